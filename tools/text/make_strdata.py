@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""Writes the string dictionary assets/strData.xml (an XML property list of text keys to
+texts) and the key list tools/text/keys.txt from the groups in texts.py.
+
+Before writing it checks that every key the game reads is there exactly once with a
+non-empty text, and, when the Liberation Sans metrics reader of tools/art is available,
+that the texts fit the places the screens draw them in (Arial-compatible widths, bold to be
+safe). Any failed check stops the script without writing.
+
+Usage: make_strdata.py [ASSETS_DIR]
+"""
+import os
+import sys
+from xml.sax.saxutils import escape
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import texts  # noqa: E402
+
+# Keys whose number part the game fills in itself, and the ranges it uses.
+EXPECTED_KEYS = (
+    ["question_title_%d_%d" % (g, c) for g in (1, 2) for c in range(1, 28)]
+    + ["question_title_" + k for k in (
+        "count", "maxnum", "minnum", "estimate", "ballnum", "sweetcount", "counttriangle",
+        "countcube", "mul", "div", "fruitseq", "patrernchart", "patrernfruit", "bigseq",
+        "divtxt", "multxt", "clock", "thisday", "dayafter", "myyear", "quyear", "shunxu",
+        "ge", "money", "zhouchang", "area", "pai", "whoweight", "threeview")]
+    + ["question_title_day%d" % d for d in range(1, 8)]
+    + ["question_title_sx%d" % s for s in range(1, 13)]
+    + ["question_title_view%d" % v for v in range(1, 4)]
+    + ["symbol_approxi", "symbol_div", "symbol_mul", "agreement"]
+)
+
+# Prompts drawn as one centred line on the question panel: key -> font size. The panel is
+# about 680 wide and its labels are centred 20 right of its middle, so 640 is the room.
+PANEL_PROMPTS = {
+    "count": 45, "maxnum": 45, "minnum": 45, "estimate": 45, "ballnum": 45, "sweetcount": 45,
+    "counttriangle": 42, "countcube": 35, "fruitseq": 35, "patrernchart": 45,
+    "patrernfruit": 45, "bigseq": 50, "clock": 45, "whoweight": 42, "threeview": 35,
+    "zhouchang": 50, "area": 50,
+}
+PANEL_ROOM = 640
+
+
+def check_keys(pairs):
+    problems = []
+    seen = set()
+    for key, value in pairs:
+        if key in seen:
+            problems.append("key %s appears twice" % key)
+        seen.add(key)
+        if not value.strip():
+            problems.append("key %s has an empty text" % key)
+        if "%" in value:
+            problems.append("key %s holds a '%%' but the game does not format its text" % key)
+    for key in EXPECTED_KEYS:
+        if key not in seen:
+            problems.append("key %s is missing" % key)
+    for key in seen - set(EXPECTED_KEYS):
+        problems.append("key %s is not read by the game" % key)
+    return problems
+
+
+def check_fit(values, width):
+    """Layout checks against the positions the screens use (panel coordinates)."""
+    problems = []
+
+    def need(ok, what):
+        if not ok:
+            problems.append(what)
+
+    def span(text, size, centre):
+        """Left and right edge of the visible words of a centred label."""
+        left = centre - width(text, size) / 2 + width(text[:len(text) - len(text.lstrip())], size)
+        return left, left + width(text.strip(), size)
+
+    for g in (1, 2):
+        for c in range(1, 28):
+            title = values["question_title_%d_%d" % (g, c)]
+            need(width("< %s >" % title, 60) <= 700, "title %d_%d too wide for the intro line" % (g, c))
+            need(width(title, 33) <= 460, "title %d_%d runs into the stars of its row" % (g, c))
+
+    for key, size in PANEL_PROMPTS.items():
+        need(width(values["question_title_" + key], size) <= PANEL_ROOM, "prompt %s too wide" % key)
+
+    need(width("108 %s 9 %s ?" % (values["question_title_div"], values["question_title_divtxt"]), 70) <= 680,
+         "remainder line too wide")
+    need(width("9 %s" % values["question_title_multxt"], 70) <= PANEL_ROOM, "multiple line too wide")
+
+    days = [values["question_title_day%d" % d] for d in range(1, 8)]
+    widest_day = max(width(d, 50) for d in days)
+    need(span(values["question_title_thisday"], 35, 220)[1] <= 360 - widest_day / 2 - 6,
+         "'this day' prompt runs into the weekday")
+    need(span(values["question_title_dayafter"], 35, 380)[0] >= 180 + width("54", 60) / 2 + 6,
+         "'days after' prompt runs into the number of days")
+    need(all(width(d, 36) <= 300 for d in days), "a weekday is too wide for its button")
+
+    animals = [values["question_title_sx%d" % s] for s in range(1, 13)]
+    widest_animal = max(width(a, 50) for a in animals)
+    left, right = span(values["question_title_myyear"], 35, 450)
+    need(left >= 270 + width("2019", 50) / 2 + 3 and right <= 470 - widest_animal / 2 - 3,
+         "'my year' prompt does not fit between the year and the animal")
+    left, right = span(values["question_title_quyear"], 35, 470)
+    need(left >= 270 + width("2040", 60) / 2 + 3 and right <= 680, "'which year' prompt overlaps the year")
+    need(span(values["question_title_shunxu"], 35, 140)[0] >= 0, "'animal order' prompt leaves the panel")
+    need(all(width(a, 36) <= 300 for a in animals), "an animal name is too wide for its button")
+
+    need(240 - width("19" + values["question_title_ge"], 40) / 2 >= 100 + 35 + 4,
+         "counting word runs into the item picture")
+    need(span(values["question_title_money"], 50, 500)[1] <= 680, "'how much' prompt leaves the panel")
+
+    need(all(width(values["question_title_view%d" % v], 35) <= 230 for v in (1, 2, 3)),
+         "a view caption is wider than its column")
+    return problems
+
+
+def load_width():
+    try:
+        sys.path.insert(0, os.path.join(HERE, "..", "art"))
+        import fontmetrics
+        fontmetrics.text_width("x", 10)
+    except (ImportError, OSError, KeyError) as error:
+        print("make_strdata: skipping the fit checks (%s)" % error)
+        return None
+    return lambda text, size: fontmetrics.text_width(text, size, "bold")
+
+
+def plist(pairs):
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
+             '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+             '<plist version="1.0">', "<dict>"]
+    for key, value in pairs:
+        lines.append("\t<key>%s</key>" % escape(key))
+        lines.append("\t<string>%s</string>" % escape(value))
+    lines += ["</dict>", "</plist>", ""]
+    return "\n".join(lines)
+
+
+def key_list():
+    lines = ["# Every key of assets/strData.xml, grouped by what reads it.", ""]
+    for comment, pairs in texts.GROUPS:
+        lines.append("# " + comment)
+        lines += [key for key, _ in pairs]
+        lines.append("")
+    return "\n".join(lines)
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets")
+    pairs = [pair for _, group in texts.GROUPS for pair in group]
+    problems = check_keys(pairs)
+    width = load_width()
+    if width and not problems:
+        problems = check_fit(dict(pairs), width)
+    if problems:
+        sys.exit("make_strdata: not written:\n  " + "\n  ".join(problems))
+    os.makedirs(assets, exist_ok=True)
+    with open(os.path.join(assets, "strData.xml"), "w", encoding="utf-8") as f:
+        f.write(plist(pairs))
+    with open(os.path.join(HERE, "keys.txt"), "w", encoding="utf-8") as f:
+        f.write(key_list())
+    print("make_strdata: %d keys written" % len(pairs))
+
+
+if __name__ == "__main__":
+    main()

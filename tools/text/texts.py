@@ -1,0 +1,175 @@
+"""Every text of the game's string dictionary, grouped by the screen or question class
+that reads it. make_strdata.py writes assets/strData.xml and tools/text/keys.txt from
+these groups.
+
+The readers are children of five to eight, so words are short and friendly. Some prompts
+carry leading or trailing spaces on purpose: the question lays a number or a name in the
+gap, and a centred label with trailing spaces shows its words further to the left.
+"""
+
+# --- chapter titles -----------------------------------------------------------------
+# Shown in the chapter list (size 33) and as "< title >" at size 60 in the chapter intro.
+
+GRADE_1_TITLES = [
+    "Count the Fruit",      # CountQuestion
+    "Add and Take Away",    # AddSubQuestion
+    "Spot the Odd One",     # SelectQuestion
+    "Biggest, Smallest",    # BigSmallNumQuestion
+    "Counting in Steps",    # SequenceQuestion
+    "Review 1",
+    "Fruit Patterns",       # FruitSequenceQuestion
+    "Missing Numbers",      # GraphAddSubeQuestion
+    "Bigger or Smaller",    # CompareQuestion
+    "Picture Puzzles",      # PatternChartQuestion
+    "Round to Tens",        # EstimateQuestion
+    "Review 2",
+    "Fruit Squares",        # PatternFruitQuestion
+    "True or False?",       # EquationQuestion
+    "Count the Cubes",      # CountCubeQuestion
+    "Find the Rule",        # LawQuestion
+    "Add the Blocks",       # BlockAddSubQuestion, adding
+    "Review 3",
+    "Number in Between",    # SmallBigQuestion
+    "Add the Boxes",        # NumberBallQuestion
+    "Take Away Blocks",     # BlockAddSubQuestion, taking away
+    "Crossed Sums",         # TwoEquationQuestion
+    "Fruit Numbers",        # FruitAlgebraQuestion
+    "Review 4",
+    "Compare Fruits",       # FruitEquQuestion
+    "How Much Time?",       # TimeQuestion
+    "Long Sums",            # LongAddSubQuestion
+]
+
+GRADE_2_TITLES = [
+    "Count the Sweets",     # NumberofSweetQuestion
+    "Multiply",             # MuldivQuestion, multiplying
+    "Compare \u00d7 and \u00f7",  # CompareMultDivQuestion
+    "The Longer Line",      # LongLineQuestion
+    "Divide",               # MuldivQuestion, dividing
+    "Review 1",
+    "Heaviest Fruit",       # WhoWeightQuestion
+    "Times Patterns",       # SequenceMultDivQuestion
+    "Around the Shape",     # PeriQuestion
+    "Remainders",           # ModQuestion
+    "Days of the Week",     # WhatDayQuestion
+    "Review 2",
+    "Biggest Product",      # SeqWhichBigQuestion
+    "Hidden \u00d7 and \u00f7",   # GraphMultDivQuestion
+    "Find the Multiple",    # WhichIsMultQuestion
+    "Area of Shapes",       # AreaQuestion
+    "Go Shopping",          # BuySugerQuestion
+    "Review 3",
+    "Is It Equal?",         # EquationYesNoQuestion
+    "Crossed Times",        # TwoEquationMulDivQuestion
+    "Price of a Sweet",     # SugerDaiQuestion
+    "Animal Years",         # WhatYearQuestion
+    "Three Views",          # ThreeViewQuestion
+    "Review 4",
+    "Mixed Sums",           # AddSubMulDivQuestion
+    "What Comes Next?",     # BigSeqQuestion
+    "Count Triangles",      # NumberTriangleQuestion
+]
+
+TIMES = "\u00d7"
+DIVIDE = "\u00f7"
+
+WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+
+# The twelve-year animal cycle; the first one belongs to 2008.
+ANIMALS = ["Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake",
+           "Horse", "Goat", "Monkey", "Rooster", "Dog", "Pig"]
+
+AGREEMENT = """Hello, grown-ups!
+
+Tamu is a maths practice game for children from five to eight. Here is, in plain words, what it does and does not do.
+
+Your child's data
+The game collects no personal data. It never asks for a name, an e-mail address, a photo or a place, and it sends nothing about your child to us or to anyone else.
+
+No chat
+There is no chat, no messages and no way to meet or talk to other players.
+
+Progress
+Stars, best scores and puzzle points are kept only on this device. Nothing is stored online. If you delete the game, its progress is deleted too.
+
+Rating buttons
+The rating buttons open the game's page in the app store, where you can give it stars if you like. That page is outside the game, so you may want to help your child there.
+
+Adverts
+The game has no adverts of its own. Some versions of the app may show an advert between rounds; if yours does, it comes from the app that holds the game, and that app's store page explains it.
+
+Sound
+The music button on the title screen turns all music and sounds on or off.
+
+Thank you for playing and learning together. Have fun with numbers!"""
+
+
+def _titles():
+    pairs = []
+    for grade, titles in ((1, GRADE_1_TITLES), (2, GRADE_2_TITLES)):
+        for chapter, title in enumerate(titles, start=1):
+            pairs.append(("question_title_%d_%d" % (grade, chapter), title))
+    return pairs
+
+
+# (comment naming the reader, [(key, value), ...]); the order is the order of the files.
+GROUPS = [
+    ("Chapter list and chapter intro: chapter titles", _titles()),
+    ("Signs: EquationYesNoQuestion, SeqWhichBigQuestion, MuldivQuestion, ModQuestion, "
+     "CompareMultDivQuestion, GraphMultDivQuestion, TwoEquationMulDivQuestion, AddSubMulDivQuestion", [
+        ("question_title_mul", TIMES),
+        ("question_title_div", DIVIDE),
+    ]),
+    ("CountQuestion", [("question_title_count", "How many fruits?")]),
+    ("BigSmallNumQuestion", [
+        ("question_title_maxnum", "Which is the biggest?"),
+        ("question_title_minnum", "Which is the smallest?"),
+    ]),
+    ("EstimateQuestion", [
+        ("question_title_estimate", "Round to the nearest ten."),
+        ("symbol_approxi", "\u2248"),
+    ]),
+    ("NumberBallQuestion", [("question_title_ballnum", "Add up all the numbers!")]),
+    ("NumberofSweetQuestion", [("question_title_sweetcount", "How many sweets?")]),
+    ("NumberTriangleQuestion", [("question_title_counttriangle", "How many triangles?")]),
+    ("CountCubeQuestion", [("question_title_countcube", "How many cubes?")]),
+    ("FruitSequenceQuestion", [("question_title_fruitseq", "Which fruit is hiding under the ?")]),
+    ("PatternChartQuestion", [("question_title_patrernchart", "Which picture is missing?")]),
+    ("PatternFruitQuestion", [("question_title_patrernfruit", "Which row is missing?")]),
+    ("SeqWhichBigQuestion", [("question_title_bigseq", "Which is the biggest?")]),
+    ("ModQuestion", [("question_title_divtxt", "remainder")]),
+    ("WhichIsMultQuestion", [("question_title_multxt", "times table?")]),
+    ("TimeQuestion", [("question_title_clock", "How much time has passed?")]),
+    ("WhatDayQuestion", [
+        # "Today is" ends left of the weekday drawn at x 360; see the spaces note above.
+        ("question_title_thisday", "Today is" + " " * 18),
+        ("question_title_dayafter", "days later it is?"),
+    ] + [("question_title_day%d" % (i + 1), name) for i, name in enumerate(WEEKDAYS)]),
+    ("WhatYearQuestion", [
+        # The year is drawn left of the arrow and the animal right of it: "2015 -> Goat".
+        ("question_title_myyear", "\u2192" + " " * 20),
+        ("question_title_quyear", "\u2192 ?" + " " * 18),
+        ("question_title_shunxu", "Animal years:"),
+    ] + [("question_title_sx%d" % (i + 1), name) for i, name in enumerate(ANIMALS)]),
+    ("BuySugerQuestion", [
+        ("question_title_ge", " pieces"),
+        ("question_title_money", "How much?"),
+    ]),
+    ("PeriQuestion, AreaQuestion", [
+        ("question_title_zhouchang", "Perimeter = ?"),
+        ("question_title_area", "Area = ?"),
+        ("question_title_pai", "\u03c0"),
+    ]),
+    ("WhoWeightQuestion", [("question_title_whoweight", "Which fruit is the heaviest?")]),
+    ("ThreeViewQuestion", [
+        ("question_title_threeview", "Are the three views right?"),
+        ("question_title_view1", "Front"),
+        ("question_title_view2", "Side"),
+        ("question_title_view3", "Top"),
+    ]),
+    ("Crossword cells: division and multiplication signs", [
+        ("symbol_div", DIVIDE),
+        ("symbol_mul", TIMES),
+    ]),
+    ("User agreement dialog", [("agreement", AGREEMENT)]),
+]
