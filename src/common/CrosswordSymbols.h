@@ -1,0 +1,7 @@
+// The division and multiplication signs shown on crossword cells. They come from the
+// string dictionary ("symbol_div", "symbol_mul") when a crossword play screen loads.
+#pragma once
+#include <string>
+
+extern std::string g_symbolDivStr;
+extern std::string g_symbolMulStr;

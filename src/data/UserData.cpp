@@ -1,0 +1,122 @@
+// Reading and writing g_userData through the settings store. Every number read back is
+// checked against the range the screens rely on: a damaged or hand-edited file must not
+// open chapter 40 or show seven stars, so such a value is repaired and logged.
+#include "data/UserData.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "app/StringDictionary.h"
+#include "base/Log.h"
+#include "storage/Settings.h"
+
+UserData g_userData;
+
+namespace {
+
+constexpr const char* kQuizExistsKey = "Torvi_Data_Existed";
+constexpr const char* kKoraExistsKey = "Torvi_Data_Existed_kora";
+constexpr const char* kGoodMarkKey = "GoodMark_Flag";
+constexpr const char* kKoraPassKey = "kora_passNum";
+constexpr const char* kKoraScoreKey = "kora_Score";
+
+std::string chapterKey(int grade, int chapter, const char* what) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d_%d_%s", grade, chapter, what);
+    return buf;
+}
+
+std::string gradeKey(int grade, const char* what) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d_%s", grade, what);
+    return buf;
+}
+
+std::string titleKey(int grade, int chapter) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "question_title_%d_%d", grade, chapter);
+    return buf;
+}
+
+eng::Settings& store() { return eng::Settings::instance(); }
+
+int readInt(const std::string& key, int defaultValue, int lowest, int highest) {
+    int value = store().getInt(key, defaultValue);
+    int repaired = value < lowest ? lowest : value > highest ? highest : value;
+    if (repaired != value)
+        eng::logWarning("stored value \"" + key + "\" was " + std::to_string(value) + ", repaired to " +
+                        std::to_string(repaired));
+    return repaired;
+}
+
+}  // namespace
+
+void g_setDefaultUserData() {
+    g_userData.stages.clear();
+    for (int g = 0; g < kGradeCount; ++g) {
+        StageSavaData stage;
+        stage.chapters.assign(kChaptersPerGrade, QuestionSaveData{});
+        g_userData.stages.push_back(std::move(stage));
+    }
+    g_userData.goodMarkFlag = false;
+    g_userData.koraPassNum = 1;
+    g_userData.koraScore = 50;
+}
+
+void g_readUserData() {
+    const bool stored = store().getBool(kQuizExistsKey, false);
+    for (size_t gi = 0; gi < g_userData.stages.size(); ++gi) {
+        StageSavaData& stage = g_userData.stages[gi];
+        const int g = static_cast<int>(gi) + 1;
+        for (size_t ci = 0; ci < stage.chapters.size(); ++ci) {
+            QuestionSaveData& chapter = stage.chapters[ci];
+            const int c = static_cast<int>(ci) + 1;
+            if (stored) {
+                chapter.starNum = readInt(chapterKey(g, c, "StarNum"), 0, 0, kMaxChapterStars);
+                chapter.bestScore = readInt(chapterKey(g, c, "BestScore"), 0, 0, INT_MAX);
+            }
+            // A title missing from the dictionary leaves the chapter's title as it was.
+            if (const std::string* title = g_findString(titleKey(g, c))) chapter.title = *title;
+        }
+        if (stored) {
+            stage.enableQuestionNum = readInt(gradeKey(g, "EnableQuestionNum"), 1, 1, kChaptersPerGrade);
+            stage.starNum = readInt(gradeKey(g, "StarNum"), 0, 0, kChaptersPerGrade * kMaxChapterStars);
+        }
+    }
+    g_userData.goodMarkFlag = store().getBool(kGoodMarkKey, false);
+}
+
+void g_readKoraUserData() {
+    if (!store().getBool(kKoraExistsKey, false)) return;  // never played: keep the 50 starting points
+    g_userData.koraPassNum = readInt(kKoraPassKey, 1, 1, kKoraLevelCount + 1);
+    g_userData.koraScore = readInt(kKoraScoreKey, 0, 0, INT_MAX);
+    g_userData.goodMarkFlag = store().getBool(kGoodMarkKey, false);
+}
+
+void g_savePassUserData(int grade, int chapter) {
+    if (grade < 1 || grade > static_cast<int>(g_userData.stages.size()) || chapter < 1 ||
+        chapter > static_cast<int>(g_userData.stages[grade - 1].chapters.size())) {
+        eng::logError("cannot save chapter " + std::to_string(chapter) + " of grade " + std::to_string(grade) +
+                      ": there is no such chapter");
+        return;
+    }
+    const StageSavaData& stage = g_userData.stages[grade - 1];
+    const QuestionSaveData& saved = stage.chapters[chapter - 1];
+    store().setBool(kQuizExistsKey, true);
+    store().setInt(chapterKey(grade, chapter, "StarNum"), saved.starNum);
+    store().setInt(chapterKey(grade, chapter, "BestScore"), saved.bestScore);
+    store().setInt(gradeKey(grade, "EnableQuestionNum"), stage.enableQuestionNum);
+    store().setInt(gradeKey(grade, "StarNum"), stage.starNum);
+}
+
+void g_saveKoraUserData() {
+    store().setBool(kKoraExistsKey, true);
+    store().setInt(kKoraPassKey, g_userData.koraPassNum);
+    store().setInt(kKoraScoreKey, g_userData.koraScore);
+    store().flush();
+}
+
+void g_saveGoodMarkFlag() {
+    store().setBool(kGoodMarkKey, g_userData.goodMarkFlag);
+    store().flush();
+}

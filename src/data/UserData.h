@@ -1,0 +1,47 @@
+// The player's progress: one record for the whole run, filled with defaults at launch,
+// overwritten from the settings store and written back piecemeal by the screens that
+// change it (they edit g_userData themselves and then call the matching save).
+#pragma once
+#include <string>
+#include <vector>
+
+constexpr int kGradeCount = 2;
+constexpr int kChaptersPerGrade = 27;
+constexpr int kMaxChapterStars = 3;
+constexpr int kKoraLevelCount = 200;  // koraPassNum may be one past it: every level solved
+
+// One chapter of a grade.
+struct QuestionSaveData {
+    int bestScore = 0;
+    int starNum = 0;    // best star count, 0 to 3
+    std::string title;  // from the string dictionary, never stored
+};
+
+// One grade: its chapters (chapter 1 first), how many are open, and its star total.
+struct StageSavaData {
+    std::vector<QuestionSaveData> chapters;
+    int enableQuestionNum = 1;  // chapters 1 .. enableQuestionNum may be played
+    int starNum = 0;            // sum of the chapters' best stars, 0 to 81
+};
+
+struct UserData {
+    std::vector<StageSavaData> stages;  // grade 1 first
+    bool goodMarkFlag = false;          // the player accepted the rating prompt
+    int koraPassNum = 1;                // highest open crossword level
+    int koraScore = 50;                 // crossword points
+};
+
+extern UserData g_userData;
+
+// Two grades of 27 empty chapters, chapter 1 open, level 1 with 50 points.
+void g_setDefaultUserData();
+// The quiz progress (if any was stored), the chapter titles and the rating flag.
+void g_readUserData();
+// The crossword progress, if any was stored.
+void g_readKoraUserData();
+// Writes one chapter and its grade (grade and chapter count from 1); does not flush.
+void g_savePassUserData(int grade, int chapter);
+// Writes the crossword progress and flushes the store.
+void g_saveKoraUserData();
+// Writes the rating flag and flushes the store.
+void g_saveGoodMarkFlag();

@@ -1,0 +1,207 @@
+// The progress record and its storage keys: defaults on a first launch, what a launch
+// reads back, what a finished chapter writes, and the repair of damaged stored numbers.
+#include <gtest/gtest.h>
+
+#include "app/StringDictionary.h"
+#include "data/UserData.h"
+#include "storage/Settings.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using eng::Settings;
+
+class ProgressStore : public ::testing::Test {
+protected:
+    void SetUp() override { g_strdic.clear(); }
+    void TearDown() override {
+        Settings::instance().detach();
+        Settings::instance().clear();
+        g_strdic.clear();
+    }
+
+    // A launch over a settings file holding `stored` (nothing at all when empty).
+    void launch(const Settings::Values& stored = {}) {
+        if (!stored.empty()) dir.write("settings.txt", Settings::serialize(stored));
+        relaunch();
+    }
+    void relaunch() {
+        Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(path));
+        g_setDefaultUserData();
+        g_readUserData();
+        g_readKoraUserData();
+    }
+    // What the file on disk holds now.
+    Settings::Values onDisk() {
+        auto values = Settings::parse(dir.read("settings.txt"));
+        EXPECT_TRUE(values.has_value());
+        return values.value_or(Settings::Values{});
+    }
+
+    test::TempDir dir;
+    std::string path = dir.file("settings.txt");
+};
+
+Settings::Value flag(bool b) { return {true, b ? 1 : 0}; }
+Settings::Value number(int n) { return {false, n}; }
+
+TEST_F(ProgressStore, FirstLaunchStartsWithChapterOneOpenAndFiftyPoints) {
+    launch();
+    ASSERT_EQ(g_userData.stages.size(), 2u);
+    for (const StageSavaData& stage : g_userData.stages) {
+        ASSERT_EQ(stage.chapters.size(), 27u);
+        EXPECT_EQ(stage.enableQuestionNum, 1);
+        EXPECT_EQ(stage.starNum, 0);
+        for (const QuestionSaveData& chapter : stage.chapters) {
+            EXPECT_EQ(chapter.bestScore, 0);
+            EXPECT_EQ(chapter.starNum, 0);
+            EXPECT_EQ(chapter.title, "");
+        }
+    }
+    EXPECT_FALSE(g_userData.goodMarkFlag);
+    EXPECT_EQ(g_userData.koraPassNum, 1);
+    EXPECT_EQ(g_userData.koraScore, 50);
+}
+
+TEST_F(ProgressStore, QuizNumbersAreReadOnlyWhenTheQuizWasSaved) {
+    launch({{"1_1_StarNum", number(3)}, {"1_EnableQuestionNum", number(4)}});
+    EXPECT_EQ(g_userData.stages[0].chapters[0].starNum, 0);
+    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1);
+}
+
+TEST_F(ProgressStore, AGradeWithoutItsOpenCountHasOneOpenChapter) {
+    launch({{"Torvi_Data_Existed", flag(true)},
+            {"1_EnableQuestionNum", number(6)},
+            {"1_StarNum", number(9)},
+            {"2_3_StarNum", number(2)}});
+    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 6);
+    EXPECT_EQ(g_userData.stages[0].starNum, 9);
+    EXPECT_EQ(g_userData.stages[1].enableQuestionNum, 1);
+    EXPECT_EQ(g_userData.stages[1].chapters[2].starNum, 2);
+}
+
+TEST_F(ProgressStore, AFinishedChapterIsStoredUnderItsKeysAndReadBackOnTheNextLaunch) {
+    launch();
+    // What the result dialog does after chapter 5 of grade 1 with 2 stars and 512 points.
+    StageSavaData& grade1 = g_userData.stages[0];
+    grade1.enableQuestionNum = 6;
+    for (int c = 0; c < 4; ++c) grade1.chapters[c].starNum = 3;
+    grade1.chapters[4] = {512, 2, grade1.chapters[4].title};
+    grade1.starNum = 14;
+    g_savePassUserData(1, 5);
+    Settings::instance().flush();
+
+    Settings::Values stored = onDisk();
+    EXPECT_EQ(stored["Torvi_Data_Existed"], flag(true));
+    EXPECT_EQ(stored["1_5_StarNum"], number(2));
+    EXPECT_EQ(stored["1_5_BestScore"], number(512));
+    EXPECT_GE(stored["1_EnableQuestionNum"].number, 6);
+    EXPECT_EQ(stored["1_StarNum"], number(14));
+    EXPECT_EQ(stored.count("1_4_StarNum"), 0u) << "only the finished chapter is written";
+    EXPECT_EQ(stored.count("2_EnableQuestionNum"), 0u);
+
+    relaunch();
+    EXPECT_EQ(g_userData.stages[0].chapters[4].bestScore, 512);
+    EXPECT_EQ(g_userData.stages[0].chapters[4].starNum, 2);
+    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 6);
+    EXPECT_EQ(g_userData.stages[0].starNum, 14);
+}
+
+TEST_F(ProgressStore, SavingAChapterDoesNotFlush) {
+    launch();
+    g_userData.stages[1].chapters[0].bestScore = 300;
+    g_savePassUserData(2, 1);
+    EXPECT_FALSE(dir.exists("settings.txt"));
+}
+
+TEST_F(ProgressStore, ACrosswordSaveWithoutItsScoreReadsZeroPoints) {
+    launch({{"Torvi_Data_Existed_kora", flag(true)}, {"kora_passNum", number(12)}});
+    EXPECT_EQ(g_userData.koraPassNum, 12);
+    EXPECT_EQ(g_userData.koraScore, 0);
+}
+
+TEST_F(ProgressStore, CrosswordProgressAndTheRatingFlagAreFlushedAtOnce) {
+    launch();
+    g_userData.koraPassNum = 9;
+    g_userData.koraScore = 230;
+    g_saveKoraUserData();
+    Settings::Values stored = onDisk();
+    EXPECT_EQ(stored["Torvi_Data_Existed_kora"], flag(true));
+    EXPECT_EQ(stored["kora_passNum"], number(9));
+    EXPECT_EQ(stored["kora_Score"], number(230));
+
+    g_userData.goodMarkFlag = true;
+    g_saveGoodMarkFlag();
+    EXPECT_EQ(onDisk()["GoodMark_Flag"], flag(true));
+
+    relaunch();
+    EXPECT_EQ(g_userData.koraPassNum, 9);
+    EXPECT_EQ(g_userData.koraScore, 230);
+    EXPECT_TRUE(g_userData.goodMarkFlag);
+}
+
+TEST_F(ProgressStore, TitlesComeFromTheDictionaryAndAMissingOneStaysEmpty) {
+    g_strdic["question_title_1_1"] = "Count the apples";
+    g_strdic["question_title_2_27"] = "Big review";
+    launch();
+    EXPECT_EQ(g_userData.stages[0].chapters[0].title, "Count the apples");
+    EXPECT_EQ(g_userData.stages[1].chapters[26].title, "Big review");
+    EXPECT_EQ(g_userData.stages[0].chapters[2].title, "");
+}
+
+// A damaged or hand-edited file: each stored number outside what the screens can show is
+// brought into range, and the repair is logged with the key and both values.
+struct RepairCase {
+    const char* key;
+    bool kora;  // stored by the crossword rather than the quiz
+    int stored;
+    int repaired;
+    int (*field)();
+};
+
+int chapterStars() { return g_userData.stages[0].chapters[4].starNum; }
+int chapterBest() { return g_userData.stages[1].chapters[26].bestScore; }
+int openChapters() { return g_userData.stages[0].enableQuestionNum; }
+int gradeStars() { return g_userData.stages[1].starNum; }
+int koraLevel() { return g_userData.koraPassNum; }
+int koraPoints() { return g_userData.koraScore; }
+
+class DamagedProgress : public ProgressStore, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(DamagedProgress, IsRepairedIntoItsRangeAndLogged) {
+    const RepairCase& c = GetParam();
+    test::LogCapture log;
+    launch({{c.kora ? "Torvi_Data_Existed_kora" : "Torvi_Data_Existed", flag(true)}, {c.key, number(c.stored)}});
+    EXPECT_EQ(c.field(), c.repaired);
+    if (c.stored != c.repaired) {
+        EXPECT_TRUE(log.said(eng::LogLevel::Warning, {c.key, std::to_string(c.stored).c_str(),
+                                                      std::to_string(c.repaired).c_str(), "repaired"}));
+    } else {
+        EXPECT_EQ(log.count(eng::LogLevel::Warning), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedProgress,
+    ::testing::Values(RepairCase{"1_5_StarNum", false, 7, 3, chapterStars},
+                      RepairCase{"1_5_StarNum", false, -1, 0, chapterStars},
+                      RepairCase{"1_5_StarNum", false, 3, 3, chapterStars},
+                      RepairCase{"2_27_BestScore", false, -40, 0, chapterBest},
+                      RepairCase{"2_27_BestScore", false, 1000000, 1000000, chapterBest},
+                      RepairCase{"1_EnableQuestionNum", false, 0, 1, openChapters},
+                      RepairCase{"1_EnableQuestionNum", false, -3, 1, openChapters},
+                      RepairCase{"1_EnableQuestionNum", false, 40, 27, openChapters},
+                      RepairCase{"1_EnableQuestionNum", false, 27, 27, openChapters},
+                      RepairCase{"2_StarNum", false, 90, 81, gradeStars},
+                      RepairCase{"2_StarNum", false, -5, 0, gradeStars},
+                      RepairCase{"kora_passNum", true, -3, 1, koraLevel},
+                      RepairCase{"kora_passNum", true, 500, 201, koraLevel},
+                      RepairCase{"kora_passNum", true, 201, 201, koraLevel},
+                      RepairCase{"kora_Score", true, -10, 0, koraPoints}),
+    [](const auto& info) {
+        return std::string(info.param.key) + "_" + (info.param.stored < 0 ? "minus" + std::to_string(-info.param.stored)
+                                                    : std::to_string(info.param.stored));
+    });
+
+}  // namespace

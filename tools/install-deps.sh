@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need (skips what is there).
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y --no-install-recommends cmake ninja-build g++ libgtest-dev openjdk-17-jdk-headless default-jdk-headless
