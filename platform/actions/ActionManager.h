@@ -1,0 +1,29 @@
+// Runs the actions of all nodes. Keeps each running action's node alive; a node's
+// actions stop when it is removed from its parent (Node::cleanup).
+#pragma once
+#include <vector>
+
+#include "actions/Action.h"
+
+namespace eng {
+
+class ActionManager {
+public:
+    static ActionManager& instance();
+    void addAction(Action* action, Node* target);
+    void removeAction(Action* action);
+    void removeAllActions(const Node* target);
+    int actionCount(const Node* target) const;
+    void clear();
+    void update(float dt);
+
+private:
+    struct Entry {
+        Ptr<Action> action;
+        Ptr<Node> target;
+        bool removed = false;
+    };
+    std::vector<Entry> entries_;
+};
+
+}  // namespace eng

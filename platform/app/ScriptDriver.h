@@ -1,0 +1,48 @@
+// The scripted driver: plays the game from text commands, one per line.
+//   wait 3.2                  advance virtual time by 3.2 s (in 1/60 s frames)
+//   tap 360 630               a touch down and up at design coordinates
+//   drag x0 y0 x1 y1 0.3      a touch that moves from one point to another in 0.3 s
+//   back                      the device back key
+//   background / foreground   the app leaves and comes back
+//   shot file.png             what the screen shows now, as a PNG
+//   dump                      the scene tree as JSON lines, then {"end":true}
+// Blank lines and lines starting with # are skipped.
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "app/Application.h"
+#include "scene/Node.h"
+
+namespace eng {
+
+class ScriptDriver {
+public:
+    // `shot` renders and writes a PNG; returns false on failure.
+    using ShotFunction = std::function<bool(const std::string& path)>;
+    ScriptDriver(Application& app, ShotFunction shot, std::ostream& out);
+
+    // Runs one command; false when the line is not a command (logged).
+    bool run(const std::string& line);
+    // Runs every line of a stream; interactive mode answers each command at once.
+    int runStream(std::istream& in, bool interactive);
+
+    void advance(double seconds);
+    void tap(Vec2 p);
+    void drag(Vec2 from, Vec2 to, double seconds);
+    void dump();
+
+    static constexpr double kFrame = 1.0 / 60.0;
+
+private:
+    Application& app_;
+    ShotFunction shot_;
+    std::ostream& out_;
+};
+
+// One JSON object per visible-or-not node, in draw order (what `dump` prints).
+void dumpSceneTree(Node* root, std::ostream& out);
+std::string jsonEscape(const std::string& s);
+
+}  // namespace eng

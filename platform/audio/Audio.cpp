@@ -1,0 +1,46 @@
+#include "audio/Audio.h"
+
+#include "base/Log.h"
+#include "resources/Assets.h"
+
+namespace eng {
+
+Audio& Audio::instance() {
+    static Audio a;
+    return a;
+}
+
+void Audio::setDevice(std::unique_ptr<AudioDevice> device) { device_ = std::move(device); }
+
+void Audio::record(AudioRequest r) {
+    // A long session must not grow without bound; tests clear the list between steps.
+    if (requests_.size() > 10000) requests_.erase(requests_.begin(), requests_.begin() + 5000);
+    requests_.push_back(std::move(r));
+}
+
+void Audio::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
+    record({"effect", name, loop, pitch, pan, gain});
+    if (!Assets::exists(name)) {
+        reportMissingAsset("sound", name);
+        return;
+    }
+    if (device_) device_->playEffect(Assets::fullPath(name), loop, pitch, pan, gain);
+}
+
+void Audio::playBackgroundMusic(const std::string& name, bool loop) {
+    record({"music", name, loop});
+    if (!Assets::exists(name)) {
+        reportMissingAsset("sound", name);
+        return;
+    }
+    if (device_) device_->playMusic(Assets::fullPath(name), loop);
+}
+
+void Audio::pauseBackgroundMusic() { record({"pauseMusic", ""}); if (device_) device_->pauseMusic(); }
+void Audio::resumeBackgroundMusic() { record({"resumeMusic", ""}); if (device_) device_->resumeMusic(); }
+void Audio::stopBackgroundMusic() { record({"stopMusic", ""}); if (device_) device_->stopMusic(); }
+void Audio::pauseAllEffects() { record({"pauseEffects", ""}); if (device_) device_->pauseAllEffects(); }
+void Audio::resumeAllEffects() { record({"resumeEffects", ""}); if (device_) device_->resumeAllEffects(); }
+void Audio::stopAllEffects() { record({"stopEffects", ""}); if (device_) device_->stopAllEffects(); }
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+// SDL_mixer audio backend: effects as chunks on free channels (pan and gain; pitch is not
+// supported by SDL_mixer and is ignored), one music stream.
+#pragma once
+#include <map>
+#include <string>
+
+#include "audio/Audio.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace eng {
+
+class SdlAudioDevice : public AudioDevice {
+public:
+    // Opens the audio device; ok() is false when there is none (then nothing plays).
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+    bool ok() const { return open_; }
+
+    void playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    void playMusic(const std::string& path, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+
+private:
+    bool open_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    Mix_Music* music_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,214 @@
+#include "backend/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "app/ScriptDriver.h"
+#include "audio/Audio.h"
+#include "backend/sdl/SdlAudioDevice.h"
+#include "backend/sdl/SdlRenderDevice.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "scene/Director.h"
+#include "storage/Settings.h"
+
+namespace eng {
+
+namespace {
+constexpr long long kDefaultHeadlessSeed = 1767225600;  // 2026-01-01 00:00 UTC
+
+// Headless runs without --data-dir keep their settings in memory, so a script never
+// touches the progress of whoever plays on this machine.
+class MemorySettingsStorage : public SettingsStorage {
+public:
+    std::optional<std::string> load() override { return std::nullopt; }
+    bool save(const std::string&) override { return true; }
+    void setAside(const std::string&) override {}
+};
+}  // namespace
+
+SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)) {}
+
+SdlPlatform::~SdlPlatform() {
+    Director::instance().reset();
+    Director::instance().setRenderDevice(nullptr);
+    Audio::instance().setDevice(nullptr);
+    setViewProvider(nullptr);
+    delete device_;
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) {
+        if (TTF_WasInit()) TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+void SdlPlatform::setUpSettings() {
+    std::string path = options_.settingsPath;
+    if (path.empty() && options_.headless) {
+        Settings::instance().attach(std::make_unique<MemorySettingsStorage>());
+        return;
+    }
+    if (path.empty()) {
+        char* pref = SDL_GetPrefPath("Tamu", "tamu");
+        path = std::string(pref ? pref : "./") + "settings.txt";
+        SDL_free(pref);
+    }
+    Settings::instance().attach(std::make_unique<FileSettingsStorage>(path));
+}
+
+void SdlPlatform::createView(const char* title) {
+    if (viewCreated_) return;
+    if (options_.headless) {
+        device_ = new SdlRenderDevice(720, 1280);
+    } else {
+        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                                   options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            logError(std::string("cannot open a window: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetWindowMinimumSize(window_, 270, 480);
+        device_ = new SdlRenderDevice(window_);
+    }
+    viewCreated_ = device_ && device_->ok();
+    Director::instance().setRenderDevice(device_);
+}
+
+bool SdlPlatform::startHeadless() {
+    options_.headless = true;
+    if (!sdlStarted_) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (SDL_Init(0) != 0) return false;
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        sdlStarted_ = true;
+    }
+    useVirtualClock(options_.seed >= 0 ? options_.seed : kDefaultHeadlessSeed);
+    setViewProvider(this);
+    setUpSettings();
+    Audio::instance().setDevice(nullptr);  // requests are recorded, nothing plays
+    return true;
+}
+
+bool SdlPlatform::screenshot(const std::string& path) {
+    if (!device_) return false;
+    Director::instance().drawFrame();
+    return device_->saveScreenshot(path);
+}
+
+int SdlPlatform::run(Application& app) {
+    if (options_.headless) {
+        if (!startHeadless()) {
+            std::cerr << "tamu: cannot start SDL: " << SDL_GetError() << "\n";
+            return 2;
+        }
+        return runScript(app);
+    }
+    return runWindowed(app);
+}
+
+int SdlPlatform::runScript(Application& app) {
+    app.applicationDidFinishLaunching();
+    if (!viewCreated_) createView("My Game");
+    ScriptDriver driver(app, [this](const std::string& p) { return screenshot(p); }, std::cout);
+    int failures = 0;
+    if (options_.scriptPath == "-") {
+        failures = driver.runStream(std::cin, true);
+    } else {
+        std::ifstream in(options_.scriptPath);
+        if (!in) {
+            std::cerr << "tamu: cannot read script " << options_.scriptPath << "\n";
+            return 2;
+        }
+        failures = driver.runStream(in, false);
+    }
+    Settings::instance().flush();
+    return failures ? 1 : 0;
+}
+
+int SdlPlatform::runWindowed(Application& app) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "tamu: no display to open a window on (" << SDL_GetError() << ").\n"
+                  << "Run it headless instead, for example:\n"
+                  << "  tamu --headless --script play.txt     (commands: wait, tap, drag, back, shot, dump)\n"
+                  << "  echo 'wait 1' | tamu --headless --script -\n";
+        return 2;
+    }
+    sdlStarted_ = true;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    setViewProvider(this);
+    setUpSettings();
+    auto audio = std::make_unique<SdlAudioDevice>();
+    if (audio->ok()) Audio::instance().setDevice(std::move(audio));
+
+    app.applicationDidFinishLaunching();
+    if (!viewCreated_) createView("My Game");
+    if (!viewCreated_) {
+        std::cerr << "tamu: cannot open a window; try --headless\n";
+        return 2;
+    }
+    Director& director = Director::instance();
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool mouseDown = false;
+    auto toDesign = [&](int x, int y) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        Size fb = device_->framebufferSize();
+        return director.pixelsToDesign(Vec2(float(x) * fb.width / float(ww), float(y) * fb.height / float(wh)));
+    };
+    while (!director.isEnded()) {
+        SDL_Event e;
+        bool waited = false;
+        if (!director.isAnimating()) waited = SDL_WaitEventTimeout(&e, 100) == 1;
+        while (waited || SDL_PollEvent(&e)) {
+            waited = false;
+            switch (e.type) {
+                case SDL_QUIT: director.end(); break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) {
+                        mouseDown = true;
+                        director.touchBegan(0, toDesign(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouseDown) director.touchMoved(0, toDesign(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                        mouseDown = false;
+                        director.touchEnded(0, toDesign(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_KEYUP:
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                        e.key.keysym.sym == SDLK_AC_BACK)
+                        director.keyReleased(KeyCode::Back);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app.applicationDidEnterBackground();
+                    else if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.applicationWillEnterForeground();
+                    break;
+                default: break;
+            }
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = double(now - last) / double(freq);
+        last = now;
+        if (!director.isAnimating()) continue;
+        director.step(float(std::clamp(dt, 0.0, 0.1)));
+        director.drawFrame();
+        double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
+        double wait = director.frameInterval() - spent;
+        if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+    }
+    Settings::instance().flush();
+    return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+// Runs an Application on SDL2: either in a resizable window (mouse as touch, Escape and
+// Backspace as the back key, minimise and restore as background and foreground), or
+// headless (no window, a 720 x 1280 offscreen picture, virtual time, silent audio that
+// only records requests) driven by a script.
+#pragma once
+#include <string>
+
+#include "app/Application.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+struct SdlOptions {
+    bool headless = false;
+    std::string scriptPath;  // "-": standard input, interactively
+    std::string settingsPath;
+    long long seed = -1;     // headless: the virtual clock's start (and so the game's seed)
+    int windowWidth = 540, windowHeight = 960;
+};
+
+class SdlPlatform : public ViewProvider {
+public:
+    explicit SdlPlatform(SdlOptions options);
+    ~SdlPlatform() override;
+
+    // Sets up the engine (settings, audio, drawing), launches the application and runs
+    // until it ends. Returns the process exit code.
+    int run(Application& app);
+
+    // Headless set-up without running a script (tests drive the director themselves).
+    bool startHeadless();
+    bool screenshot(const std::string& path);
+
+    bool hasView() const override { return viewCreated_; }
+    void createView(const char* title) override;
+
+private:
+    int runWindowed(Application& app);
+    int runScript(Application& app);
+    void setUpSettings();
+
+    SdlOptions options_;
+    SDL_Window* window_ = nullptr;
+    class SdlRenderDevice* device_ = nullptr;
+    bool viewCreated_ = false;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,167 @@
+#include "backend/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "base/Log.h"
+
+namespace eng {
+
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window) : window_(window) {
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) logError(std::string("cannot create a renderer: ") + SDL_GetError());
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+SdlRenderDevice::SdlRenderDevice(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) logError(std::string("cannot create an offscreen renderer: ") + SDL_GetError());
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Size SdlRenderDevice::framebufferSize() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Size(float(w), float(h));
+}
+
+int SdlRenderDevice::store(SDL_Texture* t, int w, int h) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    int id = nextId_++;
+    textures_[id] = t;
+    return id;
+}
+
+TextureInfo SdlRenderDevice::loadTexture(const std::string& path) {
+    if (!renderer_) return {};
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        logError("cannot load picture " + path + ": " + IMG_GetError());
+        return {};
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    TextureInfo info;
+    if (t) info = {store(t, s->w, s->h), s->w, s->h};
+    SDL_FreeSurface(s);
+    return info;
+}
+
+TTF_Font* SdlRenderDevice::font(const std::string& path, int size) {
+    auto key = std::make_pair(path, size);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    if (!f) logError("cannot open font " + path + ": " + TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+TextureInfo SdlRenderDevice::makeTextTexture(const TextRequest& r) {
+    if (!renderer_ || r.text.empty()) return {};
+    TTF_Font* f = font(r.fontPath, r.pixelSize);
+    if (!f) return {};
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = nullptr;
+    bool multiLine = r.text.find('\n') != std::string::npos;
+    if (r.wrapWidth > 0 || multiLine) {
+        TTF_SetFontWrappedAlign(f, r.align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                   : r.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                 : TTF_WRAPPED_ALIGN_CENTER);
+        s = TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), white, Uint32(r.wrapWidth > 0 ? r.wrapWidth : 0));
+    } else {
+        s = TTF_RenderUTF8_Blended(f, r.text.c_str(), white);
+    }
+    if (!s) return {};
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    TextureInfo info;
+    if (t) info = {store(t, s->w, s->h), s->w, s->h};
+    SDL_FreeSurface(s);
+    return info;
+}
+
+void SdlRenderDevice::releaseTexture(int id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second);
+    textures_.erase(it);
+}
+
+void SdlRenderDevice::beginFrame(Color4 c) {
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+static void toVertices(const Quad& q, const Vec2 (&uv)[4], SDL_Color col, SDL_Vertex (&v)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{q.corner[i].x, q.corner[i].y};
+        v[i].color = col;
+        v[i].tex_coord = SDL_FPoint{uv[i].x, uv[i].y};
+    }
+}
+
+void SdlRenderDevice::drawTexture(int textureId, const Quad& quad, const Vec2 (&uv)[4], Color4 tint) {
+    auto it = textures_.find(textureId);
+    if (!renderer_ || it == textures_.end()) return;
+    SDL_Vertex v[4];
+    toVertices(quad, uv, SDL_Color{tint.r, tint.g, tint.b, tint.a}, v);
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, it->second, v, 4, indices, 6);
+}
+
+void SdlRenderDevice::fillQuad(const Quad& quad, Color4 c) {
+    if (!renderer_) return;
+    SDL_Vertex v[4];
+    Vec2 uv[4] = {};
+    toVertices(quad, uv, SDL_Color{c.r, c.g, c.b, c.a}, v);
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderDevice::setClip(const Rect* px) {
+    if (!renderer_) return;
+    if (!px) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{int(std::floor(px->minX())), int(std::floor(px->minY())),
+               int(std::ceil(px->size.width)), int(std::ceil(px->size.height))};
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderDevice::endFrame() {
+    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+    if (renderer_ && surface_) SDL_RenderFlush(renderer_);
+}
+
+bool SdlRenderDevice::saveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+// Touches and keys as the engine hands them to listeners. Locations are in design units
+// (origin bottom left).
+#pragma once
+#include <functional>
+
+#include "base/Geometry.h"
+
+namespace eng {
+
+struct Touch {
+    int id = 0;
+    Vec2 location;       // now
+    Vec2 startLocation;  // where it began
+    Vec2 previousLocation;
+};
+
+// A one-by-one touch listener. began returns true to claim the touch: a claimed touch
+// goes to no other listener, and its moves and end come to this one.
+struct TouchListener {
+    std::function<bool(const Touch&)> began;
+    std::function<void(const Touch&)> moved;
+    std::function<void(const Touch&)> ended;
+    std::function<void(const Touch&)> cancelled;
+};
+
+enum class KeyCode { Back, Menu, Other };
+
+struct KeyListener {
+    std::function<void(KeyCode)> released;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+// Bitmap fonts in the text .fnt layout ("info", "common", "page", "char" lines), as font
+// tools write them.
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+struct BitmapFont {
+    struct Char {
+        int x = 0, y = 0, width = 0, height = 0, xoffset = 0, yoffset = 0, xadvance = 0;
+    };
+    int lineHeight = 0, base = 0;
+    std::string page;  // asset name of the picture
+    std::map<int, Char> chars;
+};
+
+std::optional<BitmapFont> parseBitmapFont(const std::string& text, const std::string& fntAssetName);
+// Cached; nullptr (and a log line) when missing or damaged.
+const BitmapFont* loadBitmapFont(const std::string& fntAssetName);
+
+}  // namespace eng

@@ -1,0 +1,119 @@
+#include "resources/SpriteFrameCache.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "base/Log.h"
+#include "resources/Assets.h"
+#include "resources/PropertyList.h"
+
+namespace eng {
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    static SpriteFrameCache c;
+    return c;
+}
+
+namespace {
+std::vector<float> numbersIn(const std::string& s) {
+    std::vector<float> out;
+    const char* p = s.c_str();
+    while (*p) {
+        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '.') {
+            char* end = nullptr;
+            float v = std::strtof(p, &end);
+            if (end == p) { ++p; continue; }
+            out.push_back(v);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+Rect parseRectText(const std::string& s) {
+    auto n = numbersIn(s);
+    if (n.size() < 4) return {};
+    return Rect(n[0], n[1], n[2], n[3]);
+}
+
+Vec2 parsePointText(const std::string& s) {
+    auto n = numbersIn(s);
+    if (n.size() < 2) return {};
+    return Vec2(n[0], n[1]);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& plistName) {
+    auto doc = loadPlistAsset(plistName);
+    if (!doc) return false;
+    const PlistValue* frames = doc->find("frames");
+    if (!frames || !frames->isDict()) {
+        logError("sheet \"" + plistName + "\" has no frames");
+        return false;
+    }
+    std::string textureName;
+    if (const PlistValue* meta = doc->find("metadata")) {
+        if (const PlistValue* t = meta->find("textureFileName")) textureName = t->asString();
+        else if (const PlistValue* t2 = meta->find("realTextureFileName")) textureName = t2->asString();
+    }
+    if (textureName.empty()) {
+        textureName = plistName;
+        size_t dot = textureName.rfind('.');
+        if (dot != std::string::npos) textureName = textureName.substr(0, dot);
+        textureName += ".png";
+    } else {
+        textureName = Assets::sibling(plistName, textureName);
+    }
+    for (auto& [name, f] : frames->asDict()) {
+        SpriteFrame frame;
+        frame.texture = textureName;
+        if (const PlistValue* r = f.find("frame")) {
+            frame.rect = parseRectText(r->asString());
+            if (const PlistValue* o = f.find("offset")) frame.offset = parsePointText(o->asString());
+            if (const PlistValue* rot = f.find("rotated")) frame.rotated = rot->asBool();
+            Vec2 src = f.find("sourceSize") ? parsePointText(f.find("sourceSize")->asString())
+                                            : Vec2(frame.rect.size.width, frame.rect.size.height);
+            frame.originalSize = Size(src.x, src.y);
+        } else if (const PlistValue* tr = f.find("textureRect")) {  // format 3
+            frame.rect = parseRectText(tr->asString());
+            if (const PlistValue* o = f.find("spriteOffset")) frame.offset = parsePointText(o->asString());
+            if (const PlistValue* rot = f.find("textureRotated")) frame.rotated = rot->asBool();
+            Vec2 src = f.find("spriteSourceSize") ? parsePointText(f.find("spriteSourceSize")->asString())
+                                                  : Vec2(frame.rect.size.width, frame.rect.size.height);
+            frame.originalSize = Size(src.x, src.y);
+        } else {  // format 0
+            auto num = [&](const char* k) { const PlistValue* v = f.find(k); return v ? float(v->asDouble()) : 0.0f; };
+            frame.rect = Rect(num("x"), num("y"), num("width"), num("height"));
+            frame.offset = Vec2(num("offsetX"), num("offsetY"));
+            float ow = num("originalWidth"), oh = num("originalHeight");
+            frame.originalSize = Size(ow > 0 ? ow : frame.rect.size.width, oh > 0 ? oh : frame.rect.size.height);
+        }
+        frames_[name] = {frame, plistName};
+    }
+    return true;
+}
+
+void SpriteFrameCache::removeSheet(const std::string& plistName) {
+    std::erase_if(frames_, [&](const auto& kv) { return kv.second.sheet == plistName; });
+}
+
+void SpriteFrameCache::removeAll() { frames_.clear(); }
+
+const SpriteFrame* SpriteFrameCache::find(const std::string& frameName) const {
+    auto it = frames_.find(frameName);
+    return it == frames_.end() ? nullptr : &it->second.frame;
+}
+
+void SpriteFrameCache::addFrame(const std::string& name, const SpriteFrame& frame, const std::string& sheet) {
+    frames_[name] = {frame, sheet};
+}
+
+std::vector<std::string> SpriteFrameCache::sheets() const {
+    std::set<std::string> s;
+    for (auto& [n, e] : frames_) s.insert(e.sheet);
+    return {s.begin(), s.end()};
+}
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#include "resources/TextureCache.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "base/Log.h"
+#include "resources/Assets.h"
+
+namespace eng {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache c;
+    return c;
+}
+
+void TextureCache::setDevice(RenderDevice* device) {
+    clear();
+    device_ = device;
+}
+
+void TextureCache::clear() {
+    if (device_)
+        for (auto& [name, t] : textures_)
+            if (t.id) device_->releaseTexture(t.id);
+    textures_.clear();
+}
+
+bool TextureCache::has(const std::string& assetName) { return Assets::exists(assetName); }
+
+TextureInfo TextureCache::get(const std::string& assetName) {
+    auto it = textures_.find(assetName);
+    if (it != textures_.end()) return it->second;
+    TextureInfo info;
+    if (!Assets::exists(assetName)) {
+        reportMissingAsset("picture", assetName);
+    } else if (device_) {
+        info = device_->loadTexture(Assets::fullPath(assetName));
+        if (!info.id) logError("cannot decode picture \"" + assetName + "\"");
+    } else {
+        readImageSize(Assets::fullPath(assetName), info.width, info.height);
+    }
+    textures_[assetName] = info;
+    return info;
+}
+
+bool readImageSize(const std::string& path, int& width, int& height) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::vector<unsigned char> b(64 * 1024);
+    size_t n = std::fread(b.data(), 1, b.size(), f);
+    std::fclose(f);
+    b.resize(n);
+    if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
+        width = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+        height = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+        return true;
+    }
+    // JPEG: walk the segments to a start-of-frame marker.
+    if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+        size_t p = 2;
+        while (p + 9 < n) {
+            if (b[p] != 0xFF) { ++p; continue; }
+            unsigned char m = b[p + 1];
+            size_t len = (size_t(b[p + 2]) << 8) | b[p + 3];
+            if ((m >= 0xC0 && m <= 0xC3) || (m >= 0xC5 && m <= 0xC7) || (m >= 0xC9 && m <= 0xCB) || (m >= 0xCD && m <= 0xCF)) {
+                height = (b[p + 5] << 8) | b[p + 6];
+                width = (b[p + 7] << 8) | b[p + 8];
+                return true;
+            }
+            p += 2 + len;
+        }
+    }
+    return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,258 @@
+#include "scene/Director.h"
+
+#include <algorithm>
+
+#include "actions/ActionManager.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "resources/TextureCache.h"
+#include "scene/DrawContext.h"
+#include "scene/Scheduler.h"
+
+namespace eng {
+
+Director& Director::instance() {
+    static Director d;
+    return d;
+}
+
+void Director::setRenderDevice(RenderDevice* device) {
+    device_ = device;
+    TextureCache::instance().setDevice(device);
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    running_ = Ptr<Scene>(scene);
+    if (running_) running_->onEnter();
+}
+
+void Director::replaceScene(Scene* scene, TransitionKind kind, float duration) {
+    if (!scene) return;
+    pending_ = Ptr<Scene>(scene);
+    pendingKind_ = kind;
+    pendingDuration_ = duration;
+}
+
+Scene* Director::runningScene() const { return running_.get(); }
+
+static void retire(Ptr<Scene>& scene) {
+    if (!scene) return;
+    if (scene->isRunning()) scene->onExit();
+    scene->cleanup();
+    scene.reset();
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    Ptr<Scene> next = std::move(pending_);
+    pending_.reset();
+    // A touch that began on the old screen ends nowhere.
+    touches_.clear();
+    if (transition_.active) finishTransition();
+    if (pendingKind_ == TransitionKind::None || pendingDuration_ <= 0 || !running_) {
+        retire(running_);
+        running_ = next;
+        running_->onEnter();
+        return;
+    }
+    // The old screen stops reacting at once; the new one starts living at once, as the
+    // transition reveals it.
+    transition_.active = true;
+    transition_.kind = pendingKind_;
+    transition_.duration = pendingDuration_;
+    transition_.elapsed = 0;
+    transition_.outgoing = running_;
+    if (running_->isRunning()) running_->onExit();
+    running_ = next;
+    running_->onEnter();
+}
+
+void Director::finishTransition() {
+    retire(transition_.outgoing);
+    transition_ = Transition{};
+}
+
+void Director::step(float dt) {
+    if (!animating_ || ended_) return;
+    applyPendingScene();
+    elapsed_ += dt;
+    ++frames_;
+    advanceVirtualClock(dt);
+    if (!paused_) {
+        Scheduler::instance().update(dt);
+        ActionManager::instance().update(dt);
+    }
+    if (transition_.active) {
+        transition_.elapsed += dt;
+        if (transition_.elapsed >= transition_.duration - 1e-5f) finishTransition();
+    }
+}
+
+Transform Director::designToPixels() const {
+    Size fb = device_ ? device_->framebufferSize() : designSize_;
+    float s = std::min(fb.width / designSize_.width, fb.height / designSize_.height);
+    float ox = (fb.width - designSize_.width * s) / 2;
+    float oy = (fb.height - designSize_.height * s) / 2;
+    // x' = ox + s x ; y' = oy + s (H - y)
+    return Transform{s, 0, 0, -s, ox, oy + s * designSize_.height};
+}
+
+Vec2 Director::pixelsToDesign(Vec2 p) const { return designToPixels().inverse().apply(p); }
+
+void Director::drawFrame() {
+    if (!device_ || !animating_) return;
+    device_->beginFrame(Color4{0, 0, 0, 255});
+    DrawContext ctx(*device_, designToPixels());
+    // Letter-box: only the design area is drawn into.
+    ctx.pushClip(Rect(0, 0, designSize_.width, designSize_.height));
+    if (transition_.active) drawTransition(ctx);
+    else if (running_) running_->visit(ctx, Transform{});
+    ctx.popClip();
+    device_->endFrame();
+}
+
+void Director::drawTransition(DrawContext& ctx) {
+    float t = transition_.duration > 0 ? std::clamp(transition_.elapsed / transition_.duration, 0.0f, 1.0f) : 1;
+    Rect all(0, 0, designSize_.width, designSize_.height);
+    Scene* out = transition_.outgoing.get();
+    Scene* in = running_.get();
+    switch (transition_.kind) {
+        case TransitionKind::Fade: {
+            // Through black: the old screen darkens in the first half, the new one
+            // brightens in the second.
+            Scene* shown = t < 0.5f ? out : in;
+            float dark = t < 0.5f ? t * 2 : (1 - t) * 2;
+            if (shown) shown->visit(ctx, Transform{});
+            ctx.fillRect(Transform{}, all, Color4{0, 0, 0, uint8_t(std::clamp(dark, 0.0f, 1.0f) * 255)});
+            break;
+        }
+        case TransitionKind::PageTurnForward:
+        case TransitionKind::PageTurnBackward: {
+            // A page turns about the left edge: forward, the old page folds away to the
+            // left over the new one; backward, the new page unfolds over the old one.
+            bool forward = transition_.kind == TransitionKind::PageTurnForward;
+            Scene* under = forward ? in : out;
+            Scene* page = forward ? out : in;
+            float width = forward ? 1 - t : t;
+            if (under) under->visit(ctx, Transform{});
+            if (page && width > 0.001f) {
+                Transform squash = Transform::scaling(width, 1);
+                ctx.pushClip(Rect(0, 0, designSize_.width * width, designSize_.height));
+                page->visit(ctx, squash);
+                // Shade the page as it turns, and the fold's shadow on the page below.
+                ctx.fillRect(Transform{}, Rect(0, 0, designSize_.width * width, designSize_.height),
+                             Color4{0, 0, 0, uint8_t((1 - width) * 110)});
+                ctx.popClip();
+                float edge = designSize_.width * width;
+                ctx.fillRect(Transform{}, Rect(edge, 0, 24, designSize_.height), Color4{0, 0, 0, 60});
+            }
+            break;
+        }
+        case TransitionKind::None:
+            if (in) in->visit(ctx, Transform{});
+            break;
+    }
+}
+
+namespace {
+// Nodes with touch listeners under `node`, in draw order; hidden subtrees are skipped.
+void collectTouchNodes(Node* node, std::vector<Ptr<Node>>& out) {
+    if (!node->isVisible()) return;
+    auto kids = node->sortedChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) collectTouchNodes(kids[i], out);
+    if (node->touchListener() && node->isRunning()) out.emplace_back(node);
+    for (; i < kids.size(); ++i) collectTouchNodes(kids[i], out);
+}
+void collectKeyNodes(Node* node, std::vector<Ptr<Node>>& out) {
+    auto kids = node->sortedChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) collectKeyNodes(kids[i], out);
+    if (node->keyListener() && node->isRunning()) out.emplace_back(node);
+    for (; i < kids.size(); ++i) collectKeyNodes(kids[i], out);
+}
+}  // namespace
+
+void Director::touchBegan(int id, Vec2 location) {
+    if (!running_ || transition_.active || !animating_) return;
+    touchCancelled(id);
+    std::vector<Ptr<Node>> nodes;
+    collectTouchNodes(running_, nodes);
+    Touch touch{id, location, location, location};
+    // Front-most first.
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        Ptr<Node> n = *it;
+        if (!n->isRunning() || !n->touchListener()) continue;
+        auto began = n->touchListener()->began;
+        if (began && began(touch)) {
+            touches_.push_back({id, n, touch});
+            return;
+        }
+    }
+}
+
+void Director::touchMoved(int id, Vec2 location) {
+    for (auto& t : touches_) {
+        if (t.id != id) continue;
+        t.touch.previousLocation = t.touch.location;
+        t.touch.location = location;
+        Ptr<Node> owner = t.owner;
+        Touch touch = t.touch;
+        if (owner->isRunning() && owner->touchListener() && owner->touchListener()->moved)
+            owner->touchListener()->moved(touch);
+        return;
+    }
+}
+
+void Director::touchEnded(int id, Vec2 location) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    if (it == touches_.end()) return;
+    ActiveTouch t = *it;
+    touches_.erase(it);
+    t.touch.previousLocation = t.touch.location;
+    t.touch.location = location;
+    if (t.owner->isRunning() && t.owner->touchListener() && t.owner->touchListener()->ended)
+        t.owner->touchListener()->ended(t.touch);
+}
+
+void Director::touchCancelled(int id) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const ActiveTouch& t) { return t.id == id; });
+    if (it == touches_.end()) return;
+    ActiveTouch t = *it;
+    touches_.erase(it);
+    if (t.owner->isRunning() && t.owner->touchListener() && t.owner->touchListener()->cancelled)
+        t.owner->touchListener()->cancelled(t.touch);
+}
+
+void Director::keyReleased(KeyCode key) {
+    if (!running_ || transition_.active || !animating_) return;
+    std::vector<Ptr<Node>> nodes;
+    collectKeyNodes(running_, nodes);
+    for (auto& n : nodes) {
+        if (!n->isRunning() || !n->keyListener()) continue;
+        auto released = n->keyListener()->released;
+        if (released) released(key);
+    }
+}
+
+void Director::reset() {
+    touches_.clear();
+    pending_.reset();
+    if (transition_.active) finishTransition();
+    retire(running_);
+    Scheduler::instance().clear();
+    ActionManager::instance().clear();
+    ActionManager::instance().update(0);
+    Scheduler::instance().update(0);
+    animating_ = true;
+    paused_ = false;
+    ended_ = false;
+    elapsed_ = 0;
+    frames_ = 0;
+}
+
+}  // namespace eng

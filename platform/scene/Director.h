@@ -1,0 +1,99 @@
+// The director runs one scene at a time. step(dt) applies a pending scene change, then
+// runs the scheduler and the actions, and advances a transition; drawFrame() draws.
+// Scene changes asked for during a step (a button handler, a scheduled callback) are
+// applied at the start of the next step, so the old screen is never freed under the
+// code that asked to leave it.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "backend/RenderDevice.h"
+#include "input/Touch.h"
+#include "scene/Layer.h"
+
+namespace eng {
+
+enum class TransitionKind { None, Fade, PageTurnForward, PageTurnBackward };
+
+class Director {
+public:
+    static Director& instance();
+
+    // Design area shown whole (show-all): uniformly scaled and letter-boxed.
+    void setDesignResolution(Size size) { designSize_ = size; }
+    Size designSize() const { return designSize_; }
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    double frameInterval() const { return frameInterval_; }
+    void setRenderDevice(RenderDevice* device);
+    RenderDevice* renderDevice() const { return device_; }
+
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene, TransitionKind kind = TransitionKind::None, float duration = 0.5f);
+    // The scene that is shown (during a transition: the incoming one).
+    Scene* runningScene() const;
+    bool isInTransition() const { return transition_.active; }
+
+    void step(float dt);
+    void drawFrame();
+    double elapsedTime() const { return elapsed_; }
+    unsigned frameCount() const { return frames_; }
+
+    // The frame loop stops in the background: no time passes, nothing is drawn.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Pausing stops scheduler and actions but keeps drawing and input.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    void end() { ended_ = true; }
+    bool isEnded() const { return ended_; }
+
+    // Input, in design units.
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    void touchCancelled(int id);
+    void keyReleased(KeyCode key);
+    // Framebuffer pixels (top-left origin) to design units, through the letter-box.
+    Vec2 pixelsToDesign(Vec2 pixels) const;
+    Transform designToPixels() const;
+
+    // Drops every scene, action and schedule (tests; the end of the program).
+    void reset();
+
+private:
+    Director() = default;
+    void applyPendingScene();
+    void finishTransition();
+    void drawTransition(DrawContext& ctx);
+
+    Size designSize_{720, 1280};
+    double frameInterval_ = 1.0 / 60;
+    RenderDevice* device_ = nullptr;
+
+    Ptr<Scene> running_;
+    Ptr<Scene> pending_;
+    TransitionKind pendingKind_ = TransitionKind::None;
+    float pendingDuration_ = 0;
+
+    struct Transition {
+        bool active = false;
+        TransitionKind kind = TransitionKind::None;
+        float duration = 0, elapsed = 0;
+        Ptr<Scene> outgoing;
+    } transition_;
+
+    bool animating_ = true, paused_ = false, ended_ = false;
+    double elapsed_ = 0;
+    unsigned frames_ = 0;
+
+    struct ActiveTouch {
+        int id = -1;
+        Ptr<Node> owner;
+        Touch touch;
+    };
+    std::vector<ActiveTouch> touches_;
+};
+
+}  // namespace eng

@@ -1,0 +1,181 @@
+#include "scene/Label.h"
+
+#include <cmath>
+
+#include "base/Log.h"
+#include "resources/Assets.h"
+#include "resources/BitmapFont.h"
+#include "resources/TextureCache.h"
+#include "scene/DrawContext.h"
+
+namespace eng {
+
+std::string resolveFontFile(const std::string& fontName) {
+    // Children's texts read best bold; Liberation Sans Bold has Arial Bold's metrics.
+    static const std::string kDefault = "fonts/LiberationSans-Bold.ttf";
+    if (fontName.size() > 4 && fontName.substr(fontName.size() - 4) == ".ttf" && Assets::exists(fontName))
+        return fontName;
+    if (fontName == "Arial-Regular") return "fonts/LiberationSans-Regular.ttf";
+    return kDefault;
+}
+
+// --- Label -----------------------------------------------------------------------------
+
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
+Label::~Label() {
+    if (texture_.id && TextureCache::instance().device()) TextureCache::instance().device()->releaseTexture(texture_.id);
+}
+
+Ptr<Label> Label::create(const std::string& text, const std::string& fontName, float fontSize, Size box,
+                         TextAlign align, VerticalAlign valign) {
+    auto l = make<Label>();
+    l->text_ = text;
+    l->fontName_ = fontName;
+    l->fontSize_ = fontSize;
+    l->box_ = box;
+    l->align_ = align;
+    l->valign_ = valign;
+    l->refresh();
+    return l;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    refresh();
+}
+void Label::setFontSize(float size) { fontSize_ = size; refresh(); }
+void Label::setFontName(const std::string& name) { fontName_ = name; refresh(); }
+void Label::setBox(Size box) { box_ = box; refresh(); }
+
+void Label::refresh() {
+    RenderDevice* device = TextureCache::instance().device();
+    if (texture_.id && device) device->releaseTexture(texture_.id);
+    texture_ = {};
+    std::string font = resolveFontFile(fontName_);
+    if (!Assets::exists(font)) reportMissingAsset("font", font);
+    if (device && !text_.empty() && Assets::exists(font)) {
+        TextRequest r;
+        r.text = text_;
+        r.fontPath = Assets::fullPath(font);
+        r.pixelSize = std::max(1, int(std::lround(fontSize_)));
+        r.wrapWidth = box_.width > 0 ? int(box_.width) : 0;
+        r.align = align_;
+        texture_ = device->makeTextTexture(r);
+    } else if (!text_.empty()) {
+        // No device (logic tests): an estimate of the size, one line per 0.55 em.
+        texture_.width = int(std::lround(fontSize_ * 0.55f * float(text_.size())));
+        texture_.height = int(std::lround(fontSize_ * 1.15f));
+        if (box_.width > 0 && texture_.width > box_.width) {
+            int lines = int(std::ceil(texture_.width / box_.width));
+            texture_.width = int(box_.width);
+            texture_.height *= lines;
+        }
+    } else {
+        texture_.height = int(std::lround(fontSize_ * 1.15f));
+    }
+    float w = box_.width > 0 ? box_.width : float(texture_.width);
+    float h = box_.height > 0 ? box_.height : float(texture_.height);
+    setContentSize(Size(w, h));
+}
+
+void Label::draw(DrawContext& ctx, const Transform& world) {
+    if (!texture_.id) return;
+    Size cs = contentSize();
+    float tw = float(texture_.width), th = float(texture_.height);
+    float x = align_ == TextAlign::Left ? 0 : align_ == TextAlign::Right ? cs.width - tw : (cs.width - tw) / 2;
+    float y = valign_ == VerticalAlign::Top ? cs.height - th : valign_ == VerticalAlign::Bottom ? 0 : (cs.height - th) / 2;
+    Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    ctx.drawTexture(texture_.id, world, Rect(x, y, tw, th), uv, Color4{color().r, color().g, color().b, opacity()});
+}
+
+// --- AtlasLabel ------------------------------------------------------------------------
+
+AtlasLabel::AtlasLabel() { setAnchorPoint({0, 0}); }
+
+Ptr<AtlasLabel> AtlasLabel::create(const std::string& text, const std::string& file, int w, int h, char start) {
+    auto l = make<AtlasLabel>();
+    l->file_ = file;
+    l->itemW_ = w;
+    l->itemH_ = h;
+    l->start_ = start;
+    TextureCache::instance().get(file);  // reports a missing picture once, now
+    l->setString(text);
+    return l;
+}
+
+void AtlasLabel::setString(const std::string& text) {
+    text_ = text;
+    setContentSize(Size(float(itemW_) * float(text_.size()), float(itemH_)));
+}
+
+void AtlasLabel::draw(DrawContext& ctx, const Transform& world) {
+    TextureInfo t = TextureCache::instance().get(file_);
+    if (!t.id || t.width <= 0 || itemW_ <= 0) return;
+    int perRow = t.width / itemW_;
+    Color4 tint{color().r, color().g, color().b, opacity()};
+    for (size_t i = 0; i < text_.size(); ++i) {
+        int cell = int(static_cast<unsigned char>(text_[i])) - int(static_cast<unsigned char>(start_));
+        if (cell < 0 || perRow <= 0) continue;
+        float sx = float((cell % perRow) * itemW_), sy = float((cell / perRow) * itemH_);
+        if (sy + itemH_ > t.height) continue;
+        Vec2 uv[4] = {{sx / t.width, sy / t.height}, {(sx + itemW_) / t.width, sy / t.height},
+                      {(sx + itemW_) / t.width, (sy + itemH_) / t.height}, {sx / t.width, (sy + itemH_) / t.height}};
+        ctx.drawTexture(t.id, world, Rect(float(i) * itemW_, 0, float(itemW_), float(itemH_)), uv, tint);
+    }
+}
+
+// --- BitmapFontLabel -------------------------------------------------------------------
+
+BitmapFontLabel::BitmapFontLabel() { setAnchorPoint({0.5f, 0.5f}); }
+
+Ptr<BitmapFontLabel> BitmapFontLabel::create(const std::string& text, const std::string& fnt) {
+    auto l = make<BitmapFontLabel>();
+    l->fnt_ = fnt;
+    l->setString(text);
+    return l;
+}
+
+void BitmapFontLabel::setString(const std::string& text) {
+    text_ = text;
+    layout();
+}
+
+void BitmapFontLabel::layout() {
+    glyphs_.clear();
+    const BitmapFont* font = loadBitmapFont(fnt_);
+    if (!font) {
+        setContentSize(Size(0, 0));
+        return;
+    }
+    page_ = font->page;
+    float x = 0;
+    float h = float(font->lineHeight);
+    for (unsigned char c : text_) {
+        auto it = font->chars.find(c);
+        if (it == font->chars.end()) continue;
+        const auto& g = it->second;
+        // .fnt offsets run down from the top of the line.
+        glyphs_.push_back({Rect(float(g.x), float(g.y), float(g.width), float(g.height)),
+                           Rect(x + g.xoffset, h - g.yoffset - g.height, float(g.width), float(g.height))});
+        x += float(g.xadvance);
+    }
+    setContentSize(Size(x, h));
+}
+
+void BitmapFontLabel::draw(DrawContext& ctx, const Transform& world) {
+    if (glyphs_.empty()) return;
+    TextureInfo t = TextureCache::instance().get(page_);
+    if (!t.id) return;
+    Color4 tint{color().r, color().g, color().b, opacity()};
+    float tw = float(t.width), th = float(t.height);
+    for (auto& g : glyphs_) {
+        const Rect& s = g.source;
+        Vec2 uv[4] = {{s.minX() / tw, s.minY() / th}, {s.maxX() / tw, s.minY() / th},
+                      {s.maxX() / tw, s.maxY() / th}, {s.minX() / tw, s.maxY() / th}};
+        ctx.drawTexture(t.id, world, g.local, uv, tint);
+    }
+}
+
+}  // namespace eng

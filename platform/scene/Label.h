@@ -1,0 +1,88 @@
+// Text labels.
+//  - Label: a system-font text ("Arial" is the bundled Liberation Sans), with a size,
+//    an optional box (wraps at the box width) and an alignment. Anchored at its centre.
+//  - AtlasLabel: characters cut from one picture of equal cells (the "num.png" digits),
+//    anchored at its lower-left corner.
+//  - BitmapFontLabel: text in a bitmap font described by a .fnt file.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "backend/RenderDevice.h"
+#include "scene/Node.h"
+
+namespace eng {
+
+enum class VerticalAlign { Top, Center, Bottom };
+
+// Font names to asset files; "Arial" and unknown names resolve to the bundled face.
+std::string resolveFontFile(const std::string& fontName);
+
+class Label : public Node {
+public:
+    static Ptr<Label> create(const std::string& text, const std::string& fontName, float fontSize,
+                             Size box = Size(), TextAlign align = TextAlign::Center,
+                             VerticalAlign valign = VerticalAlign::Top);
+    Label();
+    ~Label() override;
+
+    void setString(const std::string& text);
+    const std::string& string() const { return text_; }
+    void setFontSize(float size);
+    float fontSize() const { return fontSize_; }
+    void setFontName(const std::string& name);
+    void setBox(Size box);
+    void setAlignment(TextAlign align) { align_ = align; refresh(); }
+    void setVerticalAlignment(VerticalAlign v) { valign_ = v; }
+
+    void draw(DrawContext& ctx, const Transform& world) override;
+    std::string dumpText() const override { return text_; }
+
+private:
+    void refresh();
+    std::string text_, fontName_ = "Arial";
+    float fontSize_ = 12;
+    Size box_;
+    TextAlign align_ = TextAlign::Center;
+    VerticalAlign valign_ = VerticalAlign::Top;
+    TextureInfo texture_;
+};
+
+class AtlasLabel : public Node {
+public:
+    static Ptr<AtlasLabel> create(const std::string& text, const std::string& charMapFile,
+                                  int itemWidth, int itemHeight, char startChar);
+    AtlasLabel();
+    void setString(const std::string& text);
+    const std::string& string() const { return text_; }
+    void draw(DrawContext& ctx, const Transform& world) override;
+    std::string dumpText() const override { return text_; }
+    std::string dumpFrame() const override { return file_; }
+
+private:
+    std::string text_, file_;
+    int itemW_ = 0, itemH_ = 0;
+    char start_ = ' ';
+};
+
+class BitmapFontLabel : public Node {
+public:
+    static Ptr<BitmapFontLabel> create(const std::string& text, const std::string& fntFile);
+    BitmapFontLabel();
+    void setString(const std::string& text);
+    const std::string& string() const { return text_; }
+    void draw(DrawContext& ctx, const Transform& world) override;
+    std::string dumpText() const override { return text_; }
+
+private:
+    void layout();
+    struct Glyph {
+        Rect source;  // in the page picture
+        Rect local;   // in the label
+    };
+    std::string text_, fnt_;
+    std::vector<Glyph> glyphs_;
+    std::string page_;
+};
+
+}  // namespace eng

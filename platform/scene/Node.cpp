@@ -1,0 +1,199 @@
+#include "scene/Node.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <typeinfo>
+
+#include "actions/Action.h"
+#include "actions/ActionManager.h"
+#include "scene/DrawContext.h"
+#include "scene/Scheduler.h"
+
+namespace eng {
+namespace {
+unsigned g_arrivalCounter = 0;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Node::addChild(Node* child, int z, int tag) {
+    if (!child) return;
+    if (child->parent_) {
+        Ptr<Node> keep(child);
+        child->parent_->removeChild(child);
+    }
+    child->parent_ = this;
+    child->z_ = z;
+    if (tag != -1) child->tag_ = tag;
+    child->arrival_ = ++g_arrivalCounter;
+    children_.push_back(Ptr<Node>(child));
+    needsSort_ = true;
+    if (running_) child->onEnter();
+}
+
+void Node::removeChild(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const Ptr<Node>& p) { return p.get() == child; });
+    if (it == children_.end()) return;
+    Ptr<Node> keep = *it;  // alive until the end of this call
+    if (child->running_) child->onExit();
+    child->cleanup();
+    child->parent_ = nullptr;
+    children_.erase(std::find_if(children_.begin(), children_.end(),
+                                 [&](const Ptr<Node>& p) { return p.get() == child; }));
+}
+
+void Node::removeChildByTag(int tag) {
+    if (Node* c = getChildByTag(tag)) removeChild(c);
+}
+
+void Node::removeAllChildren() {
+    auto old = children_;
+    for (auto& c : old) removeChild(c);
+}
+
+void Node::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (auto& c : children_)
+        if (c->tag_ == tag) return c.get();
+    return nullptr;
+}
+
+void Node::reorderChild(Node* child, int z) {
+    if (child && child->parent_ == this) {
+        child->z_ = z;
+        child->arrival_ = ++g_arrivalCounter;
+        needsSort_ = true;
+    }
+}
+
+void Node::sortIfNeeded() const {
+    if (!needsSort_) return;
+    auto& v = const_cast<std::vector<Ptr<Node>>&>(children_);
+    std::stable_sort(v.begin(), v.end(), [](const Ptr<Node>& a, const Ptr<Node>& b) {
+        if (a->z_ != b->z_) return a->z_ < b->z_;
+        return a->arrival_ < b->arrival_;
+    });
+    needsSort_ = false;
+}
+
+std::vector<Node*> Node::sortedChildren() const {
+    sortIfNeeded();
+    std::vector<Node*> out;
+    out.reserve(children_.size());
+    for (auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+Transform Node::nodeToParentTransform() const {
+    Vec2 anchorPx = ignoreAnchor_ ? Vec2() : Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+    Transform t = Transform::translation(position_.x, position_.y);
+    if (rotation_ != 0) t = t * Transform::rotationDegrees(rotation_);
+    t = t * Transform::scaling(scaleX_, scaleY_);
+    return t * Transform::translation(-anchorPx.x, -anchorPx.y);
+}
+
+Transform Node::nodeToWorldTransform() const {
+    Transform t = nodeToParentTransform();
+    for (Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return nodeToWorldTransform().inverse().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(Vec2 localPoint) const {
+    return nodeToWorldTransform().apply(localPoint);
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+void Node::onEnter() {
+    running_ = true;
+    auto kids = children_;
+    for (auto& c : kids)
+        if (!c->running_) c->onEnter();
+}
+
+void Node::onExit() {
+    running_ = false;
+    auto kids = children_;
+    for (auto& c : kids)
+        if (c->running_) c->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAll();
+    auto kids = children_;
+    for (auto& c : kids) c->cleanup();
+}
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    ActionManager::instance().addAction(action, this);
+    return action;
+}
+void Node::stopAllActions() { ActionManager::instance().removeAllActions(this); }
+void Node::stopAction(Action* action) { ActionManager::instance().removeAction(action); }
+int Node::numberOfRunningActions() const { return ActionManager::instance().actionCount(this); }
+
+void Node::schedule(const std::string& key, ScheduledFunction fn, float interval, int calls, float delay) {
+    Scheduler::instance().schedule(this, key, std::move(fn), interval, calls, delay < 0 ? interval : delay);
+}
+void Node::scheduleOnce(const std::string& key, ScheduledFunction fn, float delay) {
+    Scheduler::instance().schedule(this, key, std::move(fn), 0, 1, delay);
+}
+void Node::unschedule(const std::string& key) { Scheduler::instance().unschedule(this, key); }
+bool Node::isScheduled(const std::string& key) const { return Scheduler::instance().isScheduled(this, key); }
+void Node::unscheduleAll() { Scheduler::instance().unscheduleAll(this); }
+void Node::scheduleUpdate() {
+    Scheduler::instance().schedule(this, "update", [this](float dt) { update(dt); }, 0, 0, 0);
+}
+
+void Node::setTouchListener(TouchListener l) { touch_ = std::make_unique<TouchListener>(std::move(l)); }
+void Node::removeTouchListener() { touch_.reset(); }
+void Node::setKeyListener(KeyListener l) { key_ = std::make_unique<KeyListener>(std::move(l)); }
+void Node::removeKeyListener() { key_.reset(); }
+
+void Node::visit(DrawContext& ctx, const Transform& parentWorld) {
+    if (!visible_) return;
+    Transform world = parentWorld * nodeToParentTransform();
+    visitChildren(ctx, world);
+}
+
+void Node::visitChildren(DrawContext& ctx, const Transform& world) {
+    auto kids = sortedChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(ctx, world);
+    draw(ctx, world);
+    for (; i < kids.size(); ++i) kids[i]->visit(ctx, world);
+}
+
+std::string Node::className() const {
+    int status = 0;
+    const char* mangled = typeid(*this).name();
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    if (name.rfind("eng::", 0) == 0) name = name.substr(5);
+    return name;
+}
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+// Timed callbacks of nodes. Time is exact: a callback every 1 s whose first call comes
+// after 0.15 s fires at 0.15, 1.15, 2.15 ... of accumulated step time, however the steps
+// are cut. Callbacks of nodes that are not on stage wait; the scheduler keeps the node
+// alive while it is scheduled and while its callback runs.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+
+namespace eng {
+
+class Node;
+
+class Scheduler {
+public:
+    static Scheduler& instance();
+
+    void schedule(Node* target, const std::string& key, std::function<void(float)> fn,
+                  float interval, int calls, float delay);
+    void unschedule(const Node* target, const std::string& key);
+    void unscheduleAll(const Node* target);
+    bool isScheduled(const Node* target, const std::string& key) const;
+    void clear();
+
+    void update(float dt);
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Ptr<Node> target;
+        std::string key;
+        std::function<void(float)> fn;
+        float interval = 0;
+        int callsLeft = 0;  // 0: no limit
+        float untilNext = 0;
+        bool removed = false;
+        unsigned id = 0;
+    };
+    std::vector<Entry> entries_;
+    unsigned nextId_ = 0;
+    bool updating_ = false;
+};
+
+}  // namespace eng

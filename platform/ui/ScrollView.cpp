@@ -1,0 +1,99 @@
+#include "ui/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scene/DrawContext.h"
+
+namespace eng {
+
+namespace {
+constexpr float kTapSlop = 12;  // design units a finger may wander and still tap
+}
+
+Ptr<ScrollView> ScrollView::create(Size viewSize, Node* container) {
+    auto v = make<ScrollView>();
+    v->setViewSize(viewSize);
+    if (container) v->setContainer(container);
+    return v;
+}
+
+ScrollView::ScrollView() {
+    setContainer(Node::create());
+    TouchListener l;
+    l.began = [this](const Touch& t) { return onBegan(t); };
+    l.moved = [this](const Touch& t) { onMoved(t); };
+    l.ended = [this](const Touch& t) { onEnded(t); };
+    l.cancelled = [this](const Touch&) { dragging_ = false; };
+    setTouchListener(std::move(l));
+}
+
+void ScrollView::setViewSize(Size s) {
+    viewSize_ = s;
+    setContentSize(s);
+}
+
+void ScrollView::setContainer(Node* c) {
+    if (container_) removeChild(container_);
+    container_ = Ptr<Node>(c);
+    c->setIgnoreAnchorForPosition(true);
+    c->setPosition(0, 0);
+    addChild(c);
+}
+
+Vec2 ScrollView::contentOffset() const { return container_->position(); }
+
+void ScrollView::setContentOffset(Vec2 offset) {
+    if (direction_ == ScrollDirection::Vertical) offset.x = container_->position().x;
+    if (direction_ == ScrollDirection::Horizontal) offset.y = container_->position().y;
+    container_->setPosition(offset);
+    offsetChanged();
+    if (delegate_) delegate_->scrollViewDidScroll(this);
+}
+
+Vec2 ScrollView::minContainerOffset() const {
+    Size c = container_->contentSize();
+    return Vec2(std::min(0.0f, viewSize_.width - c.width * container_->scaleX()),
+                std::min(0.0f, viewSize_.height - c.height * container_->scaleY()));
+}
+Vec2 ScrollView::maxContainerOffset() const { return Vec2(0, 0); }
+
+bool ScrollView::onBegan(const Touch& t) {
+    if (!isVisibleInTree()) return false;
+    Vec2 local = convertToNodeSpace(t.location);
+    if (local.x < 0 || local.y < 0 || local.x > viewSize_.width || local.y > viewSize_.height) return false;
+    dragging_ = true;
+    movedFar_ = false;
+    return true;
+}
+
+void ScrollView::onMoved(const Touch& t) {
+    if (!dragging_) return;
+    Vec2 total = t.location - t.startLocation;
+    if (std::hypot(total.x, total.y) > kTapSlop) movedFar_ = true;
+    if (!movedFar_) return;
+    Vec2 d = t.location - t.previousLocation;
+    Vec2 o = contentOffset();
+    Vec2 next(direction_ == ScrollDirection::Vertical ? o.x : o.x + d.x,
+              direction_ == ScrollDirection::Horizontal ? o.y : o.y + d.y);
+    if (!delegate_) {
+        Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
+        next.x = std::clamp(next.x, lo.x, hi.x);
+        next.y = std::clamp(next.y, lo.y, hi.y);
+    }
+    setContentOffset(next);
+}
+
+void ScrollView::onEnded(const Touch& t) {
+    if (!dragging_) return;
+    dragging_ = false;
+    if (!movedFar_) tapped(t.location);
+}
+
+void ScrollView::visitChildren(DrawContext& ctx, const Transform& world) {
+    ctx.pushClip(world.applyToRect(Rect(0, 0, viewSize_.width, viewSize_.height)));
+    Node::visitChildren(ctx, world);
+    ctx.popClip();
+}
+
+}  // namespace eng

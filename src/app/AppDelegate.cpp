@@ -1,0 +1,35 @@
+#include "app/AppDelegate.h"
+
+#include <cstdlib>
+
+#include "app/StringDictionary.h"
+#include "base/Clock.h"
+#include "data/UserData.h"
+#include "menus/StartLayer.h"
+#include "scene/Director.h"
+
+const eng::Size g_designResolutionSize(720, 1280);
+eng::Scene* g_startScene = nullptr;
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    eng::Director& director = eng::Director::instance();
+    if (eng::ViewProvider* view = eng::viewProvider(); view && !view->hasView()) view->createView("My Game");
+    director.setDesignResolution(g_designResolutionSize);
+    director.setFrameInterval(1.0 / 60);
+    g_loadStringDictionary("strData.xml");
+    g_setDefaultUserData();
+    g_readUserData();
+    g_readKoraUserData();
+    srand48(static_cast<long>(eng::currentTimeSeconds()));
+
+    auto scene = eng::Scene::create();
+    g_startScene = scene.get();
+    auto title = StartLayer::create();
+    scene->addChild(title);
+    director.runWithScene(scene);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { eng::Director::instance().stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { eng::Director::instance().startAnimation(); }

@@ -1,0 +1,11 @@
+// `tamu --gallery DIR`: one screenshot per question class and variant, with a fixed seed,
+// so that every kind of question can be looked at on one page of files.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/AppDelegate.h"
+
+using ShotFunction = std::function<bool(const std::string& path)>;
+
+int g_writeGallery(AppDelegate& app, const ShotFunction& shot, const std::string& directory);
