@@ -81,7 +81,7 @@ bool callStaticVoidInt(const std::string& classPath, const std::string& method,
 #else  // no jni.h at build time: every call takes the no-VM path
 
 bool callStaticVoidInt(const std::string& classPath, const std::string& method,
-                       const std::string& signature, int argument) {
+                       const std::string& /*signature*/, int argument) {
     logInfo(describe(classPath, method, argument) + " skipped: no Java VM");
     return false;
 }
