@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Rating prompt and user agreement pictures.
+
+Rating prompt: panel at (360, 280); its two buttons ("Later" above "Rate") are
+stacked 1 unit apart and centred 90 units above the panel's bottom, so the words
+go in the upper part. Agreement: the panel fills the screen; the agreement text
+(size 30, colour (56, 56, 56)) scrolls in the box (15, 220)-(705, 1220), y up;
+the close button sits at (630, 170).
+"""
+import palette as pal
+import scenery
+from characters import mascot, sparkle
+from draw import Svg, draw_button, path, rrect, star_shape, text, tick_d
+from pipeline import asset
+
+PANEL = "#FFF8E8"
+PANEL_EDGE = "#F08A3C"
+
+
+def rating_panel():
+    s = Svg(600, 420)
+    x, y, w, h = 6, 4, 588, 402
+    s.shadow(rrect(x, y, w, h, 32), dy=6)
+    s.add(rrect(x, y, w, h, 32, fill=PANEL, stroke=PANEL_EDGE, sw=7))
+    s.add(rrect(x + 14, y + 12, w - 28, 210, 24, fill="#FFE9C2"))
+    for i, cx in enumerate((240, 300, 360)):
+        s.add(star_shape(cx, 60 if i == 1 else 68, 30 if i == 1 else 25))
+    s.add(sparkle(180, 50, 11), sparkle(420, 48, 11))
+    pal.require_contrast(pal.INK, "#FFE9C2", what="rating question")
+    s.add(text("Do you like Tamu?", 300, 132, 42, pal.INK, max_width=540))
+    s.add(text("Please rate us!", 300, 188, 36, "#B3401A", max_width=540))
+    pal.require_contrast("#B3401A", "#FFE9C2", what="rating request")
+    s.write_png(asset("goodmarkDlg.png"))
+
+
+def rating_buttons():
+    s = Svg(240, 80)
+    draw_button(s, pal.BTN_GREY, "Later", 36)
+    s.write_png(asset("goodmark_cancel.png"))
+    s = Svg(240, 80)
+    icon = star_shape(52, 33, 22)
+    draw_button(s, pal.BTN_GREEN, "Rate", 38, icon=icon, label_dx=18)
+    s.write_png(asset("goodmark_ok.png"))
+
+
+def agreement_panel():
+    """Plain light paper so the grey agreement text reads; the title sits above the text box."""
+    s = Svg(720, 1280)
+    scenery.sky(s, "#9FD6F5", "#D9F1FF")
+    x, y, w, h = 6, 4, 708, 1270
+    s.shadow(rrect(x, y, w, h, 30), dy=5)
+    s.add(rrect(x, y, w, h, 30, fill=pal.PAPER, stroke=pal.PAPER_EDGE, sw=6))
+    s.add(rrect(x + 3, y + 3, w - 6, 52, 28, fill="#FFE3B8"))
+    s.add(text("User Agreement", 360, 32, 34, pal.INK))
+    pal.require_contrast(pal.GREY_TEXT, pal.PAPER, what="agreement text")
+    # Below the text box: the mascot at the left, the close button goes at the right
+    s.add(path("M30,1072 L690,1072", stroke=pal.PAPER_EDGE, sw=3))
+    s.add(mascot(110, 1170, 62, arm_left=20, arm_right=140, mouth="open"))
+    s.add(sparkle(200, 1110, 12), sparkle(250, 1200, 9))
+    s.write_png(asset("agreement.jpg"))
+
+
+def close_button(pressed):
+    s = Svg(180, 90, pressed)
+    icon = path(tick_d(34, 37, 28), stroke=pal.WHITE, sw=8)
+    draw_button(s, pal.BTN_GREEN, "Got it!", 32, icon=icon, label_dx=20)
+    s.write_png(asset("know%s.png" % ("2" if pressed else "")))
+
+
+def main():
+    rating_panel()
+    rating_buttons()
+    agreement_panel()
+    close_button(False)
+    close_button(True)
+
+
+if __name__ == "__main__":
+    main()

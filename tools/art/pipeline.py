@@ -1,0 +1,32 @@
+"""Where the picture scripts write: the runtime assets and the frames waiting for a sheet.
+
+tools/make_assets.sh sets TAMU_ASSETS and TAMU_FRAMES; run alone, a script writes to
+the repository's assets/ and to build/asset-frames/.
+"""
+import os
+import subprocess
+
+_REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.environ.get("TAMU_ASSETS") or os.path.join(_REPO, "assets")
+FRAMES = os.environ.get("TAMU_FRAMES") or os.path.join(_REPO, "build", "asset-frames")
+PACKER = os.path.join(_REPO, "tools", "pack_sheet.py")
+
+
+def asset(name):
+    """Path of a runtime file, e.g. asset("start.png") or asset("kora/abg.jpg")."""
+    path = os.path.join(ASSETS, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def frame(sheet, name):
+    """Path where a frame of the sheet (e.g. "res", "optbg.png") waits to be packed."""
+    path = os.path.join(FRAMES, sheet, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def pack(sheet, names):
+    """Packs the listed frames of a sheet into assets/<sheet>.png and .plist."""
+    subprocess.run(["/usr/bin/python3", PACKER, "--root", os.path.join(FRAMES, sheet),
+                    "--out", os.path.join(ASSETS, sheet)] + list(names), check=True)

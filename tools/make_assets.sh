@@ -1,0 +1,19 @@
+#!/bin/bash
+# Remakes every generated asset into assets/ under the names the game loads.
+# One step per line, each a script of its own; add a new kind of asset as a new step.
+# The outputs are committed, so building the game needs none of these tools.
+set -euo pipefail
+tools="$(cd "$(dirname "$0")" && pwd)"
+export TAMU_ASSETS="$(cd "$tools/.." && pwd)/assets"
+# Frames wait here until a step packs them into a sprite sheet
+export TAMU_FRAMES="$(mktemp -d)"
+trap 'rm -rf "$TAMU_FRAMES"' EXIT
+py=/usr/bin/python3
+step() { echo "make_assets: ${*##*/}"; "$@"; }
+
+step "$tools/art/fonts.sh"
+step $py "$tools/art/title.py"         # title screen files
+step $py "$tools/art/menus.py"         # grade selection, chapter list, loading logo
+step $py "$tools/art/dialogs.py"       # rating prompt, user agreement
+step $py "$tools/art/particles.py"     # xuehua2.plist and its texture
+step "$tools/make_sounds_and_texts.sh" # sounds and strData.xml

@@ -1,0 +1,138 @@
+#!/usr/bin/python3
+"""Packs PNG frames into one sprite sheet: NAME.png plus NAME.plist (property list, format 2).
+
+    pack_sheet.py --root FRAMES_DIR --out assets/res [frame.png ...]
+
+Frame keys are the file paths relative to --root (so "kora/remain1.png" comes from
+FRAMES_DIR/kora/remain1.png); with no frames listed, every PNG under --root is packed.
+Frames are placed on shelves, tallest first, 2 pixels apart, never rotated; frame
+positions count from the top-left corner of the texture. The texture name written in
+the plist is the sheet's own file name, which the game resolves next to the plist.
+The output is deterministic: the same frames give the same bytes.
+"""
+import argparse
+import os
+import struct
+import subprocess
+import sys
+
+CONVERT = "/usr/bin/convert"
+PAD = 2
+SIZES = (256, 512, 1024, 2048, 4096)
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        sys.exit("pack_sheet: %s is not a PNG" % path)
+    return struct.unpack(">II", head[16:24])
+
+
+def shelf_pack(frames, width):
+    """Places (name, w, h) frames in rows of the given width; returns positions and used height."""
+    placed = {}
+    x = y = PAD
+    row_h = 0
+    for name, w, h in sorted(frames, key=lambda fr: (-fr[2], -fr[1], fr[0])):
+        if w + 2 * PAD > width:
+            return None, None
+        if x + w + PAD > width:
+            x, y = PAD, y + row_h + PAD
+            row_h = 0
+        placed[name] = (x, y)
+        x += w + PAD
+        row_h = max(row_h, h)
+    return placed, y + row_h + PAD
+
+
+def choose_layout(frames):
+    best = None
+    for width in SIZES:
+        placed, used = shelf_pack(frames, width)
+        if placed is None:
+            continue
+        height = next((s for s in SIZES if s >= used), None)
+        if height is None:
+            continue
+        key = (width * height, max(width, height))
+        if best is None or key < best[0]:
+            best = (key, width, height, placed)
+    if best is None:
+        sys.exit("pack_sheet: the frames do not fit a %d x %d texture" % (SIZES[-1], SIZES[-1]))
+    return best[1], best[2], best[3]
+
+
+def plist_text(frames, placed, texture, width, height):
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+           '<plist version="1.0">', '<dict>', '    <key>frames</key>', '    <dict>']
+    for name, w, h in frames:
+        x, y = placed[name]
+        out += ['        <key>%s</key>' % name,
+                '        <dict>',
+                '            <key>frame</key>',
+                '            <string>{{%d,%d},{%d,%d}}</string>' % (x, y, w, h),
+                '            <key>offset</key>',
+                '            <string>{0,0}</string>',
+                '            <key>rotated</key>',
+                '            <false/>',
+                '            <key>sourceColorRect</key>',
+                '            <string>{{0,0},{%d,%d}}</string>' % (w, h),
+                '            <key>sourceSize</key>',
+                '            <string>{%d,%d}</string>' % (w, h),
+                '        </dict>']
+    out += ['    </dict>', '    <key>metadata</key>', '    <dict>',
+            '        <key>format</key>', '        <integer>2</integer>',
+            '        <key>realTextureFileName</key>', '        <string>%s</string>' % texture,
+            '        <key>size</key>', '        <string>{%d,%d}</string>' % (width, height),
+            '        <key>textureFileName</key>', '        <string>%s</string>' % texture,
+            '    </dict>', '</dict>', '</plist>', '']
+    return "\n".join(out)
+
+
+def compose(root, frames, placed, width, height, out_png):
+    cmd = [CONVERT, "-size", "%dx%d" % (width, height), "xc:none"]
+    for name, _, _ in frames:
+        x, y = placed[name]
+        cmd += [os.path.join(root, name), "-geometry", "+%d+%d" % (x, y), "-composite"]
+    cmd += ["-strip", "-define", "png:exclude-chunks=date,time", "-define", "png:compression-level=9",
+            "PNG32:" + out_png]
+    subprocess.run(cmd, check=True)
+
+
+def list_frames(root):
+    names = []
+    for base, _, files in os.walk(root):
+        for fn in files:
+            if fn.lower().endswith(".png"):
+                names.append(os.path.relpath(os.path.join(base, fn), root).replace(os.sep, "/"))
+    return sorted(names)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--root", required=True, help="folder the frame names are relative to")
+    ap.add_argument("--out", required=True, help="sheet path without extension, e.g. assets/res")
+    ap.add_argument("frames", nargs="*", help="frame names (default: every PNG under --root)")
+    args = ap.parse_args()
+    names = args.frames or list_frames(args.root)
+    if not names:
+        sys.exit("pack_sheet: no frames")
+    if len(set(names)) != len(names):
+        sys.exit("pack_sheet: a frame is listed twice")
+    frames = []
+    for name in names:
+        w, h = png_size(os.path.join(args.root, name))
+        frames.append((name, w, h))
+    width, height, placed = choose_layout(frames)
+    out_png, out_plist = args.out + ".png", args.out + ".plist"
+    os.makedirs(os.path.dirname(os.path.abspath(out_png)), exist_ok=True)
+    compose(args.root, frames, placed, width, height, out_png)
+    with open(out_plist, "w", encoding="utf-8") as f:
+        f.write(plist_text(frames, placed, os.path.basename(out_png), width, height))
+    print("pack_sheet: %s.{png,plist} %dx%d, %d frames" % (args.out, width, height, len(frames)))
+
+
+if __name__ == "__main__":
+    main()
