@@ -1,0 +1,7 @@
+// The choice made on a list or map, carried through a loading scene to a play screen.
+#pragma once
+
+struct PassPara {
+    int grade = 1;    // quiz: grade 1 or 2; crossword: always 1
+    int passNum = 1;  // quiz: chapter 1 to 27; crossword: level, from 1
+};
