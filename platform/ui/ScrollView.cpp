@@ -51,12 +51,13 @@ void ScrollView::setContentOffset(Vec2 offset) {
     if (delegate_) delegate_->scrollViewDidScroll(this);
 }
 
+// Content narrower or shorter than the view stays at its left and top edges.
 Vec2 ScrollView::minContainerOffset() const {
     Size c = container_->contentSize();
     return Vec2(std::min(0.0f, viewSize_.width - c.width * container_->scaleX()),
-                std::min(0.0f, viewSize_.height - c.height * container_->scaleY()));
+                viewSize_.height - c.height * container_->scaleY());
 }
-Vec2 ScrollView::maxContainerOffset() const { return Vec2(0, 0); }
+Vec2 ScrollView::maxContainerOffset() const { return Vec2(0, std::max(0.0f, minContainerOffset().y)); }
 
 bool ScrollView::onBegan(const Touch& t) {
     if (!isVisibleInTree()) return false;

@@ -1,0 +1,16 @@
+#include "menus/MenuCommon.h"
+
+#include "scene/ParticleSystem.h"
+
+void g_replaceScreen(eng::Node* screen, eng::TransitionKind transition) {
+    auto scene = eng::Scene::create();
+    scene->addChild(screen);
+    eng::Director::instance().replaceScene(scene, transition, 0.5f);
+}
+
+void g_addSnow(eng::Node* screen) {
+    auto snow = eng::ParticleSystem::create("xuehua2.plist");
+    snow->setPosition(360, 640);
+    snow->setColor(eng::colors::yellow);
+    screen->addChild(snow, 1);
+}

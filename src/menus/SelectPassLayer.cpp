@@ -1,0 +1,106 @@
+#include "menus/SelectPassLayer.h"
+
+#include <cstdio>
+
+#include "base/Log.h"
+#include "common/GameHelpers.h"
+#include "data/UserData.h"
+#include "menus/MenuCommon.h"
+#include "menus/StartLayer.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+
+#if __has_include("menus/ListLayer.h")
+#include "menus/ListLayer.h"
+#define TAMU_HAVE_LIST_LAYER 1
+#endif
+#if __has_include("crossword/LevelView.h")
+#include "crossword/LevelView.h"
+#define TAMU_HAVE_LEVEL_VIEW 1
+#endif
+
+using namespace eng;
+
+namespace {
+const Vec2 kButtonPositions[3] = {{165, 950}, {530, 950}, {165, 550}};
+}
+
+Ptr<SelectPassLayer> SelectPassLayer::create() {
+    auto layer = make<SelectPassLayer>();
+    layer->init();
+    return layer;
+}
+
+bool SelectPassLayer::init() {
+    Size win = Director::instance().designSize();
+    auto background = Sprite::createWithFile("abg1.jpg");
+    background->setPosition(win.width / 2, win.height / 2);
+    addChild(background, 0);
+
+    addGradeState(0, true);
+    for (int g = 1; g <= kGradeCount; ++g)
+        if (g_userData.stages[size_t(g - 1)].enableQuestionNum > 0) addGradeState(g, true);
+    auto menu = Menu::create();
+    menu->setPosition(0, 0);
+    for (auto& b : buttons_) menu->addItem(b, 0, b->tag());
+    addChild(menu);
+
+    auto backButton = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnUpLevel(s); });
+    backButton->setPosition(60, 1200);
+    auto backMenu = Menu::create();
+    backMenu->setPosition(0, 0);
+    backMenu->addItem(backButton);
+    addChild(backMenu);
+
+    setKeyListener(KeyListener{[this](KeyCode k) { keyBackClickedProcess(k); }});
+    return true;
+}
+
+void SelectPassLayer::addGradeState(int index, bool enabled) {
+    if (!enabled || index < 0 || index > 2) return;
+    char normal[32], pressed[32];
+    std::snprintf(normal, sizeof normal, "grade%d_btn1.png", index);
+    std::snprintf(pressed, sizeof pressed, "grade%d_btn2.png", index);
+    auto button = ImageMenuItem::create(normal, pressed, [this](MenuItem* s) { handleSel(s); });
+    button->setTag(kFirstButtonTag + index);
+    Vec2 p = kButtonPositions[index];
+    button->setPosition(p);
+    buttons_.push_back(button);
+
+    char progress[32];
+    if (index == 0) std::snprintf(progress, sizeof progress, "%d/%d", g_userData.koraPassNum, kKoraLevelCount);
+    else std::snprintf(progress, sizeof progress, "%d/%d", g_userData.stages[size_t(index - 1)].enableQuestionNum, kChaptersPerGrade);
+    auto label = Label::create(progress, "Arial", 32);
+    label->setColor(colors::yellow);
+    label->setPosition(p.x - 30, p.y - button->contentSize().height / 2 - 26);
+    addChild(label);
+}
+
+void SelectPassLayer::handleSel(MenuItem* sender) {
+    g_playSound("btn_click.mp3");
+    int tag = sender->tag();
+    if (tag == kFirstButtonTag) {
+#ifdef TAMU_HAVE_LEVEL_VIEW
+        g_replaceScreen(LevelView::create(1), TransitionKind::PageTurnForward);
+#else
+        logInfo("the crossword level map is not there yet");
+#endif
+        return;
+    }
+#ifdef TAMU_HAVE_LIST_LAYER
+    g_replaceScreen(ListLayer::create(tag - kFirstButtonTag), TransitionKind::Fade);
+#else
+    logInfo("the chapter list of grade " + std::to_string(tag - kFirstButtonTag) + " is not there yet");
+#endif
+}
+
+void SelectPassLayer::mykeyBackClicked() {
+    g_playSound("btn_click.mp3");
+    g_replaceScreen(StartLayer::create(), TransitionKind::Fade);
+}
+
+void SelectPassLayer::returnUpLevel(MenuItem*) { mykeyBackClicked(); }
+
+void SelectPassLayer::keyBackClickedProcess(KeyCode key) {
+    if (key == KeyCode::Back) mykeyBackClicked();
+}

@@ -1,0 +1,113 @@
+#include "menus/StartLayer.h"
+
+#include "actions/Action.h"
+#include "audio/Audio.h"
+#include "common/GameHelpers.h"
+#include "host/HostBridge.h"
+#include "menus/MenuCommon.h"
+#include "menus/SelectPassLayer.h"
+#include "menus/UserLineDlgLayer.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+namespace {
+constexpr int kBallTag = 129;
+}
+
+Ptr<StartLayer> StartLayer::create() {
+    auto layer = make<StartLayer>();
+    layer->init();
+    return layer;
+}
+
+bool StartLayer::init() {
+    Size win = Director::instance().designSize();
+
+    auto background = Sprite::createWithFile("start.png");
+    background->setPosition(win.width / 2, win.height / 2);
+    addChild(background, 0);
+
+    auto start = ImageMenuItem::create("start_btn1_android.png", "start_btn2_android.png",
+                                       [this](MenuItem* s) { StartGame(s); });
+    start->setPosition(360, 630);
+    auto quit = ImageMenuItem::create("quit1.png", "quit2.png", [this](MenuItem* s) { QuitGame(s); });
+    quit->setPosition(360, 510);
+    auto mainMenu = Menu::create();
+    mainMenu->setPosition(0, 0);
+    mainMenu->addItem(start);
+    mainMenu->addItem(quit);
+    addChild(mainMenu);
+
+    auto ball = Sprite::createWithFile("qiu.png");
+    ball->setPosition(360, 1425);
+    addChild(ball, 0, kBallTag);
+    ball->runAction(sequence({easeExponentialOut(moveBy(0.5f, Vec2(0, -375))), callFunc([this] { repeatQiuMv(); })}));
+
+    auto band = Sprite::createWithFile("xxl.png");
+    band->setPosition(825, 810);
+    addChild(band);
+    band->runAction(moveBy(0.3f, Vec2(-465, 0)));
+
+    auto agreement = ImageMenuItem::create("userLine.png", "userLine2.png", [this](MenuItem* s) { agreementClick(s); });
+    agreement->setPosition(80, 195);
+    musicBtn = ImageMenuItem::create("music_on_btn1.png", "music_on_btn2.png",
+                                     [this](MenuItem* s) { ChangeMusicState(s); });
+    musicBtn->setPosition(300, -555);
+    auto rate = ImageMenuItem::create("mark_btn1.png", "mark_btn2.png", [this](MenuItem* s) { marketClick(s); });
+    rate->setPosition(420, -555);
+    for (MenuItem* riser : {static_cast<MenuItem*>(musicBtn.get()), static_cast<MenuItem*>(rate.get())})
+        riser->runAction(sequence({delayTime(0.2f), easeExponentialOut(moveBy(0.3f, Vec2(0, 750)))}));
+    auto smallMenu = Menu::create();
+    smallMenu->setPosition(0, 0);
+    smallMenu->addItem(agreement);
+    smallMenu->addItem(musicBtn);
+    smallMenu->addItem(rate);
+    addChild(smallMenu);
+
+    updateBgMusicState();
+    addParticle();
+    return true;
+}
+
+void StartLayer::StartGame(MenuItem*) {
+    g_playSound("btn_click.mp3");
+    g_replaceScreen(SelectPassLayer::create(), TransitionKind::Fade);
+}
+
+void StartLayer::QuitGame(MenuItem*) { Director::instance().end(); }
+
+void StartLayer::repeatQiuMv() {
+    g_playBgMusic("bg.mp3");
+    Node* ball = getChildByTag(kBallTag);
+    if (!ball) return;
+    ball->runAction(repeatForever(sequence({moveBy(1.5f, Vec2(0, 35)), moveBy(1.5f, Vec2(0, -35)), delayTime(1.5f)})));
+}
+
+void StartLayer::ChangeMusicState(MenuItem*) {
+    g_bBGMusic = !g_bBGMusic;
+    updateBgMusicState();
+}
+
+void StartLayer::updateBgMusicState() {
+    Audio& audio = Audio::instance();
+    if (g_bBGMusic) {
+        audio.resumeBackgroundMusic();
+        audio.resumeAllEffects();
+        musicBtn->setPictures("music_on_btn1.png", "music_on_btn2.png");
+    } else {
+        audio.pauseBackgroundMusic();
+        audio.stopAllEffects();
+        musicBtn->setPictures("music_off_btn1.png", "music_off_btn1.png");
+    }
+}
+
+void StartLayer::marketClick(MenuItem*) { g_marketClick(); }
+
+void StartLayer::agreementClick(MenuItem*) {
+    auto dialog = UserLineDlgLayer::create("agreement");
+    if (dialog) addChild(dialog, kDialogZOrder, kDialogTag);
+}
+
+void StartLayer::addParticle() { g_addSnow(this); }

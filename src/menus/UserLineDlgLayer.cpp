@@ -1,0 +1,49 @@
+#include "menus/UserLineDlgLayer.h"
+
+#include "app/StringDictionary.h"
+#include "menus/wScrollLabel.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+Ptr<UserLineDlgLayer> UserLineDlgLayer::create(const std::string& text) {
+    auto d = make<UserLineDlgLayer>(text);
+    if (!d->init()) return nullptr;
+    return d;
+}
+
+bool UserLineDlgLayer::init() {
+    initColor(Color4{56, 56, 56, 0});
+    auto panel = Sprite::createWithFile("agreement.jpg");
+    panel->setPosition(360, 640);
+    addChild(panel);
+
+    auto text = wScrollLabel::createScrollLabel(Size(690, 1000), Color4{255, 255, 255, 0}, g_getString("agreement"),
+                                                "Arial", 30);
+    if (text) {
+        text->setTextColor(Color3{56, 56, 56});
+        text->setPosition(15, 220);
+        panel->addChild(text);
+    }
+
+    auto close = ImageMenuItem::create("know.png", "know2.png", [this](MenuItem* s) { continueGame(s); });
+    auto closeMenu = Menu::create();
+    closeMenu->addItem(close);
+    closeMenu->alignItemsVertically(close->contentSize().height / 2);
+    closeMenu->setPosition(630, 170);
+    addChild(closeMenu);
+    setUpModalTouches(closeMenu);
+    return true;
+}
+
+void UserLineDlgLayer::onExit() {
+    ColorLayer::onExit();
+    Director::instance().resume();
+}
+
+void UserLineDlgLayer::continueGame(MenuItem*) {
+    Ptr<Node> keep(this);
+    removeFromParent();
+    Director::instance().resume();
+}

@@ -1,0 +1,19 @@
+// The user agreement: the agreement text in a scrolling label over a panel, with one
+// button that closes it. Modal while open.
+#pragma once
+#include <string>
+
+#include "menus/ModalDialogLayer.h"
+
+class UserLineDlgLayer : public ModalDialogLayer {
+public:
+    static eng::Ptr<UserLineDlgLayer> create(const std::string& text);
+    explicit UserLineDlgLayer(std::string text) : paraText(std::move(text)) {}
+    bool init();
+
+    void onExit() override;
+    void continueGame(eng::MenuItem* sender);
+
+private:
+    std::string paraText;  // kept, not shown
+};
