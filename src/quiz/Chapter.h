@@ -1,0 +1,30 @@
+// One chapter of the quiz: its ten questions in play order, the one on screen, the
+// intro before play and the question counter.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "quiz/Question.h"
+
+class GameLayer;
+
+class Chapter {
+public:
+    explicit Chapter(GameLayer* gameLayer);
+    ~Chapter();
+
+    // Fills the chapter from the curriculum (see Curriculum.h) and sets currentIndex to 0.
+    void createByChapterIndex(int grade, int chapter);
+
+    void run();    // the intro and the countdown
+    void start();  // play begins: the first question, the clock
+    void nextQuestion();
+    void updateScore();
+    void showFinishDlg();
+
+    Question* currentQuestion() const;
+
+    GameLayer* gameLayer;  // not owned
+    std::vector<std::unique_ptr<Question>> questions;
+    int currentIndex = 0;
+};

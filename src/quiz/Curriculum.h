@@ -1,0 +1,65 @@
+// What every chapter holds: one table of rows (question class, how many, which argument)
+// for both grades, and a registry through which each question class makes itself known
+// by name. A class registers once, in its own source file:
+//
+//   static const QuestionRegistrar registrar("CountQuestion", [](Chapter* c, int arg) {
+//       return std::unique_ptr<Question>(new CountQuestion(c));
+//   });
+//
+// A chapter whose classes are not all registered yet cannot be played; the chapter list
+// asks g_chapterIsPlayable first.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quiz/Question.h"
+
+class Chapter;
+
+using QuestionFactory = std::function<std::unique_ptr<Question>(Chapter* chapter, int argument)>;
+
+void registerQuestionClass(const std::string& className, QuestionFactory factory);
+bool isQuestionClassRegistered(const std::string& className);
+std::vector<std::string> registeredQuestionClasses();  // sorted by name
+
+struct QuestionRegistrar {
+    QuestionRegistrar(const char* className, QuestionFactory factory) {
+        registerQuestionClass(className, std::move(factory));
+    }
+};
+
+constexpr int kQuestionsPerChapter = 10;
+
+// How a row's constructor argument is drawn.
+enum class ArgumentKind {
+    None,          // the class takes no argument (0 is passed)
+    Constant,      // `value`
+    Random,        // lrand48() % value, for each question
+    RandomBool,    // 1 when lrand48() is even
+    Distinct,      // g_getUnReaptRandNum(value, count, ...) drawn before the row, + offset
+    LoopPosition,  // 0 for the row's first question, 1 for the second ...
+};
+
+struct CurriculumRow {
+    int grade;
+    int chapter;
+    const char* className;
+    int count;
+    ArgumentKind kind;
+    int value = 0;
+    int offset = 0;
+};
+
+// The rows of one chapter in play order (empty for a grade or chapter that does not exist).
+std::vector<CurriculumRow> g_curriculumRows(int grade, int chapter);
+
+// Makes the chapter's questions, drawing the arguments in row order. A class that is not
+// registered is logged and its row left out.
+std::vector<std::unique_ptr<Question>> g_buildChapterQuestions(Chapter* chapter, int grade, int chapterNumber);
+
+// True when every class the chapter names is registered.
+bool g_chapterIsPlayable(int grade, int chapter);
+// The classes a chapter names that are not registered (for the log line).
+std::vector<std::string> g_missingQuestionClasses(int grade, int chapter);

@@ -1,0 +1,74 @@
+// The quiz play screen: the top bar with the back button, the clock and the question
+// counter, the mistake marks, and the chapter being played. It starts a chapter (intro,
+// countdown, questions), restarts it or goes on to the next one without being rebuilt,
+// and opens the result dialog when the chapter ends.
+#pragma once
+#include <memory>
+
+#include "menus/PassPara.h"
+#include "scene/Layer.h"
+#include "ui/Menu.h"
+
+class Chapter;
+
+// Tags of the play screen's children.
+constexpr int kTimeLabelTag = 16;
+constexpr int kCounterLabelTag = 17;
+constexpr int kTenthsAnimationTag = 26;
+constexpr int kFirstMistakeMarkTag = 37;  // 37, 38, 39
+constexpr int kIntroPictureTag = 1001;
+constexpr int kChapterBadgeTag = 1002;
+constexpr int kChapterTitleTag = 1003;
+constexpr int kCountdownTag = 1221;
+
+// The digit atlas: cells 48 x 60, '.', '/', '0' ... '9'.
+constexpr const char* kDigitAtlas = "num.png";
+constexpr int kDigitCellWidth = 48;
+constexpr int kDigitCellHeight = 60;
+constexpr char kDigitFirstChar = '.';
+
+class GameLayer : public eng::Layer {
+public:
+    static eng::Ptr<GameLayer> create(const PassPara& para);
+    explicit GameLayer(const PassPara& para);
+    ~GameLayer() override;
+    bool init();
+
+    void internalNextPass();
+    void restart(eng::MenuItem* sender);
+    void nextPass();
+    void returnUp(eng::MenuItem* sender);
+    void returnMainMenu(eng::MenuItem* sender);
+    void mykeyBackClicked(eng::KeyCode key);
+
+    void updateTime(float dt);
+    void updateStartTimeNum(float dt);
+    void startClock();  // one tick now, then one every second
+    void stopClock();
+    void msecondAnimation();
+    void showFalseAnimation();
+    void showFinishLayer();
+    void showGameOver();
+    void showGoodMarkDlg();
+
+    // Asks the host for an advertisement on every second call since launch. The counter
+    // is program-wide and counts every call, sent or not.
+    static void showADS2();
+    static int adCallCount();
+    static void resetAdPacing();  // tests: back to the state at launch
+
+    int grade;
+    int chapterIndex;
+    std::unique_ptr<Chapter> chapter;
+    int timeLeft = 0;
+    int countdownStep = 1;
+    int mistakeCount = 0;
+    eng::Ptr<eng::ImageMenuItem> backButton;
+
+private:
+    void openResultDialog(bool gameOver);
+};
+
+// The quiz play screen built last, for its result dialog. Cleared when that screen goes,
+// so it never points to a freed screen.
+extern GameLayer* g_mainlayer;

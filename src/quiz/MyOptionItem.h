@@ -1,0 +1,35 @@
+// An answer button: a sprite-sheet picture in one of four fixed layouts (2, 3, 4 or 6
+// buttons) that judges a touch starting on it at once, on touch-down, through its
+// question. It shows a right or wrong picture when judged; a wrong judgement also floats
+// a "-150" (the points the lost seconds are worth) up from the button.
+#pragma once
+#include <string>
+
+#include "base/Geometry.h"
+#include "scene/Sprite.h"
+
+class Question;
+
+class MyOptionItem : public eng::Sprite {
+public:
+    static eng::Ptr<MyOptionItem> create(Question* question, int optionIndex, int optionCount);
+    MyOptionItem(Question* question, int optionIndex, int optionCount);
+
+    void changeToTrueState();
+    void changeToFalseState();
+    void initWithPicName(const char*) {}
+
+    // Centre of slot `optionIndex` of a layout whose button picture is `h` units high;
+    // (0, 28) for a slot or layout that does not exist.
+    static eng::Vec2 slotPosition(int optionIndex, int optionCount, int h);
+    // The normal, right (state 1) and wrong (state -1) pictures of a layout; "" when none.
+    static std::string pictureFor(int optionCount, int state);
+
+    int optionIndex;
+    Question* question;  // not owned; cleared when the question goes
+    int answerState = 0;  // 0 not judged, 1 right, -1 wrong
+    int optionCount;
+
+private:
+    bool onTouchBegan(const eng::Touch& touch);
+};

@@ -1,0 +1,56 @@
+// The pieces every question type builds its answer buttons from, so that the rules for
+// slots, rightAnswerIndex and the option container (tag 122) live in one place:
+//
+//   void MyQuestion::createOptions() {
+//       clearOptions(this);
+//       for (...) addTextOption(this, slot, 4, text, 36);   // in the order of generation
+//       if (...) rightAnswerIndex = slot;
+//       makeOptionContainer(this);
+//   }
+//
+// buildStandardOptions is the common case: four consecutive numbers (or numbers `step`
+// apart) around the answer, in shuffled slots of the four-button layout.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "quiz/MyOptionItem.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+
+class Question;
+
+constexpr int kOptionLabelZOrder = 1000;
+constexpr float kOptionLabelFontSize = 36;
+
+// Releases the question's buttons and empties its list.
+void clearOptions(Question* question);
+
+// A new button in `slot` of the layout, appended to the question's options.
+MyOptionItem* addOption(Question* question, int slot, int optionCount);
+
+// The same with a text ("%d" of a number, a sign, a letter) centred on it at z 1000.
+MyOptionItem* addTextOption(Question* question, int slot, int optionCount, const std::string& text,
+                            float fontSize = kOptionLabelFontSize);
+
+// Centres a label on a button (half its width, half its height), z 1000.
+eng::Label* addLabelToOption(MyOptionItem* item, const std::string& text, float fontSize = kOptionLabelFontSize);
+// Centres any node (a picture) on a button, z 1000.
+void addNodeToOption(MyOptionItem* item, eng::Node* node);
+
+// The option container: an empty sprite at (0, 0), tag 122, on the play screen, holding
+// every button of the question's options in list order. Replaces an older container.
+eng::Sprite* makeOptionContainer(Question* question);
+
+// The numbers of the standard builder for a draw k (0, 1, 2): the run of four values
+// `step` apart that holds `answer` as its second, third or first value.
+std::vector<int> standardOptionValues(int answer, int k, int step = 1);
+
+// The standard option builder: k = lrand48() % 3 picks the run, the slots [0..3] are
+// shuffled with g_randomArr, buttons of layout 4 get "%d" labels, and the container is made.
+void buildStandardOptions(Question* question, int answer, int step = 1);
+
+// Buttons of one layout for given texts: text i goes to slots[i]; the button of
+// texts[rightIndex] is the right one. Ends by making the container.
+void buildTextOptions(Question* question, const std::vector<std::string>& texts, const std::vector<int>& slots,
+                      int rightIndex, int optionCount, float fontSize = kOptionLabelFontSize);

@@ -1,0 +1,49 @@
+// The base of every quiz question. A question lives in its chapter from the start of the
+// chapter; when it becomes current, createTiMu generates its numbers (createData), draws
+// its picture container (tag 121, draw) and its answer buttons in the option container
+// (tag 122, createOptions), and slides both up into place. A tap on a button is judged by
+// checkResult: right slides the question away and asks the chapter for the next one,
+// wrong costs 15 seconds and a mistake.
+#pragma once
+#include <vector>
+
+#include "base/Ref.h"
+
+class Chapter;
+class GameLayer;
+class MyOptionItem;
+
+constexpr int kPictureContainerTag = 121;
+constexpr int kOptionContainerTag = 122;
+constexpr int kWrongAnswerPenaltySeconds = 15;
+
+class Question {
+public:
+    explicit Question(Chapter* chapter);
+    // Owned through std::unique_ptr by the chapter; cuts the buttons' way back to it.
+    virtual ~Question();
+    Question(const Question&) = delete;
+    Question& operator=(const Question&) = delete;
+
+    virtual void createData() {}
+    virtual void draw() {}
+    virtual void createOptions() {}
+    virtual void removeDrawObjects();
+    virtual void next();
+
+    void createTiMu();
+    // 1 when the button carries the right answer, 0 when not.
+    int checkResult(MyOptionItem* item);
+
+    // Once the right button was tapped the question is on its way out: further taps on
+    // any of its buttons are ignored, so the chapter never moves on twice.
+    bool isAnsweredRight() const { return answeredRight; }
+
+    Chapter* chapter;
+    GameLayer* gameLayer;  // the play screen, not owned
+    int rightAnswerIndex = 0;
+    std::vector<eng::Ptr<MyOptionItem>> options;  // in the order they were made
+
+private:
+    bool answeredRight = false;
+};
