@@ -1,5 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need (skips what is there).
+# Installs the Debian packages that building, playing and testing Tamu need. Packages
+# that are already there are not fetched again; with everything in place it does nothing.
 set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake ninja-build g++ pkg-config python3
+  # the game: window, pictures, text, sound; the bundled face comes from fonts-liberation
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-liberation
+  # tests, benchmarks, fuzzing and sanitizers
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # the host bridge over real JNI (FindJNI looks for default-java)
+  openjdk-17-jdk-headless default-jdk-headless
+  # remaking the assets: vector pictures, packing, MP3 encoding
+  librsvg2-bin imagemagick lame
+  # a real window on a virtual display, for checks without a screen
+  xvfb xdotool
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y --no-install-recommends cmake ninja-build g++ libgtest-dev openjdk-17-jdk-headless default-jdk-headless librsvg2-bin imagemagick fonts-liberation python3
+$SUDO apt-get update -qq
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: unit and scenario
+# tests, the host bridge against a real Java VM, the same tests again under
+# AddressSanitizer + LeakSanitizer + UBSan, and the fuzz targets for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh
+JOBS=$(nproc)
+
+echo "== build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$JOBS"
+ctest --test-dir build --output-on-failure -j "$JOBS"
+
+echo "== sanitizers (address, leak, undefined behaviour)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMU_SANITIZE=ON -DTAMU_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan -j "$JOBS" --target tamu_tests
+# The JVM is not built for sanitizers; the bridge's JNI tests run in the plain build.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$JOBS" -E 'HostBridgeJni|Jvm'
+
+if [ -x tests/fuzz/run_fuzz.sh ]; then
+  echo "== fuzzing"
+  tests/fuzz/run_fuzz.sh
+fi
+echo "All tests passed."
