@@ -1,0 +1,32 @@
+// Checks the shipped puzzles against what the board and the children need: every line
+// true under the board's own check, tokens of one to three characters alternating
+// number and symbol, integer arithmetic without fractions or negative steps, lines that
+// are straight runs of cells inside the board, crossings that share one token, no
+// unintended run of touching cells, at least one blank per line and a tray of at most
+// 24 options. The puzzle generator uses the same checks before it writes a file.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "crossword/PuzzleData.h"
+
+constexpr int kMaxTrayOptions = 24;
+
+// Exact integer value of the tokens [begin, end) (number, symbol, number, ...) with * and
+// / before + and -, left to right; false when a division is not exact or by zero, a
+// step goes below zero, or a token is not a plain number or operator.
+bool exactEquationValue(const std::vector<std::string>& tokens, size_t begin, size_t end,
+                        long long& value);
+
+// Problems of a parsed puzzle, one text each; empty when the puzzle is sound.
+// `expectedLines` is the line count the dictionary announces (lines dropped as damaged
+// while parsing show up as a difference).
+std::vector<std::string> validatePuzzle(const PuzzleData& puzzle, int expectedLines);
+
+// Only the placement of the cells: straight lines inside the board, crossings of one
+// row and one column, no run of touching cells that is not one line.
+std::vector<std::string> validateLayout(const PuzzleData& puzzle);
+
+// Problems of every puzzle of an opened puzzle file (`fileIndex` 0-3), each prefixed
+// with its level.
+std::vector<std::string> validatePuzzleFile(const eng::StringDictionary& dic, int fileIndex);

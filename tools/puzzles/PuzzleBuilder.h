@@ -1,0 +1,33 @@
+// Builds one crossword puzzle for a level: grows a tree of crossing lines on the board,
+// each new line crossing a number of one already placed, chooses equations that agree
+// on every crossing, then picks the blanks. Every candidate layout is checked with the
+// game's own layout rules, and the finished puzzle with the full puzzle check.
+#pragma once
+#include <optional>
+
+#include "DeterministicRandom.h"
+#include "EquationPool.h"
+#include "LevelPlan.h"
+#include "crossword/PuzzleData.h"
+
+class PuzzleBuilder {
+public:
+    PuzzleBuilder(const LevelPlan& plan, uint64_t seed);
+
+    // The puzzle, or nullopt when no layout with the planned number of lines was found.
+    std::optional<PuzzleData> build(int lineCount);
+
+private:
+    bool placeFirstLine(PuzzleData& puzzle);
+    bool placeCrossingLine(PuzzleData& puzzle);
+    bool tryCrossing(PuzzleData& puzzle, const PuzzleLine& base, int baseIndex, int tokenCount, int crossIndex);
+    void centre(PuzzleData& puzzle);
+    void chooseBlanks(PuzzleData& puzzle);
+    void setTexts(PuzzleLine& line, const Equation& e);
+    bool alreadyUsed(const PuzzleData& puzzle, const Equation& e) const;
+    int tokenCountForNewLine();
+
+    LevelPlan plan_;
+    DeterministicRandom random_;
+    EquationPool pool_;
+};
