@@ -16,4 +16,6 @@ step $py "$tools/art/title.py"         # title screen files
 step $py "$tools/art/menus.py"         # grade selection, chapter list, loading logo
 step $py "$tools/art/dialogs.py"       # rating prompt, user agreement
 step $py "$tools/art/particles.py"     # xuehua2.plist and its texture
+step $py "$tools/art/quiz_frame.py"    # res.plist, mbar.png, num.png
+step $py "$tools/art/result_dialog.py" # resFinishDlg.plist
 step "$tools/make_sounds_and_texts.sh" # sounds and strData.xml

@@ -5,7 +5,7 @@
 
 Frame keys are the file paths relative to --root (so "kora/remain1.png" comes from
 FRAMES_DIR/kora/remain1.png); with no frames listed, every PNG under --root is packed.
-Frames are placed on shelves, tallest first, 2 pixels apart, never rotated; frame
+Frames are placed on a skyline, tallest first, 2 pixels apart, never rotated; frame
 positions count from the top-left corner of the texture. The texture name written in
 the plist is the sheet's own file name, which the game resolves next to the plist.
 The output is deterministic: the same frames give the same bytes.
@@ -29,33 +29,65 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def shelf_pack(frames, width):
-    """Places (name, w, h) frames in rows of the given width; returns positions and used height."""
+def skyline_pack(frames, width):
+    """Places (name, w, h) frames, tallest first, each at the lowest spot of the skyline
+    where it fits (then the leftmost); returns positions and the used height."""
+    sky = [(0, 0, width)]  # segments (x, top y, width) covering the texture's width
     placed = {}
-    x = y = PAD
-    row_h = 0
     for name, w, h in sorted(frames, key=lambda fr: (-fr[2], -fr[1], fr[0])):
-        if w + 2 * PAD > width:
+        need = w + PAD
+        if need + PAD > width:
             return None, None
-        if x + w + PAD > width:
-            x, y = PAD, y + row_h + PAD
-            row_h = 0
-        placed[name] = (x, y)
-        x += w + PAD
-        row_h = max(row_h, h)
-    return placed, y + row_h + PAD
+        best = None
+        for i, (x, _, _) in enumerate(sky):
+            if x + need + PAD > width:
+                break
+            top, j, covered = 0, i, 0
+            while covered < need:
+                top = max(top, sky[j][1])
+                covered += sky[j][2]
+                j += 1
+            if best is None or top < best[1]:
+                best = (x, top)
+        x, top = best
+        placed[name] = (x + PAD, top + PAD)
+        sky = _raise(sky, x, need, top + PAD + h)
+    return placed, max(t for _, t, _ in sky) + PAD
+
+
+def _raise(sky, x, w, top):
+    """The skyline with [x, x + w) lifted to top."""
+    out = []
+    for sx, st, sw in sky:
+        end = sx + sw
+        if end <= x or sx >= x + w:
+            out.append((sx, st, sw))
+            continue
+        if sx < x:
+            out.append((sx, st, x - sx))
+        if end > x + w:
+            out.append((x + w, st, end - (x + w)))
+    out.append((x, top, w))
+    out.sort()
+    merged = []
+    for seg in out:
+        if merged and merged[-1][1] == seg[1] and merged[-1][0] + merged[-1][2] == seg[0]:
+            merged[-1] = (merged[-1][0], seg[1], merged[-1][2] + seg[2])
+        else:
+            merged.append(seg)
+    return merged
 
 
 def choose_layout(frames):
     best = None
     for width in SIZES:
-        placed, used = shelf_pack(frames, width)
+        placed, used = skyline_pack(frames, width)
         if placed is None:
             continue
         height = next((s for s in SIZES if s >= used), None)
         if height is None:
             continue
-        key = (width * height, max(width, height))
+        key = (max(width, height), width * height)  # square-ish first: some GPUs stop at 2048
         if best is None or key < best[0]:
             best = (key, width, height, placed)
     if best is None:

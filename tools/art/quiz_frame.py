@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+"""The quiz play screen's frame: sheet "res" plus the plain files "mbar.png" and "num.png".
+
+On screen (y up): top bar at (360, 1235) with the digit atlas on it; question panel
+centred at (360, 820); answer buttons below it (their centres 0.5h + 128 and 1.5h + 128);
+intro: mascot at (360, 450), chapter badge at (360, 1050) with a yellow size-90 number
+centred 46 above its bottom, countdown pictures at (360, 750); mistake marks "false.png"
+at scale 0.4 near the top right.
+"""
+import math
+
+import palette as pal
+import scenery
+from characters import mascot, sparkle
+from draw import (Svg, button_body, circle, cross_d, draw_button, ellipse, f, path, rrect, star_shape, text, tick_d,
+                  cross_badge, tick_badge)
+from pipeline import asset, frame, pack
+
+SHEET = "res"
+OPTION = pal.BTN_PURPLE
+DIGIT_OUTLINE = "#16284A"
+
+
+def play_background():
+    s = Svg(720, 1280)
+    scenery.sky(s, pal.NIGHT_TOP, pal.NIGHT_BOTTOM)
+    scenery.soft_dots(s, [(80, 200, 90, 0.05), (650, 420, 120, 0.04), (120, 900, 70, 0.05),
+                          (620, 1000, 90, 0.05), (360, 600, 160, 0.03)])
+    scenery.twinkles(s, [(40, 130, 7, 0.4), (690, 150, 6, 0.35), (30, 560, 6, 0.3), (695, 700, 7, 0.35),
+                         (25, 1000, 5, 0.3), (700, 960, 5, 0.3)])
+    scenery.hills(s, 1190, [(0, "#2F6A8C", [(1, 16), (2, 8)], 1.0), (45, "#275C7C", [(1, 10), (3, 5)], 3.0)])
+    pal.require_contrast(pal.YELLOW_TEXT, pal.mix(pal.NIGHT_TOP, pal.NIGHT_BOTTOM, 0.5), what="intro title")
+    s.write_png(frame(SHEET, "gm_bg.png"))
+
+
+def question_panel():
+    """A calm chalkboard: white and yellow prompts and numbers read on it."""
+    s = Svg(680, 780)
+    x, y, w, h = 6, 4, 668, 764
+    s.shadow(rrect(x, y, w, h, 28), dy=6)
+    s.add(rrect(x, y, w, h, 28, fill=pal.CHALKBOARD, stroke=pal.darker(pal.CHALKBOARD, 0.4), sw=7))
+    s.add(rrect(x + 12, y + 12, w - 24, h - 24, 20, stroke="#FFFFFF", sw=3, extra='opacity="0.14"'))
+    for cx, cy, rx, ry, o in ((170, 250, 150, 60, 0.035), (520, 560, 170, 70, 0.03), (400, 140, 120, 40, 0.03)):
+        s.add(ellipse(cx, cy, rx, ry, fill="#FFFFFF", extra='opacity="%s"' % o))
+    for colour in (pal.WHITE, pal.YELLOW_TEXT):
+        pal.require_contrast(colour, pal.CHALKBOARD, what="text on the board")
+    s.write_png(frame(SHEET, "pan.png"))
+
+
+def option_buttons(suffix, w, h):
+    badge_r = 24 if w > 300 else 20
+    bx, by = w - 8 - badge_r - 8, 4 + badge_r + 8
+    for state, fill, badge in (("", OPTION, None), ("_t", pal.RIGHT, tick_badge), ("_f", pal.WRONG, cross_badge)):
+        s = Svg(w, h)
+        pal.require_contrast(pal.WHITE, fill, what="option number")
+        pal.require_contrast(pal.YELLOW_TEXT, fill, what="minus points")
+        icon = badge(bx, by, badge_r, colour=fill) if badge else None
+        draw_button(s, fill, icon=icon)
+        s.write_png(frame(SHEET, "optbg%s%s.png" % (suffix, state)))
+
+
+def intro_mascot():
+    """Five frames of the mascot waving hello."""
+    angles = [110, 140, 168, 150, 125]
+    for i, a in enumerate(angles):
+        s = Svg(300, 300)
+        s.add(ellipse(150, 268, 92, 16, fill="#0E2A52", extra='opacity="0.35"'))
+        s.add(mascot(150, 158, 96, arm_left=18, arm_right=a, mouth="open" if i in (1, 2, 3) else "smile",
+                     look=0.3))
+        twinkle = [(52, 60, 14), (250, 40, 11), (262, 118, 8), (40, 150, 9), (66, 30, 8)][i]
+        s.add(sparkle(*twinkle))
+        s.write_png(frame(SHEET, "szd_%d.png" % (i + 1)))
+
+
+def chapter_badge():
+    """A medal whose dark lower half carries the yellow chapter number (centred 46 above the bottom)."""
+    s = Svg(200, 200)
+    inner = "#45277F"
+    cx, cy, r = 100, 114, 82
+    s.shadow(circle(cx, cy, r), dy=5)
+    s.add(circle(cx, cy, r, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.35), sw=5))
+    s.add(circle(cx, cy, r - 13, fill=inner, stroke=pal.darker(pal.GOLD, 0.25), sw=4))
+    s.add(path("M%s,%s A%s,%s 0 0 1 %s,%s" % (f(cx - 50), f(cy - 40), 64, 64, f(cx + 50), f(cy - 40)),
+               stroke="#FFFFFF", sw=4, extra='opacity="0.18"'))
+    pal.require_contrast(pal.YELLOW_TEXT, inner, what="chapter number")
+    s.add(text("Chapter", cx, 80, 24, pal.WHITE))
+    s.add(star_shape(cx, 26, 24))
+    s.write_png(frame(SHEET, "str1.png"))
+
+
+def countdown():
+    """"1-a.png" shows 3, "2-a.png" 2 and "3-a.png" 1: the steps are shown in that order."""
+    for step, (digit, fill) in enumerate((("3", pal.CORAL), ("2", pal.ORANGE), ("1", pal.LEAF)), start=1):
+        s = Svg(300, 300)
+        cx, cy = 150, 146
+        pts = []
+        for i in range(32):
+            a = math.radians(i * 360 / 32)
+            rr = 132 if i % 2 == 0 else 120
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        burst = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
+        s.shadow(path(burst), dy=6)
+        s.add(path(burst, fill=fill, stroke=pal.darker(fill, 0.3), sw=6))
+        s.add(circle(cx, cy, 100, fill=pal.lighter(fill, 0.25)))
+        s.add(text(digit, cx, cy + 4, 200, pal.WHITE, outline=pal.darker(fill, 0.45), ow=18))
+        s.write_png(frame(SHEET, "%d-a.png" % step))
+
+
+def marks():
+    s = Svg(100, 100)
+    s.add(circle(50, 50, 45, fill=pal.WRONG, stroke=pal.darker(pal.WRONG, 0.35), sw=5))
+    s.add(path(cross_d(50, 50, 40), stroke=pal.WHITE, sw=14))
+    s.write_png(frame(SHEET, "false.png"))
+    s = Svg(100, 100)
+    s.add(circle(50, 50, 45, fill=pal.RIGHT, stroke=pal.darker(pal.RIGHT, 0.35), sw=5))
+    s.add(path(tick_d(50, 52, 56), stroke=pal.WHITE, sw=14))
+    s.write_png(frame(SHEET, "true.png"))
+
+
+def top_bar():
+    s = Svg(720, 90)
+    bar = "#152B52"
+    s.add(rrect(-30, -30, 780, 114, 26, fill=bar, stroke=pal.darker(bar, 0.4), sw=5))
+    s.add(rrect(-30, -30, 780, 74, 24, fill="#FFFFFF", extra='opacity="0.06"'))
+    s.add(path("M0,80 L720,80", stroke=pal.GOLD, sw=3, extra='opacity="0.55"'))
+    pal.require_contrast(pal.WHITE, bar, 7, what="digits on the bar")
+    s.write_png(asset("mbar.png"))
+
+
+def digit_atlas():
+    """Twelve 48 x 60 cells: '.', '/', '0' ... '9', white with a dark rim."""
+    s = Svg(576, 60)
+    for i, ch in enumerate("./0123456789"):
+        s.add(text(ch, 48 * i + 24, 30, 58, pal.WHITE, outline=DIGIT_OUTLINE, ow=7))
+    s.write_png(asset("num.png"))
+
+
+FRAMES = (["gm_bg.png"] + ["szd_%d.png" % i for i in range(1, 6)] + ["str1.png", "1-a.png", "2-a.png", "3-a.png",
+          "false.png", "true.png", "optbg.png", "optbg_t.png", "optbg_f.png", "optbg2.png", "optbg2_t.png",
+          "optbg2_f.png", "optbg3.png", "optbg3_t.png", "optbg3_f.png", "pan.png"])
+
+
+def main():
+    play_background()
+    question_panel()
+    option_buttons("", 340, 150)
+    option_buttons("2", 220, 150)
+    option_buttons("3", 220, 170)
+    intro_mascot()
+    chapter_badge()
+    countdown()
+    marks()
+    pack(SHEET, FRAMES)
+    top_bar()
+    digit_atlas()
+
+
+if __name__ == "__main__":
+    main()
