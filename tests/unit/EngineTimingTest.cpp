@@ -1,0 +1,136 @@
+// Time in the engine is exact: actions and schedules fire at the same moments whatever
+// the frame length, and a node that removes itself in the middle of its own sequence
+// finishes the sequence and is freed afterwards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "actions/Action.h"
+#include "actions/ActionManager.h"
+#include "scene/Director.h"
+#include "scene/Layer.h"
+#include "scene/Scheduler.h"
+
+using namespace eng;
+
+namespace {
+
+class EngineTiming : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::instance().reset();
+        scene = Scene::create();
+        Director::instance().runWithScene(scene);
+    }
+    void TearDown() override { Director::instance().reset(); }
+    void run(double seconds, double frame) {
+        long n = std::lround(seconds / frame);
+        for (long i = 0; i < n; ++i) {
+            now += frame;  // the time at the end of the frame being stepped
+            Director::instance().step(float(frame));
+        }
+    }
+    Ptr<Scene> scene;
+    double now = 0;
+};
+
+class CountedNode : public Node {
+public:
+    explicit CountedNode(int* alive) : alive_(alive) { ++*alive_; }
+    ~CountedNode() override { --*alive_; }
+private:
+    int* alive_;
+};
+
+}  // namespace
+
+class FrameLengths : public EngineTiming, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FrameLengths, MoveThenCallFiresWhenTheMoveEnds) {
+    auto node = Node::create();
+    scene->addChild(node);
+    double firedAt = -1;
+    node->runAction(sequence({moveBy(0.2f, Vec2(0, 500)), callFunc([&] { firedAt = now; })}));
+    run(1.0, GetParam());
+    // Fired in the frame that reached 0.2 s, and the move ended exactly on its target.
+    EXPECT_GE(firedAt, 0.2 - 1e-6);
+    EXPECT_LT(firedAt, 0.2 + GetParam() + 1e-6);
+    EXPECT_FLOAT_EQ(node->position().y, 500);
+}
+
+TEST_P(FrameLengths, RepeatedScheduleFiresOnItsOwnClock) {
+    auto node = Node::create();
+    scene->addChild(node);
+    std::vector<double> calls;
+    node->schedule("tick", [&](float) { calls.push_back(now); }, 1.0f, 4, 0.15f);
+    run(6.0, GetParam());
+    ASSERT_EQ(calls.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GE(calls[size_t(i)], 0.15 + i - 1e-6);
+        EXPECT_LT(calls[size_t(i)], 0.15 + i + GetParam() + 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FrameLengths, ::testing::Values(1.0 / 60, 1.0 / 7, 0.05));
+
+TEST_F(EngineTiming, SequenceTimeCarriesOverBetweenSteps) {
+    // Two 0.25 s moves stepped with 0.3 s frames: the second move starts with the 0.05 s
+    // the first did not use.
+    auto node = Node::create();
+    scene->addChild(node);
+    node->runAction(sequence({moveBy(0.25f, Vec2(100, 0)), moveBy(0.25f, Vec2(100, 0))}));
+    Director::instance().step(0.3f);
+    EXPECT_NEAR(node->position().x, 100 + 100 * 0.05 / 0.25, 1e-3);
+}
+
+TEST_F(EngineTiming, NodeRemovingItselfFinishesItsSequenceAndIsFreed) {
+    int alive = 0;
+    bool nextAsked = false;
+    {
+        auto node = make<CountedNode>(&alive);
+        scene->addChild(node);
+        node->runAction(sequence({moveBy(0.3f, Vec2(0, 800)), removeSelf(), callFunc([&] { nextAsked = true; })}));
+    }
+    EXPECT_EQ(alive, 1);
+    Director::instance().step(0.5f);
+    EXPECT_TRUE(nextAsked);
+    EXPECT_TRUE(scene->children().empty());
+    Director::instance().step(0.1f);  // the managers drop their references on the next step
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(EngineTiming, RemovedNodeStopsItsActionsAndSchedules) {
+    auto node = Node::create();
+    scene->addChild(node);
+    int ticks = 0;
+    node->schedule("tick", [&](float) { ++ticks; }, 0.1f);
+    node->runAction(moveBy(1.0f, Vec2(100, 0)));
+    Director::instance().step(0.25f);
+    node->removeFromParent();
+    float x = node->position().x;
+    int before = ticks;
+    Director::instance().step(0.5f);
+    EXPECT_EQ(ticks, before);
+    EXPECT_EQ(node->position().x, x);
+    EXPECT_EQ(ActionManager::instance().actionCount(node), 0);
+}
+
+TEST_F(EngineTiming, StoppedFrameLoopLetsNoTimePass) {
+    auto node = Node::create();
+    scene->addChild(node);
+    int ticks = 0;
+    node->schedule("tick", [&](float) { ++ticks; }, 1.0f);
+    Director::instance().stopAnimation();
+    run(5.0, 1.0 / 60);
+    EXPECT_EQ(ticks, 0);
+    Director::instance().startAnimation();
+    run(1.0, 1.0 / 60);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(Easing, ExponentialOutStartsFastAndEndsOnTarget) {
+    EXPECT_FLOAT_EQ(applyEasing(Easing::ExponentialOut, 0), 0);
+    EXPECT_FLOAT_EQ(applyEasing(Easing::ExponentialOut, 1), 1);
+    EXPECT_GT(applyEasing(Easing::ExponentialOut, 0.2f), 0.7f);
+}
