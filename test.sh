@@ -12,6 +12,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
+echo "== the game in a real window (virtual display)"
+tests/window/window_check.sh build
+
 echo "== sanitizers (address, leak, undefined behaviour)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMU_SANITIZE=ON -DTAMU_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$JOBS" --target tamu_tests
