@@ -19,3 +19,4 @@ step $py "$tools/art/particles.py"     # xuehua2.plist and its texture
 step $py "$tools/art/quiz_frame.py"    # res.plist, mbar.png, num.png
 step $py "$tools/art/result_dialog.py" # resFinishDlg.plist
 step "$tools/make_sounds_and_texts.sh" # sounds and strData.xml
+step "$tools/puzzles/make_puzzles.sh"  # kora/dicData0.xml ... dicData3.xml
