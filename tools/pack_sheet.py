@@ -95,6 +95,21 @@ def choose_layout(frames):
     return best[1], best[2], best[3]
 
 
+def check_layout(frames, placed, width, height):
+    """Stops if a frame leaves the texture or comes closer than PAD to another one."""
+    rects = [(name, placed[name][0], placed[name][1], w, h) for name, w, h in frames]
+    for name, x, y, w, h in rects:
+        if x < PAD or y < PAD or x + w + PAD > width or y + h + PAD > height:
+            sys.exit("pack_sheet: %s leaves the texture" % name)
+    rects.sort(key=lambda r: r[2])
+    for i, (a, ax, ay, aw, ah) in enumerate(rects):
+        for b, bx, by, bw, bh in rects[i + 1:]:
+            if by >= ay + ah + PAD:
+                break
+            if ax < bx + bw + PAD and bx < ax + aw + PAD:
+                sys.exit("pack_sheet: %s and %s overlap" % (a, b))
+
+
 def plist_text(frames, placed, texture, width, height):
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
@@ -158,6 +173,7 @@ def main():
         w, h = png_size(os.path.join(args.root, name))
         frames.append((name, w, h))
     width, height, placed = choose_layout(frames)
+    check_layout(frames, placed, width, height)
     out_png, out_plist = args.out + ".png", args.out + ".plist"
     os.makedirs(os.path.dirname(os.path.abspath(out_png)), exist_ok=True)
     compose(args.root, frames, placed, width, height, out_png)

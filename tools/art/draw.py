@@ -277,9 +277,9 @@ def text_width(s, size, weight="bold"):
 # Composite pieces
 # ----------------------------------------------------------------------------
 def gloss(x, y, w, h, r=RADIUS, opacity=0.22):
-    """The flat light band on the upper part of a button."""
+    """The flat light band on the upper part of a button, clear of a centred label."""
     inset = 8
-    return rrect(x + inset, y + inset * 0.7, w - 2 * inset, h * 0.42, max(4, r - inset),
+    return rrect(x + inset, y + inset * 0.7, w - 2 * inset, h * 0.3, max(4, r - inset),
                  fill="#FFFFFF", extra='opacity="%s"' % f(opacity))
 
 

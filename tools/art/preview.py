@@ -41,6 +41,9 @@ class Sheets:
                 self.frames[name] = (os.path.join(ASSETS, sheet + ".png"), info["frame"])
 
     def path(self, name):
+        """A frame of the loaded sheets, or with "file:" in front always the plain file."""
+        if name.startswith("file:"):
+            return os.path.join(ASSETS, name[5:])
         if name in self.frames:
             tex, rect = self.frames[name]
             nums = [int(v) for v in rect.replace("{", "").replace("}", "").split(",")]
@@ -107,7 +110,7 @@ def main():
                         ("1/27", 135, 374, 32, "yellow", "c")]),
             "list": ("abg.jpg", [("page1.png", 360, 1205), ("page_title2.png", 360, 1205), ("up1.png", 60, 1209)] +
                      [("item_bg1.png" if r < 3 else "item_bg_dis.png", 360, 1136 - 123 * r - 64) for r in range(8)] +
-                     [("star%d.png" % (3 - r if r < 3 else 0), 610, 1136 - 123 * r - 63) for r in range(8)],
+                     [("file:star%d.png" % (3 - r if r < 3 else 0), 610, 1136 - 123 * r - 63) for r in range(8)],
                      [l for r in range(3) for l in (
                          ("Count the apples", 130, 1136 - 123 * r - 63, 33, "white", "left"),
                          ("%d." % (r + 1), 55, 1136 - 123 * r - 83, 33, "white", "left"),
