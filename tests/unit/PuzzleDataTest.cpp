@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "crossword/PuzzleData.h"
 #include "crossword/PuzzleGrid.h"
 #include "resources/Assets.h"

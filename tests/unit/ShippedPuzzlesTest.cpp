@@ -1,6 +1,10 @@
 // The 200 shipped crossword levels, read from the asset files the game reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+
 #include "crossword/EquationCheck.h"
 #include "crossword/PuzzleData.h"
 #include "crossword/PuzzleGrid.h"
