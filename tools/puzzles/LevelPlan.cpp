@@ -26,7 +26,7 @@ constexpr Anchor kMaxNumber[] = {{1, 9}, {10, 10}, {30, 20}, {60, 40}, {100, 100
 constexpr Anchor kMaxFactor[] = {{61, 5}, {100, 10}, {200, 12}};
 // Line counts rise by one at a time: 2 until 12, 3 until 35, 4 until 70, 5 to the end of
 // the big board, then 6, 7 and 8 on the small one.
-constexpr Anchor kLines[] = {{1, 2}, {12, 2.99}, {35, 3.99}, {70, 4.99}, {100, 5.5}, {101, 6}, {140, 6.99}, {175, 7.99}, {200, 8}};
+constexpr Anchor kLines[] = {{1, 2}, {12, 2.99}, {35, 3.99}, {70, 4.99}, {100, 5.5}, {101, 6}, {140, 6.99}, {175, 7.99}, {176, 8}, {200, 8}};
 constexpr Anchor kSevenTokens[] = {{25, 0}, {30, 0.15}, {100, 0.4}, {200, 0.6}};
 constexpr Anchor kBlankFraction[] = {{1, 0.25}, {100, 0.4}, {200, 0.52}};
 constexpr Anchor kOperatorBlanks[] = {{40, 0}, {41, 0.05}, {200, 0.3}};
