@@ -73,18 +73,17 @@ def intro_mascot():
 
 
 def chapter_badge():
-    """A medal whose dark lower half carries the yellow chapter number (centred 46 above the bottom)."""
-    s = Svg(200, 200)
+    """A ribbon plate whose dark lower part carries the yellow chapter number (centred 46
+    above the bottom). It is only 140 high so that the number stays clear of the size-60
+    chapter title the play screen shows at y 960, just under the badge at y 1050."""
+    w, h = 200, 140
+    s = Svg(w, h)
     inner = "#45277F"
-    cx, cy, r = 100, 114, 82
-    s.shadow(circle(cx, cy, r), dy=5)
-    s.add(circle(cx, cy, r, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.35), sw=5))
-    s.add(circle(cx, cy, r - 13, fill=inner, stroke=pal.darker(pal.GOLD, 0.25), sw=4))
-    s.add(path("M%s,%s A%s,%s 0 0 1 %s,%s" % (f(cx - 50), f(cy - 40), 64, 64, f(cx + 50), f(cy - 40)),
-               stroke="#FFFFFF", sw=4, extra='opacity="0.18"'))
+    s.shadow(rrect(6, 6, w - 12, h - 14, r=28), dy=5)
+    s.add(rrect(6, 6, w - 12, h - 14, r=28, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.35), sw=5))
+    s.add(rrect(18, 40, w - 36, h - 54, r=20, fill=inner, stroke=pal.darker(pal.GOLD, 0.25), sw=4))
     pal.require_contrast(pal.YELLOW_TEXT, inner, what="chapter number")
-    s.add(text("Chapter", cx, 80, 24, pal.WHITE))
-    s.add(star_shape(cx, 26, 24))
+    s.add(text("Chapter", w / 2, 24, 22, inner))
     s.write_png(frame(SHEET, "str1.png"))
 
 
