@@ -3,7 +3,21 @@
 #include "data/UserData.h"
 #include "host/HostCall.h"
 
+namespace {
+HostMessageObserver& observer() {
+    static HostMessageObserver current;
+    return current;
+}
+}  // namespace
+
+HostMessageObserver g_setHostMessageObserver(HostMessageObserver o) {
+    HostMessageObserver previous = std::move(observer());
+    observer() = std::move(o);
+    return previous;
+}
+
 bool g_sendHostMessage(int code) {
+    if (observer()) observer()(code);
     return eng::host::callStaticVoidInt(kHostClassPath, kHostSendMethod, kHostSendSignature, code);
 }
 

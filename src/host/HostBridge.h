@@ -2,6 +2,7 @@
 // online parameter. Every request is one message code sent to the host class's static
 // SendMsg(int); the game relies on no answer, and a host without the class receives nothing.
 #pragma once
+#include <functional>
 #include <string>
 
 constexpr const char* kHostClassPath = "com/brisko/tamu/tamu";
@@ -13,6 +14,11 @@ constexpr int kHostMessageRateApp = 2;
 
 // Sends one message code to the host; true when the host received it.
 bool g_sendHostMessage(int code);
+
+// Hears every message code the game sends, before it goes to the host (tests count the
+// requests without a Java VM). Returns the observer it replaces; nullptr removes it.
+using HostMessageObserver = std::function<void(int code)>;
+HostMessageObserver g_setHostMessageObserver(HostMessageObserver observer);
 
 // The rating buttons: opens the market page and earns 50 crossword points, saved at once.
 void g_marketClick();

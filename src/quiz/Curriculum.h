@@ -22,6 +22,9 @@ using QuestionFactory = std::function<std::unique_ptr<Question>(Chapter* chapter
 
 void registerQuestionClass(const std::string& className, QuestionFactory factory);
 bool isQuestionClassRegistered(const std::string& className);
+// The factory registered under a name (empty when none); tests swap and restore them.
+QuestionFactory findQuestionFactory(const std::string& className);
+void unregisterQuestionClass(const std::string& className);
 std::vector<std::string> registeredQuestionClasses();  // sorted by name
 
 struct QuestionRegistrar {

@@ -1,0 +1,158 @@
+#include "menus/ListLayer.h"
+
+#include <string>
+
+#include "base/Log.h"
+#include "common/Sound.h"
+#include "data/UserData.h"
+#include "menus/LoadingScene.h"
+#include "menus/MenuCommon.h"
+#include "menus/SelectPassLayer.h"
+#include "quiz/Curriculum.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kRowWidth = 1080;
+constexpr float kRowHeight = 123;
+constexpr int kRowBackgroundTag = 12;
+
+const StageSavaData* stageOf(int grade) {
+    if (grade < 1 || grade > static_cast<int>(g_userData.stages.size())) return nullptr;
+    return &g_userData.stages[grade - 1];
+}
+
+void addLeftLabel(Node* cell, const std::string& text, float size, Vec2 at, bool open) {
+    auto label = Label::create(text, "Arial", size, Size(), TextAlign::Left);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(at);
+    if (!open) label->setColor(colors::black);
+    cell->addChild(label);
+}
+}  // namespace
+
+Ptr<ListLayer> ListLayer::create(int grade) {
+    auto layer = make<ListLayer>(grade);
+    layer->init();
+    return layer;
+}
+
+bool ListLayer::init() {
+    Size win = Director::instance().designSize();
+    auto background = Sprite::createWithFile("abg.jpg");
+    background->setPosition(win.width / 2, win.height / 2);
+    addChild(background, 0);
+
+    // Both pictures hang from the top edge of the screen, centred.
+    for (const std::string& name : {std::string("page1.png"), "page_title" + std::to_string(grade + 1) + ".png"}) {
+        auto picture = Sprite::createWithFile(name);
+        picture->setPosition(360, win.height - picture->contentSize().height / 2);
+        addChild(picture);
+    }
+
+    table_ = TableView::create(this, Size(kRowWidth, 1066));
+    table_->setDirection(ScrollDirection::Vertical);
+    table_->setFillOrder(FillOrder::TopDown);
+    table_->setTableDelegate(this);
+    table_->setPosition(10, 70);
+    addChild(table_);
+    table_->reloadData();
+
+    auto back = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnUpLevel(s); });
+    back->setPosition(60, 1209);
+    auto menu = Menu::create();
+    menu->setPosition(0, 0);
+    menu->addItem(back);
+    addChild(menu);
+
+    KeyListener keys;
+    keys.released = [this](KeyCode key) { keyBackClickedProcess(key); };
+    setKeyListener(std::move(keys));
+
+    g_playBgMusic("bg.mp3");
+    return true;
+}
+
+int ListLayer::openChapters() const {
+    const StageSavaData* stage = stageOf(grade);
+    return stage ? stage->enableQuestionNum : 0;
+}
+
+int ListLayer::numberOfCellsInTableView(TableView*) { return kChaptersPerGrade; }
+
+Size ListLayer::tableCellSizeForIndex(TableView*, int) { return Size(kRowWidth, kRowHeight); }
+
+TableViewCell* ListLayer::tableCellAtIndex(TableView* table, int r) {
+    TableViewCell* cell = table->dequeueCell();
+    if (!cell) {
+        // Held here until the table takes its own reference.
+        newCell_ = TableViewCell::create();
+        cell = newCell_.get();
+    }
+    cell->removeAllChildren();
+
+    bool open = r < openChapters();
+    const StageSavaData* stage = stageOf(grade);
+    QuestionSaveData chapter;
+    if (stage && r >= 0 && r < static_cast<int>(stage->chapters.size())) chapter = stage->chapters[r];
+
+    auto background = Sprite::createWithFile(open ? "item_bg" + std::to_string(grade) + ".png" : "item_bg_dis.png");
+    background->setAnchorPoint({0, 0});
+    background->setPosition(0, 0);
+    cell->addChild(background, 0, kRowBackgroundTag);
+
+    addLeftLabel(cell, chapter.title, 33, {120, 60}, open);
+    if (!open) cell->children().back()->setVisible(false);
+    addLeftLabel(cell, std::to_string(r + 1) + ". ", 33, {45, 40}, open);
+
+    int stars = chapter.starNum < 0 ? 0 : chapter.starNum > kMaxChapterStars ? kMaxChapterStars : chapter.starNum;
+    auto starRow = Sprite::createWithFile("star" + std::to_string(stars) + ".png");
+    starRow->setPosition(600, 60);
+    cell->addChild(starRow);
+
+    addLeftLabel(cell, "Best Score -- " + std::to_string(chapter.bestScore), 24, {120, 15}, open);
+    if (!open) cell->children().back()->setVisible(false);
+
+    return cell;
+}
+
+void ListLayer::tableCellTouched(TableView*, TableViewCell* cell) {
+    int r = cell->index();
+    if (r < 0 || r >= openChapters()) return;
+    int chapter = r + 1;
+    if (!g_chapterIsPlayable(grade, chapter)) {
+        std::string missing;
+        for (auto& name : g_missingQuestionClasses(grade, chapter)) missing += " " + name;
+        logWarning("grade " + std::to_string(grade) + " chapter " + std::to_string(chapter) +
+                   ": its questions are not there yet (" + (missing.empty() ? missing : missing.substr(1)) + ")");
+        return;
+    }
+    g_playSound("btn_click.mp3");
+    PassPara para{grade, chapter};
+    if (auto loading = LoadingScene::sceneWithTargetPara(para)) Director::instance().replaceScene(loading);
+}
+
+void ListLayer::scrollViewDidScroll(ScrollView* view) {
+    Node* content = view->container();
+    float y = content->position().y;
+    if (y > 0) {
+        view->setContentOffset(Vec2(0, 0));
+        return;
+    }
+    float excess = content->contentSize().height - view->viewSize().height;
+    if (excess < -y) view->setContentOffset(Vec2(0, view->viewSize().height - content->contentSize().height));
+}
+
+void ListLayer::mykeyBackClicked() {
+    g_playSound("btn_click.mp3");
+    g_replaceScreen(SelectPassLayer::create(), TransitionKind::Fade);
+}
+
+void ListLayer::returnUpLevel(MenuItem*) { mykeyBackClicked(); }
+
+void ListLayer::keyBackClickedProcess(KeyCode key) {
+    if (key == KeyCode::Back) mykeyBackClicked();
+}

@@ -1,0 +1,35 @@
+// The chapter list of one grade: 27 rows in a scrolling table. Open chapters show their
+// title, best stars and best score and start the chapter when tapped; chapters not yet
+// open are greyed and do not react. Rows are built from the progress record as they
+// scroll into view, so the list always shows the current progress.
+#pragma once
+#include "scene/Layer.h"
+#include "ui/Menu.h"
+#include "ui/TableView.h"
+
+class ListLayer : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+public:
+    static eng::Ptr<ListLayer> create(int grade);
+    explicit ListLayer(int grade) : grade(grade) {}
+    bool init();
+
+    int numberOfCellsInTableView(eng::TableView* table) override;
+    eng::Size tableCellSizeForIndex(eng::TableView* table, int index) override;
+    eng::TableViewCell* tableCellAtIndex(eng::TableView* table, int index) override;
+    void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
+    void scrollViewDidScroll(eng::ScrollView* view) override;
+
+    void mykeyBackClicked();
+    void returnUpLevel(eng::MenuItem* sender);
+    void keyBackClickedProcess(eng::KeyCode key);
+
+    eng::TableView* tableView() const { return table_.get(); }
+
+    int grade;
+
+private:
+    int openChapters() const;
+
+    eng::Ptr<eng::TableView> table_;
+    eng::Ptr<eng::TableViewCell> newCell_;
+};

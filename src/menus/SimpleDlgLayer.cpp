@@ -1,0 +1,70 @@
+#include "menus/SimpleDlgLayer.h"
+
+#include "actions/Action.h"
+#include "audio/Audio.h"
+#include "common/Sound.h"
+#include "data/UserData.h"
+#include "host/HostBridge.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kRiseDistance = 800;
+}
+
+Ptr<SimpleDlgLayer> SimpleDlgLayer::create() {
+    auto d = make<SimpleDlgLayer>();
+    if (!d->init()) return nullptr;
+    return d;
+}
+
+bool SimpleDlgLayer::init() {
+    Size win = Director::instance().designSize();
+    initColor(Color4{56, 56, 56, 56});
+
+    auto panel = Sprite::createWithFile("goodmarkDlg.png");
+    panel->setPosition(win.width / 2, 280 - kRiseDistance);
+    panel->runAction(sequence({moveBy(0.3f, Vec2(0, kRiseDistance)), delayTime(0.3f)}));
+    addChild(panel);
+
+    auto cancel = ImageMenuItem::create("goodmark_cancel.png", "goodmark_cancel.png",
+                                        [this](MenuItem* s) { cancelBtn(s); });
+    auto rate = ImageMenuItem::create("goodmark_ok.png", "goodmark_ok.png", [this](MenuItem* s) { goodMark(s); });
+    auto buttons = Menu::create();
+    buttons->addItem(cancel);
+    buttons->addItem(rate);
+    buttons->alignItemsVertically(1);
+    buttons->setPosition(panel->contentSize().width / 2, 90);
+    panel->addChild(buttons);
+
+    setUpModalTouches(buttons);
+    return true;
+}
+
+void SimpleDlgLayer::onEnter() {
+    ModalDialogLayer::onEnter();
+    Audio::instance().pauseBackgroundMusic();
+}
+
+void SimpleDlgLayer::onExit() {
+    ModalDialogLayer::onExit();
+    Director::instance().resume();
+    if (g_bBGMusic) Audio::instance().resumeBackgroundMusic();
+}
+
+void SimpleDlgLayer::close() {
+    Ptr<Node> keep(this);
+    removeFromParent();
+    Director::instance().resume();
+}
+
+void SimpleDlgLayer::goodMark(MenuItem*) {
+    g_marketClick();
+    g_userData.goodMarkFlag = true;
+    g_saveGoodMarkFlag();
+    close();
+}
+
+void SimpleDlgLayer::cancelBtn(MenuItem*) { close(); }

@@ -1,0 +1,20 @@
+// The rating prompt: asks the player to rate the app, over a dimmed screen. Rating
+// opens the market page (and earns crossword points) and is remembered, so the prompt
+// is not offered again; cancelling just closes it. It claims every touch while open.
+#pragma once
+#include "menus/ModalDialogLayer.h"
+
+class SimpleDlgLayer : public ModalDialogLayer {
+public:
+    static eng::Ptr<SimpleDlgLayer> create();
+    bool init();
+
+    void goodMark(eng::MenuItem* sender);
+    void cancelBtn(eng::MenuItem* sender);
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void close();
+};

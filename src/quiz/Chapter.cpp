@@ -1,0 +1,104 @@
+#include "quiz/Chapter.h"
+
+#include <string>
+
+#include "actions/Action.h"
+#include "audio/Audio.h"
+#include "base/Color.h"
+#include "common/Sound.h"
+#include "data/UserData.h"
+#include "quiz/Curriculum.h"
+#include "quiz/GameLayer.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+namespace {
+constexpr int kIntroFrames = 5;
+constexpr float kIntroFrameSeconds = 0.4f;
+constexpr float kCountdownFirstDelay = 0.15f;
+constexpr int kCountdownCalls = 4;  // three pictures, then play
+constexpr float kIntroLeaveSeconds = 0.2f;
+
+std::string chapterTitle(int grade, int chapterIndex) {
+    if (grade < 1 || grade > static_cast<int>(g_userData.stages.size())) return {};
+    const auto& chapters = g_userData.stages[grade - 1].chapters;
+    if (chapterIndex < 1 || chapterIndex > static_cast<int>(chapters.size())) return {};
+    return chapters[chapterIndex - 1].title;
+}
+}  // namespace
+
+Chapter::Chapter(GameLayer* gameLayer) : gameLayer(gameLayer) {}
+
+Chapter::~Chapter() = default;
+
+void Chapter::createByChapterIndex(int grade, int chapterNumber) {
+    for (auto& q : g_buildChapterQuestions(this, grade, chapterNumber)) questions.push_back(std::move(q));
+    currentIndex = 0;
+}
+
+Question* Chapter::currentQuestion() const {
+    if (currentIndex < 0 || currentIndex >= static_cast<int>(questions.size())) return nullptr;
+    return questions[currentIndex].get();
+}
+
+void Chapter::run() {
+    Audio::instance().pauseBackgroundMusic();
+    if (gameLayer->backButton) gameLayer->backButton->setVisible(false);
+
+    auto intro = Sprite::createWithFrame("szd_1.png");
+    intro->setPosition(360, 450);
+    std::vector<std::string> frames;
+    for (int i = 1; i <= kIntroFrames; ++i) frames.push_back("szd_" + std::to_string(i) + ".png");
+    intro->runAction(repeatForever(animateFrames(frames, kIntroFrameSeconds)));
+    gameLayer->addChild(intro, 0, kIntroPictureTag);
+
+    auto badge = Sprite::createWithFrame("str1.png");
+    badge->setPosition(360, 1050);
+    auto number = Label::create(std::to_string(gameLayer->chapterIndex), "Arial", 90);
+    number->setColor(colors::yellow);
+    number->setPosition(badge->contentSize().width / 2, 46);
+    badge->addChild(number);
+    gameLayer->addChild(badge, 0, kChapterBadgeTag);
+
+    auto title = Label::create("< " + chapterTitle(gameLayer->grade, gameLayer->chapterIndex) + " >", "Arial", 60);
+    title->setColor(colors::yellow);
+    title->setPosition(360, 960);
+    gameLayer->addChild(title, 0, kChapterTitleTag);
+
+    GameLayer* screen = gameLayer;
+    gameLayer->schedule("updateStartTimeNum", [screen](float dt) { screen->updateStartTimeNum(dt); }, 1.0f,
+                        kCountdownCalls, kCountdownFirstDelay);
+}
+
+void Chapter::start() {
+    for (int tag : {kIntroPictureTag, kChapterBadgeTag, kChapterTitleTag})
+        if (Node* n = gameLayer->getChildByTag(tag))
+            n->runAction(sequence({moveBy(kIntroLeaveSeconds, Vec2(0, 750)), removeSelf()}));
+    g_playBgMusic("bg_in.mp3");
+    if (Question* q = currentQuestion()) q->createTiMu();
+    if (gameLayer->backButton) gameLayer->backButton->setVisible(true);
+    gameLayer->startClock();
+    gameLayer->msecondAnimation();
+}
+
+void Chapter::nextQuestion() {
+    if (currentIndex + 1 >= static_cast<int>(questions.size())) {
+        showFinishDlg();
+        return;
+    }
+    ++currentIndex;
+    questions[currentIndex]->createTiMu();
+}
+
+void Chapter::updateScore() {
+    gameLayer->removeChildByTag(kCounterLabelTag);
+    std::string text = std::to_string(currentIndex + 1) + "/" + std::to_string(questions.size());
+    auto counter = AtlasLabel::create(text, kDigitAtlas, kDigitCellWidth, kDigitCellHeight, kDigitFirstChar);
+    counter->setScale(0.8f);
+    counter->setPosition(360 - counter->contentSize().width / 2, 1215);
+    gameLayer->addChild(counter, 0, kCounterLabelTag);
+}
+
+void Chapter::showFinishDlg() { gameLayer->showFinishLayer(); }

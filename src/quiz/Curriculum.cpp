@@ -1,0 +1,196 @@
+#include "quiz/Curriculum.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "base/Log.h"
+#include "common/Random.h"
+
+namespace {
+
+using K = ArgumentKind;
+
+// The whole curriculum, in play order within each chapter. Chapters 6, 12, 18 and 24 of
+// each grade review the five chapters before them, two questions of each.
+constexpr CurriculumRow kCurriculum[] = {
+    // Grade 1
+    {1, 1, "CountQuestion", 10, K::None},
+    {1, 2, "AddSubQuestion", 10, K::Random, 2},
+    {1, 3, "SelectQuestion", 10, K::Distinct, 10, 1},
+    {1, 4, "BigSmallNumQuestion", 10, K::RandomBool},
+    {1, 5, "SequenceQuestion", 10, K::Random, 2},
+    {1, 6, "CountQuestion", 2, K::None},
+    {1, 6, "AddSubQuestion", 2, K::Random, 2},
+    {1, 6, "SelectQuestion", 2, K::Distinct, 10, 1},
+    {1, 6, "BigSmallNumQuestion", 1, K::Constant, 1},
+    {1, 6, "BigSmallNumQuestion", 1, K::Constant, 0},
+    {1, 6, "SequenceQuestion", 2, K::Random, 2},
+    {1, 7, "FruitSequenceQuestion", 10, K::Distinct, 10},
+    {1, 8, "GraphAddSubeQuestion", 10, K::Random, 3},
+    {1, 9, "CompareQuestion", 10, K::Random, 2},
+    {1, 10, "PatternChartQuestion", 10, K::Distinct, 10},
+    {1, 11, "EstimateQuestion", 10, K::Random, 2},
+    {1, 12, "FruitSequenceQuestion", 2, K::Distinct, 10},
+    {1, 12, "GraphAddSubeQuestion", 2, K::Random, 3},
+    {1, 12, "CompareQuestion", 2, K::LoopPosition},
+    {1, 12, "PatternChartQuestion", 2, K::Distinct, 10},
+    {1, 12, "EstimateQuestion", 2, K::LoopPosition},
+    {1, 13, "PatternFruitQuestion", 10, K::Distinct, 10},
+    {1, 14, "EquationQuestion", 10, K::Random, 2},
+    {1, 15, "CountCubeQuestion", 10, K::Distinct, 12, 1},
+    {1, 16, "LawQuestion", 10, K::Random, 2},
+    {1, 17, "BlockAddSubQuestion", 10, K::Constant, 0},
+    {1, 18, "PatternFruitQuestion", 2, K::Distinct, 10},
+    {1, 18, "EquationQuestion", 2, K::LoopPosition},
+    {1, 18, "CountCubeQuestion", 2, K::Distinct, 12, 1},
+    {1, 18, "LawQuestion", 2, K::LoopPosition},
+    {1, 18, "BlockAddSubQuestion", 2, K::Constant, 0},
+    {1, 19, "SmallBigQuestion", 10, K::Random, 2},
+    {1, 20, "NumberBallQuestion", 10, K::None},
+    {1, 21, "BlockAddSubQuestion", 10, K::Constant, 1},
+    {1, 22, "TwoEquationQuestion", 10, K::None},
+    {1, 23, "FruitAlgebraQuestion", 10, K::None},
+    {1, 24, "SmallBigQuestion", 2, K::LoopPosition},
+    {1, 24, "NumberBallQuestion", 2, K::None},
+    {1, 24, "BlockAddSubQuestion", 2, K::Constant, 1},
+    {1, 24, "TwoEquationQuestion", 2, K::None},
+    {1, 24, "FruitAlgebraQuestion", 2, K::None},
+    {1, 25, "FruitEquQuestion", 10, K::None},
+    {1, 26, "TimeQuestion", 10, K::None},
+    {1, 27, "LongAddSubQuestion", 10, K::Distinct, 20},
+    // Grade 2
+    {2, 1, "NumberofSweetQuestion", 10, K::Distinct, 20},
+    {2, 2, "MuldivQuestion", 10, K::Constant, 0},
+    {2, 3, "CompareMultDivQuestion", 10, K::Random, 2},
+    {2, 4, "LongLineQuestion", 10, K::Distinct, 20},
+    {2, 5, "MuldivQuestion", 10, K::Constant, 1},
+    {2, 6, "NumberofSweetQuestion", 2, K::Distinct, 10},
+    {2, 6, "MuldivQuestion", 2, K::Constant, 0},
+    {2, 6, "CompareMultDivQuestion", 2, K::Random, 2},
+    {2, 6, "LongLineQuestion", 2, K::Distinct, 20},
+    {2, 6, "MuldivQuestion", 2, K::Constant, 1},
+    {2, 7, "WhoWeightQuestion", 10, K::Distinct, 12},
+    {2, 8, "SequenceMultDivQuestion", 10, K::Random, 2},
+    {2, 9, "PeriQuestion", 10, K::Random, 4},
+    {2, 10, "ModQuestion", 10, K::None},
+    {2, 11, "WhatDayQuestion", 10, K::Distinct, 50, 5},
+    {2, 12, "WhoWeightQuestion", 2, K::Distinct, 10},
+    {2, 12, "SequenceMultDivQuestion", 2, K::LoopPosition},
+    {2, 12, "PeriQuestion", 2, K::Random, 4},
+    {2, 12, "ModQuestion", 2, K::None},
+    {2, 12, "WhatDayQuestion", 2, K::Distinct, 50, 5},
+    {2, 13, "SeqWhichBigQuestion", 10, K::None},
+    {2, 14, "GraphMultDivQuestion", 10, K::Random, 2},
+    {2, 15, "WhichIsMultQuestion", 10, K::None},
+    {2, 16, "AreaQuestion", 10, K::Random, 4},
+    {2, 17, "BuySugerQuestion", 10, K::None},
+    {2, 18, "SeqWhichBigQuestion", 2, K::None},
+    {2, 18, "GraphMultDivQuestion", 2, K::LoopPosition},
+    {2, 18, "WhichIsMultQuestion", 2, K::None},
+    {2, 18, "AreaQuestion", 2, K::Random, 4},
+    {2, 18, "BuySugerQuestion", 2, K::None},
+    {2, 19, "EquationYesNoQuestion", 10, K::None},
+    {2, 20, "TwoEquationMulDivQuestion", 10, K::None},
+    {2, 21, "SugerDaiQuestion", 10, K::None},
+    {2, 22, "WhatYearQuestion", 10, K::Distinct, 10, 12},
+    {2, 23, "ThreeViewQuestion", 10, K::Distinct, 12},
+    {2, 24, "EquationYesNoQuestion", 2, K::None},
+    {2, 24, "TwoEquationMulDivQuestion", 2, K::None},
+    {2, 24, "SugerDaiQuestion", 2, K::None},
+    {2, 24, "WhatYearQuestion", 2, K::Distinct, 10, 12},
+    {2, 24, "ThreeViewQuestion", 2, K::Distinct, 12},
+    {2, 25, "AddSubMulDivQuestion", 10, K::None},
+    {2, 26, "BigSeqQuestion", 10, K::Distinct, 13},
+    {2, 27, "NumberTriangleQuestion", 10, K::Distinct, 12},
+};
+
+// Function-local so that registrars in other files may run before anything here.
+std::map<std::string, QuestionFactory>& registry() {
+    static std::map<std::string, QuestionFactory> factories;
+    return factories;
+}
+
+// The arguments of one row, drawn in the order the row's questions are made.
+std::vector<int> drawArguments(const CurriculumRow& row) {
+    std::vector<int> args(row.count, 0);
+    switch (row.kind) {
+        case K::None: break;
+        case K::Constant: std::fill(args.begin(), args.end(), row.value); break;
+        case K::Random:
+            for (int& a : args) a = static_cast<int>(lrand48() % row.value);
+            break;
+        case K::RandomBool:
+            for (int& a : args) a = lrand48() % 2 == 0 ? 1 : 0;
+            break;
+        case K::Distinct:
+            g_getUnReaptRandNum(row.value, row.count, args.data());
+            for (int& a : args) a += row.offset;
+            break;
+        case K::LoopPosition:
+            for (int i = 0; i < row.count; ++i) args[i] = i;
+            break;
+    }
+    return args;
+}
+
+}  // namespace
+
+void registerQuestionClass(const std::string& className, QuestionFactory factory) {
+    if (!factory) {
+        eng::logWarning("question class " + className + " was registered without a factory");
+        return;
+    }
+    registry()[className] = std::move(factory);
+}
+
+bool isQuestionClassRegistered(const std::string& className) { return registry().count(className) > 0; }
+
+QuestionFactory findQuestionFactory(const std::string& className) {
+    auto found = registry().find(className);
+    return found == registry().end() ? QuestionFactory() : found->second;
+}
+
+void unregisterQuestionClass(const std::string& className) { registry().erase(className); }
+
+std::vector<std::string> registeredQuestionClasses() {
+    std::vector<std::string> names;
+    for (auto& [name, factory] : registry()) names.push_back(name);
+    return names;
+}
+
+std::vector<CurriculumRow> g_curriculumRows(int grade, int chapter) {
+    std::vector<CurriculumRow> rows;
+    for (const CurriculumRow& row : kCurriculum)
+        if (row.grade == grade && row.chapter == chapter) rows.push_back(row);
+    return rows;
+}
+
+std::vector<std::unique_ptr<Question>> g_buildChapterQuestions(Chapter* chapter, int grade, int chapterNumber) {
+    std::vector<std::unique_ptr<Question>> questions;
+    for (const CurriculumRow& row : g_curriculumRows(grade, chapterNumber)) {
+        std::vector<int> args = drawArguments(row);
+        auto found = registry().find(row.className);
+        if (found == registry().end()) {
+            eng::logWarning(std::string("the questions of ") + row.className + " are not there yet (grade " +
+                            std::to_string(grade) + ", chapter " + std::to_string(chapterNumber) + ")");
+            continue;
+        }
+        for (int arg : args)
+            if (auto q = found->second(chapter, arg)) questions.push_back(std::move(q));
+    }
+    return questions;
+}
+
+std::vector<std::string> g_missingQuestionClasses(int grade, int chapter) {
+    std::vector<std::string> missing;
+    for (const CurriculumRow& row : g_curriculumRows(grade, chapter))
+        if (!isQuestionClassRegistered(row.className) &&
+            std::find(missing.begin(), missing.end(), row.className) == missing.end())
+            missing.push_back(row.className);
+    return missing;
+}
+
+bool g_chapterIsPlayable(int grade, int chapter) {
+    return !g_curriculumRows(grade, chapter).empty() && g_missingQuestionClasses(grade, chapter).empty();
+}

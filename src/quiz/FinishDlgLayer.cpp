@@ -1,0 +1,212 @@
+#include "quiz/FinishDlgLayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "actions/Action.h"
+#include "audio/Audio.h"
+#include "common/Sound.h"
+#include "data/UserData.h"
+#include "host/HostBridge.h"
+#include "menus/ListLayer.h"
+#include "menus/MenuCommon.h"
+#include "quiz/GameLayer.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+#include "storage/Settings.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kCaptionX = 300;
+constexpr float kNumberStartX = 1168;  // off the panel's right edge; slides to 408
+constexpr float kSlideDistance = 760;
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kNumberScale = 0.8f;
+constexpr int kFirstRatingChapter = 3;
+}  // namespace
+
+Ptr<FinishDlgLayer> FinishDlgLayer::create(const FINISH_DLG_PARA& para) {
+    auto dialog = make<FinishDlgLayer>(para);
+    dialog->init();
+    return dialog;
+}
+
+int FinishDlgLayer::calculateStar(int s) { return s >= 700 ? 3 : s >= 400 ? 2 : s >= 200 ? 1 : 0; }
+
+int FinishDlgLayer::scoreFor(int timeLeft, int tenths) {
+    int s = timeLeft * 10 + tenths;
+    return s < 1 ? 0 : s;
+}
+
+void FinishDlgLayer::addRow(Node* panel, const char* caption, float y) {
+    auto picture = Sprite::createWithFrame(caption);
+    picture->setPosition(kCaptionX, y);
+    panel->addChild(picture);
+}
+
+Node* FinishDlgLayer::addNumber(Node* panel, const std::string& text, float y) {
+    auto label = AtlasLabel::create(text, kDigitAtlas, kDigitCellWidth, kDigitCellHeight, kDigitFirstChar);
+    label->setScale(kNumberScale);
+    label->setPosition(kNumberStartX, y);
+    panel->addChild(label);
+    return label.get();
+}
+
+void FinishDlgLayer::slideIn(Node* node, float delay) {
+    node->runAction(sequence({delayTime(delay), moveBy(kSlideSeconds, Vec2(-kSlideDistance, 0))}));
+}
+
+bool FinishDlgLayer::init() {
+    Size win = Director::instance().designSize();
+    initColor(Color4{56, 56, 56, 50});
+
+    // Work on the grade's record only when the grade exists; the dialog still shows.
+    StageSavaData* stage = nullptr;
+    QuestionSaveData* saved = nullptr;
+    if (para.grade >= 1 && para.grade <= static_cast<int>(g_userData.stages.size())) {
+        stage = &g_userData.stages[para.grade - 1];
+        if (para.chapterIndex >= 1 && para.chapterIndex <= static_cast<int>(stage->chapters.size()))
+            saved = &stage->chapters[para.chapterIndex - 1];
+    }
+
+    auto panel = Sprite::createWithFrame("finish_bg.png");
+    panel->setPosition(win.width / 2, -750);
+    addChild(panel, 0, kFinishPanelTag);
+
+    int tenths = static_cast<int>(lrand48() % 10);  // drawn in every case
+    if (para.timeLeft == 0) tenths = 0;
+    addRow(panel, "txt_sudu.png", 1000);
+    Node* time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(tenths), 978);
+
+    addRow(panel, "txt_cuo.png", 930);
+    Node* marks = nullptr;
+    if (para.mistakeCount > 0) {
+        auto picture = Sprite::createWithFrame("false" + std::to_string(para.mistakeCount) + "s.png");
+        picture->setPosition(1260, 934);
+        panel->addChild(picture);
+        marks = picture.get();
+    }
+
+    score = para.isGameOver ? 0 : scoreFor(para.timeLeft, tenths);
+    addRow(panel, "txt_score.png", 860);
+    Node* scoreLabel = addNumber(panel, std::to_string(score), 838);
+
+    if (saved && saved->bestScore < score) saved->bestScore = score;
+    addRow(panel, "txt_lishi.png", 790);
+    Node* best = addNumber(panel, std::to_string(saved ? saved->bestScore : score), 768);
+
+    starCount = calculateStar(score);
+    if (para.isGameOver) {
+        auto over = Sprite::createWithFrame("over1.png");
+        over->setPosition(360, 1380);
+        over->runAction(sequence({delayTime(1.2f), moveTo(0.2f, Vec2(360, 1130))}));
+        panel->addChild(over);
+    } else {
+        starAnimation(starCount);
+    }
+
+    if (saved && saved->starNum < starCount) {
+        stage->starNum += starCount - saved->starNum;
+        saved->starNum = starCount;
+    }
+    addRow(panel, "txt_allstar.png", 720);
+    int chapters = stage ? static_cast<int>(stage->chapters.size()) : kChaptersPerGrade;
+    Node* total = addNumber(panel, std::to_string(stage ? stage->starNum : 0) + "/" + std::to_string(3 * chapters), 698);
+
+    if (!para.isGameOver && stage && saved) {
+        if (para.chapterIndex == stage->enableQuestionNum && para.chapterIndex < chapters)
+            stage->enableQuestionNum = para.chapterIndex + 1;
+        g_savePassUserData(para.grade, para.chapterIndex);
+        Settings::instance().flush();
+    }
+
+    auto buttons = Menu::create();
+    buttons->setPosition(0, 0);
+    auto add = [&](const char* normal, const char* pressed, Vec2 at, MenuItem::Callback cb) {
+        auto item = ImageMenuItem::create(normal, pressed, std::move(cb), PictureSource::Frame);
+        item->setPosition(at);
+        buttons->addItem(item);
+        return item;
+    };
+    add("restart.png", "restart2.png", para.isGameOver ? Vec2(360, 380) : Vec2(225, 380),
+        [this](MenuItem* s) { restart(s); });
+    auto next = add("next_btn.png", "next_btn2.png", Vec2(495, 380), [this](MenuItem* s) { nextGame(s); });
+    if (para.isGameOver) next->setVisible(false);
+    add("dlgup1.png", "dlgup2.png", Vec2(220, 220), [this](MenuItem* s) { jumpToTitle(s); });
+    add("dlgmark_btn1.png", "dlgmark_btn2.png", Vec2(360, 220), [this](MenuItem* s) { toMarket(s); });
+    add("dlgshare_btn1.png", "dlgshare_btn2.png", Vec2(500, 220), [this](MenuItem* s) { toShare(s); });
+    panel->addChild(buttons);
+
+    slideIn(time, 0.2f);
+    if (marks) slideIn(marks, 0.4f);
+    slideIn(scoreLabel, 0.6f);
+    slideIn(best, 0.8f);
+    slideIn(total, 1.0f);
+
+    bool mayAskForRating = lrand48() % 2 == 1;
+    panel->runAction(sequence({moveTo(0.3f, Vec2(win.width / 2, 640)),
+                               callFunc([this, mayAskForRating] { afterPanelArrived(mayAskForRating); })}));
+
+    setUpModalTouches(buttons);
+    return true;
+}
+
+void FinishDlgLayer::afterPanelArrived(bool mayAskForRating) {
+    if (!g_mainlayer) return;
+    if (mayAskForRating && !g_userData.goodMarkFlag && !para.isGameOver && para.chapterIndex >= kFirstRatingChapter)
+        g_mainlayer->showGoodMarkDlg();
+    else
+        GameLayer::showADS2();
+}
+
+void FinishDlgLayer::starAnimation(int stars) {
+    const float xs[3] = {300, 360, 420};
+    for (int k = 1; k <= 3; ++k) {
+        auto star = Sprite::createWithFrame(k <= stars ? "star1.png" : "star2.png");
+        star->setPosition(xs[k - 1], 1380);
+        star->runAction(sequence({delayTime(1.2f), moveTo(0.2f, Vec2(xs[k - 1], 1090))}));
+        addChild(star, 1);
+    }
+    Node* panel = getChildByTag(kFinishPanelTag);
+    if (!panel) return;
+    auto mascot = Sprite::createWithFrame("yes_1.png");
+    mascot->setScale(0.48f);
+    mascot->setPosition(360, 560);
+    std::vector<std::string> frames;
+    for (int i = 1; i <= 7; ++i) frames.push_back("yes_" + std::to_string(i) + ".png");
+    mascot->runAction(repeatForever(sequence({animateFrames(frames, 0.4f), delayTime(3.0f)})));
+    panel->addChild(mascot, 0, kFinishMascotTag);
+}
+
+void FinishDlgLayer::restart(MenuItem* sender) {
+    if (g_mainlayer) g_mainlayer->restart(sender);
+}
+
+void FinishDlgLayer::nextGame(MenuItem*) {
+    if (g_mainlayer) g_mainlayer->nextPass();
+}
+
+void FinishDlgLayer::jumpToTitle(MenuItem*) {
+    g_playSound("btn_click.mp3");
+    g_replaceScreen(ListLayer::create(para.grade), TransitionKind::Fade);
+}
+
+void FinishDlgLayer::toMarket(MenuItem*) { g_marketClick(); }
+
+void FinishDlgLayer::toShare(MenuItem*) { g_shareClick(); }
+
+void FinishDlgLayer::onEnter() {
+    ModalDialogLayer::onEnter();
+    if (auto* screen = dynamic_cast<GameLayer*>(parent())) screen->stopClock();
+    else if (g_mainlayer) g_mainlayer->stopClock();
+    Audio::instance().pauseBackgroundMusic();
+}
+
+void FinishDlgLayer::onExit() {
+    ModalDialogLayer::onExit();
+    Director::instance().resume();
+    if (g_bBGMusic) Audio::instance().resumeBackgroundMusic();
+}

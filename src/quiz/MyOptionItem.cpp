@@ -1,0 +1,87 @@
+#include "quiz/MyOptionItem.h"
+
+#include "actions/Action.h"
+#include "base/Color.h"
+#include "quiz/Question.h"
+#include "scene/Label.h"
+
+using namespace eng;
+
+namespace {
+// Both fixed offsets of the layouts: the button rows rest 100 + 28 units above the bottom.
+constexpr float kRowBase = 128;
+constexpr int kWrongPoints = 150;  // the 15 lost seconds in the result's points
+}  // namespace
+
+Ptr<MyOptionItem> MyOptionItem::create(Question* question, int optionIndex, int optionCount) {
+    return make<MyOptionItem>(question, optionIndex, optionCount);
+}
+
+MyOptionItem::MyOptionItem(Question* question, int optionIndex, int optionCount)
+    : optionIndex(optionIndex), question(question), optionCount(optionCount) {
+    std::string picture = pictureFor(optionCount, 0);
+    if (!picture.empty()) setSpriteFrame(picture);
+    setPosition(slotPosition(optionIndex, optionCount, static_cast<int>(contentSize().height)));
+    TouchListener listener;
+    listener.began = [this](const Touch& t) { return onTouchBegan(t); };
+    setTouchListener(std::move(listener));
+}
+
+std::string MyOptionItem::pictureFor(int optionCount, int state) {
+    const char* base = nullptr;
+    switch (optionCount) {
+        case 2:
+        case 4: base = "optbg"; break;
+        case 3: base = "optbg3"; break;
+        case 6: base = "optbg2"; break;
+        default: return {};
+    }
+    const char* suffix = state > 0 ? "_t" : state < 0 ? "_f" : "";
+    return std::string(base) + suffix + ".png";
+}
+
+Vec2 MyOptionItem::slotPosition(int optionIndex, int optionCount, int h) {
+    const Vec2 outside(0, 28);
+    float upper = 1.5f * h + kRowBase, lower = 0.5f * h + kRowBase;
+    switch (optionCount) {
+        case 2:
+        case 4: {
+            int slots = optionCount;
+            if (optionIndex < 0 || optionIndex >= slots) return outside;
+            return Vec2(optionIndex % 2 == 0 ? 180.f : 540.f, optionIndex < 2 ? upper : lower);
+        }
+        case 3:
+            if (optionIndex < 0 || optionIndex >= 3) return outside;
+            return Vec2(120.f + 240.f * optionIndex, lower);
+        case 6:
+            if (optionIndex < 0 || optionIndex >= 6) return outside;
+            return Vec2(120.f + 240.f * (optionIndex % 3), optionIndex < 3 ? upper : lower);
+        default: return outside;
+    }
+}
+
+bool MyOptionItem::onTouchBegan(const Touch& touch) {
+    // Tested against the resting place in the container, which is the screen once the
+    // container rests at (0, 0).
+    if (!question || !boundingBox().contains(touch.location)) return false;
+    question->checkResult(this);
+    return true;
+}
+
+void MyOptionItem::changeToTrueState() {
+    answerState = 1;
+    std::string picture = pictureFor(optionCount, 1);
+    if (!picture.empty()) setSpriteFrame(picture);
+}
+
+void MyOptionItem::changeToFalseState() {
+    answerState = -1;
+    std::string picture = pictureFor(optionCount, -1);
+    if (!picture.empty()) setSpriteFrame(picture);
+
+    auto minus = Label::create("-" + std::to_string(kWrongPoints), "Arial", 50);
+    minus->setColor(colors::yellow);
+    minus->setPosition(contentSize().width / 2, contentSize().height / 2);
+    addChild(minus, 1001);
+    minus->runAction(spawn({sequence({moveBy(1.0f, Vec2(0, 160)), removeSelf()}), fadeOut(1.0f)}));
+}

@@ -1,0 +1,78 @@
+#include "quiz/OptionBuilders.h"
+
+#include <cstdlib>
+
+#include "common/Random.h"
+#include "quiz/GameLayer.h"
+#include "quiz/Question.h"
+
+using namespace eng;
+
+void clearOptions(Question* question) {
+    for (auto& item : question->options) {
+        item->question = nullptr;
+        item->removeFromParent();
+    }
+    question->options.clear();
+}
+
+MyOptionItem* addOption(Question* question, int slot, int optionCount) {
+    auto item = MyOptionItem::create(question, slot, optionCount);
+    question->options.push_back(item);
+    return item.get();
+}
+
+Label* addLabelToOption(MyOptionItem* item, const std::string& text, float fontSize) {
+    auto label = Label::create(text, "Arial", fontSize);
+    addNodeToOption(item, label);
+    return label.get();
+}
+
+void addNodeToOption(MyOptionItem* item, Node* node) {
+    node->setPosition(item->contentSize().width / 2, item->contentSize().height / 2);
+    item->addChild(node, kOptionLabelZOrder);
+}
+
+MyOptionItem* addTextOption(Question* question, int slot, int optionCount, const std::string& text, float fontSize) {
+    MyOptionItem* item = addOption(question, slot, optionCount);
+    addLabelToOption(item, text, fontSize);
+    return item;
+}
+
+Sprite* makeOptionContainer(Question* question) {
+    if (!question->gameLayer) return nullptr;
+    question->gameLayer->removeChildByTag(kOptionContainerTag);
+    auto container = Sprite::create();
+    container->setPosition(0, 0);
+    for (auto& item : question->options) container->addChild(item);
+    question->gameLayer->addChild(container, 0, kOptionContainerTag);
+    return container.get();
+}
+
+std::vector<int> standardOptionValues(int answer, int k, int step) {
+    int first = k == 0 ? answer - step : k == 1 ? answer - 2 * step : answer;
+    return {first, first + step, first + 2 * step, first + 3 * step};
+}
+
+void buildStandardOptions(Question* question, int answer, int step) {
+    clearOptions(question);
+    int k = static_cast<int>(lrand48() % 3);
+    std::vector<int> values = standardOptionValues(answer, k, step);
+    int slots[4] = {0, 1, 2, 3};
+    g_randomArr(slots, 4);
+    for (int i = 0; i < 4; ++i) {
+        addTextOption(question, slots[i], 4, std::to_string(values[i]));
+        if (values[i] == answer) question->rightAnswerIndex = slots[i];
+    }
+    makeOptionContainer(question);
+}
+
+void buildTextOptions(Question* question, const std::vector<std::string>& texts, const std::vector<int>& slots,
+                      int rightIndex, int optionCount, float fontSize) {
+    clearOptions(question);
+    for (size_t i = 0; i < texts.size() && i < slots.size(); ++i) {
+        addTextOption(question, slots[i], optionCount, texts[i], fontSize);
+        if (static_cast<int>(i) == rightIndex) question->rightAnswerIndex = slots[i];
+    }
+    makeOptionContainer(question);
+}

@@ -1,0 +1,86 @@
+#include "quiz/Question.h"
+
+#include <algorithm>
+
+#include "actions/Action.h"
+#include "common/Sound.h"
+#include "quiz/Chapter.h"
+#include "quiz/GameLayer.h"
+#include "quiz/MyOptionItem.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kSlideDistance = 500;
+constexpr float kSlideInSeconds = 0.2f;
+constexpr float kLeaveDistance = 800;
+constexpr float kLeaveSeconds = 0.3f;
+
+void slideUpIntoPlace(Node* container) {
+    if (!container) return;
+    Vec2 p = container->position();
+    container->setPosition(p.x, p.y - kSlideDistance);
+    container->runAction(moveBy(kSlideInSeconds, Vec2(0, kSlideDistance)));
+}
+}  // namespace
+
+Question::Question(Chapter* chapter) : chapter(chapter), gameLayer(chapter ? chapter->gameLayer : nullptr) {}
+
+Question::~Question() {
+    for (auto& item : options) item->question = nullptr;
+}
+
+void Question::createTiMu() {
+    answeredRight = false;
+    if (chapter) chapter->updateScore();
+    createData();
+    draw();
+    createOptions();
+    if (!gameLayer) return;
+    slideUpIntoPlace(gameLayer->getChildByTag(kPictureContainerTag));
+    slideUpIntoPlace(gameLayer->getChildByTag(kOptionContainerTag));
+}
+
+int Question::checkResult(MyOptionItem* item) {
+    // The question is already leaving: a late tap on any of its buttons changes nothing.
+    if (answeredRight || !item) return 0;
+    if (item->optionIndex == rightAnswerIndex) {
+        answeredRight = true;
+        item->changeToTrueState();
+        g_playSound("ok.mp3");
+        removeDrawObjects();
+        return 1;
+    }
+    if (gameLayer) {
+        gameLayer->timeLeft = std::max(0, gameLayer->timeLeft - kWrongAnswerPenaltySeconds);
+        gameLayer->mistakeCount += 1;
+    }
+    g_playSound("false.mp3");
+    if (gameLayer) {
+        gameLayer->showFalseAnimation();
+        if (gameLayer->timeLeft < 1 || gameLayer->mistakeCount >= 3) gameLayer->showGameOver();
+    }
+    item->changeToFalseState();
+    return 0;
+}
+
+void Question::removeDrawObjects() {
+    if (!gameLayer) return;
+    // The chapter moves on only once the picture has left, so the next question's
+    // containers never meet the old ones.
+    if (Node* picture = gameLayer->getChildByTag(kPictureContainerTag)) {
+        picture->runAction(sequence({moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), callFunc([this, picture] {
+                                         Ptr<Node> keep(picture);
+                                         picture->removeFromParent();
+                                         next();
+                                     })}));
+    } else {
+        next();
+    }
+    if (Node* buttons = gameLayer->getChildByTag(kOptionContainerTag))
+        buttons->runAction(sequence({moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
+}
+
+void Question::next() {
+    if (chapter) chapter->nextQuestion();
+}
