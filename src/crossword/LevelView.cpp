@@ -1,0 +1,208 @@
+#include "crossword/LevelView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actions/Action.h"
+#include "common/GameHelpers.h"
+#include "crossword/LsTouch.h"
+#include "data/UserData.h"
+#include "menus/MenuCommon.h"
+#include "menus/SelectPassLayer.h"
+#include "menus/kora_LoadingScene.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kTapSlop = 15;     // a touch that ends this close to its start is a tap
+constexpr float kPageSwipe = 75;   // a swipe longer than this turns the page
+constexpr Color3 kNumberColour{116, 53, 25};
+}  // namespace
+
+Ptr<LevelView> LevelView::create(int mapIndex) {
+    auto view = make<LevelView>(mapIndex);
+    view->init();
+    return view;
+}
+
+Ptr<Scene> LevelView::scene(int mapIndex) {
+    auto s = Scene::create();
+    s->addChild(create(mapIndex));
+    return s;
+}
+
+Vec2 LevelView::levelPosition(int i) {
+    int page = i / kLevelsPerPage, column = i % 4, row = (i % kLevelsPerPage) / 4;
+    return Vec2(kPageWidth * float(page) + 135 + 150 * float(column), 1280 - (249 + 150 * float(row)));
+}
+
+bool LevelView::init() {
+    Size win = Director::instance().designSize();
+    openLevels = g_userData.koraPassNum;
+
+    auto background = Sprite::createWithFile("kora/abg.jpg");
+    background->setPosition(win.width / 2, win.height / 2);
+    addChild(background);
+    addChild(ColorLayer::create(Color4{25, 25, 25, 64}));
+
+    auto view = ScrollView::create(win, getContainLayer());
+    view->setDirection(ScrollDirection::Horizontal);
+    view->removeTouchListener();  // the map moves the pages itself
+    setScrollView(view);
+    addChild(view);
+
+    TouchListener touch;
+    touch.began = [this](const Touch& t) { return onTouchBegan(t); };
+    touch.moved = [this](const Touch& t) { onTouchMoved(t); };
+    touch.ended = [this](const Touch& t) { onTouchEnded(t); };
+    touch.cancelled = [this](const Touch& t) { onTouchCancelled(t); };
+    setTouchListener(std::move(touch));
+    setKeyListener(KeyListener{[this](KeyCode key) { mykeyBackClicked(key); }});
+
+    curPage = std::clamp((g_userData.koraPassNum - 1) / kLevelsPerPage, 0, pageCount - 1);
+    scrollToCurPage(0.02f);
+    setCurPageBall();
+
+    auto back = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnMain(s); });
+    back->setScale(1.5f);
+    back->setPosition(120, 1210);
+    auto menu = Menu::create();
+    menu->addItem(back);
+    addChild(menu, 5);
+
+    auto title = Sprite::createWithFile("page_title1.png");
+    title->setPosition(360, 1195);
+    addChild(title, 4, kTitleTag);
+    return true;
+}
+
+Ptr<Node> LevelView::getContainLayer() {
+    pageCount = 9;
+    auto pages = Layer::create();
+    pages->setContentSize(Size(kPageWidth * float(pageCount), 1280));
+    for (int i = 0; i < kKoraLevelCount; ++i) {
+        LsTouch* item = getSpriteByLevel(i, i >= openLevels);
+        item->setPosition(levelPosition(i));
+        pages->addChild(item, 2, i);
+    }
+    return pages;
+}
+
+Ptr<LsTouch> LevelView::getSpriteByLevel(int index, bool locked) {
+    Ptr<Sprite> picture = Sprite::createWithFile(locked ? "level/lock_level.png" : "level/unlock_level.png");
+    if (!locked) {
+        auto number = BitmapFontLabel::create(std::to_string(index + 1), "level/prim30.fnt");
+        number->setAnchorPoint({0.5f, 0.5f});
+        number->setScale(1.5f);
+        number->setColor(kNumberColour);
+        number->setPosition(picture->contentSize().width / 2, picture->contentSize().height / 2);
+        picture->addChild(number);
+    }
+    auto item = LsTouch::create();
+    item->setDisplay(picture);
+    addLsTouch(item, index);
+    return item;
+}
+
+void LevelView::scrollToCurPage(float duration) {
+    Node* pages = scrollView->container();
+    pages->stopAllActions();
+    pages->runAction(moveTo(duration, Vec2(-kPageWidth * float(curPage), 0)));
+}
+
+void LevelView::setCurPageBall() {
+    Node* balls = getChildByTag(kPageBallsTag);
+    if (!balls) {
+        auto layer = Layer::create();
+        layer->setContentSize(Size(30 * float(pageCount), 30));
+        layer->setPosition(360 - float((30 * pageCount - 30) / 2), 135);
+        for (int i = 0; i < pageCount; ++i) {
+            auto ball = Sprite::createWithFile("level/ball.png");
+            ball->setPosition(30 * float(i) - 15, 15);
+            ball->setScale(0.7f);
+            layer->addChild(ball, 0, i);
+            if (i == curPage) ball->runAction(scaleTo(0.2f, 1.0f));
+        }
+        addChild(layer, 3, kPageBallsTag);
+        return;
+    }
+    for (int i = 0; i < pageCount; ++i) {
+        Node* ball = balls->getChildByTag(i);
+        if (!ball) continue;
+        ball->stopAllActions();
+        ball->runAction(i == curPage ? scaleTo(0.2f, 1.0f) : scaleTo(0.5f, 0.7f));
+    }
+}
+
+void LevelView::touchEventAction(LsTouch* item, int phase) {
+    Node* pages = scrollView->container();
+    pages->removeChildByTag(kHighlightTag);
+    if (!item) return;
+    if (phase == 0) {
+        auto highlight = Sprite::createWithFile("level/sel.png");
+        highlight->setScaleX(3);
+        highlight->setScaleY(6);
+        highlight->setPosition(item->position());
+        pages->addChild(highlight, 1, kHighlightTag);
+    } else if (phase == 1) {
+        int levelNumber = item->getEventId() + 1;
+        // A locked level stays shut: the lock would mean nothing if a tap opened it.
+        if (levelNumber > openLevels) {
+            g_playSound("alert.mp3");
+            return;
+        }
+        PassPara para;
+        para.grade = 1;
+        para.passNum = levelNumber;
+        Director::instance().replaceScene(kora_LoadingScene::sceneWithTargetPara(para));
+    }
+}
+
+void LevelView::adjustScrollView(float dx) {
+    if (dx < 0) ++curPage;
+    else if (dx > 0) --curPage;
+    curPage = std::clamp(curPage, 0, pageCount - 1);
+    scrollToCurPage(0.2f);
+}
+
+bool LevelView::onTouchBegan(const Touch& touch) {
+    touchBeginPos = touch.location;
+    offsetBeginPos = scrollView->contentOffset();
+    scrollView->container()->stopAllActions();
+    sendTouchMessage(touch, 0);
+    return true;
+}
+
+void LevelView::onTouchMoved(const Touch& touch) {
+    scrollView->setContentOffset(Vec2(offsetBeginPos.x + (touch.location.x - touchBeginPos.x), 0));
+}
+
+void LevelView::onTouchEnded(const Touch& touch) {
+    float dx = touch.location.x - touchBeginPos.x;
+    float dy = touch.location.y - touchBeginPos.y;
+    if (std::fabs(dx) < kTapSlop && std::fabs(dy) < kTapSlop) {
+        sendTouchMessage(touch, 1);
+    } else if (std::fabs(dx) > kPageSwipe) {
+        adjustScrollView(dx);
+        setCurPageBall();
+    } else {
+        adjustScrollView(0);
+    }
+    sendTouchMessage(touch, 2);
+}
+
+void LevelView::onTouchCancelled(const Touch&) { adjustScrollView(0); }
+
+void LevelView::returnMain(MenuItem*) {
+    g_playSound("click.mp3");
+    g_playSound("btn_click.mp3");
+    g_replaceScreen(SelectPassLayer::create(), TransitionKind::PageTurnBackward);
+}
+
+void LevelView::mykeyBackClicked(KeyCode key) {
+    if (key != KeyCode::Back) return;
+    g_playSound("btn_click.mp3");
+    g_replaceScreen(SelectPassLayer::create(), TransitionKind::Fade);
+}

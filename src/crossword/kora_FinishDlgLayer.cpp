@@ -1,0 +1,174 @@
+#include "crossword/kora_FinishDlgLayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "actions/Action.h"
+#include "audio/Audio.h"
+#include "common/GameHelpers.h"
+#include "crossword/kora_GameLayer.h"
+#include "data/UserData.h"
+#include "host/HostBridge.h"
+#include "menus/MenuCommon.h"
+#include "menus/SelectPassLayer.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kSlide = 760;  // rows slide in from this far right
+constexpr float kRowSlideTime = 0.2f;
+
+// Places a node `kSlide` right of its final x and slides it in after `delay`.
+void slideIn(Node* node, Vec2 final, float delay) {
+    node->setPosition(final.x + kSlide, final.y);
+    node->runAction(sequence({delayTime(delay), moveBy(kRowSlideTime, Vec2(-kSlide, 0))}));
+}
+
+Ptr<Label> yellowText(const std::string& text, float size) {
+    auto label = Label::create(text, "Arial", size);
+    label->setColor(colors::yellow);
+    return label;
+}
+}  // namespace
+
+Ptr<kora_FinishDlgLayer> kora_FinishDlgLayer::create(const KORA_FINISH_DLG_PARA& para) {
+    auto dialog = make<kora_FinishDlgLayer>(para);
+    dialog->init();
+    return dialog;
+}
+
+bool kora_FinishDlgLayer::init() {
+    initColor(Color4{25, 25, 25, 64});
+    Size win = Director::instance().designSize();
+
+    KoraFinishScore result = g_koraFinishScore(para);
+    score = result.score;
+    starNum = result.starNum;
+
+    // Progress: points first (the total shown is the new one), then the next level.
+    g_userData.koraScore += score;
+    if (para.level == g_userData.koraPassNum) {
+        lastLevelDone = g_userData.koraPassNum == kKoraLevelCount;
+        g_userData.koraPassNum += 1;
+    }
+    g_saveKoraUserData();
+
+    auto panel = Sprite::createWithFrame("f_bg.png");
+    panel->setPosition(win.width / 2, -750);
+    addChild(panel, 0, kPanelTag);
+    addRows(panel, result.accuracy);
+
+    auto buttons = Menu::create();
+    auto item = [this, &buttons](const char* normal, const char* pressed, void (kora_FinishDlgLayer::*fn)(MenuItem*)) {
+        auto button = ImageMenuItem::create(normal, pressed, [this, fn](MenuItem* s) { (this->*fn)(s); },
+                                            PictureSource::Frame);
+        buttons->addItem(button);
+        return button;
+    };
+    auto replay = item("restart.png", "restart2.png", &kora_FinishDlgLayer::restart);
+    auto next = item("next_btn.png", "next_btn2.png", &kora_FinishDlgLayer::nextGame);
+    replay->setPosition(lastLevelDone ? 360 : 225, 380);
+    next->setPosition(495, 380);
+    next->setVisible(!lastLevelDone);
+    item("dlgup1.png", "dlgup2.png", &kora_FinishDlgLayer::jumpToTitle)->setPosition(220, 220);
+    item("dlgmark_btn1.png", "dlgmark_btn2.png", &kora_FinishDlgLayer::toMarket)->setPosition(360, 220);
+    item("dlgshare_btn1.png", "dlgshare_btn2.png", &kora_FinishDlgLayer::toShare)->setPosition(500, 220);
+    panel->addChild(buttons);
+
+    followUpDraw = lrand48();
+    panel->runAction(sequence({moveTo(0.3f, Vec2(win.width / 2, 640)), callFunc([this] { afterEntry(); })}));
+    starAnimation(starNum);
+
+    setUpModalTouches(buttons);
+    return true;
+}
+
+void kora_FinishDlgLayer::addRows(Node* panel, float accuracy) {
+    auto levelLabel = yellowText(std::to_string(para.level), 52);
+    levelLabel->setPosition(360, 1800);
+    levelLabel->runAction(sequence({delayTime(0.2f), moveBy(0.2f, Vec2(0, -800))}));
+    panel->addChild(levelLabel, 1);
+
+    auto caption = [panel](const char* frame, float y) {
+        auto picture = Sprite::createWithFrame(frame);
+        picture->setPosition(300, y);
+        panel->addChild(picture, 1);
+    };
+    caption("txt_sudu.png", 900);
+    caption("txt_cuo.png", 830);
+    caption("txt_score.png", 760);
+    caption("txt_allScore.png", 690);
+
+    char text[64];
+    int s = para.passSeconds < 0 ? 0 : para.passSeconds;
+    std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d", s / 3600, s / 60 % 60, s % 60);
+    auto time = yellowText(text, 38);
+    panel->addChild(time, 1);
+    slideIn(time, Vec2(490, 900), 0.2f);
+
+    std::snprintf(text, sizeof text, "%d%% (%d/%d)", int(accuracy), para.tianKongCount, para.fillCount);
+    auto accuracyLabel = yellowText(text, 38);
+    panel->addChild(accuracyLabel, 1);
+    slideIn(accuracyLabel, Vec2(500, 834), 0.4f);
+
+    auto digits = [panel](int value, Vec2 at, float delay) {
+        auto label = AtlasLabel::create(std::to_string(value), "num.png", 48, 60, '.');
+        label->setScale(0.8f);
+        panel->addChild(label, 1);
+        slideIn(label, at, delay);
+    };
+    digits(score, Vec2(408, 738), 0.6f);
+    digits(g_userData.koraScore, Vec2(408, 668), 0.8f);
+}
+
+void kora_FinishDlgLayer::starAnimation(int stars) {
+    for (int k = 1; k <= 3; ++k) {
+        auto star = Sprite::createWithFrame(k <= stars ? "star1.png" : "star2.png");
+        float x = 300 + 60 * float(k - 1);
+        star->setPosition(x, 1380);
+        addChild(star, 2);
+        star->runAction(sequence({delayTime(1.2f), moveTo(0.2f, Vec2(x, 1090))}));
+    }
+}
+
+void kora_FinishDlgLayer::afterEntry() {
+    kora_GameLayer* game = g_kora_mainlayer;
+    if (!game) return;
+    bool offerRating = followUpDraw % 2 == 1 && !g_userData.goodMarkFlag && para.level >= 6;
+    if (offerRating) game->showGoodMarkDlg();
+    else game->showADS2();
+}
+
+void kora_FinishDlgLayer::onEnter() {
+    ColorLayer::onEnter();
+    if (g_kora_mainlayer) g_kora_mainlayer->unschedule("updateTime");
+    Audio::instance().pauseBackgroundMusic();
+}
+
+void kora_FinishDlgLayer::onExit() {
+    ColorLayer::onExit();
+    Director::instance().resume();
+    if (g_bBGMusic) Audio::instance().resumeBackgroundMusic();
+}
+
+void kora_FinishDlgLayer::restart(MenuItem* sender) {
+    if (g_kora_mainlayer) g_kora_mainlayer->renew(sender);
+}
+
+void kora_FinishDlgLayer::nextGame(MenuItem*) {
+    // A second tap while the dialog slides away must not skip a level.
+    if (movingOn || !g_kora_mainlayer) return;
+    movingOn = true;
+    g_kora_mainlayer->nextPass();
+}
+
+void kora_FinishDlgLayer::jumpToTitle(MenuItem*) {
+    g_playSound("btn_click.mp3");
+    g_replaceScreen(SelectPassLayer::create(), TransitionKind::PageTurnBackward);
+}
+
+void kora_FinishDlgLayer::toMarket(MenuItem*) { g_marketClick(); }
+
+void kora_FinishDlgLayer::toShare(MenuItem*) { g_shareClick(); }

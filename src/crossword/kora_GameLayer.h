@@ -1,0 +1,90 @@
+// The crossword play screen: builds the board of one level from its puzzle file, keeps
+// the selected blank and the direction of play, fills blanks from the tray, sells tips
+// for points, counts seconds and fillings, and opens the result dialog when every
+// equation line holds. The result dialog then replays, moves on or leaves.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "crossword/ChengYu.h"
+#include "crossword/ChengYu_Box.h"
+#include "menus/PassPara.h"
+#include "resources/PropertyList.h"
+#include "scene/Layer.h"
+#include "ui/Menu.h"
+
+class kora_GameLayer;
+// The play screen built last, for its cells and its result dialog; null when none lives.
+extern kora_GameLayer* g_kora_mainlayer;
+
+class kora_GameLayer : public eng::Layer {
+public:
+    static constexpr int kBoardMenuTag = 117;
+    static constexpr int kTrayMenuTag = 118;
+    static constexpr int kScoreLabelTag = 555;
+    static constexpr int kTipHintTag = 23;
+    static constexpr int kTipCostTag = 666;
+    static constexpr int kTipCost = 2;
+
+    static eng::Ptr<kora_GameLayer> create(const PassPara& para);
+    explicit kora_GameLayer(const PassPara& para);
+    ~kora_GameLayer() override;
+    bool init();
+
+    // Board construction (kora_GameLayerBoard.cpp).
+    void initDic();
+    int getDicValueInt(const char* key) const;
+    std::vector<std::string> segmentProcess(std::string term) const;
+    void createTiMu();
+    void randomBoxes();
+    void createFlowerBox();
+
+    // Play.
+    void initSpriteBatchNode();
+    void addParticle();
+    void createCtrlBtns();
+    void internalNextPass();
+    void renew(eng::MenuItem* sender);
+    void answer(eng::MenuItem* sender);
+    void returnMainMenu(eng::MenuItem* sender);
+    void mykeyBackClicked(eng::KeyCode key);
+    void addToSelectedSeqArr(ChengYu_Box* cell, int flag);
+    void cleanSelected(eng::Node* sender);
+    // Places the first option still in the tray that carries the cell's answer into
+    // the selected blank; false when the tray holds no such option.
+    bool findAnswerFromOptionBtns(ChengYu_Box* cell);
+    bool checkGameFinish() const;
+    void showFinishLayer();
+    void nextPass();
+    void updateLabels();
+    void updateTime(float dt);
+    void showADS2();
+    void showNormalTip(const char* text, eng::Vec2 position);
+    void showGoodMarkDlg();
+
+    // How often showADS2 was called since launch (all crossword screens share it).
+    static int showADS2CallCount();
+
+    std::string className() const override { return "kora_GameLayer"; }
+
+    int fillCount = 0;
+    int level = 1;
+    std::vector<Box*> optionBoxes;          // not owned: the tray menu keeps them
+    std::vector<ChengYu_Box*> chengYuBoxes; // not owned: the board menu keeps them
+    eng::StringDictionary dic;
+    eng::Ptr<eng::MenuItem> renewBtn, tipBtn;
+    ChengYu* curChengYu = nullptr;
+    ChengYu_Box* selectedBox = nullptr;
+    ChengYu_Box* firstTianKong = nullptr;
+    int passSeconds = 0;
+    std::vector<eng::Ptr<ChengYu>> chengYuArr;
+    int tianKongCount = 0;
+    std::array<std::array<ChengYu_Box*, 12>, 12> boxGrid{};  // [row][col]
+    bool bSmall = false;
+
+private:
+    void clearBoard();
+    // The first option still in the tray that carries the cell's answer.
+    Box* findOptionFor(const ChengYu_Box* cell) const;
+};

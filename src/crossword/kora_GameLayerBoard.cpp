@@ -1,0 +1,149 @@
+// Board construction of the crossword play screen: the puzzle file of the level, its
+// lines read into cells on the 12 x 12 grid (crossings shared), the blanks with one
+// tray option each, the tray layout and the cells' entry animation.
+#include <cstdio>
+
+#include "actions/Action.h"
+#include "app/StringDictionary.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "common/GameHelpers.h"
+#include "crossword/EquationTokens.h"
+#include "crossword/PuzzleData.h"
+#include "crossword/kora_GameLayer.h"
+
+using namespace eng;
+
+namespace {
+
+struct BoardGeometry {
+    int w, h, x0, y0;
+};
+
+// Normal cells (levels 1-100) are 69 x 70 from (49, 590); small ones 60 x 60 from (30, 582).
+BoardGeometry geometryFor(bool small) {
+    return small ? BoardGeometry{60, 60, 30, 582} : BoardGeometry{69, 70, 49, 590};
+}
+
+constexpr float kEntryStartY = 1350;
+
+}  // namespace
+
+void kora_GameLayer::initDic() {
+    std::string file = puzzleFileForLevel(level);
+    auto loaded = loadStringDictionary(file);
+    dic = loaded ? std::move(*loaded) : StringDictionary();
+    if (!loaded) logError("crossword level " + std::to_string(level) + ": puzzle file " + file +
+                          " cannot be read; the board stays empty");
+    g_symbolDivStr = g_getString("symbol_div");
+    g_symbolMulStr = g_getString("symbol_mul");
+}
+
+int kora_GameLayer::getDicValueInt(const char* key) const {
+    auto it = dic.find(key ? key : "");
+    return it == dic.end() ? 0 : readLeadingInt(it->second);
+}
+
+std::vector<std::string> kora_GameLayer::segmentProcess(std::string term) const {
+    return ::segmentProcess(term);
+}
+
+void kora_GameLayer::clearBoard() {
+    removeChildByTag(kBoardMenuTag);
+    removeChildByTag(kTrayMenuTag);
+    chengYuBoxes.clear();
+    optionBoxes.clear();
+    chengYuArr.clear();
+    for (auto& row : boxGrid) row.fill(nullptr);
+}
+
+void kora_GameLayer::createTiMu() {
+    bSmall = level > kLastNormalBoardLevel;
+    clearBoard();
+    const BoardGeometry g = geometryFor(bSmall);
+
+    srand48(static_cast<long>(currentTimeSeconds()));
+    char picture[32];
+    std::snprintf(picture, sizeof picture, bSmall ? "kong%ld_small.png" : "kong%ld.png", lrand48() % 2);
+
+    auto boardMenu = Menu::create();
+    auto trayMenu = Menu::create();
+    // The puzzle reader leaves out damaged lines (and says why), so every token that
+    // arrives here has a position inside the board and one visibility flag.
+    PuzzleData puzzle = parsePuzzle(dic, puzzleNumberForLevel(level), boardSizeForLevel(level));
+    for (const PuzzleLine& line : puzzle.lines) {
+        Ptr<ChengYu> chengYu = ChengYu::create(line.vertical);
+        for (const PuzzleToken& token : line.tokens) {
+            if (token.row < 0 || token.row >= kPuzzleGridSize || token.col < 0 || token.col >= kPuzzleGridSize)
+                continue;  // the reader keeps positions inside; never index outside the grid
+            BOX_PARA para;
+            para.bSmall = bSmall;
+            para.setText(token.text.c_str());
+            para.col = token.col;
+            para.row = token.row;
+
+            ChengYu_Box* cell = boxGrid[token.row][token.col];
+            if (!cell) {
+                auto created = ChengYu_Box::create(para);
+                created->initWithPicName(picture, picture);
+                created->setPosition(float(g.x0 + token.col * g.w), float(g.y0 + token.row * g.h));
+                boardMenu->addItem(created);
+                cell = created.get();
+                chengYuBoxes.push_back(cell);
+                boxGrid[token.row][token.col] = cell;
+                if (token.blank) {
+                    cell->setCharVisiable(false);
+                    cell->setIsTianKong(true);
+                    if (!firstTianKong) firstTianKong = cell;
+                    ++tianKongCount;
+                    auto option = Box::create(para);
+                    option->initWithPicName("optionItem.png", "btn_touch.png");
+                    trayMenu->addItem(option);
+                    optionBoxes.push_back(option.get());
+                } else {
+                    cell->setIsTianKong(false);
+                }
+            }
+            chengYu->boxes.push_back(cell);
+            cell->appendFather(chengYu.get());
+        }
+        chengYuArr.push_back(chengYu);
+    }
+    addChild(boardMenu, 2, kBoardMenuTag);
+    addChild(trayMenu, 3, kTrayMenuTag);
+    randomBoxes();
+}
+
+void kora_GameLayer::randomBoxes() {
+    const int n = int(optionBoxes.size());
+    if (n == 0) return;
+    std::vector<int> perm(n);
+    for (int i = 0; i < n; ++i) perm[i] = i;
+    g_randomArr(perm.data(), n);
+    const bool twoRows = n <= 16;
+    const int base = twoRows ? 260 : 280;
+    for (int i = 0; i < n; ++i) {
+        Box* option = optionBoxes[perm[i]];
+        Size s = option->contentSize();
+        int wi = int(s.width + 5);
+        int hi = twoRows ? int(s.height + 5) : int(s.height);
+        int x = 65 + wi / 2 + (i % 8) * (wi + 2);
+        int y = base + hi / 2 - (i / 8) * (hi + 2);
+        option->setPosition(float(x), float(y));
+    }
+}
+
+void kora_GameLayer::createFlowerBox() {
+    int k = 0;
+    for (int row = 0; row < kPuzzleGridSize; ++row) {
+        for (int col = 0; col < kPuzzleGridSize; ++col) {
+            ChengYu_Box* cell = boxGrid[row][col];
+            if (!cell) continue;
+            Vec2 home = cell->position();
+            cell->setPosition(home.x, kEntryStartY);
+            float wait = float(k / 10) * 0.2f + float(k % 10) * 0.08f;
+            cell->runAction(sequence({delayTime(wait), moveTo(0.2f, home)}));
+            ++k;
+        }
+    }
+}
