@@ -66,7 +66,9 @@ bool SpriteFrameCache::addSheet(const std::string& plistName) {
     } else {
         textureName = Assets::sibling(plistName, textureName);
     }
-    for (auto& [name, f] : frames->asDict()) {
+    for (auto& entry : frames->asDict()) {
+        const std::string& name = entry.first;
+        const PlistValue& f = entry.second;  // a plain reference: lambdas below use it
         SpriteFrame frame;
         frame.texture = textureName;
         if (const PlistValue* r = f.find("frame")) {

@@ -10,7 +10,7 @@ seconds="${FUZZ_SECONDS:-60}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTAMU_FUZZ=ON -DTAMU_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target fuzz_calculate
+cmake --build "$build" --target fuzz_calculate fuzz_readers
 
 run() {
   local target=$1 seeds=$2
@@ -23,3 +23,4 @@ run() {
 }
 
 run fuzz_calculate "$root/tests/fuzz/corpus/calculate"
+run fuzz_readers "$root/tests/fuzz/corpus/readers"

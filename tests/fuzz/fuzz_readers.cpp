@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes to every reader of outside input in the engine: the property-list
+// reader (string dictionary, sheets, puzzles, particles), the settings file parser and the
+// bitmap-font reader. None may crash, hang or read out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "base/Log.h"
+#include "resources/BitmapFont.h"
+#include "resources/PropertyList.h"
+#include "resources/SpriteFrameCache.h"
+#include "storage/Settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = [] {
+        eng::setLogSink([](eng::LogLevel, const std::string&) {});
+        return true;
+    }();
+    (void)quiet;
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (auto v = eng::parsePlist(text)) {
+        // Walk what came back the way the sheet reader does.
+        if (const eng::PlistValue* frames = v->find("frames"))
+            for (auto& [name, f] : frames->asDict())
+                if (const eng::PlistValue* r = f.find("frame")) eng::parseRectText(r->asString());
+    }
+    if (auto values = eng::Settings::parse(text)) eng::Settings::serialize(*values);
+    eng::parseBitmapFont(text, "fuzz.fnt");
+    return 0;
+}
