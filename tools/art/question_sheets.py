@@ -1,0 +1,39 @@
+#!/usr/bin/python3
+"""Packs the two question sheets from every frame the question scripts wrote.
+
+"resQuestion" is loaded by the play screen in grade 1, "resQuestion2" in grade 2; every
+frame a grade's questions name must be listed here under its sheet (a frame both grades
+use is in both lists). A script that draws question pictures writes them with
+question_frames.write (or frame(SHEET, name)) and appends their names to the lists below;
+make_assets.sh runs this step after all of those scripts. A listed frame that no script
+wrote stops the build, so a list never names a picture that is not there.
+"""
+from pipeline import pack
+
+# Grade 1 questions
+RES_QUESTION = []
+RES_QUESTION += ["f%d.png" % i for i in range(10)]                        # fruits
+RES_QUESTION += ["box%d.png" % i for i in range(4)]                       # number boxes
+RES_QUESTION += ["cube%d.png" % i for i in range(1, 13)]                  # cube stacks
+RES_QUESTION += ["selectDiff_q.png"]                                      # odd one out
+RES_QUESTION += ["%d_%d.png" % (s, p) for s in range(1, 11) for p in range(4)]
+
+# Grade 2 questions
+RES_QUESTION2 = []
+RES_QUESTION2 += ["f%d.png" % i for i in range(10)]                       # fruits
+RES_QUESTION2 += ["box1.png", "box2.png"]                                 # number boxes
+RES_QUESTION2 += ["t3.png"]                                               # the counting sweet
+RES_QUESTION2 += ["triangle%d.png" % i for i in range(12)]                # line figures
+
+SHEETS = {"resQuestion": RES_QUESTION, "resQuestion2": RES_QUESTION2}
+
+
+def main():
+    for sheet, names in SHEETS.items():
+        if len(set(names)) != len(names):
+            raise SystemExit("question_sheets: %s lists a frame twice" % sheet)
+        pack(sheet, names)
+
+
+if __name__ == "__main__":
+    main()
