@@ -18,6 +18,8 @@ step $py "$tools/art/dialogs.py"       # rating prompt, user agreement
 step $py "$tools/art/particles.py"     # xuehua2.plist and its texture
 step $py "$tools/art/quiz_frame.py"    # res.plist, mbar.png, num.png
 step $py "$tools/art/result_dialog.py" # resFinishDlg.plist
+step $py "$tools/art/crossword.py"     # kora/res.plist, kora/res2.plist, kora/abg.jpg, level/*.png
+step $py "$tools/art/bitmap_font.py"   # level/prim30.fnt and its page
 step "$tools/make_sounds_and_texts.sh" # sounds and strData.xml
 step "$tools/puzzles/make_puzzles.sh"  # kora/dicData0.xml ... dicData3.xml
 step $py "$tools/art/questions_counting.py"  # counting and comparing question frames

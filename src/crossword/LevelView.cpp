@@ -83,7 +83,7 @@ Ptr<Node> LevelView::getContainLayer() {
     auto pages = Layer::create();
     pages->setContentSize(Size(kPageWidth * float(pageCount), 1280));
     for (int i = 0; i < kKoraLevelCount; ++i) {
-        LsTouch* item = getSpriteByLevel(i, i >= openLevels);
+        Ptr<LsTouch> item = getSpriteByLevel(i, i >= openLevels);
         item->setPosition(levelPosition(i));
         pages->addChild(item, 2, i);
     }
