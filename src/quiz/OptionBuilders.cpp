@@ -55,12 +55,15 @@ std::vector<int> standardOptionValues(int answer, int k, int step) {
 }
 
 void buildStandardOptions(Question* question, int answer, int step) {
-    clearOptions(question);
     int k = static_cast<int>(lrand48() % 3);
-    std::vector<int> values = standardOptionValues(answer, k, step);
+    buildShuffledNumberOptions(question, standardOptionValues(answer, k, step), answer);
+}
+
+void buildShuffledNumberOptions(Question* question, const std::vector<int>& values, int answer) {
+    clearOptions(question);
     int slots[4] = {0, 1, 2, 3};
     g_randomArr(slots, 4);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 && i < static_cast<int>(values.size()); ++i) {
         addTextOption(question, slots[i], 4, std::to_string(values[i]));
         if (values[i] == answer) question->rightAnswerIndex = slots[i];
     }

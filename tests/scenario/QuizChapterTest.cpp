@@ -1,0 +1,210 @@
+// A chapter of the quiz played by taps, from the chapter list through the countdown to
+// the saved result, and the ways a chapter ends early.
+#include <gtest/gtest.h>
+
+#include "data/UserData.h"
+#include "menus/ListLayer.h"
+#include "menus/MenuCommon.h"
+#include "quiz/Curriculum.h"
+#include "quiz/Chapter.h"
+#include "quiz/FinishDlgLayer.h"
+#include "quiz/GameLayer.h"
+#include "storage/Settings.h"
+#include "support/GameFixture.h"
+#include "support/QuizTestSupport.h"
+
+namespace {
+
+constexpr double kIntroSeconds = 3.15;  // the countdown's last step starts play
+constexpr double kFrame = 1.0 / 60;
+
+class QuizChapter : public test::GameFixture {
+protected:
+    // From the list of grade 1: tap chapter 1, pass the loading scene, sit through the
+    // intro until the first question is on screen.
+    GameLayer* startChapterOne() {
+        launch();
+        runScene(ListLayer::create(1));
+        tap(200, 1070);  // the top row of the table: chapter 1
+        advance(3 * kFrame);
+        EXPECT_NE(findByClass("GameLayer"), nullptr) << "tapping chapter 1 opens the play screen";
+        GameLayer* screen = g_mainlayer;
+        if (screen) advance(kIntroSeconds + 0.3);
+        return screen;
+    }
+
+    std::string clockText() {
+        eng::Node* clock = g_mainlayer ? g_mainlayer->getChildByTag(kTimeLabelTag) : nullptr;
+        return clock ? clock->dumpText() : std::string();
+    }
+
+    // Taps a button where it rests (the container slides, the buttons test their rest).
+    void tapButton(MyOptionItem* item) {
+        ASSERT_NE(item, nullptr);
+        tap(item->position().x, item->position().y);
+    }
+
+    test::StandInQuestions standIns{{{1, 1}}};
+};
+
+TEST_F(QuizChapter, AChapterAnsweredRightEndsInTheSavedResult) {
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(clockText(), "119") << "the clock shows one second less as soon as play starts";
+    EXPECT_EQ(findByTag(kCounterLabelTag)->dumpText(), "1/10");
+    EXPECT_TRUE(screen->backButton->isVisible());
+
+    for (int i = 0; i < kQuestionsPerChapter; ++i) {
+        EXPECT_EQ(screen->chapter->currentIndex, i);
+        tapButton(test::rightButton(screen));
+        advance(0.3 + 0.25);
+    }
+    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";
+    EXPECT_FALSE(dialog->para.isGameOver);
+    EXPECT_EQ(dialog->para.mistakeCount, 0);
+    int secondsLeft = dialog->para.timeLeft;
+    EXPECT_GT(secondsLeft, 100);
+    EXPECT_EQ(dialog->score / 10, secondsLeft) << "score = seconds left x 10 + a tenths digit";
+    EXPECT_EQ(dialog->starCount, FinishDlgLayer::calculateStar(dialog->score));
+    EXPECT_EQ(dialog->starCount, 3);
+
+    const StageSavaData& grade1 = g_userData.stages[0];
+    EXPECT_EQ(grade1.enableQuestionNum, 2) << "chapter 2 opens";
+    EXPECT_EQ(grade1.chapters[0].bestScore, dialog->score);
+    EXPECT_EQ(grade1.chapters[0].starNum, 3);
+    EXPECT_EQ(grade1.starNum, 3);
+
+    // What reached the file, not only the store in memory.
+    auto stored = eng::Settings::parse(dataDir().read("settings.txt"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->at("1_1_BestScore").number, dialog->score);
+    EXPECT_EQ(stored->at("1_1_StarNum").number, 3);
+    EXPECT_EQ(stored->at("1_EnableQuestionNum").number, 2);
+    EXPECT_EQ(stored->at("1_StarNum").number, 3);
+
+    // The clock stopped when the dialog opened.
+    std::string shown = clockText();
+    advance(3);
+    EXPECT_EQ(clockText(), shown);
+}
+
+TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        tapButton(test::wrongButton(screen));
+        advance(0.5);
+    }
+    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->para.isGameOver);
+    EXPECT_EQ(dialog->score, 0);
+    EXPECT_EQ(dialog->starCount, 0);
+    const float markX[3] = {600, 650, 700};
+    for (int k = 0; k < 3; ++k) {
+        eng::Node* mark = screen->getChildByTag(kFirstMistakeMarkTag + k);
+        ASSERT_NE(mark, nullptr) << "mistake mark " << k + 1;
+        EXPECT_FLOAT_EQ(mark->position().x, markX[k]);
+        EXPECT_FLOAT_EQ(mark->position().y, 1220);
+        EXPECT_NEAR(mark->scale(), 0.4f, 1e-4);
+    }
+    EXPECT_EQ(screen->timeLeft, 119 - 45 - 1) << "each wrong tap costs 15 s";
+    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1);
+    EXPECT_FALSE(eng::Settings::instance().has("1_1_BestScore"));
+    EXPECT_FALSE(dataDir().exists("settings.txt")) << "the game-over form writes nothing";
+    EXPECT_EQ(countAudio("effect", "gameover.mp3"), 1);
+
+    // Only the restart button is offered, in the middle.
+    advance(1.5);
+    eng::Node* restartButton = findByFrame("restart.png");
+    ASSERT_NE(restartButton, nullptr);
+    EXPECT_FLOAT_EQ(restartButton->position().x, 360);
+    EXPECT_FALSE(findByFrame("next_btn.png")->isVisibleInTree());
+
+    Chapter* before = screen->chapter.get();
+    tapNode(restartButton);
+    advance(kFrame);
+    EXPECT_EQ(screen->getChildByTag(kDialogTag), nullptr);
+    for (int tag : {kFirstMistakeMarkTag, kFirstMistakeMarkTag + 1, kFirstMistakeMarkTag + 2, kTimeLabelTag,
+                    kCounterLabelTag, kPictureContainerTag, kOptionContainerTag})
+        EXPECT_EQ(screen->getChildByTag(tag), nullptr) << "tag " << tag << " is cleared by the restart";
+    EXPECT_NE(screen->chapter.get(), before) << "a fresh chapter";
+    EXPECT_EQ(screen->timeLeft, 120);
+    EXPECT_EQ(screen->mistakeCount, 0);
+    EXPECT_NE(screen->getChildByTag(kIntroPictureTag), nullptr) << "the intro runs again";
+    advance(kIntroSeconds + 0.3);
+    EXPECT_EQ(clockText(), "119");
+    EXPECT_NE(screen->getChildByTag(kOptionContainerTag), nullptr);
+}
+
+TEST_F(QuizChapter, ATapOnTheRightButtonWhileTheQuestionLeavesIsIgnored) {
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    // Nine questions with a second tap on the right button during the slide-out.
+    for (int i = 0; i < kQuestionsPerChapter; ++i) {
+        MyOptionItem* right = test::rightButton(screen);
+        ASSERT_NE(right, nullptr);
+        tapButton(right);
+        advance(0.1);
+        tapButton(right);
+        advance(0.1);
+        tapButton(test::wrongButton(screen));  // the question is leaving: no cost either
+        advance(0.4);
+        if (i + 1 < kQuestionsPerChapter) EXPECT_EQ(screen->chapter->currentIndex, i + 1) << "no question skipped";
+    }
+    EXPECT_EQ(screen->mistakeCount, 0);
+    EXPECT_EQ(countAudio("effect", "finish.mp3"), 1) << "the result dialog is asked for once";
+    EXPECT_EQ(countAudio("effect", "ok.mp3"), kQuestionsPerChapter);
+}
+
+TEST_F(QuizChapter, AWrongButtonCanBeTappedAgainAndCostsAgain) {
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    MyOptionItem* wrong = test::wrongButton(screen);
+    tapButton(wrong);
+    advance(0.2);
+    tapButton(wrong);
+    EXPECT_EQ(screen->mistakeCount, 2);
+    EXPECT_EQ(wrong->answerState, -1);
+    EXPECT_EQ(screen->timeLeft, 119 - 30);
+    EXPECT_EQ(screen->getChildByTag(kDialogTag), nullptr);
+}
+
+TEST_F(QuizChapter, AWrongTapWithTwelveSecondsLeftEndsTheChapterAtOnce) {
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    screen->timeLeft = 12;
+    tapButton(test::wrongButton(screen));
+    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->para.isGameOver);
+    EXPECT_EQ(dialog->para.timeLeft, 0);
+    EXPECT_EQ(screen->mistakeCount, 1);
+}
+
+TEST_F(QuizChapter, WithNoAnswerTheChapterEndsOneSecondAfterTheClockShowsZero) {
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    advance(118.7);  // the clock showed 119 about 0.3 s ago
+    EXPECT_EQ(clockText(), "0");
+    EXPECT_EQ(screen->getChildByTag(kDialogTag), nullptr);
+    advance(1.0);
+    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->para.isGameOver);
+    EXPECT_EQ(clockText(), "0");
+}
+
+TEST_F(QuizChapter, TheBackKeyDuringPlayReturnsToTheChapterListWithoutSaving) {
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    tapButton(test::rightButton(screen));
+    back();
+    advance(0.7);
+    EXPECT_NE(findByClass("ListLayer"), nullptr);
+    EXPECT_EQ(g_mainlayer, nullptr) << "the play screen is gone";
+    EXPECT_FALSE(dataDir().exists("settings.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Helpers for tests of the quiz engine: a tiny question class that stands in for the
+// curriculum's classes that are not in the game yet (registered only for the test's
+// length), and finders for the answer buttons of the question on screen.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "quiz/GameLayer.h"
+#include "quiz/MyOptionItem.h"
+#include "quiz/Question.h"
+
+namespace test {
+
+// Draws a plate with the prompt "a + b" and offers the standard buttons around a + b.
+class SumTestQuestion : public Question {
+public:
+    SumTestQuestion(Chapter* chapter, int argument) : Question(chapter), argument(argument) {}
+    void createData() override;
+    void draw() override;
+    void createOptions() override;
+
+    int argument, a = 0, b = 0, answer = 0;
+};
+
+// Registers SumTestQuestion under every class the given chapters name that has no
+// class of its own yet; takes them out again when it goes.
+class StandInQuestions {
+public:
+    explicit StandInQuestions(const std::vector<std::pair<int, int>>& gradeChapters);
+    ~StandInQuestions();
+    StandInQuestions(const StandInQuestions&) = delete;
+    StandInQuestions& operator=(const StandInQuestions&) = delete;
+
+private:
+    std::vector<std::string> added_;
+};
+
+// The buttons of the question on screen; the right one and a wrong one.
+std::vector<MyOptionItem*> currentButtons(GameLayer* screen);
+MyOptionItem* rightButton(GameLayer* screen);
+MyOptionItem* wrongButton(GameLayer* screen);
+
+}  // namespace test
