@@ -1,0 +1,31 @@
+#include "questions/BigSmallNumQuestion.h"
+
+#include "common/Random.h"
+#include "questions/QuestionPanel.h"
+#include "questions/SixNumberOptions.h"
+#include "quiz/Curriculum.h"
+
+namespace {
+const QuestionRegistrar registrar("BigSmallNumQuestion", [](Chapter* c, int isMax) {
+    return std::make_unique<BigSmallNumQuestion>(c, isMax != 0);
+});
+}
+
+void BigSmallNumQuestion::createData() {
+    int v[6];
+    g_getUnReaptRandNum(100, 6, v);
+    answer = v[0];
+    numbers.clear();
+    for (int value : v) {
+        numbers.push_back(value);
+        if (isMax ? value > answer : value < answer) answer = value;
+    }
+}
+
+void BigSmallNumQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    float h = panel->contentSize().height;
+    addPrompt(panel.get(), isMax ? "question_title_maxnum" : "question_title_minnum", 45, 360, h / 2);
+}
+
+void BigSmallNumQuestion::createOptions() { buildSixNumberOptions(this, numbers, answer); }

@@ -1,0 +1,24 @@
+#include "questions/CountCubeQuestion.h"
+
+#include "questions/QuestionPanel.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+const QuestionRegistrar registrar("CountCubeQuestion", [](Chapter* c, int pictureNumber) {
+    return std::make_unique<CountCubeQuestion>(c, pictureNumber);
+});
+}
+
+void CountCubeQuestion::createData() {
+    if (pictureNumber >= 1 && pictureNumber <= kCubeStackCount) answer = kCubesInStack[pictureNumber - 1];
+}
+
+void CountCubeQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    addPrompt(panel.get(), "question_title_countcube", 35, 360, 700);
+    eng::Size size = panel->contentSize();
+    addPanelPicture(panel.get(), formatText("cube%d.png", pictureNumber), size.width / 2, size.height / 2);
+}
+
+void CountCubeQuestion::createOptions() { buildStandardOptions(this, answer); }

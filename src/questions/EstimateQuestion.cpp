@@ -1,0 +1,42 @@
+#include "questions/EstimateQuestion.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "app/StringDictionary.h"
+#include "questions/QuestionPanel.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+const QuestionRegistrar registrar("EstimateQuestion",
+                                  [](Chapter* c, int variant) { return std::make_unique<EstimateQuestion>(c, variant); });
+
+constexpr int kOptionStep = 10;
+}  // namespace
+
+void EstimateQuestion::createData() {
+    operandA = 2 + static_cast<int>(lrand48() % 50);
+    operandB = 2 + static_cast<int>(lrand48() % 50);
+    int value;
+    if (variant == 1) {
+        if (operandA < operandB) std::swap(operandA, operandB);
+        if ((operandA - operandB) % 5 == 0) operandA += 1;  // equal operands too: the difference becomes 1
+        value = operandA - operandB;
+    } else {
+        if ((operandA + operandB) % 5 == 0) operandB += 1;
+        value = operandA + operandB;
+    }
+    answer = (value + 5) / 10 * 10;
+}
+
+void EstimateQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    float h = panel->contentSize().height;
+    addPrompt(panel.get(), "question_title_estimate", 45, 360, h - 150);
+    std::string approximately = g_getString("symbol_approxi");
+    const char* format = variant == 1 ? "%d - %d %s ?" : "%d + %d %s ?";
+    addPanelLabel(panel.get(), formatText(format, operandA, operandB, approximately.c_str()), 70, 360, h / 2);
+}
+
+void EstimateQuestion::createOptions() { buildStandardOptions(this, answer, kOptionStep); }

@@ -1,0 +1,40 @@
+#include "questions/NumberBallQuestion.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "base/Color.h"
+#include "common/Random.h"
+#include "questions/QuestionPanel.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+const QuestionRegistrar registrar("NumberBallQuestion",
+                                  [](Chapter* c, int) { return std::make_unique<NumberBallQuestion>(c); });
+}
+
+void NumberBallQuestion::createData() {
+    for (int i = 0; i < ballCount; ++i) {
+        int value = static_cast<int>(lrand48() % 10);
+        numbers.push_back(value);
+        answer += value;
+    }
+}
+
+void NumberBallQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    addPrompt(panel.get(), "question_title_ballnum", 45, 360, 760);
+    std::vector<int> cells(ballCount);
+    g_getUnReaptRandNum(100, ballCount, cells.data());
+    std::string boxFrame = formatText("box%d.png", static_cast<int>(lrand48() % 4));
+    for (int i = 0; i < ballCount; ++i) {
+        GridCell at = gridCellOf(cells[i]);
+        eng::Sprite* box = addPanelPicture(panel.get(), boxFrame, 60 + 60 * at.column, 60 + 60 * at.row);
+        eng::Label* number = addPanelLabel(box, std::to_string(numbers[i]), 35, box->contentSize().width / 2,
+                                           box->contentSize().height / 2);
+        number->setColor(eng::colors::black);
+    }
+}
+
+void NumberBallQuestion::createOptions() { buildStandardOptions(this, answer); }

@@ -1,0 +1,24 @@
+#include "questions/NumberTriangleQuestion.h"
+
+#include "questions/QuestionPanel.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+const QuestionRegistrar registrar("NumberTriangleQuestion", [](Chapter* c, int pictureIndex) {
+    return std::make_unique<NumberTriangleQuestion>(c, pictureIndex);
+});
+}
+
+void NumberTriangleQuestion::createData() {
+    if (pictureIndex >= 0 && pictureIndex < kTriangleFigureCount) answer = kTrianglesInFigure[pictureIndex];
+}
+
+void NumberTriangleQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    addPrompt(panel.get(), "question_title_counttriangle", 42, 360, 700);
+    eng::Size size = panel->contentSize();
+    addPanelPicture(panel.get(), formatText("triangle%d.png", pictureIndex), size.width / 2, size.height / 2);
+}
+
+void NumberTriangleQuestion::createOptions() { buildStandardOptions(this, answer); }

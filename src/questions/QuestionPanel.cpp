@@ -1,0 +1,44 @@
+#include "questions/QuestionPanel.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "app/StringDictionary.h"
+#include "quiz/GameLayer.h"
+#include "quiz/Question.h"
+
+using namespace eng;
+
+Ptr<Sprite> addQuestionPanel(Question* question) {
+    auto panel = Sprite::createWithFrame("pan.png");
+    panel->setPosition(kPanelX, kPanelY);
+    if (question->gameLayer) question->gameLayer->addChild(panel, 0, kPictureContainerTag);
+    return panel;
+}
+
+Label* addPanelLabel(Node* panel, const std::string& text, float size, float x, float y) {
+    auto label = Label::create(text, "Arial", size, Size(), TextAlign::Center, VerticalAlign::Top);
+    label->setPosition(x, y);
+    panel->addChild(label);
+    return label.get();
+}
+
+Label* addPrompt(Node* panel, const std::string& key, float size, float x, float y) {
+    return addPanelLabel(panel, g_getString(key), size, x, y);
+}
+
+Sprite* addPanelPicture(Node* panel, const std::string& frameName, float x, float y) {
+    auto picture = Sprite::createWithFrame(frameName);
+    picture->setPosition(x, y);
+    panel->addChild(picture);
+    return picture.get();
+}
+
+std::string formatText(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
