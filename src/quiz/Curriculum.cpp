@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "base/Log.h"
 #include "common/Random.h"
@@ -111,6 +112,11 @@ std::map<std::string, QuestionFactory>& registry() {
     return factories;
 }
 
+std::map<std::string, std::vector<int>>& galleryLists() {
+    static std::map<std::string, std::vector<int>> lists;
+    return lists;
+}
+
 // The arguments of one row, drawn in the order the row's questions are made.
 std::vector<int> drawArguments(const CurriculumRow& row) {
     std::vector<int> args(row.count, 0);
@@ -157,6 +163,37 @@ std::vector<std::string> registeredQuestionClasses() {
     std::vector<std::string> names;
     for (auto& [name, factory] : registry()) names.push_back(name);
     return names;
+}
+
+void registerGalleryArguments(const std::string& className, std::vector<int> arguments) {
+    galleryLists()[className] = std::move(arguments);
+}
+
+std::vector<int> galleryArguments(const std::string& className) {
+    if (auto found = galleryLists().find(className); found != galleryLists().end()) return found->second;
+    std::set<int> values;
+    for (const CurriculumRow& row : kCurriculum) {
+        if (className != row.className) continue;
+        switch (row.kind) {
+            case K::None: values.insert(0); break;
+            case K::Constant: values.insert(row.value); break;
+            case K::RandomBool: values.insert({0, 1}); break;
+            case K::Random:
+            case K::Distinct:
+                for (int v = 0; v < row.value; ++v) values.insert(v + row.offset);
+                break;
+            case K::LoopPosition:
+                for (int v = 0; v < row.count; ++v) values.insert(v);
+                break;
+        }
+    }
+    return {values.begin(), values.end()};
+}
+
+int g_firstGradeOf(const std::string& className) {
+    for (const CurriculumRow& row : kCurriculum)
+        if (className == row.className) return row.grade;
+    return 0;
 }
 
 std::vector<CurriculumRow> g_curriculumRows(int grade, int chapter) {

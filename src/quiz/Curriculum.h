@@ -27,9 +27,15 @@ QuestionFactory findQuestionFactory(const std::string& className);
 void unregisterQuestionClass(const std::string& className);
 std::vector<std::string> registeredQuestionClasses();  // sorted by name
 
+// The arguments the gallery (tamu --gallery) shows a class with. Without a list of its
+// own a class is shown with every argument the curriculum can give it.
+void registerGalleryArguments(const std::string& className, std::vector<int> arguments);
+std::vector<int> galleryArguments(const std::string& className);
+
 struct QuestionRegistrar {
-    QuestionRegistrar(const char* className, QuestionFactory factory) {
+    QuestionRegistrar(const char* className, QuestionFactory factory, std::vector<int> galleryArgs = {}) {
         registerQuestionClass(className, std::move(factory));
+        if (!galleryArgs.empty()) registerGalleryArguments(className, std::move(galleryArgs));
     }
 };
 
@@ -54,6 +60,10 @@ struct CurriculumRow {
     int value = 0;
     int offset = 0;
 };
+
+// The grade whose chapters first use a class (its pictures are in that grade's sheet); 0
+// for a class the curriculum does not name.
+int g_firstGradeOf(const std::string& className);
 
 // The rows of one chapter in play order (empty for a grade or chapter that does not exist).
 std::vector<CurriculumRow> g_curriculumRows(int grade, int chapter);

@@ -43,6 +43,29 @@ Ptr<GameLayer> GameLayer::create(const PassPara& para) {
     return layer;
 }
 
+Ptr<GameLayer> GameLayer::createForPreview(int grade) {
+    auto layer = make<GameLayer>(PassPara{grade, 1});
+    layer->startsChapter_ = false;
+    layer->init();
+    return layer;
+}
+
+bool GameLayer::previewQuestion(const std::string& className, int argument) {
+    QuestionFactory factory = findQuestionFactory(className);
+    if (!factory) return false;
+    removeChildByTag(kPictureContainerTag);
+    removeChildByTag(kOptionContainerTag);
+    chapter = std::make_unique<Chapter>(this);
+    auto question = factory(chapter.get(), argument);
+    if (!question) return false;
+    chapter->questions.push_back(std::move(question));
+    timeLeft = grade == 1 ? kGradeOneSeconds : kOtherGradeSeconds;
+    backButton->setVisible(true);
+    chapter->questions.front()->createTiMu();
+    updateTime(0);
+    return true;
+}
+
 GameLayer::GameLayer(const PassPara& para) : grade(para.grade), chapterIndex(para.passNum) {}
 
 GameLayer::~GameLayer() {
@@ -85,7 +108,7 @@ bool GameLayer::init() {
     addChild(menu, 10);
 
     g_addSnow(this);
-    internalNextPass();
+    if (startsChapter_) internalNextPass();
     g_mainlayer = this;
     return true;
 }

@@ -4,6 +4,7 @@
 // and opens the result dialog when the chapter ends.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "menus/PassPara.h"
 #include "scene/Layer.h"
@@ -30,6 +31,8 @@ constexpr char kDigitFirstChar = '.';
 class GameLayer : public eng::Layer {
 public:
     static eng::Ptr<GameLayer> create(const PassPara& para);
+    // The play screen of a grade with no chapter started, for showing single questions.
+    static eng::Ptr<GameLayer> createForPreview(int grade);
     explicit GameLayer(const PassPara& para);
     ~GameLayer() override;
     bool init();
@@ -51,6 +54,10 @@ public:
     void showGameOver();
     void showGoodMarkDlg();
 
+    // Shows one question of a class as play would show it (the gallery); false when the
+    // class is not registered.
+    bool previewQuestion(const std::string& className, int argument);
+
     // Asks the host for an advertisement on every second call since launch. The counter
     // is program-wide and counts every call, sent or not.
     static void showADS2();
@@ -67,6 +74,8 @@ public:
 
 private:
     void openResultDialog(bool gameOver);
+
+    bool startsChapter_ = true;
 };
 
 // The quiz play screen built last, for its result dialog. Cleared when that screen goes,
