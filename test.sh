@@ -16,11 +16,11 @@ echo "== the game in a real window (virtual display)"
 tests/window/window_check.sh build
 
 echo "== sanitizers (address, leak, undefined behaviour)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMU_SANITIZE=ON -DTAMU_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMU_SANITIZE=ON -DTAMU_BENCHMARKS=OFF -DTAMU_JNI_TESTS=OFF >/dev/null
 cmake --build build-asan -j "$JOBS" --target tamu_tests
-# The JVM is not built for sanitizers; the bridge's JNI tests run in the plain build.
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$JOBS" -E 'HostBridgeJni|Jvm'
+# The JVM is not built for sanitizers; the bridge's JNI tests run in the plain build above.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build-asan/tests/tamu_tests --gtest_brief=1
 
 if [ -x tests/fuzz/run_fuzz.sh ]; then
   echo "== fuzzing"
