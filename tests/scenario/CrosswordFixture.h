@@ -1,0 +1,88 @@
+// Plays crossword boards headless: a play screen for one level (or for a hand-made
+// puzzle dictionary), the option that fills a blank, and taps on cells and options.
+#pragma once
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "app/StringDictionary.h"
+#include "crossword/kora_FinishDlgLayer.h"
+#include "crossword/kora_GameLayer.h"
+#include "data/UserData.h"
+#include "host/HostBridge.h"
+#include "menus/MenuCommon.h"
+#include "storage/Settings.h"
+#include "support/GameFixture.h"
+
+namespace test {
+
+class CrosswordFixture : public GameFixture {
+protected:
+    // The play screen of `level` on a fresh engine, with the given crossword progress.
+    kora_GameLayer* startLevel(int level, int koraScore = 50, int koraPassNum = 1) {
+        startEngineOnly();
+        g_loadStringDictionary("strData.xml");
+        g_setDefaultUserData();
+        g_userData.koraScore = koraScore;
+        g_userData.koraPassNum = koraPassNum;
+        PassPara para;
+        para.passNum = level;
+        runScene(kora_GameLayer::create(para));
+        return g_kora_mainlayer;
+    }
+
+    // Level 1's screen rebuilt from a hand-made puzzle 1 (keys without the number: "ciNum",
+    // "term_1", ... become "ciNum1", "term1_1", ...).
+    kora_GameLayer* startBoard(const std::map<std::string, std::string>& puzzleOne) {
+        kora_GameLayer* layer = startLevel(1);
+        layer->dic.clear();
+        for (const auto& [key, value] : puzzleOne) {
+            size_t cut = key.find('_');
+            std::string name = cut == std::string::npos ? key + "1" : key.substr(0, cut) + "1" + key.substr(cut);
+            layer->dic[name] = value;
+        }
+        layer->internalNextPass();
+        return layer;
+    }
+
+    static Box* optionFor(const kora_GameLayer* layer, const char* token) {
+        for (Box* option : layer->optionBoxes)
+            if (option->isVisible() && std::strcmp(option->para.text, token) == 0) return option;
+        return nullptr;
+    }
+
+    // Fills every blank with its own token through the cells' and options' tap handlers.
+    static void solveByCode(kora_GameLayer* layer) {
+        for (ChengYu_Box* cell : layer->chengYuBoxes) {
+            if (!cell->bTianKong || cell->tianKongBox) continue;
+            cell->touched(nullptr);
+            if (Box* option = optionFor(layer, cell->answer)) option->touched(option);
+        }
+    }
+
+    kora_FinishDlgLayer* dialog(kora_GameLayer* layer) const {
+        return dynamic_cast<kora_FinishDlgLayer*>(layer->getChildByTag(kDialogTag));
+    }
+
+    int stored(const std::string& key) const {
+        auto values = eng::Settings::parse(dataDir().read("settings.txt"));
+        if (!values || !values->count(key)) return -1;
+        return values->at(key).number;
+    }
+};
+
+// Counts the message codes the game sends to the host while it lives.
+class HostMessages {
+public:
+    HostMessages() {
+        previous_ = g_setHostMessageObserver([this](int code) { ++counts_[code]; });
+    }
+    ~HostMessages() { g_setHostMessageObserver(previous_); }
+    int count(int code) const { auto it = counts_.find(code); return it == counts_.end() ? 0 : it->second; }
+
+private:
+    std::map<int, int> counts_;
+    HostMessageObserver previous_;
+};
+
+}  // namespace test

@@ -1,0 +1,275 @@
+// The crossword played by taps, as a child plays it: from the map to the result dialog
+// and back to the map, tips with and without points, the next button across puzzle
+// files, and the edges of filling and checking lines.
+#include <gtest/gtest.h>
+
+#include "crossword/LevelView.h"
+#include "crossword/LsTouch.h"
+#include "crossword/PuzzleData.h"
+#include "menus/SelectPassLayer.h"
+#include "resources/PropertyList.h"
+#include "scenario/CrosswordFixture.h"
+
+namespace {
+
+using test::CrosswordFixture;
+using test::HostMessages;
+
+class CrosswordPlay : public CrosswordFixture {};
+
+void stepFrame() { eng::Director::instance().step(float(1.0 / 60)); }
+
+TEST_F(CrosswordPlay, LevelOneIsSolvedByTapsFromTheMapAndOpensLevelTwo) {
+    launch();
+    runScene(LevelView::create(1));
+    advance(0.2);
+    tap(135, 1031);  // level 1
+    for (int frame = 0; frame < 10 && !g_kora_mainlayer; ++frame) stepFrame();
+    kora_GameLayer* layer = g_kora_mainlayer;
+    ASSERT_NE(layer, nullptr) << "the loading scene builds the play screen on its first frame";
+    EXPECT_EQ(layer->level, 1);
+    ASSERT_GT(layer->tianKongCount, 0);
+
+    clearAudio();
+    advance(0.95);
+    EXPECT_EQ(layer->selectedBox, nullptr);
+    advance(0.1);
+    ASSERT_EQ(layer->selectedBox, layer->firstTianKong) << "the first blank is selected after one second";
+    EXPECT_EQ(countAudio("effect", "place.mp3"), 1);
+    advance(1.5);  // the cells have dropped into place
+
+    int taps = 0;
+    while (!dialog(layer)) {
+        ChengYu_Box* cell = layer->selectedBox;
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->bSelected);
+        Box* option = optionFor(layer, cell->answer);
+        ASSERT_NE(option, nullptr);
+        tapNode(option);
+        ++taps;
+        EXPECT_STREQ(cell->tianKongStr, option->para.text);
+        EXPECT_FALSE(option->isVisible()) << "a placed option leaves the tray";
+        if (!dialog(layer)) {
+            ASSERT_NE(layer->selectedBox, cell) << "the selection moves on to the next blank";
+            EXPECT_EQ(layer->selectedBox->tianKongBox, nullptr);
+        }
+        ASSERT_LE(taps, layer->tianKongCount);
+    }
+    EXPECT_EQ(taps, layer->tianKongCount);
+    for (ChengYu_Box* cell : layer->chengYuBoxes) EXPECT_TRUE(cell->bOK) << "every line turns green";
+    EXPECT_GE(countAudio("effect", "spec.mp3"), int(layer->chengYuArr.size()));
+
+    kora_FinishDlgLayer* result = dialog(layer);
+    KoraFinishScore expected = g_koraFinishScore({1, taps, taps, layer->passSeconds});
+    EXPECT_EQ(result->score, 5) << "all right at once and quick: 3 + 2 points";
+    EXPECT_EQ(result->score, expected.score);
+    EXPECT_EQ(result->starNum, 3);
+    EXPECT_EQ(g_userData.koraScore, 55);
+    EXPECT_EQ(g_userData.koraPassNum, 2);
+    EXPECT_EQ(stored("kora_passNum"), 2);
+    EXPECT_EQ(stored("kora_Score"), 55);
+    EXPECT_FALSE(layer->isScheduled("updateTime")) << "the dialog stops the clock";
+
+    advance(1.6);
+    tapNode(findByFrame("dlgup1.png"));
+    advance(0.7);
+    ASSERT_NE(findByClass("SelectPassLayer"), nullptr);
+    tapNode(findByTag(SelectPassLayer::kFirstButtonTag));
+    advance(0.7);
+    auto* map = dynamic_cast<LevelView*>(findByClass("LevelView"));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->touches[1]->getDisplay()->dumpFrame(), "level/unlock_level.png");
+    EXPECT_EQ(map->touches[2]->getDisplay()->dumpFrame(), "level/lock_level.png");
+}
+
+TEST_F(CrosswordPlay, TipWithTwoPointsPlacesTheAnswerAndWithOneShowsTheBanner) {
+    kora_GameLayer* layer = startLevel(2, 2);
+    layer->firstTianKong->touched(nullptr);
+    ChengYu_Box* cell = layer->selectedBox;
+    clearAudio();
+    tapNode(layer->tipBtn);
+    EXPECT_EQ(g_userData.koraScore, 0);
+    EXPECT_EQ(stored("kora_Score"), 0);
+    EXPECT_STREQ(cell->tianKongStr, cell->answer);
+    EXPECT_EQ(layer->selectedBox, cell) << "a tip does not move the selection";
+    EXPECT_EQ(countAudio("effect", "money.mp3"), 1);
+    EXPECT_EQ(findByText("0", layer->getChildByTag(kora_GameLayer::kScoreLabelTag)) != nullptr, true);
+    ASSERT_NE(layer->getChildByTag(kora_GameLayer::kTipCostTag), nullptr);
+    advance(0.8);
+    EXPECT_EQ(layer->getChildByTag(kora_GameLayer::kTipCostTag), nullptr) << "the -2 floats away";
+
+    g_userData.koraScore = 1;
+    ChengYu_Box* other = nullptr;
+    for (ChengYu_Box* c : layer->chengYuBoxes)
+        if (c->bTianKong && !c->tianKongBox) other = c;
+    ASSERT_NE(other, nullptr);
+    other->touched(nullptr);
+    clearAudio();
+    tapNode(layer->tipBtn);
+    EXPECT_EQ(g_userData.koraScore, 1);
+    EXPECT_EQ(other->tianKongBox, nullptr);
+    EXPECT_EQ(countAudio("effect", "alert.mp3"), 1);
+    EXPECT_NE(findByFrame("tip_noScore.png"), nullptr);
+    advance(6.1);
+    EXPECT_EQ(findByFrame("tip_noScore.png"), nullptr) << "the banner leaves after five seconds";
+}
+
+TEST_F(CrosswordPlay, TipOnABlankHoldingAWrongOptionSwapsInTheRightOne) {
+    kora_GameLayer* layer = startBoard({{"ciNum", "1"}, {"term_1", "2+3=5"}, {"pos_1", "0,0;1,0;2,0;3,0;4,0"},
+                                        {"vis_1", "01110"}, {"ori_1", "0"}});
+    // One blank only would leave no wrong option; use the line's two number blanks
+    layer->dic["vis1_1"] = "01010";
+    layer->internalNextPass();
+    ChengYu_Box* first = layer->boxGrid[0][0];
+    first->touched(nullptr);
+    Box* wrong = optionFor(layer, "3");
+    first->setTianKong(wrong);
+    layer->cleanSelected(nullptr);
+    first->touched(nullptr);  // the tap takes the option back and selects the blank again
+    first->setTianKong(wrong);
+    tapNode(layer->tipBtn);
+    EXPECT_STREQ(first->tianKongStr, "2");
+    EXPECT_TRUE(wrong->isVisible()) << "the wrong option went back to the tray";
+    EXPECT_EQ(g_userData.koraScore, 48);
+}
+
+// The tip used to charge two points even when the right option sat in another blank and
+// nothing could be placed. Now it says so and charges nothing.
+TEST_F(CrosswordPlay, TipWhoseAnswerIsNotInTheTrayChargesNothing) {
+    kora_GameLayer* layer = startBoard({{"ciNum", "1"}, {"term_1", "2+3=5"}, {"pos_1", "0,0;1,0;2,0;3,0;4,0"},
+                                        {"vis_1", "01010"}, {"ori_1", "0"}});
+    ChengYu_Box* two = layer->boxGrid[0][0];
+    ChengYu_Box* three = layer->boxGrid[0][2];
+    three->touched(nullptr);
+    three->setTianKong(optionFor(layer, "2"));  // the 2 went into the wrong blank
+    two->touched(nullptr);
+    clearAudio();
+    HostMessages host;
+    int adsBefore = kora_GameLayer::showADS2CallCount();
+    tapNode(layer->tipBtn);
+    EXPECT_EQ(g_userData.koraScore, 50);
+    EXPECT_EQ(two->tianKongBox, nullptr);
+    EXPECT_EQ(countAudio("effect", "alert.mp3"), 1);
+    EXPECT_EQ(countAudio("effect", "money.mp3"), 0);
+    EXPECT_EQ(kora_GameLayer::showADS2CallCount(), adsBefore + 1) << "the tip still counts for advert pacing";
+}
+
+TEST_F(CrosswordPlay, NextAfterLevelFiftyReadsTheSecondPuzzleFile) {
+    kora_GameLayer* layer = startLevel(50, 50, 50);
+    solveByCode(layer);
+    ASSERT_NE(dialog(layer), nullptr);
+    EXPECT_EQ(g_userData.koraPassNum, 51);
+    advance(0.5);
+    tapNode(findByFrame("next_btn.png"));
+    EXPECT_EQ(layer->level, 51);
+    auto second = eng::loadStringDictionary("kora/dicData1.xml");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(layer->dic, *second);
+    advance(0.6);
+    EXPECT_EQ(dialog(layer), nullptr) << "the dialog slides away and the next board is built";
+    EXPECT_FALSE(layer->bSmall);
+    PuzzleData puzzle = parsePuzzle(*second, 1, 10);
+    EXPECT_EQ(layer->chengYuArr.size(), puzzle.lines.size());
+    EXPECT_TRUE(layer->isScheduled("updateTime"));
+}
+
+TEST_F(CrosswordPlay, FinishingWithTwoLinesAtOnceOpensOneDialog) {
+    // 1+1=2 across and 2+2=4 down share the final 2, the only blank
+    kora_GameLayer* layer = startBoard({{"ciNum", "2"},
+                                        {"term_1", "1+1=2"}, {"pos_1", "0,4;1,4;2,4;3,4;4,4"}, {"vis_1", "11110"},
+                                        {"ori_1", "0"},
+                                        {"term_2", "2+2=4"}, {"pos_2", "4,4;4,3;4,2;4,1;4,0"}, {"vis_2", "11111"},
+                                        {"ori_2", "1"}});
+    ASSERT_EQ(layer->tianKongCount, 1);
+    layer->firstTianKong->touched(nullptr);
+    clearAudio();
+    tapNode(layer->optionBoxes[0]);
+    EXPECT_EQ(countAudio("effect", "spec.mp3"), 2);
+    EXPECT_EQ(countAudio("effect", "finish.mp3"), 2);
+    EXPECT_EQ(findAllByClass("kora_FinishDlgLayer").size(), 1u);
+}
+
+TEST_F(CrosswordPlay, ACrossingBlankStaysGreenWhileOneOfItsLinesHolds) {
+    // 1+2=3 across; 3+4=7 down through the 3; blanks: the 3 (shared) and the 7
+    kora_GameLayer* layer = startBoard({{"ciNum", "2"},
+                                        {"term_1", "1+2=3"}, {"pos_1", "0,4;1,4;2,4;3,4;4,4"}, {"vis_1", "11110"},
+                                        {"ori_1", "0"},
+                                        {"term_2", "3+4=7"}, {"pos_2", "4,4;4,3;4,2;4,1;4,0"}, {"vis_2", "11110"},
+                                        {"ori_2", "1"}});
+    ChengYu_Box* shared = layer->boxGrid[4][4];
+    ChengYu_Box* seven = layer->boxGrid[0][4];
+    shared->touched(nullptr);
+    shared->setTianKong(optionFor(layer, "3"));
+    seven->touched(nullptr);
+    seven->setTianKong(optionFor(layer, "7"));
+    ASSERT_NE(dialog(layer), nullptr);
+    layer->removeChildByTag(kDialogTag);
+    // Taking the 7 out breaks the column; the row still holds, so the 3 stays green
+    seven->touched(nullptr);
+    EXPECT_TRUE(shared->bOK);
+    EXPECT_FALSE(seven->bOK);
+    EXPECT_FALSE(layer->boxGrid[3][4]->bOK);
+    EXPECT_TRUE(layer->boxGrid[4][0]->bOK);
+}
+
+TEST_F(CrosswordPlay, AnOptionTapWithoutASelectionDoesNothing) {
+    kora_GameLayer* layer = startLevel(1);
+    ASSERT_EQ(layer->selectedBox, nullptr);
+    clearAudio();
+    tapNode(layer->optionBoxes[0]);
+    EXPECT_EQ(countAudio("effect"), 0) << "not even the click";
+    EXPECT_TRUE(layer->optionBoxes[0]->isVisible());
+    EXPECT_EQ(layer->fillCount, 0);
+}
+
+TEST_F(CrosswordPlay, TappingAFilledBlankReturnsItsOptionAndCountsTheRefill) {
+    kora_GameLayer* layer = startLevel(3);
+    advance(2.6);  // selected and dropped in
+    ChengYu_Box* cell = layer->selectedBox;
+    ASSERT_NE(cell, nullptr);
+    Box* option = optionFor(layer, cell->answer);
+    tapNode(option);
+    tapNode(cell);
+    EXPECT_TRUE(option->isVisible());
+    EXPECT_EQ(cell->tianKongBox, nullptr);
+    EXPECT_EQ(layer->selectedBox, cell);
+    tapNode(option);
+    EXPECT_EQ(layer->fillCount, 2) << "emptying a blank does not take back the first filling";
+}
+
+TEST_F(CrosswordPlay, GivenCellsCannotBeSelected) {
+    kora_GameLayer* layer = startLevel(1);
+    advance(2.6);
+    ChengYu_Box* selected = layer->selectedBox;
+    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+        if (cell->bTianKong) continue;
+        tapNode(cell);
+        EXPECT_EQ(layer->selectedBox, selected);
+        break;
+    }
+}
+
+TEST_F(CrosswordPlay, ShowAdsSendsOnTheSeventhCallOfEveryEight) {
+    kora_GameLayer* layer = startLevel(1);
+    HostMessages host;
+    int before = kora_GameLayer::showADS2CallCount();
+    int expected = 0;
+    for (int i = 0; i < 16; ++i) {
+        int callNumber = before + i + 1;  // counted from launch
+        layer->showADS2();
+        if (callNumber % 8 == 7) ++expected;
+        EXPECT_EQ(host.count(kHostMessageShowAd), expected) << "call " << callNumber;
+    }
+    EXPECT_EQ(expected, 2) << "sixteen calls in a row hold two advert requests (7th, 15th, ...)";
+}
+
+TEST_F(CrosswordPlay, BackKeyLeavesForTheGradeSelection) {
+    startLevel(4);
+    clearAudio();
+    back();
+    advance(0.7);
+    EXPECT_NE(findByClass("SelectPassLayer"), nullptr);
+    EXPECT_EQ(countAudio("effect", "btn_click.mp3"), 1);
+}
+
+}  // namespace
