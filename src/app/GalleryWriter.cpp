@@ -31,6 +31,9 @@ int g_writeGallery(AppDelegate& app, const ShotFunction& shot, const std::string
     for (const std::string& className : registeredQuestionClasses()) {
         int grade = g_firstGradeOf(className);
         for (int argument : galleryArguments(className)) {
+            // The old play screen must be gone first: it drops the sheets when it goes.
+            eng::Director::instance().replaceScene(eng::Scene::create());
+            advance(2.0 / 60);
             auto screen = GameLayer::createForPreview(grade > 0 ? grade : 1);
             auto scene = eng::Scene::create();
             scene->addChild(screen);
