@@ -1,0 +1,35 @@
+#include "questions/AddSubQuestion.h"
+
+#include <utility>
+
+#include "questions/FitText.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+const QuestionRegistrar registrar("AddSubQuestion",
+                                  [](Chapter* c, int variant) { return std::make_unique<AddSubQuestion>(c, variant); });
+}
+
+void AddSubQuestion::createData() {
+    if (variant != 0 && variant != 1) return;
+    operandA = 2 + randomBelow(50);
+    operandB = 2 + randomBelow(50);
+    if (variant == 0) {
+        answer = operandA + operandB;
+        return;
+    }
+    if (operandB > operandA) std::swap(operandA, operandB);
+    answer = operandA - operandB;
+}
+
+void AddSubQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    const char* format = variant == 1 ? "%d - %d = ?" : "%d + %d = ?";
+    fitToWidth(addPanelLabel(panel.get(), formatText(format, operandA, operandB), 70, 360,
+                             panel->contentSize().height / 2));
+}
+
+void AddSubQuestion::createOptions() { buildStandardOptions(this, answer); }

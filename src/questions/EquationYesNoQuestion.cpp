@@ -1,0 +1,34 @@
+#include "questions/EquationYesNoQuestion.h"
+
+#include "app/StringDictionary.h"
+#include "questions/FitText.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionSets.h"
+
+namespace {
+const QuestionRegistrar registrar("EquationYesNoQuestion",
+                                  [](Chapter* c, int) { return std::make_unique<EquationYesNoQuestion>(c); });
+}
+
+EquationYesNoQuestion::EquationYesNoQuestion(Chapter* chapter)
+    : Question(chapter), mulSign(g_getString("question_title_mul")), divSign(g_getString("question_title_div")) {}
+
+void EquationYesNoQuestion::createData() {
+    factorA = 1 + randomBelow(10);
+    factorB = 1 + randomBelow(10);
+    bool quotientByChance = randomBelow(2) == 1;
+    divisor = 3 + randomBelow(7);
+    dividend = quotientByChance ? divisor * (10 + randomBelow(10)) : factorA * factorB * divisor;
+    isTrue = factorA * factorB == dividend / divisor;
+}
+
+void EquationYesNoQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    std::string text = formatText("( %d %s %d )  =  ( %d %s %d )", factorA, mulSign.c_str(), factorB, dividend,
+                                  divSign.c_str(), divisor);
+    fitToWidth(addPanelLabel(panel.get(), text, 60, 360, panel->contentSize().height / 2));
+}
+
+void EquationYesNoQuestion::createOptions() { buildTrueFalseOptions(this, isTrue); }

@@ -1,0 +1,45 @@
+#include "questions/FruitEquQuestion.h"
+
+#include <string>
+#include <utility>
+
+#include "questions/FruitRow.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionSets.h"
+
+namespace {
+const QuestionRegistrar registrar("FruitEquQuestion",
+                                  [](Chapter* c, int) { return std::make_unique<FruitEquQuestion>(c); });
+
+constexpr float kEquationColumns[] = {100, 180, 260, 340, 420, 500, 580};
+constexpr float kAskColumns[] = {260, 340, 420};
+}  // namespace
+
+void FruitEquQuestion::createData() {
+    form = randomBelow(4);
+    leftNumber = randomBelow(10);
+    rightNumber = leftNumber + 1 + randomBelow(10);
+    if (randomBelow(2) == 1) std::swap(leftNumber, rightNumber);
+    // A + l = B + r makes A - B = r - l; A - l = B - r makes A - B = l - r (forms 1 and 3 alike).
+    bool sumForm = form == 0 || form == 1;
+    answer = (sumForm && leftNumber < rightNumber) || (!sumForm && leftNumber > rightNumber) ? 1 : 0;
+}
+
+void FruitEquQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    int c = randomBelow(10);
+    FruitRowItem a = rowPicture(formatText("f%d.png", c)), b = rowPicture(formatText("f%d.png", (c + 1) % 10));
+    FruitRowItem left = rowText(leftNumber), right = rowText(rightNumber);
+    FruitRowItem sign = rowText(form < 2 ? "+" : "-"), equals = rowText("=");
+    bool fruitFirst = form == 0 || form == 2;
+    std::vector<FruitRowItem> equation =
+        fruitFirst ? std::vector<FruitRowItem>{a, sign, left, equals, b, sign, right}
+                   : std::vector<FruitRowItem>{left, sign, a, equals, right, sign, b};
+    int middle = static_cast<int>(panel->contentSize().height / 2);
+    addFruitRow(panel.get(), equation, kEquationColumns, middle + 100);
+    addFruitRow(panel.get(), {a, rowText("?"), b}, kAskColumns, middle - 100);
+}
+
+void FruitEquQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

@@ -1,0 +1,61 @@
+#include "questions/GraphAddSubeQuestion.h"
+
+#include <string>
+#include <utility>
+
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+using namespace eng;
+
+namespace {
+const QuestionRegistrar registrar("GraphAddSubeQuestion", [](Chapter* c, int variant) {
+    return std::make_unique<GraphAddSubeQuestion>(c, variant);
+});
+
+int drawOperand() { return 2 + randomBelow(20); }
+}  // namespace
+
+void GraphAddSubeQuestion::createData() {
+    operandA = drawOperand();
+    operandB = drawOperand();
+    if (variant == 0) {
+        total = operandA + operandB;
+    } else if (variant == 1) {
+        if (operandA < operandB) std::swap(operandA, operandB);
+        total = operandA - operandB;
+    } else if (variant == 2) {
+        operandC = drawOperand();
+        total = operandA + 2 * operandB + operandC;
+    }
+    hiddenIndex = randomBelow(3);
+}
+
+int GraphAddSubeQuestion::askedNumber() const {
+    if (variant == 2) return total;
+    return hiddenIndex == 0 ? operandA : hiddenIndex == 1 ? operandB : total;
+}
+
+void GraphAddSubeQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    Size plate = panel->contentSize();
+    if (variant == 2) {
+        Sprite* diagram = addPanelPicture(panel.get(), "graphaddsub2.png", plate.width / 2, plate.height / 2);
+        float top = diagram->contentSize().height - 56;
+        addPanelLabel(diagram, std::to_string(operandA), 40, 52, top);
+        addPanelLabel(diagram, std::to_string(operandB), 40, 250, top);
+        addPanelLabel(diagram, std::to_string(operandC), 40, 448, top);
+        return;
+    }
+    Sprite* diagram = addPanelPicture(panel.get(), "graphaddsub.png", plate.width / 2, plate.height / 2);
+    Size size = diagram->contentSize();
+    auto shown = [this](int index, int value) { return index == hiddenIndex ? std::string("?") : std::to_string(value); };
+    addPanelLabel(diagram, variant == 1 ? "-" : "+", 45, size.width / 2, size.height - 66);
+    addPanelLabel(diagram, shown(0, operandA), 40, 80, size.height - 66);
+    addPanelLabel(diagram, shown(1, operandB), 40, size.width - 80, size.height - 66);
+    addPanelLabel(diagram, shown(2, total), 40, size.width / 2, 66);
+}
+
+void GraphAddSubeQuestion::createOptions() { buildStandardOptions(this, askedNumber()); }

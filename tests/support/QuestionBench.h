@@ -1,0 +1,53 @@
+// A fixture for question-type tests: it builds one question at a time on a real play
+// screen of its grade (which loads that grade's question sheet) with a given seed, as a
+// chapter does when the question becomes current, and reads back what the buttons show.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/StringDictionary.h"
+#include "quiz/GameLayer.h"
+#include "quiz/MyOptionItem.h"
+#include "quiz/Question.h"
+#include "support/GameFixture.h"
+
+namespace test {
+
+// The text of a node's first label child ("" when it has none).
+std::string labelOf(const eng::Node* node);
+// The frame names of a node's picture children, in child order.
+std::vector<std::string> framesOn(const eng::Node* node);
+// Every label text under a node, depth first.
+std::vector<std::string> textsUnder(const eng::Node* node);
+
+class QuestionBench : public GameFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class Q, class... Args>
+    Q* show(int grade, long seed, Args... args) {
+        prepareScreen(grade);
+        question_ = std::make_unique<Q>(screen_->chapter.get(), args...);
+        srand48(seed);
+        question_->createTiMu();
+        return static_cast<Q*>(question_.get());
+    }
+
+    eng::Node* panel() const;
+    // The button in the right slot; fails the test unless exactly one button is there,
+    // every button is in its layout and in the option container.
+    MyOptionItem* theRightButton(int layout);
+    // The four numbers of a four-button question, and the one on the right button.
+    std::vector<int> optionNumbers() const;
+    int rightNumber();
+
+    eng::Ptr<GameLayer> screen_;
+    std::unique_ptr<Question> question_;
+
+private:
+    void prepareScreen(int grade);
+};
+
+}  // namespace test
