@@ -1,0 +1,212 @@
+// Boards as the play screen builds them: every shipped level, the grid geometry and the
+// tray layout, and damaged puzzle data, which is logged and never breaks the board.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "crossword/PuzzleData.h"
+#include "crossword/PuzzleGrid.h"
+#include "scenario/CrosswordFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using test::CrosswordFixture;
+
+class CrosswordBoards : public CrosswordFixture {};
+
+TEST_F(CrosswordBoards, EveryLevelBuildsAndIsSolvedWithItsOwnTokens) {
+    kora_GameLayer* layer = startLevel(1, 50, 1);
+    for (int level = 1; level <= kPuzzleLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        layer->level = level;
+        g_userData.koraPassNum = level;
+        if (level % kPuzzlesPerFile == 1) {
+            layer->initDic();
+            auto file = eng::loadStringDictionary(puzzleFileForLevel(level));
+            ASSERT_TRUE(file);
+            ASSERT_EQ(layer->dic, *file);
+        }
+        layer->internalNextPass();
+
+        auto puzzle = parsePuzzle(layer->dic, puzzleNumberForLevel(level), boardSizeForLevel(level));
+        PuzzleGrid grid(puzzle);
+        ASSERT_EQ(layer->chengYuArr.size(), puzzle.lines.size());
+        ASSERT_EQ(layer->chengYuBoxes.size(), grid.cells().size()) << "crossings are shared";
+        ASSERT_EQ(layer->tianKongCount, grid.blankCount());
+        ASSERT_EQ(layer->optionBoxes.size(), size_t(layer->tianKongCount)) << "one option per blank";
+        EXPECT_EQ(layer->bSmall, level > 100);
+        for (const auto& line : layer->chengYuArr) ASSERT_FALSE(line->bCheckChengYuOK());
+
+        solveByCode(layer);
+        ASSERT_NE(dialog(layer), nullptr);
+        EXPECT_EQ(layer->fillCount, layer->tianKongCount);
+        EXPECT_EQ(dialog(layer)->score >= 3, true) << "all right at the first try";
+        advance(1.0 / 60);  // one frame between boards, as on a device
+    }
+    EXPECT_EQ(g_userData.koraPassNum, 201);
+}
+
+TEST_F(CrosswordBoards, CellsSitOnTheGridOfTheirBoardSize) {
+    kora_GameLayer* layer = startLevel(100);
+    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+        EXPECT_EQ(cell->contentSize().width, 69);
+        EXPECT_EQ(cell->contentSize().height, 70);
+    }
+    advance(3);  // after the cells' entry
+    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+        EXPECT_EQ(cell->position().x, 49 + 69 * cell->col);
+        EXPECT_EQ(cell->position().y, 590 + 70 * cell->row);
+    }
+    layer->level = 101;
+    layer->initDic();
+    layer->internalNextPass();
+    advance(3);
+    EXPECT_TRUE(layer->bSmall);
+    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+        EXPECT_EQ(cell->contentSize().width, 60);
+        EXPECT_EQ(cell->position().x, 30 + 60 * cell->col);
+        EXPECT_EQ(cell->position().y, 582 + 60 * cell->row);
+        EXPECT_LE(cell->position().x + 30, 720) << "the small board fits the screen";
+    }
+}
+
+TEST_F(CrosswordBoards, ACrossingIsOneCellThatKeepsTheStateOfItsFirstLine) {
+    // The shared cell is a blank in the row (first) and given in the column
+    kora_GameLayer* layer = startBoard({{"ciNum", "2"},
+                                        {"term_1", "1+2=3"}, {"pos_1", "0,4;1,4;2,4;3,4;4,4"}, {"vis_1", "11110"},
+                                        {"ori_1", "0"},
+                                        {"term_2", "3+4=7"}, {"pos_2", "4,4;4,3;4,2;4,1;4,0"}, {"vis_2", "11111"},
+                                        {"ori_2", "1"}});
+    ChengYu_Box* shared = layer->boxGrid[4][4];
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(layer->chengYuBoxes.size(), 9u);
+    EXPECT_TRUE(shared->bTianKong);
+    ASSERT_EQ(shared->fathers.size(), 2u);
+    EXPECT_EQ(shared->fathers[0], layer->chengYuArr[0].get());
+    EXPECT_EQ(shared->fathers[1], layer->chengYuArr[1].get());
+    EXPECT_EQ(layer->tianKongCount, 1);
+}
+
+struct TrayCase {
+    int blanks;
+    int rows;
+    float firstRowY, rowPitch;
+};
+
+class CrosswordTray : public CrosswordFixture, public ::testing::WithParamInterface<TrayCase> {};
+
+// A line "1+1+...=n" of n ones with every 1 blank gives n options.
+std::map<std::string, std::string> onesLine(int ones) {
+    std::string term, pos, vis;
+    int col = 0, row = 0;
+    auto put = [&](const std::string& token, char visible) {
+        term += token;
+        pos += (pos.empty() ? "" : ";") + std::to_string(col) + "," + std::to_string(row);
+        vis += visible;
+        if (++col == 10) col = 0, ++row;  // positions only; the check does not matter here
+    };
+    for (int i = 0; i < ones; ++i) {
+        put("1", '0');
+        put(i + 1 < ones ? "+" : "=", '1');
+    }
+    put(std::to_string(ones), '1');
+    return {{"ciNum", "1"}, {"term_1", term}, {"pos_1", pos}, {"vis_1", vis}, {"ori_1", "0"}};
+}
+
+TEST_P(CrosswordTray, LaysEightOptionsARowDownFromTheBoard) {
+    const TrayCase& c = GetParam();
+    kora_GameLayer* layer = startBoard(onesLine(c.blanks));
+    ASSERT_EQ(int(layer->optionBoxes.size()), c.blanks);
+    std::set<std::pair<float, float>> places;
+    std::set<float> ys;
+    for (Box* option : layer->optionBoxes) {
+        places.insert({option->position().x, option->position().y});
+        ys.insert(option->position().y);
+        EXPECT_LE(option->position().x + option->contentSize().width / 2, 720);
+    }
+    EXPECT_EQ(int(places.size()), c.blanks) << "every option has its own slot";
+    ASSERT_EQ(int(ys.size()), c.rows);
+    EXPECT_EQ(*ys.rbegin(), c.firstRowY);
+    EXPECT_EQ(*ys.rbegin() - *std::next(ys.rbegin()), c.rowPitch);
+}
+
+// Options are 75 x 75: up to 16 they step by 80 + 2 from y 260 + 40, beyond by 75 + 2 from 280 + 37.
+INSTANTIATE_TEST_SUITE_P(Counts, CrosswordTray,
+                         ::testing::Values(TrayCase{16, 2, 300, 82}, TrayCase{17, 3, 317, 77}));
+
+struct DamageCase {
+    const char* what;
+    std::map<std::string, std::string> puzzle;
+    const char* logged;
+};
+
+class DamagedBoard : public CrosswordFixture, public ::testing::WithParamInterface<DamageCase> {};
+
+const std::map<std::string, std::string> kSoundLine = {
+    {"term_2", "2+3=5"}, {"pos_2", "0,0;1,0;2,0;3,0;4,0"}, {"vis_2", "01110"}, {"ori_2", "0"}};
+
+std::map<std::string, std::string> withSoundLine(std::map<std::string, std::string> damaged) {
+    damaged.insert(kSoundLine.begin(), kSoundLine.end());
+    damaged["ciNum"] = "2";
+    return damaged;
+}
+
+TEST_P(DamagedBoard, IsLoggedAndTheSoundLinesStillPlay) {
+    test::LogCapture log;
+    kora_GameLayer* layer = startBoard(withSoundLine(GetParam().puzzle));
+    EXPECT_TRUE(log.said(eng::LogLevel::Warning, {GetParam().logged})) << GetParam().what;
+    ASSERT_EQ(layer->chengYuArr.size(), 1u) << "the damaged line is left out";
+    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+        EXPECT_GE(cell->col, 0);
+        EXPECT_LT(cell->col, 12);
+        EXPECT_GE(cell->row, 0);
+        EXPECT_LT(cell->row, 12);
+    }
+    solveByCode(layer);
+    EXPECT_NE(dialog(layer), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedBoard,
+    ::testing::Values(
+        DamageCase{"position outside the grid",
+                   {{"term_1", "1+1=2"}, {"pos_1", "5,5;6,5;7,5;8,5;12,5"}, {"vis_1", "11110"}, {"ori_1", "0"}},
+                   "outside"},
+        DamageCase{"negative position",
+                   {{"term_1", "1+1=2"}, {"pos_1", "5,5;6,5;7,5;8,5;9,-1"}, {"vis_1", "11110"}, {"ori_1", "0"}},
+                   "outside"},
+        DamageCase{"fewer positions than tokens",
+                   {{"term_1", "1+1=2"}, {"pos_1", "5,5;6,5;7,5"}, {"vis_1", "11110"}, {"ori_1", "0"}},
+                   "positions for 5 tokens"},
+        DamageCase{"fewer visibility flags than tokens",
+                   {{"term_1", "1+1=2"}, {"pos_1", "5,5;6,5;7,5;8,5;9,5"}, {"vis_1", "11"}, {"ori_1", "0"}},
+                   "visibility"},
+        DamageCase{"token longer than three characters",
+                   {{"term_1", "1000+1=1001"}, {"pos_1", "5,5;6,5;7,5;8,5;9,5"}, {"vis_1", "11110"},
+                    {"ori_1", "0"}},
+                   "1 to 3 characters"},
+        DamageCase{"missing key", {{"term_1", "1+1=2"}, {"vis_1", "11110"}, {"ori_1", "0"}}, "missing"}));
+
+TEST_F(CrosswordBoards, AMissingPuzzleFileGivesAnEmptyBoardThatWaits) {
+    allowMissingAssets();
+    test::LogCapture log;
+    kora_GameLayer* layer = startLevel(201, 50, 201);
+    EXPECT_TRUE(log.said(eng::LogLevel::Error, {"kora/dicData4.xml"}));
+    EXPECT_TRUE(layer->chengYuBoxes.empty());
+    EXPECT_TRUE(layer->optionBoxes.empty());
+    advance(2);
+    EXPECT_EQ(layer->selectedBox, nullptr);
+    EXPECT_EQ(dialog(layer), nullptr) << "without a filling the board never finishes";
+    tapNode(layer->tipBtn);
+    EXPECT_EQ(g_userData.koraScore, 50) << "no selection: the tip does nothing";
+}
+
+TEST_F(CrosswordBoards, ALineCountOfZeroBuildsNoCells) {
+    kora_GameLayer* layer = startBoard({{"ciNum", "0"}});
+    EXPECT_TRUE(layer->chengYuBoxes.empty());
+    EXPECT_TRUE(layer->checkGameFinish()) << "no lines: all of them hold";
+    EXPECT_EQ(dialog(layer), nullptr);
+}
+
+}  // namespace
