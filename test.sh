@@ -15,6 +15,9 @@ ctest --test-dir build --output-on-failure -j "$JOBS"
 echo "== the game in a real window (virtual display)"
 tests/window/window_check.sh build
 
+echo "== web build in a real Chromium"
+tests/web/run_web_tests.sh
+
 echo "== sanitizers (address, leak, undefined behaviour)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMU_SANITIZE=ON -DTAMU_BENCHMARKS=OFF -DTAMU_JNI_TESTS=OFF >/dev/null
 cmake --build build-asan -j "$JOBS" --target tamu_tests

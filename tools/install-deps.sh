@@ -16,6 +16,8 @@ PACKAGES=(
   librsvg2-bin imagemagick lame
   # a real window on a virtual display, for checks without a screen
   xvfb xdotool
+  # the browser build (Emscripten) and its test in a real browser
+  emscripten chromium
 )
 
 missing=()

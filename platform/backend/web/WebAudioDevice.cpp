@@ -1,0 +1,34 @@
+#include "backend/web/WebAudioDevice.h"
+
+#include <emscripten.h>
+
+namespace {
+// clang-format off
+EM_JS(void, tamu_play_effect, (const char* path, int loop, float pitch, float pan, float gain), {
+    TamuWeb.audio.playEffect(UTF8ToString(path), !!loop, pitch, pan, gain);
+});
+EM_JS(void, tamu_play_music, (const char* path, int loop), { TamuWeb.audio.playMusic(UTF8ToString(path), !!loop); });
+EM_JS(void, tamu_pause_music, (), { TamuWeb.audio.pauseMusic(); });
+EM_JS(void, tamu_resume_music, (), { TamuWeb.audio.resumeMusic(); });
+EM_JS(void, tamu_stop_music, (), { TamuWeb.audio.stopMusic(); });
+EM_JS(void, tamu_pause_effects, (), { TamuWeb.audio.pauseEffects(); });
+EM_JS(void, tamu_resume_effects, (), { TamuWeb.audio.resumeEffects(); });
+EM_JS(void, tamu_stop_effects, (), { TamuWeb.audio.stopEffects(); });
+// clang-format on
+}  // namespace
+
+namespace eng {
+
+void WebAudioDevice::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+    // A rate of zero or less would stall the source; keep it audible.
+    tamu_play_effect(path.c_str(), loop, pitch > 0.01f ? pitch : 1.0f, pan, gain);
+}
+void WebAudioDevice::playMusic(const std::string& path, bool loop) { tamu_play_music(path.c_str(), loop); }
+void WebAudioDevice::pauseMusic() { tamu_pause_music(); }
+void WebAudioDevice::resumeMusic() { tamu_resume_music(); }
+void WebAudioDevice::stopMusic() { tamu_stop_music(); }
+void WebAudioDevice::pauseAllEffects() { tamu_pause_effects(); }
+void WebAudioDevice::resumeAllEffects() { tamu_resume_effects(); }
+void WebAudioDevice::stopAllEffects() { tamu_stop_effects(); }
+
+}  // namespace eng

@@ -1,0 +1,180 @@
+#include "backend/web/WebPlatform.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "audio/Audio.h"
+#include "backend/web/LocalStorageSettings.h"
+#include "backend/web/WebAudioDevice.h"
+#include "backend/web/WebRenderDevice.h"
+#include "base/Log.h"
+#include "scene/Director.h"
+#include "storage/Settings.h"
+
+namespace {
+// clang-format off
+EM_JS(void, tamu_preload, (const char* root), { TamuWeb.preload(UTF8ToString(root)); });
+EM_JS(int, tamu_preloaded, (), { return TamuWeb.ready ? 1 : 0; });
+EM_JS(void, tamu_fit_canvas, (), { TamuWeb.fitCanvas(); });
+EM_JS(double, tamu_css_scale, (), { return TamuWeb.cssScale(); });
+EM_JS(void, tamu_set_status, (const char* text), {
+    if (Module["setStatus"]) Module["setStatus"](UTF8ToString(text));
+});
+EM_JS(void, tamu_mark_ready, (), {
+    window.tamuReady = true;
+    if (Module["setStatus"]) Module["setStatus"]("");
+});
+EM_JS(void, tamu_install_debug_hooks, (), {
+    Module["tamuSceneClass"] = function () { return UTF8ToString(Module["_tamuWebSceneClass"]()); };
+});
+// clang-format on
+
+constexpr const char* kCanvas = "#canvas";
+}  // namespace
+
+// Read-only: what the browser test waits for. Empty when no scene runs yet.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tamuWebSceneClass() {
+    static std::string name;
+    name.clear();
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (scene && !scene->children().empty()) name = scene->children().front()->className();
+    return name.c_str();
+}
+
+namespace eng {
+
+// The DOM event callbacks, translated to the director's touches and keys.
+struct WebInput {
+    static EM_BOOL mouse(int type, const EmscriptenMouseEvent* e, void* data) {
+        auto* p = static_cast<WebPlatform*>(data);
+        if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+        Director& d = Director::instance();
+        if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+            p->mouseDown_ = true;
+            d.touchBegan(0, p->toDesign(e->targetX, e->targetY));
+        } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && p->mouseDown_) {
+            d.touchMoved(0, p->toDesign(e->targetX, e->targetY));
+        } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && p->mouseDown_) {
+            p->mouseDown_ = false;
+            d.touchEnded(0, p->toDesign(e->targetX, e->targetY));
+        }
+        return EM_TRUE;
+    }
+
+    // Touch ids 1.. (0 is the mouse); default handling is prevented, so the browser sends
+    // no mouse events of its own for the same finger.
+    static EM_BOOL touch(int type, const EmscriptenTouchEvent* e, void* data) {
+        auto* p = static_cast<WebPlatform*>(data);
+        Director& d = Director::instance();
+        for (int i = 0; i < e->numTouches; ++i) {
+            const EmscriptenTouchPoint& t = e->touches[i];
+            if (!t.isChanged) continue;
+            int id = 1 + int(t.identifier % 1000);
+            Vec2 at = p->toDesign(t.targetX, t.targetY);
+            switch (type) {
+                case EMSCRIPTEN_EVENT_TOUCHSTART: d.touchBegan(id, at); break;
+                case EMSCRIPTEN_EVENT_TOUCHMOVE: d.touchMoved(id, at); break;
+                case EMSCRIPTEN_EVENT_TOUCHEND: d.touchEnded(id, at); break;
+                default: d.touchCancelled(id); break;
+            }
+        }
+        return EM_TRUE;
+    }
+
+    static EM_BOOL keyUp(int, const EmscriptenKeyboardEvent* e, void*) {
+        if (std::strcmp(e->key, "Escape") == 0 || std::strcmp(e->key, "Backspace") == 0) {
+            Director::instance().keyReleased(KeyCode::Back);
+            return EM_TRUE;
+        }
+        return EM_FALSE;
+    }
+
+    static EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+        auto* p = static_cast<WebPlatform*>(data);
+        if (!p->launched_ || bool(e->hidden) == p->hidden_) return EM_FALSE;
+        p->hidden_ = e->hidden;
+        if (p->hidden_) {
+            // A hidden tab may be closed without notice: keep what was played.
+            Settings::instance().flush();
+            p->app_->applicationDidEnterBackground();
+        } else {
+            p->lastTime_ = emscripten_get_now();
+            p->app_->applicationWillEnterForeground();
+        }
+        return EM_FALSE;
+    }
+};
+
+Vec2 WebPlatform::toDesign(double cssX, double cssY) const {
+    double scale = tamu_css_scale();
+    return Director::instance().pixelsToDesign(Vec2(float(cssX * scale), float(cssY * scale)));
+}
+
+void WebPlatform::createView(const char*) {
+    if (device_) return;
+    tamu_fit_canvas();
+    device_ = new WebRenderDevice();
+    Director::instance().setRenderDevice(device_);
+}
+
+void WebPlatform::installInput() {
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, WebInput::mouse);
+    // Moves and the release are followed outside the canvas too, so a drag that leaves it
+    // still ends.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebInput::mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebInput::mouse);
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, WebInput::touch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, WebInput::touch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, WebInput::touch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, WebInput::touch);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebInput::keyUp);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, WebInput::visibility);
+}
+
+void WebPlatform::run(Application& app) {
+    app_ = &app;
+    setViewProvider(this);
+    Settings::instance().attach(std::make_unique<LocalStorageSettings>());
+    Audio::instance().setDevice(std::make_unique<WebAudioDevice>());
+    tamu_install_debug_hooks();
+    tamu_set_status("Loading pictures…");
+    tamu_preload(assetRoot_.c_str());
+    emscripten_set_main_loop_arg(&WebPlatform::frame, this, 0, EM_TRUE);
+}
+
+void WebPlatform::frame(void* self) { static_cast<WebPlatform*>(self)->tick(); }
+
+void WebPlatform::launch() {
+    launched_ = true;
+    app_->applicationDidFinishLaunching();
+    if (!device_) createView("Tamu");
+    installInput();
+    lastTime_ = emscripten_get_now();
+}
+
+void WebPlatform::tick() {
+    if (!launched_) {
+        if (!tamu_preloaded()) return;
+        launch();
+    }
+    Director& director = Director::instance();
+    if (director.isEnded()) {
+        Settings::instance().flush();
+        emscripten_cancel_main_loop();
+        return;
+    }
+    double now = emscripten_get_now();
+    double dt = (now - lastTime_) / 1000.0;
+    lastTime_ = now;
+    if (!director.isAnimating()) return;
+    tamu_fit_canvas();  // follows window resizes and rotation
+    director.step(float(std::clamp(dt, 0.0, 0.1)));
+    director.drawFrame();
+    // A few frames in, the first screen is on the canvas.
+    if (++framesShown_ == 10) tamu_mark_ready();
+}
+
+}  // namespace eng

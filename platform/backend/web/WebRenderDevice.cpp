@@ -1,0 +1,100 @@
+#include "backend/web/WebRenderDevice.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+
+#include "base/Log.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, tamu_canvas_size, (int* out), {
+    HEAP32[out >> 2] = TamuWeb.canvas.width;
+    HEAP32[(out >> 2) + 1] = TamuWeb.canvas.height;
+});
+EM_JS(int, tamu_load_texture, (const char* path), {
+    return TamuWeb.loadTexture(UTF8ToString(path));
+});
+EM_JS(int, tamu_make_text_texture, (const char* text, const char* font, int size, int wrap, int align), {
+    return TamuWeb.makeTextTexture(UTF8ToString(text), UTF8ToString(font), size, wrap, align);
+});
+EM_JS(void, tamu_texture_size, (int id, int* out), { TamuWeb.textureSize(id, out); });
+EM_JS(void, tamu_release_texture, (int id), { TamuWeb.releaseTexture(id); });
+EM_JS(void, tamu_begin_frame, (int r, int g, int b), { TamuWeb.beginFrame(r, g, b); });
+EM_JS(void, tamu_draw_texture, (int id, const float* quad, const float* uv, int r, int g, int b, int a), {
+    TamuWeb.drawTexture(id, HEAPF32.subarray(quad >> 2, (quad >> 2) + 8),
+                        HEAPF32.subarray(uv >> 2, (uv >> 2) + 8), r, g, b, a);
+});
+EM_JS(void, tamu_fill_quad, (const float* quad, int r, int g, int b, int a), {
+    TamuWeb.fillQuad(HEAPF32.subarray(quad >> 2, (quad >> 2) + 8), r, g, b, a);
+});
+EM_JS(void, tamu_set_clip, (int on, float x, float y, float w, float h), { TamuWeb.setClip(on, x, y, w, h); });
+// clang-format on
+
+void flatten(const eng::Quad& q, float (&out)[8]) {
+    for (int i = 0; i < 4; ++i) {
+        out[2 * i] = q.corner[i].x;
+        out[2 * i + 1] = q.corner[i].y;
+    }
+}
+
+eng::TextureInfo describe(int id) {
+    if (!id) return {};
+    int size[2] = {0, 0};
+    tamu_texture_size(id, size);
+    return {id, size[0], size[1]};
+}
+
+}  // namespace
+
+namespace eng {
+
+Size WebRenderDevice::framebufferSize() const {
+    int size[2] = {0, 0};
+    tamu_canvas_size(size);
+    return Size(float(size[0]), float(size[1]));
+}
+
+TextureInfo WebRenderDevice::loadTexture(const std::string& path) {
+    int id = tamu_load_texture(path.c_str());
+    if (!id) logError("no decoded picture for " + path);
+    return describe(id);
+}
+
+TextureInfo WebRenderDevice::makeTextTexture(const TextRequest& r) {
+    if (r.text.empty()) return {};
+    int align = r.align == TextAlign::Left ? 0 : r.align == TextAlign::Right ? 2 : 1;
+    int id = tamu_make_text_texture(r.text.c_str(), r.fontPath.c_str(), r.pixelSize, r.wrapWidth, align);
+    if (!id) logError("no loaded font for " + r.fontPath);
+    return describe(id);
+}
+
+void WebRenderDevice::releaseTexture(int id) { tamu_release_texture(id); }
+
+void WebRenderDevice::beginFrame(Color4 c) { tamu_begin_frame(c.r, c.g, c.b); }
+
+void WebRenderDevice::drawTexture(int textureId, const Quad& quad, const Vec2 (&uv)[4], Color4 tint) {
+    float q[8], t[8];
+    flatten(quad, q);
+    for (int i = 0; i < 4; ++i) {
+        t[2 * i] = uv[i].x;
+        t[2 * i + 1] = uv[i].y;
+    }
+    tamu_draw_texture(textureId, q, t, tint.r, tint.g, tint.b, tint.a);
+}
+
+void WebRenderDevice::fillQuad(const Quad& quad, Color4 c) {
+    float q[8];
+    flatten(quad, q);
+    tamu_fill_quad(q, c.r, c.g, c.b, c.a);
+}
+
+void WebRenderDevice::setClip(const Rect* px) {
+    if (!px) tamu_set_clip(0, 0, 0, 0, 0);
+    // Whole pixels, as on the desktop, so clipped edges stay sharp.
+    else tamu_set_clip(1, std::floor(px->minX()), std::floor(px->minY()), std::ceil(px->size.width),
+                       std::ceil(px->size.height));
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+// Keeps the game's files so that it starts without a network after the first visit.
+// The build writes its version below, so each new build gets a cache of its own and the
+// old one is dropped when the new worker takes over.
+const VERSION = '@TAMU_VERSION@';
+const CACHE = 'tamu-' + VERSION;
+const FILES = ['./', 'index.html', 'tamu.js', 'tamu.wasm', 'tamu.data', 'manifest.webmanifest',
+               'icon-192.png', 'icon-512.png'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('tamu-') && k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+// Cache first: the files of one version never change. Anything else of this site is
+// fetched and kept for next time.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE).then((cache) =>
+    cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request).then((response) => {
+      if (response.ok) cache.put(request, response.clone());
+      return response;
+    }))));
+});

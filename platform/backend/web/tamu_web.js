@@ -1,0 +1,453 @@
+// The browser side of the web backend, run before the program starts (--pre-js). The C++
+// backend classes call into TamuWeb through small EM_JS wrappers; everything that needs
+// the DOM, the 2D canvas or Web Audio lives here.
+//
+// Pictures, fonts and sounds come from the preloaded virtual file system. Browsers decode
+// them only asynchronously, so preload() decodes every picture and font before the game
+// is launched; the engine then asks for textures synchronously, as it does on the desktop.
+var TamuWeb = {
+  canvas: null,
+  ctx: null,
+  textures: [null],       // id -> {source, width, height, tints: Map}
+  images: {},             // virtual path -> ImageBitmap (decoded at start)
+  fontFamilies: {},       // virtual .ttf path -> CSS family name
+  ready: false,
+
+  // --- start-up -------------------------------------------------------------------------
+
+  listFiles: function (dir, out) {
+    var names = FS.readdir(dir);
+    for (var i = 0; i < names.length; i++) {
+      var name = names[i];
+      if (name === '.' || name === '..') continue;
+      var path = dir + '/' + name;
+      var stat = FS.stat(path);
+      if (FS.isDir(stat.mode)) TamuWeb.listFiles(path, out);
+      else out.push(path);
+    }
+    return out;
+  },
+
+  // Decodes the pictures and fonts under root; sets ready when all are done (failures
+  // are logged and leave the picture out, so the engine draws its placeholder).
+  preload: function (root) {
+    TamuWeb.canvas = Module['canvas'] || document.getElementById('canvas');
+    TamuWeb.ctx = TamuWeb.canvas.getContext('2d', { alpha: false });
+    var files = [];
+    try { files = TamuWeb.listFiles(root, []); } catch (e) { err('tamu: cannot list ' + root + ': ' + e); }
+    var jobs = [];
+    files.forEach(function (path) {
+      var lower = path.toLowerCase();
+      if (/\.(png|jpe?g)$/.test(lower)) jobs.push(TamuWeb.decodePicture(path, lower));
+      else if (/\.ttf$/.test(lower)) jobs.push(TamuWeb.loadFont(path));
+      else if (/\.mp3$/.test(lower)) TamuWeb.audio.decode(path);
+    });
+    Promise.all(jobs).then(function () { TamuWeb.ready = true; });
+  },
+
+  decodePicture: function (path, lower) {
+    var type = /\.png$/.test(lower) ? 'image/png' : 'image/jpeg';
+    var blob = new Blob([FS.readFile(path)], { type: type });
+    return createImageBitmap(blob).then(function (bitmap) {
+      TamuWeb.images[path] = bitmap;
+    }, function (e) {
+      err('tamu: cannot decode picture ' + path + ': ' + e);
+    });
+  },
+
+  // The family a font file is drawn under: its file name, so that two faces of one
+  // typeface (regular, bold) stay apart.
+  familyFor: function (path) {
+    return 'tamu-' + path.replace(/^.*\//, '').replace(/\.ttf$/i, '');
+  },
+
+  loadFont: function (path) {
+    var family = TamuWeb.familyFor(path);
+    var face = new FontFace(family, FS.readFile(path));
+    return face.load().then(function (loaded) {
+      document.fonts.add(loaded);
+      TamuWeb.fontFamilies[path] = family;
+    }, function (e) {
+      err('tamu: cannot load font ' + path + ': ' + e);
+    });
+  },
+
+  // --- the canvas -----------------------------------------------------------------------
+
+  // Fits the canvas to the window: CSS size is the window, pixels follow the device ratio.
+  fitCanvas: function () {
+    var c = TamuWeb.canvas;
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(c.clientWidth * ratio));
+    var h = Math.max(1, Math.round(c.clientHeight * ratio));
+    if (c.width !== w || c.height !== h) {
+      c.width = w;
+      c.height = h;
+    }
+  },
+
+  // Canvas pixels per CSS pixel, for turning pointer positions into framebuffer pixels.
+  cssScale: function () {
+    var c = TamuWeb.canvas;
+    return c.clientWidth > 0 ? c.width / c.clientWidth : 1;
+  },
+
+  store: function (source, width, height) {
+    TamuWeb.textures.push({ source: source, width: width, height: height, tints: new Map() });
+    return TamuWeb.textures.length - 1;
+  },
+
+  loadTexture: function (path) {
+    var bitmap = TamuWeb.images[path];
+    if (!bitmap) return 0;
+    return TamuWeb.store(bitmap, bitmap.width, bitmap.height);
+  },
+
+  releaseTexture: function (id) {
+    if (id > 0 && id < TamuWeb.textures.length) TamuWeb.textures[id] = null;
+  },
+
+  // Splits text into lines no wider than wrapWidth (0: only at line breaks). Words longer
+  // than a line are broken between characters.
+  wrapLines: function (ctx, text, wrapWidth) {
+    var out = [];
+    text.split('\n').forEach(function (paragraph) {
+      if (wrapWidth <= 0) { out.push(paragraph); return; }
+      var words = paragraph.split(' ');
+      var line = '';
+      words.forEach(function (word) {
+        var candidate = line ? line + ' ' + word : word;
+        if (!line || ctx.measureText(candidate).width <= wrapWidth) {
+          line = candidate;
+        } else {
+          out.push(line);
+          line = word;
+        }
+        while (ctx.measureText(line).width > wrapWidth && line.length > 1) {
+          var cut = line.length - 1;
+          while (cut > 1 && ctx.measureText(line.slice(0, cut)).width > wrapWidth) cut--;
+          out.push(line.slice(0, cut));
+          line = line.slice(cut);
+        }
+      });
+      out.push(line);
+    });
+    return out;
+  },
+
+  // White text on transparent pixels (the engine tints it), aligned inside the texture.
+  makeTextTexture: function (text, fontPath, pixelSize, wrapWidth, align) {
+    var family = TamuWeb.fontFamilies[fontPath];
+    if (!family) return 0;
+    var font = pixelSize + 'px "' + family + '"';
+    var probe = TamuWeb.measureContext || (TamuWeb.measureContext = document.createElement('canvas').getContext('2d'));
+    probe.font = font;
+    var lines = TamuWeb.wrapLines(probe, text, wrapWidth);
+    var metrics = probe.measureText('Hg');
+    var ascent = Math.ceil(metrics.fontBoundingBoxAscent || pixelSize * 0.905);
+    var descent = Math.ceil(metrics.fontBoundingBoxDescent || pixelSize * 0.212);
+    var lineHeight = ascent + descent;
+    var width = 1;
+    lines.forEach(function (l) { width = Math.max(width, Math.ceil(probe.measureText(l).width)); });
+    var height = lineHeight * lines.length;
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var ctx = canvas.getContext('2d');
+    ctx.font = font;
+    ctx.fillStyle = '#fff';
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
+    var x = align === 0 ? 0 : align === 2 ? width : width / 2;
+    lines.forEach(function (l, i) { ctx.fillText(l, x, i * lineHeight + ascent); });
+    return TamuWeb.store(canvas, width, height);
+  },
+
+  textureSize: function (id, out) {
+    var t = TamuWeb.textures[id];
+    HEAP32[out >> 2] = t ? t.width : 0;
+    HEAP32[(out >> 2) + 1] = t ? t.height : 0;
+  },
+
+  beginFrame: function (r, g, b) {
+    var ctx = TamuWeb.ctx;
+    if (TamuWeb.clipped) ctx.restore();  // a clip left from the last frame
+    TamuWeb.clipped = false;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = 'source-over';
+    ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    ctx.fillRect(0, 0, TamuWeb.canvas.width, TamuWeb.canvas.height);
+    ctx.imageSmoothingEnabled = true;
+  },
+
+  // A copy of a texture's region multiplied by a colour, keeping its alpha; cached.
+  tinted: function (t, sx, sy, sw, sh, r, g, b) {
+    var key = sx + ',' + sy + ',' + sw + ',' + sh + ',' + r + ',' + g + ',' + b;
+    var copy = t.tints.get(key);
+    if (copy) return copy;
+    copy = document.createElement('canvas');
+    copy.width = sw;
+    copy.height = sh;
+    var c = copy.getContext('2d');
+    c.drawImage(t.source, sx, sy, sw, sh, 0, 0, sw, sh);
+    c.globalCompositeOperation = 'multiply';
+    c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    c.fillRect(0, 0, sw, sh);
+    c.globalCompositeOperation = 'destination-in';
+    c.drawImage(t.source, sx, sy, sw, sh, 0, 0, sw, sh);
+    if (t.tints.size > 64) t.tints.clear();  // a colour that keeps changing (a fade)
+    t.tints.set(key, copy);
+    return copy;
+  },
+
+  // Draws the texture region given by the uv of three corners onto the screen quad: the
+  // affine map from texture pixels to canvas pixels follows from those three points, so
+  // rotated and flipped frames come out right.
+  drawTexture: function (id, q, uv, r, g, b, a) {
+    var t = TamuWeb.textures[id];
+    if (!t) return;
+    var u0 = uv[0] * t.width, v0 = uv[1] * t.height;
+    var u1 = uv[2] * t.width, v1 = uv[3] * t.height;
+    var u3 = uv[6] * t.width, v3 = uv[7] * t.height;
+    var du1 = u1 - u0, dv1 = v1 - v0, du3 = u3 - u0, dv3 = v3 - v0;
+    var det = du1 * dv3 - du3 * dv1;
+    if (Math.abs(det) < 1e-9) return;
+    var X1 = q[2] - q[0], Y1 = q[3] - q[1], X3 = q[6] - q[0], Y3 = q[7] - q[1];
+    // [ma mc; mb md] * [du1 du3; dv1 dv3] = [X1 X3; Y1 Y3]
+    var ma = (X1 * dv3 - X3 * dv1) / det, mc = (X3 * du1 - X1 * du3) / det;
+    var mb = (Y1 * dv3 - Y3 * dv1) / det, md = (Y3 * du1 - Y1 * du3) / det;
+    var me = q[0] - ma * u0 - mc * v0, mf = q[1] - mb * u0 - md * v0;
+    var sx = Math.min(u0, u1, u3, uv[4] * t.width), sy = Math.min(v0, v1, v3, uv[5] * t.height);
+    var ex = Math.max(u0, u1, u3, uv[4] * t.width), ey = Math.max(v0, v1, v3, uv[5] * t.height);
+    sx = Math.max(0, Math.round(sx)); sy = Math.max(0, Math.round(sy));
+    var sw = Math.min(t.width, Math.round(ex)) - sx, sh = Math.min(t.height, Math.round(ey)) - sy;
+    if (sw <= 0 || sh <= 0) return;
+    var ctx = TamuWeb.ctx;
+    ctx.setTransform(ma, mb, mc, md, me, mf);
+    ctx.globalAlpha = a / 255;
+    if (r === 255 && g === 255 && b === 255) {
+      ctx.drawImage(t.source, sx, sy, sw, sh, sx, sy, sw, sh);
+    } else {
+      ctx.drawImage(TamuWeb.tinted(t, sx, sy, sw, sh, r, g, b), 0, 0, sw, sh, sx, sy, sw, sh);
+    }
+  },
+
+  fillQuad: function (q, r, g, b, a) {
+    var ctx = TamuWeb.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = 'rgba(' + r + ',' + g + ',' + b + ',' + (a / 255) + ')';
+    ctx.beginPath();
+    ctx.moveTo(q[0], q[1]);
+    ctx.lineTo(q[2], q[3]);
+    ctx.lineTo(q[4], q[5]);
+    ctx.lineTo(q[6], q[7]);
+    ctx.closePath();
+    ctx.fill();
+  },
+
+  // One clip at a time (the engine intersects nested clips itself).
+  setClip: function (on, x, y, w, h) {
+    var ctx = TamuWeb.ctx;
+    if (TamuWeb.clipped) ctx.restore();
+    TamuWeb.clipped = false;
+    if (!on) return;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    TamuWeb.clipped = true;
+  },
+
+  // --- sound ----------------------------------------------------------------------------
+
+  audio: {
+    context: null,
+    buffers: {},    // path -> AudioBuffer, or a Promise while decoding
+    effects: [],    // playing effects: {buffer, source, loop, pitch, pan, gain, started, offset}
+    music: null,    // {path, loop, buffer, source, started, offset, paused}
+    effectsPaused: false,
+    failed: {},
+
+    ctx: function () {
+      var A = TamuWeb.audio;
+      if (!A.context) {
+        var Ctor = window.AudioContext || window.webkitAudioContext;
+        if (!Ctor) return null;
+        A.context = new Ctor();
+        // Browsers start audio only after a user gesture: resume on the first one.
+        var resume = function () {
+          if (A.context.state !== 'running') A.context.resume();
+        };
+        ['pointerdown', 'touchend', 'keydown', 'mousedown'].forEach(function (type) {
+          window.addEventListener(type, resume, { capture: true });
+        });
+      }
+      return A.context;
+    },
+
+    decode: function (path) {
+      var A = TamuWeb.audio;
+      if (A.buffers[path]) return A.buffers[path];
+      var ctx = A.ctx();
+      if (!ctx) return Promise.resolve(null);
+      var bytes = FS.readFile(path);
+      var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+      var p = new Promise(function (resolve) {
+        ctx.decodeAudioData(copy, function (buffer) {
+          A.buffers[path] = buffer;
+          resolve(buffer);
+        }, function () {
+          if (!A.failed[path]) err('tamu: cannot decode sound ' + path);
+          A.failed[path] = true;
+          resolve(null);
+        });
+      });
+      A.buffers[path] = p;
+      return p;
+    },
+
+    // Calls play(buffer) now if the sound is decoded, else once it is.
+    withBuffer: function (path, play) {
+      var A = TamuWeb.audio;
+      var b = A.buffers[path];
+      if (b instanceof AudioBuffer) { play(b); return; }
+      var p = b || A.decode(path);
+      p.then(function (buffer) { if (buffer) play(buffer); });
+    },
+
+    startSource: function (buffer, loop, offset, pitch, pan, gain) {
+      var ctx = TamuWeb.audio.ctx();
+      var source = ctx.createBufferSource();
+      source.buffer = buffer;
+      source.loop = loop;
+      source.playbackRate.value = pitch;
+      var node = source;
+      if (gain !== 1) {
+        var g = ctx.createGain();
+        g.gain.value = gain;
+        node.connect(g);
+        node = g;
+      }
+      if (pan !== 0 && ctx.createStereoPanner) {
+        var p = ctx.createStereoPanner();
+        p.pan.value = Math.max(-1, Math.min(1, pan));
+        node.connect(p);
+        node = p;
+      }
+      node.connect(ctx.destination);
+      source.start(0, offset % buffer.duration);
+      return source;
+    },
+
+    // Where in the buffer a source started at `started` from `offset` is now.
+    position: function (item, rate) {
+      var elapsed = (TamuWeb.audio.context.currentTime - item.started) * rate;
+      return item.offset + elapsed;
+    },
+
+    playEffect: function (path, loop, pitch, pan, gain) {
+      var A = TamuWeb.audio;
+      if (!A.ctx()) return;
+      var asked = performance.now();
+      A.withBuffer(path, function (buffer) {
+        // A sound that took long to decode is dropped rather than played late.
+        if (!loop && performance.now() - asked > 500) return;
+        var item = { buffer: buffer, loop: loop, pitch: pitch, pan: pan, gain: gain, offset: 0 };
+        A.effects.push(item);
+        if (A.effectsPaused) return;
+        A.startEffect(item);
+      });
+    },
+
+    startEffect: function (item) {
+      var A = TamuWeb.audio;
+      item.started = A.context.currentTime;
+      item.source = A.startSource(item.buffer, item.loop, item.offset, item.pitch, item.pan, item.gain);
+      item.source.onended = function () {
+        if (item.stopping) return;
+        var i = A.effects.indexOf(item);
+        if (i >= 0) A.effects.splice(i, 1);
+      };
+    },
+
+    stopSource: function (item) {
+      if (!item.source) return;
+      item.stopping = true;
+      try { item.source.stop(); } catch (e) {}
+      item.source = null;
+      item.stopping = false;
+    },
+
+    pauseEffects: function () {
+      var A = TamuWeb.audio;
+      if (A.effectsPaused) return;
+      A.effectsPaused = true;
+      A.effects.forEach(function (item) {
+        if (!item.source) return;
+        item.offset = A.position(item, item.pitch);
+        A.stopSource(item);
+      });
+    },
+
+    resumeEffects: function () {
+      var A = TamuWeb.audio;
+      if (!A.effectsPaused) return;
+      A.effectsPaused = false;
+      A.effects = A.effects.filter(function (item) { return item.loop || item.offset < item.buffer.duration; });
+      A.effects.forEach(function (item) { A.startEffect(item); });
+    },
+
+    stopEffects: function () {
+      var A = TamuWeb.audio;
+      A.effects.forEach(function (item) { A.stopSource(item); });
+      A.effects = [];
+    },
+
+    playMusic: function (path, loop) {
+      var A = TamuWeb.audio;
+      if (!A.ctx()) return;
+      A.stopMusic();
+      var music = { path: path, loop: loop, offset: 0, paused: false };
+      A.music = music;
+      A.withBuffer(path, function (buffer) {
+        if (A.music !== music) return;  // replaced while decoding
+        music.buffer = buffer;
+        if (!music.paused) A.startMusic(music);
+      });
+    },
+
+    startMusic: function (music) {
+      var A = TamuWeb.audio;
+      music.started = A.context.currentTime;
+      music.source = A.startSource(music.buffer, music.loop, music.offset, 1, 0, 1);
+    },
+
+    pauseMusic: function () {
+      var A = TamuWeb.audio;
+      var m = A.music;
+      if (!m || m.paused) return;
+      m.paused = true;
+      if (m.source) {
+        m.offset = A.position(m, 1);
+        A.stopSource(m);
+      }
+    },
+
+    resumeMusic: function () {
+      var A = TamuWeb.audio;
+      var m = A.music;
+      if (!m || !m.paused) return;
+      m.paused = false;
+      if (m.buffer && (m.loop || m.offset < m.buffer.duration)) A.startMusic(m);
+    },
+
+    stopMusic: function () {
+      var A = TamuWeb.audio;
+      if (A.music) A.stopSource(A.music);
+      A.music = null;
+    },
+  },
+};

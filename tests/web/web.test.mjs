@@ -1,0 +1,123 @@
+// Plays the browser build in a real (headless) Chromium: the title screen is drawn, the
+// Start button leads to the grade selection, and after the first visit the page starts
+// again from the service worker's copy with the server gone.
+//   node --test web.test.mjs        (TAMU_SITE: the built site, default ../../build-web/site)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from './static_server.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
+const shots = resolve(process.env.TAMU_WEB_SHOTS || join(site, '../web-shots'));
+const TIMEOUT = 60_000;
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  throw new Error('no Chromium on PATH (apt-get install chromium)');
+}
+
+let server, context, page, profile;
+const pageErrors = [];
+
+before(async () => {
+  assert.ok(existsSync(join(site, 'index.html')), `no built site in ${site} (tools/web/build_web.sh)`);
+  mkdirSync(shots, { recursive: true });
+  server = await serve(site);
+  profile = mkdtempSync(join(tmpdir(), 'tamu-chromium-'));
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    viewport: { width: 405, height: 720 },
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+  });
+  page = context.pages()[0] || await context.newPage();
+  page.on('pageerror', (e) => pageErrors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') pageErrors.push(m.text()); });
+});
+
+after(async () => {
+  await context?.close();
+  await server?.close();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+const sceneClass = () => page.evaluate(() => (window.Module && Module.tamuSceneClass ? Module.tamuSceneClass() : ''));
+
+async function waitForScene(name) {
+  await page.waitForFunction((n) => window.Module && Module.tamuSceneClass && Module.tamuSceneClass() === n,
+                             name, { timeout: TIMEOUT });
+}
+
+// How many distinct colours the canvas shows, sampled on a grid: a blank canvas has one.
+async function canvasColours() {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let y = 0; y < c.height; y += 7)
+      for (let x = 0; x < c.width; x += 7) {
+        const i = 4 * (y * c.width + x);
+        seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      }
+    return seen.size;
+  });
+}
+
+// A design point (origin bottom left, 720 x 1280 letter-boxed) as page coordinates.
+async function designToPage(x, y) {
+  return page.evaluate(([dx, dy]) => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    const s = Math.min(r.width / 720, r.height / 1280);
+    const ox = (r.width - 720 * s) / 2, oy = (r.height - 1280 * s) / 2;
+    return { x: r.left + ox + dx * s, y: r.top + oy + (1280 - dy) * s };
+  }, [x, y]);
+}
+
+test('the title screen is drawn on the canvas', async () => {
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  assert.equal(await sceneClass(), 'StartLayer');
+  assert.ok(await canvasColours() > 50, 'the canvas looks blank');
+  await page.waitForTimeout(1000);  // the title's entrance animations
+  await page.screenshot({ path: join(shots, 'title.png') });
+});
+
+test('Start leads to the grade selection', async () => {
+  const start = await designToPage(360, 630);
+  await page.mouse.click(start.x, start.y);
+  await waitForScene('SelectPassLayer');
+  await page.waitForTimeout(800);  // the fade-in
+  await page.screenshot({ path: join(shots, 'grades.png') });
+  assert.ok(await canvasColours() > 50, 'the grade selection looks blank');
+});
+
+test('the page starts again offline from the service worker', async () => {
+  await page.waitForFunction(() => window.tamuOfflineReady === true, null, { timeout: TIMEOUT });
+  await server.close();
+  const served = [];
+  const onResponse = (r) => served.push([r.url().replace(server.url, ''), r.fromServiceWorker()]);
+  page.on('response', onResponse);
+  await page.reload();
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  page.off('response', onResponse);
+  assert.equal(await sceneClass(), 'StartLayer');
+  for (const file of ['', 'tamu.js', 'tamu.wasm', 'tamu.data'])
+    assert.deepEqual(served.find(([url]) => url === file), [file, true], `${file || 'the page'} not from the worker`);
+  assert.ok(await canvasColours() > 50, 'the offline start looks blank');
+});
+
+test('no script errors on the page', () => {
+  assert.deepEqual(pageErrors, []);
+});
