@@ -1,5 +1,6 @@
 #include "support/QuestionBench.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -83,6 +84,15 @@ std::vector<int> QuestionBench::optionNumbers() const {
 int QuestionBench::rightNumber() {
     MyOptionItem* right = theRightButton(4);
     return right ? std::atoi(labelOf(right).c_str()) : -9999999;
+}
+
+void QuestionBench::expectStandardRun(int answer) {
+    EXPECT_EQ(rightNumber(), answer);
+    std::vector<int> values = optionNumbers();
+    std::sort(values.begin(), values.end());
+    ASSERT_EQ(values.size(), 4u);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(values[i] - values[i - 1], 1);
+    EXPECT_LT(answer, values[3]);
 }
 
 }  // namespace test

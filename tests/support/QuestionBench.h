@@ -42,6 +42,9 @@ protected:
     // The four numbers of a four-button question, and the one on the right button.
     std::vector<int> optionNumbers() const;
     int rightNumber();
+    // The standard builder: four consecutive numbers holding the answer, which is never
+    // the largest, and the right button shows the answer.
+    void expectStandardRun(int answer);
 
     eng::Ptr<GameLayer> screen_;
     std::unique_ptr<Question> question_;

@@ -27,17 +27,6 @@ constexpr int kSeeds = 300;
 
 class SumQuestions : public test::QuestionBench {
 protected:
-    // The standard builder: four consecutive numbers holding the answer, which is never
-    // the largest, and the right button shows the answer.
-    void expectStandardRun(int answer) {
-        EXPECT_EQ(rightNumber(), answer);
-        std::vector<int> values = optionNumbers();
-        std::sort(values.begin(), values.end());
-        ASSERT_EQ(values.size(), 4u);
-        for (int i = 1; i < 4; ++i) EXPECT_EQ(values[i] - values[i - 1], 1);
-        EXPECT_LT(answer, values[3]);
-    }
-
     // The frame on the right button of a two-button question.
     std::string rightPicture() {
         MyOptionItem* right = theRightButton(2);

@@ -1,0 +1,58 @@
+#include "questions/LawQuestion.h"
+
+#include <string>
+
+#include "common/Random.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+using namespace eng;
+
+namespace {
+const QuestionRegistrar registrar("LawQuestion",
+                                  [](Chapter* c, int variant) { return std::make_unique<LawQuestion>(c, variant); });
+
+// The rule constant k is base + r(range); a pair is made from x by the rule.
+struct Rule {
+    int base, range;
+    int (*first)(int x, int k);
+    int (*second)(int x, int k);
+};
+constexpr Rule kRules[] = {
+    {4, 9, [](int x, int) { return x; }, [](int x, int k) { return x + k; }},
+    {4, 9, [](int x, int k) { return x + k; }, [](int x, int) { return x; }},
+    {2, 5, [](int x, int) { return x + 1; }, [](int x, int k) { return k * (x + 1); }},
+    {2, 5, [](int x, int k) { return k * (x + 1); }, [](int x, int) { return x + 1; }},
+};
+constexpr int kRuleCount = sizeof kRules / sizeof kRules[0];
+
+constexpr float kBoxX[3] = {150, 350, 550};
+}  // namespace
+
+void LawQuestion::createData() {
+    if (variant < 0 || variant >= kRuleCount) return;
+    const Rule& rule = kRules[variant];
+    int k = rule.base + randomBelow(rule.range);
+    int x[3];
+    g_getUnReaptRandNum(20, 3, x);
+    for (int j = 0; j < 3; ++j) {
+        pairs[2 * j] = rule.first(x[j], k);
+        pairs[2 * j + 1] = rule.second(x[j], k);
+    }
+    hideSecond = randomBelow(2);
+}
+
+void LawQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    float y = panel->contentSize().height / 2;
+    for (int j = 0; j < 3; ++j) {
+        Sprite* box = addPanelPicture(panel.get(), "law_bg.png", kBoxX[j], y);
+        bool last = j == 2;
+        addPanelLabel(box, last && !hideSecond ? "?" : std::to_string(pairs[2 * j]), 45, 48, 60);
+        addPanelLabel(box, last && hideSecond ? "?" : std::to_string(pairs[2 * j + 1]), 45, 48, 180);
+    }
+}
+
+void LawQuestion::createOptions() { buildStandardOptions(this, hiddenValue()); }
