@@ -1,10 +1,11 @@
 #include "questions/EstimateQuestion.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "app/StringDictionary.h"
+#include "questions/FitText.h"
 #include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
@@ -16,8 +17,8 @@ constexpr int kOptionStep = 10;
 }  // namespace
 
 void EstimateQuestion::createData() {
-    operandA = 2 + static_cast<int>(lrand48() % 50);
-    operandB = 2 + static_cast<int>(lrand48() % 50);
+    operandA = 2 + randomBelow(50);
+    operandB = 2 + randomBelow(50);
     int value;
     if (variant == 1) {
         if (operandA < operandB) std::swap(operandA, operandB);
@@ -36,7 +37,8 @@ void EstimateQuestion::draw() {
     addPrompt(panel.get(), "question_title_estimate", 45, 360, h - 150);
     std::string approximately = g_getString("symbol_approxi");
     const char* format = variant == 1 ? "%d - %d %s ?" : "%d + %d %s ?";
-    addPanelLabel(panel.get(), formatText(format, operandA, operandB, approximately.c_str()), 70, 360, h / 2);
+    std::string line = formatText(format, operandA, operandB, approximately.c_str());
+    fitToWidth(addPanelLabel(panel.get(), line, 70, 360, h / 2));
 }
 
 void EstimateQuestion::createOptions() { buildStandardOptions(this, answer, kOptionStep); }

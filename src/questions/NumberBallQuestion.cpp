@@ -1,11 +1,11 @@
 #include "questions/NumberBallQuestion.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "base/Color.h"
 #include "common/Random.h"
 #include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
@@ -16,7 +16,7 @@ const QuestionRegistrar registrar("NumberBallQuestion",
 
 void NumberBallQuestion::createData() {
     for (int i = 0; i < ballCount; ++i) {
-        int value = static_cast<int>(lrand48() % 10);
+        int value = randomBelow(10);
         numbers.push_back(value);
         answer += value;
     }
@@ -27,7 +27,7 @@ void NumberBallQuestion::draw() {
     addPrompt(panel.get(), "question_title_ballnum", 45, 360, 760);
     std::vector<int> cells(ballCount);
     g_getUnReaptRandNum(100, ballCount, cells.data());
-    std::string boxFrame = formatText("box%d.png", static_cast<int>(lrand48() % 4));
+    std::string boxFrame = formatText("box%d.png", randomBelow(4));
     for (int i = 0; i < ballCount; ++i) {
         GridCell at = gridCellOf(cells[i]);
         eng::Sprite* box = addPanelPicture(panel.get(), boxFrame, 60 + 60 * at.column, 60 + 60 * at.row);

@@ -12,7 +12,10 @@ using namespace eng;
 Ptr<Sprite> addQuestionPanel(Question* question) {
     auto panel = Sprite::createWithFrame("pan.png");
     panel->setPosition(kPanelX, kPanelY);
-    if (question->gameLayer) question->gameLayer->addChild(panel, 0, kPictureContainerTag);
+    if (question->gameLayer) {
+        question->gameLayer->removeChildByTag(kPictureContainerTag);  // an older plate gives way, as the buttons do
+        question->gameLayer->addChild(panel, 0, kPictureContainerTag);
+    }
     return panel;
 }
 

@@ -12,7 +12,8 @@ class Question;
 constexpr float kPanelX = 360;
 constexpr float kPanelY = 820;
 
-// Makes the plate and puts it on the question's play screen as the picture container.
+// Makes the plate and puts it on the question's play screen as the picture container
+// (replacing an older one).
 eng::Ptr<eng::Sprite> addQuestionPanel(Question* question);
 
 // Where drawn cell number `cell` (0..99) of the counting grids lands: cell + 1 split into

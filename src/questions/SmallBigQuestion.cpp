@@ -1,27 +1,25 @@
 #include "questions/SmallBigQuestion.h"
 
-#include <cstdlib>
-
+#include "questions/FitText.h"
 #include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
 #include "questions/SixNumberOptions.h"
 #include "quiz/Curriculum.h"
 
 namespace {
 const QuestionRegistrar registrar("SmallBigQuestion",
                                   [](Chapter* c, int variant) { return std::make_unique<SmallBigQuestion>(c, variant); });
-
-int r(int n) { return static_cast<int>(lrand48() % n); }
 }  // namespace
 
 void SmallBigQuestion::createData() {
-    answer = 15 + r(80);
-    lowBound = answer - 1 - r(answer - 10);
-    highBound = answer + 1 + r(100 - answer);
-    int below1 = lowBound - 1 - r(lowBound - 5);
-    int below2 = below1 - 1 - r(5);
-    int above1 = highBound + 1 + r(3);
-    int above2 = above1 + 1 + r(3);
-    int above3 = above2 + 1 + r(3);
+    answer = 15 + randomBelow(80);
+    lowBound = answer - 1 - randomBelow(answer - 10);
+    highBound = answer + 1 + randomBelow(100 - answer);
+    int below1 = lowBound - 1 - randomBelow(lowBound - 5);
+    int below2 = below1 - 1 - randomBelow(5);
+    int above1 = highBound + 1 + randomBelow(3);
+    int above2 = above1 + 1 + randomBelow(3);
+    int above3 = above2 + 1 + randomBelow(3);
     numbers = {below1, below2, answer, above1, above2, above3};
 }
 
@@ -29,7 +27,7 @@ void SmallBigQuestion::draw() {
     auto panel = addQuestionPanel(this);
     std::string text = variant == 1 ? formatText("%d  >  ?  >  %d ", highBound, lowBound)
                                     : formatText("%d  <  ?  <  %d ", lowBound, highBound);
-    addPanelLabel(panel.get(), text, 70, 360, panel->contentSize().height / 2);
+    fitToWidth(addPanelLabel(panel.get(), text, 70, 360, panel->contentSize().height / 2));
 }
 
 void SmallBigQuestion::createOptions() { buildSixNumberOptions(this, numbers, answer); }
