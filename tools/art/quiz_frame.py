@@ -34,9 +34,14 @@ def play_background():
 
 
 def question_panel():
-    """A calm chalkboard: white and yellow prompts and numbers read on it."""
-    s = Svg(680, 780)
-    x, y, w, h = 6, 4, 668, 764
+    """A calm chalkboard: white and yellow prompts and numbers read on it.
+
+    The picture is 840 high but the board fills only the band from 20 to 780 above its
+    bottom edge: placed at (360, 820) the board then spans y 420..1180 on screen, just
+    under the top bar, so the prompts the questions put at y 760 sit inside it instead
+    of on the top bar, and the counting grid (y 60..660) stays on it too."""
+    s = Svg(680, 840)
+    x, y, w, h = 6, 60, 668, 760
     s.shadow(rrect(x, y, w, h, 28), dy=6)
     s.add(rrect(x, y, w, h, 28, fill=pal.CHALKBOARD, stroke=pal.darker(pal.CHALKBOARD, 0.4), sw=7))
     s.add(rrect(x + 12, y + 12, w - 24, h - 24, 20, stroke="#FFFFFF", sw=3, extra='opacity="0.14"'))
