@@ -11,27 +11,17 @@ tests read as well, so what a test proves about the data holds for the pictures.
 import json
 import math
 import os
-import shutil
 
 import palette as pal
 from draw import (Svg, circle, ellipse, f, group, path, polygon_d, rrect, star_d, text)
-from pipeline import frame
+from question_frames import GRADE_1 as G1, GRADE_2 as G2, write
 
-G1, G2 = "resQuestion", "resQuestion2"
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 
 
 def load(name):
     with open(os.path.join(DATA, name), encoding="utf-8") as src:
         return json.load(src)
-
-
-def write(svg, name, sheets):
-    """Renders once and places the frame in every listed sheet's folder."""
-    first = frame(sheets[0], name)
-    svg.write_png(first)
-    for sheet in sheets[1:]:
-        shutil.copyfile(first, frame(sheet, name))
 
 
 def line(c, amount=0.35):
