@@ -49,8 +49,8 @@ def play_background():
         x = 15 + 69 * i
         s.add(path("M%s,%s L%s,%s" % (f(x), f(up(H, 1255)), f(x), f(up(H, 555))), stroke="#FFFFFF", sw=1,
                    extra='opacity="0.05"'))
-    # The tray, under the control bar
-    s.add(rrect(20, up(H, 350), 680, 240, 28, fill="#000000", extra='opacity="0.18"'))
+    # The tray, under the control bar: its rows start at x 65 and end at the right edge
+    s.add(rrect(-30, up(H, 350), 780, 240, 28, fill="#000000", extra='opacity="0.18"'))
     # Control bar and the score plate (a coin beside the yellow score)
     s.add(rrect(0, up(H, 455), W, 100, 0, fill="#000000", extra='opacity="0.15"'))
     s.add(rrect(205, up(H, 430), 190, 56, 28, fill=PLATE, stroke=pal.darker(PLATE, 0.3), sw=4))
@@ -190,15 +190,17 @@ def dialog_panel():
     s.shadow(rrect(x, y, w, h, 40), dy=8, blur=6)
     s.add(rrect(x, y, w, h, 40, fill=pal.PAPER, stroke="#E07A2E", sw=8))
     s.add(rrect(x + 16, y + 14, w - 32, 120, 30, fill="#FFE3B8"))
+    pal.require_contrast("#B3401A", "#FFE3B8", what="result headline")
+    s.add(text("Level complete!", 360, up(PANEL_H, 1135), 44, "#B3401A", max_width=560))
     # The level number sits on a ribbon; the rows on a dark board (yellow values)
     ribbon = pal.BTN_PURPLE
     for side in (-1, 1):
         x0, x1 = 360 + side * 120, 360 + side * 176
         yy = up(PANEL_H, 1000)
         s.add(path("M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z" % (
-            f(x0), f(yy - 22), f(x1), f(yy - 22), f(x1 - side * 18), f(yy + 4), f(x1), f(yy + 30), f(x0), f(yy + 30)),
+            f(x0), f(yy - 18), f(x1), f(yy - 18), f(x1 - side * 18), f(yy + 6), f(x1), f(yy + 28), f(x0), f(yy + 28)),
             fill=pal.darker(ribbon, 0.15), stroke=pal.darker(ribbon, 0.4), sw=5))
-    s.add(rrect(228, up(PANEL_H, 1040), 264, 80, 20, fill=ribbon, stroke=pal.darker(ribbon, 0.4), sw=5))
+    s.add(rrect(228, up(PANEL_H, 1032), 264, 64, 18, fill=ribbon, stroke=pal.darker(ribbon, 0.4), sw=5))
     pal.require_contrast(pal.YELLOW_TEXT, ribbon, what="level number")
     bx, by, bw, bh = 60, up(PANEL_H, 945), 600, 300
     s.add(rrect(bx, by, bw, bh, 26, fill=BOARD, stroke=pal.darker(BOARD, 0.35), sw=5))
