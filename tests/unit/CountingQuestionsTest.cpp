@@ -147,6 +147,16 @@ protected:
     std::unique_ptr<Question> question_;
 };
 
+TEST_F(CountingQuestions, EveryTextTheyReadIsInTheDictionary) {
+    for (const char* key : {"question_title_count", "question_title_maxnum", "question_title_minnum",
+                            "question_title_estimate", "symbol_approxi", "question_title_ballnum",
+                            "question_title_sweetcount", "question_title_counttriangle", "question_title_countcube"}) {
+        const std::string* text = g_findString(key);
+        ASSERT_NE(text, nullptr) << key;
+        EXPECT_FALSE(text->empty()) << key;
+    }
+}
+
 TEST_F(CountingQuestions, CountShowsThreeToSeventeenOfOneFruitOnDistinctCells) {
     std::set<int> answers;
     for (long seed = 1; seed <= kSeeds; ++seed) {
