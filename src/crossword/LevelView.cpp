@@ -156,7 +156,7 @@ void LevelView::touchEventAction(LsTouch* item, int phase) {
         PassPara para;
         para.grade = 1;
         para.passNum = levelNumber;
-        Director::instance().replaceScene(kora_LoadingScene::sceneWithTargetPara(para));
+        if (auto loading = kora_LoadingScene::sceneWithTargetPara(para)) Director::instance().replaceScene(loading);
     }
 }
 
