@@ -73,11 +73,7 @@ TEST_F(CrosswordBoards, CellsSitOnTheGridOfTheirBoardSize) {
 
 TEST_F(CrosswordBoards, ACrossingIsOneCellThatKeepsTheStateOfItsFirstLine) {
     // The shared cell is a blank in the row (first) and given in the column
-    kora_GameLayer* layer = startBoard({{"ciNum", "2"},
-                                        {"term_1", "1+2=3"}, {"pos_1", "0,4;1,4;2,4;3,4;4,4"}, {"vis_1", "11110"},
-                                        {"ori_1", "0"},
-                                        {"term_2", "3+4=7"}, {"pos_2", "4,4;4,3;4,2;4,1;4,0"}, {"vis_2", "11111"},
-                                        {"ori_2", "1"}});
+    kora_GameLayer* layer = startBoard(crossingPuzzle("1+2=3", "11110", "3+4=7", "11111"));
     ChengYu_Box* shared = layer->boxGrid[4][4];
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(layer->chengYuBoxes.size(), 9u);

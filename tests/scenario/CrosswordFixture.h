@@ -45,6 +45,15 @@ protected:
         return layer;
     }
 
+    // A row of five tokens along row 4 from column 0 and a column of five down column 4
+    // from row 4, crossing at the row's last and the column's first token.
+    static std::map<std::string, std::string> crossingPuzzle(const char* rowTerm, const char* rowVis,
+                                                             const char* colTerm, const char* colVis) {
+        return {{"ciNum", "2"},
+                {"term_1", rowTerm}, {"pos_1", "0,4;1,4;2,4;3,4;4,4"}, {"vis_1", rowVis}, {"ori_1", "0"},
+                {"term_2", colTerm}, {"pos_2", "4,4;4,3;4,2;4,1;4,0"}, {"vis_2", colVis}, {"ori_2", "1"}};
+    }
+
     static Box* optionFor(const kora_GameLayer* layer, const char* token) {
         for (Box* option : layer->optionBoxes)
             if (option->isVisible() && std::strcmp(option->para.text, token) == 0) return option;

@@ -175,11 +175,7 @@ TEST_F(CrosswordPlay, NextAfterLevelFiftyReadsTheSecondPuzzleFile) {
 
 TEST_F(CrosswordPlay, FinishingWithTwoLinesAtOnceOpensOneDialog) {
     // 1+1=2 across and 2+2=4 down share the final 2, the only blank
-    kora_GameLayer* layer = startBoard({{"ciNum", "2"},
-                                        {"term_1", "1+1=2"}, {"pos_1", "0,4;1,4;2,4;3,4;4,4"}, {"vis_1", "11110"},
-                                        {"ori_1", "0"},
-                                        {"term_2", "2+2=4"}, {"pos_2", "4,4;4,3;4,2;4,1;4,0"}, {"vis_2", "11111"},
-                                        {"ori_2", "1"}});
+    kora_GameLayer* layer = startBoard(crossingPuzzle("1+1=2", "11110", "2+2=4", "11111"));
     ASSERT_EQ(layer->tianKongCount, 1);
     layer->firstTianKong->touched(nullptr);
     clearAudio();
@@ -191,11 +187,7 @@ TEST_F(CrosswordPlay, FinishingWithTwoLinesAtOnceOpensOneDialog) {
 
 TEST_F(CrosswordPlay, ACrossingBlankStaysGreenWhileOneOfItsLinesHolds) {
     // 1+2=3 across; 3+4=7 down through the 3; blanks: the 3 (shared) and the 7
-    kora_GameLayer* layer = startBoard({{"ciNum", "2"},
-                                        {"term_1", "1+2=3"}, {"pos_1", "0,4;1,4;2,4;3,4;4,4"}, {"vis_1", "11110"},
-                                        {"ori_1", "0"},
-                                        {"term_2", "3+4=7"}, {"pos_2", "4,4;4,3;4,2;4,1;4,0"}, {"vis_2", "11110"},
-                                        {"ori_2", "1"}});
+    kora_GameLayer* layer = startBoard(crossingPuzzle("1+2=3", "11110", "3+4=7", "11110"));
     ChengYu_Box* shared = layer->boxGrid[4][4];
     ChengYu_Box* seven = layer->boxGrid[0][4];
     shared->touched(nullptr);
