@@ -217,17 +217,17 @@ def boxes():
 
 
 def sweet():
+    """A wrapped sweet filling its 70 x 70 picture: it is shown at 0.8 on a 60-unit grid."""
     s = Svg(70, 70)
     body = "#FF5C8A"
     wrap = "#FFC1D6"
     for side in (-1, 1):
-        pts = [(35 + side * 18, 35), (35 + side * 33, 20), (35 + side * 30, 35), (35 + side * 33, 50)]
+        pts = [(35 + side * 16, 35), (35 + side * 34, 15), (35 + side * 30, 35), (35 + side * 34, 55)]
         s.add(path(polygon_d(pts), fill=wrap, stroke=line(body), sw=3))
-    s.add(circle(35, 35, 19, fill=body, stroke=line(body), sw=3.5))
-    s.add(path("M%s,%s Q%s,%s %s,%s" % (f(22), f(30), f(35), f(16), f(48), f(30)), stroke="#FFFFFF", sw=4,
-               extra='opacity="0.8"'))
-    s.add(path("M%s,%s Q%s,%s %s,%s" % (f(22), f(42), f(35), f(28), f(48), f(42)), stroke="#FFFFFF", sw=4,
-               extra='opacity="0.8"'))
+    s.add(circle(35, 35, 22, fill=body, stroke=line(body), sw=3.5))
+    for dy in (-6, 7):
+        s.add(path("M%s,%s Q%s,%s %s,%s" % (f(20), f(35 + dy), f(35), f(20 + dy), f(50), f(35 + dy)),
+                   stroke="#FFFFFF", sw=4.5, extra='opacity="0.85"'))
     write(s, "t3.png", [G2])
 
 
