@@ -11,6 +11,8 @@ var TamuWeb = {
   textures: [null],       // id -> {source, width, height, tints: Map}
   images: {},             // virtual path -> ImageBitmap (decoded at start)
   fontFamilies: {},       // virtual .ttf path -> CSS family name
+  fontMetrics: {},        // virtual .ttf path -> vertical metrics from the file
+  charWidths: {},         // CSS font -> Map(character -> rounded advance)
   ready: false,
 
   // --- start-up -------------------------------------------------------------------------
@@ -61,9 +63,31 @@ var TamuWeb = {
     return 'tamu-' + path.replace(/^.*\//, '').replace(/\.ttf$/i, '');
   },
 
+  // The face's vertical metrics (head and hhea tables), or null when the file is not a
+  // TrueType font we can read.
+  readFontMetrics: function (bytes) {
+    try {
+      var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      var tables = {};
+      for (var i = 0, n = view.getUint16(4); i < n; i++) {
+        var at = 12 + 16 * i;
+        var tag = String.fromCharCode(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]);
+        tables[tag] = view.getUint32(at + 8);
+      }
+      if (tables.head === undefined || tables.hhea === undefined) return null;
+      var hhea = tables.hhea;
+      return { unitsPerEm: view.getUint16(tables.head + 18), ascender: view.getInt16(hhea + 4),
+               descender: view.getInt16(hhea + 6), lineGap: view.getInt16(hhea + 8) };
+    } catch (e) {
+      return null;
+    }
+  },
+
   loadFont: function (path) {
     var family = TamuWeb.familyFor(path);
-    var face = new FontFace(family, FS.readFile(path));
+    var bytes = FS.readFile(path);
+    TamuWeb.fontMetrics[path] = TamuWeb.readFontMetrics(bytes);
+    var face = new FontFace(family, bytes);
     return face.load().then(function (loaded) {
       document.fonts.add(loaded);
       TamuWeb.fontFamilies[path] = family;
@@ -107,25 +131,48 @@ var TamuWeb = {
     if (id > 0 && id < TamuWeb.textures.length) TamuWeb.textures[id] = null;
   },
 
-  // Splits text into lines no wider than wrapWidth (0: only at line breaks). Words longer
-  // than a line are broken between characters.
+  // The width of a run as the desktop's text renderer gives it: each character's advance
+  // rounded to whole pixels (hinting), plus the face's kerning. The canvas' own unhinted
+  // widths run up to a few pixels longer, which would wrap texts differently.
+  textWidth: function (ctx, text) {
+    var widths = TamuWeb.charWidths[ctx.font] || (TamuWeb.charWidths[ctx.font] = new Map());
+    var sum = 0;
+    for (var ch of text) {
+      var w = widths.get(ch);
+      if (w === undefined) {
+        w = Math.round(ctx.measureText(ch).width);
+        widths.set(ch, w);
+      }
+      sum += w;
+    }
+    ctx.fontKerning = 'none';
+    var plain = ctx.measureText(text).width;
+    ctx.fontKerning = 'normal';
+    return Math.max(0, Math.round(sum + ctx.measureText(text).width - plain));
+  },
+
+  // Splits text into lines no wider than wrapWidth (0: only at line breaks), the way the
+  // desktop does: a word stays on a line only if the space after it fits too. Words
+  // longer than a line are broken between characters.
   wrapLines: function (ctx, text, wrapWidth) {
     var out = [];
+    var fits = function (t) { return TamuWeb.textWidth(ctx, t) <= wrapWidth; };
     text.split('\n').forEach(function (paragraph) {
       if (wrapWidth <= 0) { out.push(paragraph); return; }
       var words = paragraph.split(' ');
       var line = '';
-      words.forEach(function (word) {
+      words.forEach(function (word, i) {
         var candidate = line ? line + ' ' + word : word;
-        if (!line || ctx.measureText(candidate).width <= wrapWidth) {
+        var last = i === words.length - 1;
+        if (!line || fits(last ? candidate : candidate + ' ')) {
           line = candidate;
         } else {
           out.push(line);
           line = word;
         }
-        while (ctx.measureText(line).width > wrapWidth && line.length > 1) {
+        while (line.length > 1 && !fits(line)) {
           var cut = line.length - 1;
-          while (cut > 1 && ctx.measureText(line.slice(0, cut)).width > wrapWidth) cut--;
+          while (cut > 1 && !fits(line.slice(0, cut))) cut--;
           out.push(line.slice(0, cut));
           line = line.slice(cut);
         }
@@ -135,7 +182,24 @@ var TamuWeb = {
     return out;
   },
 
+  // Line placement in whole pixels, rounded up from the face's metrics as the desktop's
+  // text renderer does, so a label has the same size (and layout) in both builds.
+  lineMetrics: function (fontPath, pixelSize, probe) {
+    var m = TamuWeb.fontMetrics[fontPath];
+    if (m && m.unitsPerEm > 0) {
+      var s = pixelSize / m.unitsPerEm;
+      return { ascent: Math.ceil(m.ascender * s), height: Math.ceil((m.ascender - m.descender) * s),
+               lineSkip: Math.ceil((m.ascender - m.descender + m.lineGap) * s) };
+    }
+    var t = probe.measureText('Hg');
+    var ascent = Math.ceil(t.fontBoundingBoxAscent || pixelSize * 0.905);
+    var height = ascent + Math.ceil(t.fontBoundingBoxDescent || pixelSize * 0.212);
+    return { ascent: ascent, height: height, lineSkip: Math.ceil(height * 1.03) };
+  },
+
   // White text on transparent pixels (the engine tints it), aligned inside the texture.
+  // One line is one line high; wrapped text takes a line skip per line and the whole
+  // wrap width.
   makeTextTexture: function (text, fontPath, pixelSize, wrapWidth, align) {
     var family = TamuWeb.fontFamilies[fontPath];
     if (!family) return 0;
@@ -143,13 +207,12 @@ var TamuWeb = {
     var probe = TamuWeb.measureContext || (TamuWeb.measureContext = document.createElement('canvas').getContext('2d'));
     probe.font = font;
     var lines = TamuWeb.wrapLines(probe, text, wrapWidth);
-    var metrics = probe.measureText('Hg');
-    var ascent = Math.ceil(metrics.fontBoundingBoxAscent || pixelSize * 0.905);
-    var descent = Math.ceil(metrics.fontBoundingBoxDescent || pixelSize * 0.212);
-    var lineHeight = ascent + descent;
-    var width = 1;
-    lines.forEach(function (l) { width = Math.max(width, Math.ceil(probe.measureText(l).width)); });
-    var height = lineHeight * lines.length;
+    var m = TamuWeb.lineMetrics(fontPath, pixelSize, probe);
+    var wrapped = wrapWidth > 0 || lines.length > 1;
+    var widths = lines.map(function (l) { return TamuWeb.textWidth(probe, l); });
+    var width = Math.max.apply(null, widths.concat([1]));
+    if (wrapWidth > 0 && lines.length > 1) width = wrapWidth;
+    var height = wrapped ? m.lineSkip * lines.length : m.height;
     var canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
@@ -157,9 +220,15 @@ var TamuWeb = {
     ctx.font = font;
     ctx.fillStyle = '#fff';
     ctx.textBaseline = 'alphabetic';
-    ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
-    var x = align === 0 ? 0 : align === 2 ? width : width / 2;
-    lines.forEach(function (l, i) { ctx.fillText(l, x, i * lineHeight + ascent); });
+    ctx.textAlign = 'left';
+    // Each line is drawn to exactly its measured width (maxWidth narrows the unhinted
+    // glyphs by the few pixels they run over), so nothing is cut at the texture's edge.
+    lines.forEach(function (l, i) {
+      if (!l) return;
+      var w = Math.max(1, widths[i]);
+      var x = align === 0 ? 0 : align === 2 ? width - w : Math.round((width - w) / 2);
+      ctx.fillText(l, x, i * m.lineSkip + m.ascent, w);
+    });
     return TamuWeb.store(canvas, width, height);
   },
 
