@@ -255,6 +255,30 @@ TEST_F(CrosswordPlay, ShowAdsSendsOnTheSeventhCallOfEveryEight) {
     EXPECT_EQ(expected, 2) << "sixteen calls in a row hold two advert requests (7th, 15th, ...)";
 }
 
+// After the dialog has slid in: half of the time the rating prompt (only from level 6 on
+// and only until the player has rated), otherwise an advert request.
+TEST_F(CrosswordPlay, TheResultOffersTheRatingPromptOnlyFromLevelSixUntilRated) {
+    auto finishAndWait = [&](kora_GameLayer* layer) {
+        layer->internalNextPass();
+        solveByCode(layer);
+        int before = kora_GameLayer::showADS2CallCount();
+        advance(0.35);
+        bool prompt = layer->getChildByTag(kRatingPromptTag) != nullptr;
+        EXPECT_NE(prompt, kora_GameLayer::showADS2CallCount() == before + 1) << "one or the other";
+        if (prompt) layer->removeChildByTag(kRatingPromptTag);
+        return prompt;
+    };
+    kora_GameLayer* layer = startLevel(5);
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(finishAndWait(layer)) << "level 5 is below 6";
+    layer->level = 6;
+    int prompts = 0;
+    for (int i = 0; i < 16; ++i) prompts += finishAndWait(layer);
+    EXPECT_GT(prompts, 0);
+    EXPECT_LT(prompts, 16);
+    g_userData.goodMarkFlag = true;
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(finishAndWait(layer)) << "the player has rated";
+}
+
 TEST_F(CrosswordPlay, BackKeyLeavesForTheGradeSelection) {
     startLevel(4);
     clearAudio();

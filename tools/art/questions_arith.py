@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Pictures of the addition and subtraction questions.
 
-- "block_1.png" (a block) and "block_0.png" (an empty place): 64 x 64, so a 3 x 3 grid is
-  192 across on the panel (grids from x 50 and 410) and 96 across at half size on a
-  three-button answer (from x 60, up to y 160, clear of the judged button's badge).
+- "block_1.png" (a block) and "block_0.png" (an empty place): 72 x 72, so a 3 x 3 grid is
+  216 across on the panel (grids from x 50 and 410) and 108 across at half size on a
+  three-button answer (from x 60 and from y 160 down, nearly clear of the judged button's
+  badge at its top right).
 - "graphaddsub.png" (420 x 300): two number places at (80, h - 66) and (w - 80, h - 66), the
   sign between them at (w / 2, h - 66) and the result at (w / 2, 66); the game writes the
   numbers as white labels.
@@ -15,7 +16,7 @@ import palette as pal
 from draw import Svg, circle, f, path, rrect, text
 from question_frames import GRADE_1, GRADE_2, write
 
-BLOCK = 64
+BLOCK = 72
 BLOCK_FILL = pal.ORANGE
 NUMBER_PLACE = pal.BTN_BLUE
 RESULT_PLACE = pal.BTN_ORANGE
@@ -25,13 +26,14 @@ LINK = "#DDEFE8"
 
 def block(filled):
     s = Svg(BLOCK, BLOCK)
+    m, size = 5, BLOCK - 10
     if filled:
-        s.shadow(rrect(5, 4, 54, 54, 12), dy=3, blur=2)
-        s.add(rrect(5, 4, 54, 54, 12, fill=BLOCK_FILL, stroke=pal.darker(BLOCK_FILL, 0.35), sw=4))
-        s.add(rrect(11, 9, 42, 16, 7, fill="#FFFFFF", extra='opacity="0.3"'))
-        s.add(rrect(11, 40, 42, 12, 6, fill=pal.darker(BLOCK_FILL, 0.15), extra='opacity="0.6"'))
+        s.shadow(rrect(m, m - 1, size, size, 13), dy=3, blur=2)
+        s.add(rrect(m, m - 1, size, size, 13, fill=BLOCK_FILL, stroke=pal.darker(BLOCK_FILL, 0.35), sw=4))
+        s.add(rrect(m + 6, m + 4, size - 12, 18, 8, fill="#FFFFFF", extra='opacity="0.3"'))
+        s.add(rrect(m + 6, m + size - 20, size - 12, 13, 6, fill=pal.darker(BLOCK_FILL, 0.15), extra='opacity="0.6"'))
     else:
-        s.add(rrect(7, 6, 50, 50, 11, fill="#FFFFFF", stroke="#FFFFFF", sw=3,
+        s.add(rrect(m + 2, m + 1, size - 4, size - 4, 12, fill="#FFFFFF", stroke="#FFFFFF", sw=3,
                     extra='fill-opacity="0.12" stroke-opacity="0.6" stroke-dasharray="8 6"'))
     return s
 

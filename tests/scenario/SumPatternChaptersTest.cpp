@@ -1,0 +1,59 @@
+// Every chapter whose questions are sums or patterns, played from its start to the result
+// dialog by tapping the right button of each question, as a child who knows every answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "menus/MenuCommon.h"
+#include "quiz/Chapter.h"
+#include "quiz/Curriculum.h"
+#include "quiz/FinishDlgLayer.h"
+#include "quiz/GameLayer.h"
+#include "support/GameFixture.h"
+#include "support/QuizTestSupport.h"
+
+namespace {
+
+constexpr double kIntroSeconds = 3.15;  // the countdown's last step starts play
+
+// Grade 1 chapters 2 ... 27 of sums and patterns (with the reviews of them) and grade 2's
+// ratio sequences, largest products, product-quotient equations and rule sequences.
+const std::vector<std::pair<int, int>> kChapters = {
+    {1, 2},  {1, 5},  {1, 6},  {1, 7},  {1, 8},  {1, 10}, {1, 12}, {1, 13}, {1, 14}, {1, 16}, {1, 17},
+    {1, 18}, {1, 21}, {1, 22}, {1, 23}, {1, 24}, {1, 25}, {1, 27}, {2, 8},  {2, 13}, {2, 19}, {2, 26},
+};
+
+class SumPatternChapter : public test::GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SumPatternChapter, PlaysToTheResultWhenEveryAnswerIsRight) {
+    auto [grade, chapterNumber] = GetParam();
+    ASSERT_TRUE(g_chapterIsPlayable(grade, chapterNumber)) << "the chapter list lets this chapter be played";
+    launch();
+    auto screen = GameLayer::create(PassPara{grade, chapterNumber});
+    runScene(screen.get());
+    advance(kIntroSeconds + 0.3);
+    ASSERT_NE(screen->chapter, nullptr);
+    ASSERT_EQ(screen->chapter->questions.size(), static_cast<size_t>(kQuestionsPerChapter));
+    for (int i = 0; i < kQuestionsPerChapter; ++i) {
+        ASSERT_EQ(screen->chapter->currentIndex, i);
+        MyOptionItem* right = test::rightButton(screen.get());
+        ASSERT_NE(right, nullptr) << "question " << i + 1 << " has a right button";
+        tap(right->position().x, right->position().y);
+        advance(0.3 + 0.25);
+    }
+    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";
+    EXPECT_FALSE(dialog->para.isGameOver);
+    EXPECT_EQ(dialog->para.mistakeCount, 0);
+    EXPECT_EQ(screen->mistakeCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, SumPatternChapter, ::testing::ValuesIn(kChapters),
+                         [](const auto& info) {
+                             return "Grade" + std::to_string(info.param.first) + "Chapter" +
+                                    std::to_string(info.param.second);
+                         });
+
+}  // namespace
