@@ -39,6 +39,7 @@ before(async () => {
     executablePath: findChromium(),
     headless: true,
     viewport: { width: 405, height: 720 },
+    hasTouch: true,
     args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
   });
@@ -101,6 +102,35 @@ test('Start leads to the grade selection', async () => {
   await page.waitForTimeout(800);  // the fade-in
   await page.screenshot({ path: join(shots, 'grades.png') });
   assert.ok(await canvasColours() > 50, 'the grade selection looks blank');
+});
+
+test('the back key returns to the title and a finger taps Start again', async () => {
+  await page.keyboard.press('Escape');
+  await waitForScene('StartLayer');
+  await page.waitForTimeout(600);  // the fade
+  const start = await designToPage(360, 630);
+  await page.touchscreen.tap(start.x, start.y);
+  await waitForScene('SelectPassLayer');
+});
+
+test('settings live in localStorage: written when the tab is hidden, a damaged copy set aside', async () => {
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await page.evaluate(() => localStorage.clear());
+  await setHidden(true);
+  const stored = await page.evaluate(() => localStorage.getItem('tamu.settings'));
+  assert.match(stored || '', /^tamu-settings 1\n/);
+  await setHidden(false);
+
+  await page.evaluate(() => localStorage.setItem('tamu.settings', 'not settings at all'));
+  await page.reload();
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  assert.equal(await sceneClass(), 'StartLayer');
+  const kept = await page.evaluate(() => [localStorage.getItem('tamu.settings'), localStorage.getItem('tamu.settings.damaged')]);
+  assert.deepEqual(kept, [null, 'not settings at all']);
 });
 
 test('the page starts again offline from the service worker', async () => {

@@ -250,23 +250,32 @@ var TamuWeb = {
     ctx.imageSmoothingEnabled = true;
   },
 
-  // A copy of a texture's region multiplied by a colour, keeping its alpha; cached.
+  // A texture's region multiplied by a colour, keeping its alpha. Steady colours (a
+  // tinted label, a greyed button) get a cached copy; a texture seen in many colours (the
+  // particles, a colour fade) is tinted afresh each time in one reused scratch canvas.
   tinted: function (t, sx, sy, sw, sh, r, g, b) {
     var key = sx + ',' + sy + ',' + sw + ',' + sh + ',' + r + ',' + g + ',' + b;
     var copy = t.tints.get(key);
     if (copy) return copy;
-    copy = document.createElement('canvas');
-    copy.width = sw;
-    copy.height = sh;
+    var cache = t.tints.size < 16;
+    if (cache) {
+      copy = document.createElement('canvas');
+    } else {
+      copy = TamuWeb.scratch || (TamuWeb.scratch = document.createElement('canvas'));
+    }
+    if (copy.width < sw || copy.height < sh || cache) {
+      copy.width = Math.max(cache ? 0 : copy.width, sw);
+      copy.height = Math.max(cache ? 0 : copy.height, sh);
+    }
     var c = copy.getContext('2d');
+    c.globalCompositeOperation = 'copy';
     c.drawImage(t.source, sx, sy, sw, sh, 0, 0, sw, sh);
     c.globalCompositeOperation = 'multiply';
     c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
     c.fillRect(0, 0, sw, sh);
     c.globalCompositeOperation = 'destination-in';
     c.drawImage(t.source, sx, sy, sw, sh, 0, 0, sw, sh);
-    if (t.tints.size > 64) t.tints.clear();  // a colour that keeps changing (a fade)
-    t.tints.set(key, copy);
+    if (cache) t.tints.set(key, copy);
     return copy;
   },
 
