@@ -95,6 +95,21 @@ test('the title screen is drawn on the canvas', async () => {
   await page.screenshot({ path: join(shots, 'title.png') });
 });
 
+test('the rating button calls the page\'s host and the progress lands in localStorage', async () => {
+  await page.evaluate(() => {
+    window.sentToHost = [];
+    window.tamuHost = { sendMsg: (code) => window.sentToHost.push(code) };
+    localStorage.clear();
+  });
+  const rate = await designToPage(420, 200);
+  await page.mouse.click(rate.x, rate.y);
+  await page.waitForFunction(() => window.sentToHost.length > 0, null, { timeout: TIMEOUT });
+  const [sent, stored] = await page.evaluate(() => [window.sentToHost, localStorage.getItem('tamu.settings')]);
+  assert.equal(sent.length, 1);
+  assert.equal(typeof sent[0], 'number');
+  assert.match(stored || '', /^tamu-settings 1\n[^]*\nend \d+\n?$/);
+});
+
 test('Start leads to the grade selection', async () => {
   const start = await designToPage(360, 630);
   await page.mouse.click(start.x, start.y);
@@ -102,6 +117,12 @@ test('Start leads to the grade selection', async () => {
   await page.waitForTimeout(800);  // the fade-in
   await page.screenshot({ path: join(shots, 'grades.png') });
   assert.ok(await canvasColours() > 50, 'the grade selection looks blank');
+  // The clicks have started the sound: the title music plays and every sound decoded.
+  const audio = await page.evaluate(() => ({
+    state: TamuWeb.audio.context.state, music: TamuWeb.audio.music && TamuWeb.audio.music.path,
+    failed: Object.keys(TamuWeb.audio.failed),
+  }));
+  assert.deepEqual(audio, { state: 'running', music: '/assets/bg.mp3', failed: [] });
 });
 
 test('the back key returns to the title and a finger taps Start again', async () => {
@@ -120,7 +141,7 @@ test('settings live in localStorage: written when the tab is hidden, a damaged c
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
   await page.evaluate(() => localStorage.clear());
-  await setHidden(true);
+  await setHidden(true);  // the game goes to the background and keeps its settings
   const stored = await page.evaluate(() => localStorage.getItem('tamu.settings'));
   assert.match(stored || '', /^tamu-settings 1\n/);
   await setHidden(false);
@@ -146,6 +167,14 @@ test('the page starts again offline from the service worker', async () => {
   for (const file of ['', 'tamu.js', 'tamu.wasm', 'tamu.data'])
     assert.deepEqual(served.find(([url]) => url === file), [file, true], `${file || 'the page'} not from the worker`);
   assert.ok(await canvasColours() > 50, 'the offline start looks blank');
+});
+
+test('Quit ends the game with a goodbye on the page', async () => {
+  await page.waitForTimeout(1000);  // the title's buttons settle
+  const quit = await designToPage(360, 515);
+  await page.mouse.click(quit.x, quit.y);
+  await page.waitForFunction(() => /Reload the page/.test(document.getElementById('status').textContent),
+                             null, { timeout: TIMEOUT });
 });
 
 test('no script errors on the page', () => {

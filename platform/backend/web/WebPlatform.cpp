@@ -162,8 +162,10 @@ void WebPlatform::tick() {
     }
     Director& director = Director::instance();
     if (director.isEnded()) {
+        // A page cannot close its own tab: say goodbye over the last picture instead.
         Settings::instance().flush();
         emscripten_cancel_main_loop();
+        tamu_set_status("See you soon! Reload the page to play again.");
         return;
     }
     double now = emscripten_get_now();
