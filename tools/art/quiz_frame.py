@@ -12,7 +12,7 @@ import math
 import palette as pal
 import scenery
 from characters import mascot, sparkle
-from draw import (Svg, button_body, circle, cross_d, draw_button, ellipse, f, path, rrect, star_shape, text, tick_d,
+from draw import (Svg, button_body, circle, cross_d, draw_button, ellipse, f, group, path, rrect, star_shape, text, tick_d,
                   cross_badge, tick_badge)
 from pipeline import asset, frame, pack
 
@@ -132,10 +132,16 @@ def top_bar():
 
 
 def digit_atlas():
-    """Twelve 48 x 60 cells: '.', '/', '0' ... '9', white with a dark rim."""
+    """Twelve 48 x 60 cells: '.', '/', '0' ... '9', white with a dark rim.
+
+    The digits are widened to fill their cells, so that a number made of cells reads as
+    one number ("55", not "5 5")."""
     s = Svg(576, 60)
     for i, ch in enumerate("./0123456789"):
-        s.add(text(ch, 48 * i + 24, 30, 58, pal.WHITE, outline=DIGIT_OUTLINE, ow=7))
+        cx = 48 * i + 24
+        widen = 1.0 if ch in "./" else 1.3
+        glyph = text(ch, cx, 30, 58, pal.WHITE, outline=DIGIT_OUTLINE, ow=6)
+        s.add(group(glyph, transform="translate(%s,0) scale(%s,1) translate(%s,0)" % (f(cx), f(widen), f(-cx))))
     s.write_png(asset("num.png"))
 
 
