@@ -86,12 +86,12 @@ int QuestionBench::rightNumber() {
     return right ? std::atoi(labelOf(right).c_str()) : -9999999;
 }
 
-void QuestionBench::expectStandardRun(int answer) {
+void QuestionBench::expectStandardRun(int answer, int step) {
     EXPECT_EQ(rightNumber(), answer);
     std::vector<int> values = optionNumbers();
     std::sort(values.begin(), values.end());
     ASSERT_EQ(values.size(), 4u);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(values[i] - values[i - 1], 1);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(values[i] - values[i - 1], step);
     EXPECT_LT(answer, values[3]);
 }
 

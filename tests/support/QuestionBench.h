@@ -1,7 +1,10 @@
 // A fixture for question-type tests: it builds one question at a time on a real play
 // screen of its grade (which loads that grade's question sheet) with a given seed, as a
 // chapter does when the question becomes current, and reads back what the buttons show.
+// A test may set `burn` to make that many draws after seeding, as a chapter's earlier
+// questions would, for runs of draws that occur only further into the sequence.
 #pragma once
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +34,7 @@ protected:
         prepareScreen(grade);
         question_ = std::make_unique<Q>(screen_->chapter.get(), args...);
         srand48(seed);
+        for (int i = 0; i < burn; ++i) lrand48();
         question_->createTiMu();
         return static_cast<Q*>(question_.get());
     }
@@ -42,10 +46,11 @@ protected:
     // The four numbers of a four-button question, and the one on the right button.
     std::vector<int> optionNumbers() const;
     int rightNumber();
-    // The standard builder: four consecutive numbers holding the answer, which is never
+    // The standard builder: four numbers `step` apart holding the answer, which is never
     // the largest, and the right button shows the answer.
-    void expectStandardRun(int answer);
+    void expectStandardRun(int answer, int step = 1);
 
+    int burn = 0;
     eng::Ptr<GameLayer> screen_;
     std::unique_ptr<Question> question_;
 

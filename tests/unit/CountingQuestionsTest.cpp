@@ -20,6 +20,7 @@
 #include "questions/NumberBallQuestion.h"
 #include "questions/NumberTriangleQuestion.h"
 #include "questions/NumberofSweetQuestion.h"
+#include "questions/RandomBelow.h"
 #include "questions/SelectQuestion.h"
 #include "questions/SmallBigQuestion.h"
 #include "quiz/Chapter.h"
@@ -27,17 +28,13 @@
 #include "quiz/MyOptionItem.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
-#include "support/GameFixture.h"
+#include "support/QuestionBench.h"
 
 namespace {
 
-constexpr int kSeeds = 200;
+using test::labelOf;
 
-std::string labelOf(const eng::Node* node) {
-    for (auto& child : node->children())
-        if (auto* label = dynamic_cast<eng::Label*>(child.get())) return label->string();
-    return {};
-}
+constexpr int kSeeds = 200;
 
 // A seed and a number of draws to skip after it, after which `draws` (making lrand48()
 // draws) returns true. lrand48 right after srand48 has fixed low bits, so some runs of
@@ -57,43 +54,10 @@ SeedAndBurn seedWhere(Draws draws) {
     return {};
 }
 
-int r(int n) { return static_cast<int>(lrand48() % n); }
-
-class CountingQuestions : public test::GameFixture {
+// The question bench with what these tests read off the plate: the pictures whose frame
+// names start alike, the plate's own texts, and the buttons' labels by slot.
+class CountingQuestions : public test::QuestionBench {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        startEngineOnly();
-        g_loadStringDictionary();
-    }
-    void TearDown() override {
-        question_.reset();
-        screen_.reset();
-        GameFixture::TearDown();
-    }
-
-    // Builds a question on the play screen of its grade (which loads that grade's sheet)
-    // as the chapter does when the question becomes current: the generator seeded, then
-    // `burn` draws made (as earlier questions of a chapter would), then createTiMu. One
-    // grade per test: a screen that goes drops its sheets only when its scene goes.
-    template <class Q, class... Args>
-    Q* show(int grade, long seed, Args... args) {
-        if (!screen_) {
-            screen_ = GameLayer::create(PassPara{grade, 1});
-            runScene(screen_.get());
-        }
-        EXPECT_EQ(screen_->grade, grade);
-        screen_->removeChildByTag(kPictureContainerTag);
-        screen_->removeChildByTag(kOptionContainerTag);
-        question_ = std::make_unique<Q>(screen_->chapter.get(), args...);
-        srand48(seed);
-        for (int i = 0; i < burn; ++i) lrand48();
-        question_->createTiMu();
-        return static_cast<Q*>(question_.get());
-    }
-
-    eng::Node* panel() const { return screen_->getChildByTag(kPictureContainerTag); }
-
     std::vector<const eng::Sprite*> panelPictures(const std::string& prefix) const {
         std::vector<const eng::Sprite*> out;
         for (auto& child : panel()->children())
@@ -108,43 +72,15 @@ protected:
         return out;
     }
 
-    // Exactly one right button, showing `rightText`; slots distinct within the layout;
-    // every button in the option container. Returns the buttons' labels in slot order.
+    // Exactly one right button, showing `rightText` (see theRightButton). Returns the
+    // buttons' labels in slot order.
     std::map<int, std::string> expectOneRightButton(int layout, const std::string& rightText) {
+        MyOptionItem* right = theRightButton(layout);
+        EXPECT_EQ(right ? labelOf(right) : std::string("no right button"), rightText);
         std::map<int, std::string> bySlot;
-        int right = 0;
-        for (auto& item : question_->options) {
-            EXPECT_EQ(item->optionCount, layout);
-            EXPECT_TRUE(item->optionIndex >= 0 && item->optionIndex < layout) << item->optionIndex;
-            EXPECT_TRUE(bySlot.emplace(item->optionIndex, labelOf(item.get())).second) << "two buttons in one slot";
-            if (item->optionIndex == question_->rightAnswerIndex) {
-                ++right;
-                EXPECT_EQ(labelOf(item.get()), rightText);
-            }
-        }
-        EXPECT_EQ(right, 1);
-        eng::Node* container = screen_->getChildByTag(kOptionContainerTag);
-        EXPECT_NE(container, nullptr);
-        if (container) EXPECT_EQ(container->children().size(), question_->options.size());
+        for (auto& item : question_->options) bySlot[item->optionIndex] = labelOf(item.get());
         return bySlot;
     }
-
-    // The standard builder: four numbers `step` apart holding the answer, which is never
-    // the largest of them.
-    void expectStandardOptions(int answer, int step = 1) {
-        std::map<int, std::string> bySlot = expectOneRightButton(4, std::to_string(answer));
-        std::vector<int> values;
-        for (auto& [slot, text] : bySlot) values.push_back(std::atoi(text.c_str()));
-        std::sort(values.begin(), values.end());
-        ASSERT_EQ(values.size(), 4u);
-        for (int i = 1; i < 4; ++i) EXPECT_EQ(values[i] - values[i - 1], step);
-        EXPECT_LT(answer, values[3]);
-        EXPECT_NE(std::find(values.begin(), values.end(), answer), values.end());
-    }
-
-    int burn = 0;
-    eng::Ptr<GameLayer> screen_;
-    std::unique_ptr<Question> question_;
 };
 
 TEST_F(CountingQuestions, EveryTextTheyReadIsInTheDictionary) {
@@ -174,7 +110,7 @@ TEST_F(CountingQuestions, CountShowsThreeToSeventeenOfOneFruitOnDistinctCells) {
         }
         EXPECT_EQ(cells.size(), fruits.size()) << "two fruits in one cell, seed " << seed;
         EXPECT_FALSE(panelTexts().at(0).empty());
-        expectStandardOptions(q->answer);
+        expectStandardRun(q->answer);
     }
     EXPECT_EQ(answers.size(), 15u);
 }
@@ -222,7 +158,8 @@ TEST_F(CountingQuestions, CompareNeverHasEqualSidesAndItsRightButtonNamesTheLarg
 }
 
 TEST_F(CountingQuestions, CompareMakesEqualSumsUnequalByRaisingTheLastOperand) {
-    SeedAndBurn found = seedWhere([] { return r(20) == 3 && r(20) == 5 && r(20) == 4 && r(20) == 4; });
+    SeedAndBurn found = seedWhere(
+        [] { return randomBelow(20) == 3 && randomBelow(20) == 5 && randomBelow(20) == 4 && randomBelow(20) == 4; });
     ASSERT_GT(found.seed, 0);
     burn = found.burn;
     auto* q = show<CompareQuestion>(1, found.seed, 0);
@@ -267,7 +204,7 @@ TEST_F(CountingQuestions, EstimateRoundsToTheNearestTenWithoutTies) {
             EXPECT_GE(value, 1);
             EXPECT_EQ(q->answer % 10, 0);
             EXPECT_LT(std::abs(q->answer - value), 5);
-            expectStandardOptions(q->answer, 10);
+            expectStandardRun(q->answer, 10);
             for (auto& item : q->options) sawNegativeOption |= labelOf(item.get())[0] == '-';
             std::vector<std::string> texts = panelTexts();
             ASSERT_EQ(texts.size(), 2u);
@@ -278,7 +215,7 @@ TEST_F(CountingQuestions, EstimateRoundsToTheNearestTenWithoutTies) {
 }
 
 TEST_F(CountingQuestions, EstimateTurnsEqualOperandsIntoADifferenceOfOne) {
-    SeedAndBurn found = seedWhere([] { return r(50) == 7 && r(50) == 7; });
+    SeedAndBurn found = seedWhere([] { return randomBelow(50) == 7 && randomBelow(50) == 7; });
     ASSERT_GT(found.seed, 0);
     burn = found.burn;
     auto* q = show<EstimateQuestion>(1, found.seed, 1);
@@ -303,23 +240,23 @@ TEST_F(CountingQuestions, NumberBallAddsTheFiveBoxNumbersShownOnDistinctCells) {
             EXPECT_EQ(labelOf(boxes[i]), std::to_string(q->numbers[i]));
         }
         EXPECT_EQ(cells.size(), 5u);
-        expectStandardOptions(q->answer);
+        expectStandardRun(q->answer);
     }
 }
 
 TEST_F(CountingQuestions, NumberBallWithFiveZerosOffersNegativeNumbersAsTheyAre) {
     SeedAndBurn found = seedWhere([] {
         for (int i = 0; i < 5; ++i)
-            if (r(10) != 0) return false;
-        for (int i = 0; i < 5; ++i) r(100);  // the cells ...
-        r(4);                                 // ... and the box picture
-        return r(3) == 1;                     // the run starts two below the answer
+            if (randomBelow(10) != 0) return false;
+        for (int i = 0; i < 5; ++i) randomBelow(100);  // the cells ...
+        randomBelow(4);                                // ... and the box picture
+        return randomBelow(3) == 1;                    // the run starts two below the answer
     });
     ASSERT_GT(found.seed, 0);
     burn = found.burn;
     auto* q = show<NumberBallQuestion>(1, found.seed);
     EXPECT_EQ(q->answer, 0);
-    expectStandardOptions(0);
+    expectStandardRun(0);
     std::set<std::string> labels;
     for (auto& item : q->options) labels.insert(labelOf(item.get()));
     EXPECT_EQ(labels, (std::set<std::string>{"-2", "-1", "0", "1"}));
@@ -333,7 +270,7 @@ TEST_F(CountingQuestions, NumberofSweetDrawsEveryPictureWithItsCount) {
         EXPECT_EQ(static_cast<int>(std::count(q->pattern.begin(), q->pattern.end(), '1')), q->answer);
         EXPECT_EQ(static_cast<int>(sweets.size()), q->answer) << "picture " << index;
         for (const eng::Sprite* sweet : sweets) EXPECT_FLOAT_EQ(sweet->scale(), 0.8f);
-        expectStandardOptions(q->answer);
+        expectStandardRun(q->answer);
         if (index == 0) {
             // an upright pyramid: five in row 5, three in row 6, one in row 7
             std::set<std::pair<int, int>> at;
@@ -376,7 +313,7 @@ TEST_F(CountingQuestions, TriangleQuestionsShowTheirFigureAndCount) {
         ASSERT_EQ(panelPictures("triangle").size(), 1u);
         EXPECT_EQ(panelPictures("triangle")[0]->frameName(), "triangle" + std::to_string(index) + ".png");
         EXPECT_EQ(panelTexts(), std::vector<std::string>{g_getString("question_title_counttriangle")});
-        expectStandardOptions(q->answer);
+        expectStandardRun(q->answer);
     }
 }
 
@@ -387,7 +324,7 @@ TEST_F(CountingQuestions, CubeQuestionsShowTheirStackAndCount) {
         ASSERT_EQ(panelPictures("cube").size(), 1u);
         EXPECT_EQ(panelPictures("cube")[0]->frameName(), "cube" + std::to_string(number) + ".png");
         EXPECT_EQ(panelTexts(), std::vector<std::string>{g_getString("question_title_countcube")});
-        expectStandardOptions(q->answer);
+        expectStandardRun(q->answer);
     }
 }
 

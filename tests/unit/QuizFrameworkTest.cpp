@@ -9,8 +9,8 @@
 #include "quiz/OptionBuilders.h"
 #include "quiz/Question.h"
 #include "resources/SpriteFrameCache.h"
-#include "scene/Label.h"
 #include "support/GameFixture.h"
+#include "support/QuestionBench.h"
 
 namespace {
 
@@ -44,12 +44,6 @@ protected:
         startEngineOnly();
         eng::SpriteFrameCache::instance().addSheet("res.plist");
     }
-
-    static std::string labelOf(MyOptionItem* item) {
-        for (auto& child : item->children())
-            if (auto* label = dynamic_cast<eng::Label*>(child.get())) return label->string();
-        return {};
-    }
 };
 
 TEST_F(OptionBuilder, TheStandardSetHoldsTheAnswerAndOneRightButton) {
@@ -62,7 +56,7 @@ TEST_F(OptionBuilder, TheStandardSetHoldsTheAnswerAndOneRightButton) {
         std::set<int> values, slots;
         int right = 0;
         for (auto& item : question.options) {
-            int v = std::stoi(labelOf(item.get()));
+            int v = std::stoi(test::labelOf(item.get()));
             values.insert(v);
             slots.insert(item->optionIndex);
             EXPECT_EQ(item->optionCount, 4);
