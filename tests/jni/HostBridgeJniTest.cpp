@@ -1,33 +1,18 @@
 // The host bridge against a real Java VM and a host class that records what it receives.
 #include <gtest/gtest.h>
 
-#include "JavaVmEnvironment.h"
+#include "JniHostFixture.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "host/HostCall.h"
 #include "storage/Settings.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
 
 namespace {
 
-class HostBridgeOverJni : public ::testing::Test {
+class HostBridgeOverJni : public test::JniHostFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NE(test::javaVM(), nullptr);
-        eng::host::attachJavaVM(test::javaVM());
-        test::clearHostCodes();
-        eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
-        g_setDefaultUserData();
-    }
-    void TearDown() override {
-        eng::host::attachJavaVM(nullptr);
-        eng::Settings::instance().detach();
-        eng::Settings::instance().clear();
-    }
     bool javaExceptionPending() { return test::javaEnv()->ExceptionCheck(); }
-
-    test::TempDir dir;
 };
 
 TEST_F(HostBridgeOverJni, TwoRatingPressesSendCodeTwoTwiceAndStoreAHundredPoints) {

@@ -2,36 +2,22 @@
 // the advertisement pacing and the result dialog's rating button.
 #include <gtest/gtest.h>
 
-#include "JavaVmEnvironment.h"
-#include "data/UserData.h"
-#include "host/HostCall.h"
+#include "JniHostFixture.h"
 #include "quiz/FinishDlgLayer.h"
 #include "quiz/GameLayer.h"
 #include "resources/Assets.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Director.h"
-#include "storage/Settings.h"
-#include "support/TempDir.h"
 
 namespace {
 
-class QuizOverJni : public ::testing::Test {
+class QuizOverJni : public test::JniHostFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NE(test::javaVM(), nullptr);
-        eng::host::attachJavaVM(test::javaVM());
-        test::clearHostCodes();
-        eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
-        g_setDefaultUserData();
-    }
     void TearDown() override {
         eng::Director::instance().reset();
         eng::SpriteFrameCache::instance().removeAll();
-        eng::host::attachJavaVM(nullptr);
-        eng::Settings::instance().detach();
-        eng::Settings::instance().clear();
+        JniHostFixture::TearDown();
     }
-    test::TempDir dir;
 };
 
 TEST_F(QuizOverJni, TheAdvertisementIsAskedForOnTheSecondAndFourthCall) {

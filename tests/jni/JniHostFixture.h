@@ -1,0 +1,34 @@
+// The common ground of the tests that send host calls through a real Java VM: the VM
+// attached for the test, the recording host class's codes cleared, and the settings in a
+// fresh file of the test's own holding default user data.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "JavaVmEnvironment.h"
+#include "data/UserData.h"
+#include "storage/Settings.h"
+#include "support/TempDir.h"
+
+namespace test {
+
+class JniHostFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(javaVM(), nullptr);
+        eng::host::attachJavaVM(javaVM());
+        clearHostCodes();
+        eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
+        g_setDefaultUserData();
+    }
+    void TearDown() override {
+        eng::host::attachJavaVM(nullptr);
+        eng::Settings::instance().detach();
+        eng::Settings::instance().clear();
+    }
+
+    TempDir dir;
+};
+
+}  // namespace test
