@@ -28,8 +28,7 @@ void AddSubQuestion::createData() {
 void AddSubQuestion::draw() {
     auto panel = addQuestionPanel(this);
     const char* format = variant == 1 ? "%d - %d = ?" : "%d + %d = ?";
-    fitToWidth(addPanelLabel(panel.get(), formatText(format, operandA, operandB), 70, 360,
-                             panel->contentSize().height / 2));
+    addMiddleLine(panel.get(), formatText(format, operandA, operandB), 70);
 }
 
 void AddSubQuestion::createOptions() { buildStandardOptions(this, answer); }

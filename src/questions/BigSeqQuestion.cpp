@@ -1,8 +1,10 @@
 #include "questions/BigSeqQuestion.h"
 
 #include <string>
+#include <vector>
 
 #include "questions/FitText.h"
+#include "questions/NumberSequenceText.h"
 #include "questions/QuestionPanel.h"
 #include "quiz/Curriculum.h"
 #include "quiz/OptionSets.h"
@@ -35,10 +37,7 @@ void BigSeqQuestion::createData() {
 
 void BigSeqQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    std::string text;
-    for (int i = 0; i < 5; ++i) text += std::to_string(terms[i]) + ",  ";
-    text += "?,  ";
-    fitToWidth(addPanelLabel(panel.get(), text, 48, 360, panel->contentSize().height / 2));
+    addMiddleLine(panel.get(), sequenceText(std::vector<int>(terms.begin(), terms.end()), 5), 48);
 }
 
 void BigSeqQuestion::createOptions() {

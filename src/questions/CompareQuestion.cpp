@@ -37,8 +37,7 @@ void CompareQuestion::createData() {
 void CompareQuestion::draw() {
     auto panel = addQuestionPanel(this);
     const char* format = variant == 1 ? "( %d - %d )  ?  ( %d - %d )" : "( %d + %d )  ?  ( %d + %d )";
-    fitToWidth(addPanelLabel(panel.get(), formatText(format, leftA, leftB, rightA, rightB), 60, 360,
-                             panel->contentSize().height / 2));
+    addMiddleLine(panel.get(), formatText(format, leftA, leftB, rightA, rightB), 60);
 }
 
 void CompareQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

@@ -44,8 +44,7 @@ void EquationQuestion::createData() {
 void EquationQuestion::draw() {
     auto panel = addQuestionPanel(this);
     const char* format = variant == 1 ? "( %d - %d )  =  ( %d - %d )" : "( %d + %d )  =  ( %d + %d )";
-    fitToWidth(addPanelLabel(panel.get(), formatText(format, leftA, leftB, rightA, rightB), 60, 360,
-                             panel->contentSize().height / 2));
+    addMiddleLine(panel.get(), formatText(format, leftA, leftB, rightA, rightB), 60);
 }
 
 void EquationQuestion::createOptions() { buildTrueFalseOptions(this, isTrue); }

@@ -28,7 +28,7 @@ void EquationYesNoQuestion::draw() {
     auto panel = addQuestionPanel(this);
     std::string text = formatText("( %d %s %d )  =  ( %d %s %d )", factorA, mulSign.c_str(), factorB, dividend,
                                   divSign.c_str(), divisor);
-    fitToWidth(addPanelLabel(panel.get(), text, 60, 360, panel->contentSize().height / 2));
+    addMiddleLine(panel.get(), text, 60);
 }
 
 void EquationYesNoQuestion::createOptions() { buildTrueFalseOptions(this, isTrue); }

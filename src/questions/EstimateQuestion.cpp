@@ -38,7 +38,7 @@ void EstimateQuestion::draw() {
     std::string approximately = g_getString("symbol_approxi");
     const char* format = variant == 1 ? "%d - %d %s ?" : "%d + %d %s ?";
     std::string line = formatText(format, operandA, operandB, approximately.c_str());
-    fitToWidth(addPanelLabel(panel.get(), line, 70, 360, h / 2));
+    addMiddleLine(panel.get(), line, 70);
 }
 
 void EstimateQuestion::createOptions() { buildStandardOptions(this, answer, kOptionStep); }

@@ -26,7 +26,7 @@ void SequenceMultDivQuestion::createData() {
 
 void SequenceMultDivQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    fitToWidth(addPanelLabel(panel.get(), sequenceText(terms, hiddenIndex), 65, 360, panel->contentSize().height / 2));
+    addMiddleLine(panel.get(), sequenceText(terms, hiddenIndex), 65);
 }
 
 void SequenceMultDivQuestion::createOptions() { buildShiftedRunOptions(this, terms[hiddenIndex], -10, 10, 20); }

@@ -26,7 +26,7 @@ void SequenceQuestion::createData() {
 
 void SequenceQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    fitToWidth(addPanelLabel(panel.get(), sequenceText(terms, hiddenIndex), 65, 360, panel->contentSize().height / 2));
+    addMiddleLine(panel.get(), sequenceText(terms, hiddenIndex), 65);
 }
 
 void SequenceQuestion::createOptions() {

@@ -27,7 +27,7 @@ void SmallBigQuestion::draw() {
     auto panel = addQuestionPanel(this);
     std::string text = variant == 1 ? formatText("%d  >  ?  >  %d ", highBound, lowBound)
                                     : formatText("%d  <  ?  <  %d ", lowBound, highBound);
-    fitToWidth(addPanelLabel(panel.get(), text, 70, 360, panel->contentSize().height / 2));
+    addMiddleLine(panel.get(), text, 70);
 }
 
 void SmallBigQuestion::createOptions() { buildSixNumberOptions(this, numbers, answer); }
