@@ -55,6 +55,13 @@ void QuestionBench::prepareScreen(int grade) {
 
 eng::Node* QuestionBench::panel() const { return screen_->getChildByTag(kPictureContainerTag); }
 
+std::vector<std::string> QuestionBench::panelTexts() const {
+    std::vector<std::string> out;
+    for (auto& child : panel()->children())
+        if (auto* label = dynamic_cast<const eng::Label*>(child.get())) out.push_back(label->string());
+    return out;
+}
+
 MyOptionItem* QuestionBench::theRightButton(int layout) {
     MyOptionItem* right = nullptr;
     int rights = 0;

@@ -40,6 +40,8 @@ protected:
     }
 
     eng::Node* panel() const;
+    // The texts of the labels right on the plate, in child order.
+    std::vector<std::string> panelTexts() const;
     // The button in the right slot; fails the test unless exactly one button is there,
     // every button is in its layout and in the option container.
     MyOptionItem* theRightButton(int layout);

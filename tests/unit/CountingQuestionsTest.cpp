@@ -54,8 +54,8 @@ SeedAndBurn seedWhere(Draws draws) {
     return {};
 }
 
-// The question bench with what these tests read off the plate: the pictures whose frame
-// names start alike, the plate's own texts, and the buttons' labels by slot.
+// The question bench with what these tests read off the plate and buttons: the pictures
+// whose frame names start alike, and the buttons' labels by slot.
 class CountingQuestions : public test::QuestionBench {
 protected:
     std::vector<const eng::Sprite*> panelPictures(const std::string& prefix) const {
@@ -63,12 +63,6 @@ protected:
         for (auto& child : panel()->children())
             if (auto* s = dynamic_cast<const eng::Sprite*>(child.get()); s && s->frameName().rfind(prefix, 0) == 0)
                 out.push_back(s);
-        return out;
-    }
-    std::vector<std::string> panelTexts() const {
-        std::vector<std::string> out;
-        for (auto& child : panel()->children())
-            if (auto* l = dynamic_cast<const eng::Label*>(child.get())) out.push_back(l->string());
         return out;
     }
 

@@ -16,7 +16,6 @@
 #include "questions/SeqWhichBigQuestion.h"
 #include "questions/SequenceMultDivQuestion.h"
 #include "questions/SequenceQuestion.h"
-#include "scene/Label.h"
 #include "support/QuestionBench.h"
 
 namespace {
@@ -33,11 +32,8 @@ protected:
         EXPECT_EQ(optionNumbers(), expected);
     }
 
-    std::string plateLine() const {
-        for (auto& child : panel()->children())
-            if (auto* label = dynamic_cast<eng::Label*>(child.get())) return label->string();
-        return {};
-    }
+    // The text of the plate's first label: the question's line.
+    std::string plateLine() const { return test::labelOf(panel()); }
 
     std::string sequenceLine(const std::vector<int>& terms, int hidden) {
         std::string line;

@@ -46,13 +46,6 @@ protected:
             EXPECT_LE(box.maxX(), plate->contentSize().width - 18) << label->string();
         }
     }
-
-    std::vector<std::string> plateTexts() const {
-        std::vector<std::string> out;
-        for (auto& child : panel()->children())
-            if (auto* label = dynamic_cast<eng::Label*>(child.get())) out.push_back(label->string());
-        return out;
-    }
 };
 
 TEST_F(SumQuestions, AddSubKeepsToItsRangesAndOffersTheAnswer) {
@@ -63,7 +56,7 @@ TEST_F(SumQuestions, AddSubKeepsToItsRangesAndOffersTheAnswer) {
             if (variant == 0) EXPECT_EQ(q->answer, q->operandA + q->operandB);
             else EXPECT_EQ(q->answer, q->operandA - q->operandB);
             EXPECT_GE(q->answer, 0);
-            EXPECT_EQ(plateTexts()[0], std::to_string(q->operandA) + (variant ? " - " : " + ") +
+            EXPECT_EQ(panelTexts()[0], std::to_string(q->operandA) + (variant ? " - " : " + ") +
                                            std::to_string(q->operandB) + " = ?");
             expectStandardRun(q->answer);
         }
@@ -98,7 +91,7 @@ TEST_F(SumQuestions, LongSumsShowTheirTextsAsListedWithTheRightAnswers) {
     for (int index = 0; index < 20; ++index) {
         auto* q = show<LongAddSubQuestion>(1, index + 1, index);
         EXPECT_EQ(q->expression, listed[index]);
-        EXPECT_EQ(plateTexts()[0], std::string(listed[index]) + " = ?");
+        EXPECT_EQ(panelTexts()[0], std::string(listed[index]) + " = ?");
         std::string text = listed[index];
         int expected = index == 10 ? 5050 : index == 11 ? 55 : evaluate(text);
         EXPECT_EQ(q->answer, expected) << text;
@@ -139,7 +132,7 @@ TEST_F(SumQuestions, BlockWrongGridsKeepTheBlockCountAndDifferFromTheRightOne) {
             // the plate shows A + B, or A + B - B
             EXPECT_EQ(gridOn(panel(), 0), variant ? q->gridAB : q->gridA);
             EXPECT_EQ(gridOn(panel(), 9), q->gridB);
-            EXPECT_EQ(plateTexts(), std::vector<std::string>{variant ? "-" : "+"});
+            EXPECT_EQ(panelTexts(), std::vector<std::string>{variant ? "-" : "+"});
 
             const BlockGrid& right = variant ? q->gridA : q->gridAB;
             MyOptionItem* rightButton = theRightButton(3);
@@ -208,7 +201,7 @@ TEST_F(SumQuestions, ProductEqualsQuotientOnlyWhenTheyAgree) {
         EXPECT_EQ(q->dividend % q->divisor, 0);
         EXPECT_EQ(q->isTrue, q->factorA * q->factorB == q->dividend / q->divisor);
         EXPECT_EQ(rightPicture(), q->isTrue ? "true.png" : "false.png");
-        EXPECT_EQ(plateTexts()[0], "( " + std::to_string(q->factorA) + " " + g_getString("question_title_mul") + " " +
+        EXPECT_EQ(panelTexts()[0], "( " + std::to_string(q->factorA) + " " + g_getString("question_title_mul") + " " +
                                        std::to_string(q->factorB) + " )  =  ( " + std::to_string(q->dividend) + " " +
                                        g_getString("question_title_div") + " " + std::to_string(q->divisor) + " )");
         expectLinesOnPlate();
