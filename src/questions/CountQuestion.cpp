@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/Random.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "quiz/Curriculum.h"
@@ -18,13 +17,9 @@ void CountQuestion::createData() { answer = 3 + randomBelow(15); }
 void CountQuestion::draw() {
     auto panel = addQuestionPanel(this);
     addPrompt(panel.get(), "question_title_count", 45, 360, 760);
-    std::vector<int> cells(answer);
-    g_getUnReaptRandNum(100, answer, cells.data());
+    std::vector<eng::Vec2> spots = randomGridSpots(answer);
     std::string fruit = formatText("f%d.png", randomBelow(10));
-    for (int cell : cells) {
-        GridCell at = gridCellOf(cell);
-        addPanelPicture(panel.get(), fruit, (40 + 40 * at.column) * 1.5f, (40 + 40 * at.row) * 1.5f);
-    }
+    for (eng::Vec2 spot : spots) addPanelPicture(panel.get(), fruit, spot.x, spot.y);
 }
 
 void CountQuestion::createOptions() { buildStandardOptions(this, answer); }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/Color.h"
-#include "common/Random.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "quiz/Curriculum.h"
@@ -25,12 +24,10 @@ void NumberBallQuestion::createData() {
 void NumberBallQuestion::draw() {
     auto panel = addQuestionPanel(this);
     addPrompt(panel.get(), "question_title_ballnum", 45, 360, 760);
-    std::vector<int> cells(ballCount);
-    g_getUnReaptRandNum(100, ballCount, cells.data());
+    std::vector<eng::Vec2> spots = randomGridSpots(ballCount);
     std::string boxFrame = formatText("box%d.png", randomBelow(4));
     for (int i = 0; i < ballCount; ++i) {
-        GridCell at = gridCellOf(cells[i]);
-        eng::Sprite* box = addPanelPicture(panel.get(), boxFrame, 60 + 60 * at.column, 60 + 60 * at.row);
+        eng::Sprite* box = addPanelPicture(panel.get(), boxFrame, spots[i].x, spots[i].y);
         eng::Label* number = addPanelLabel(box, std::to_string(numbers[i]), 35, box->contentSize().width / 2,
                                            box->contentSize().height / 2);
         number->setColor(eng::colors::black);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/StringDictionary.h"
+#include "common/Random.h"
 #include "quiz/GameLayer.h"
 #include "quiz/Question.h"
 
@@ -17,6 +18,17 @@ Ptr<Sprite> addQuestionPanel(Question* question) {
         question->gameLayer->addChild(panel, 0, kPictureContainerTag);
     }
     return panel;
+}
+
+std::vector<Vec2> randomGridSpots(int count) {
+    std::vector<int> cells(count);
+    g_getUnReaptRandNum(100, count, cells.data());
+    std::vector<Vec2> spots;
+    for (int cell : cells) {
+        int column = (cell + 1) % 10, row = (cell + 1) / 10;
+        spots.emplace_back(60 + 60 * column, 60 + 60 * row);
+    }
+    return spots;
 }
 
 Label* addPanelLabel(Node* panel, const std::string& text, float size, float x, float y) {

@@ -3,6 +3,7 @@
 // the plate's own coordinates: origin at its lower-left corner).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -16,13 +17,10 @@ constexpr float kPanelY = 820;
 // (replacing an older one).
 eng::Ptr<eng::Sprite> addQuestionPanel(Question* question);
 
-// Where drawn cell number `cell` (0..99) of the counting grids lands: cell + 1 split into
-// a column (its last digit) and a row (its tens), so cell 9 is column 0 of row 1.
-struct GridCell {
-    int column;
-    int row;
-};
-constexpr GridCell gridCellOf(int cell) { return {(cell + 1) % 10, (cell + 1) / 10}; }
+// `count` distinct cells of the counting grid, drawn at random as one g_getUnReaptRandNum
+// draw over 0..99, as centres on the plate: drawn cell c is c + 1 split into a column (its
+// last digit) and a row (its tens), 60 apart from (60, 60), so cell 9 is column 0 of row 1.
+std::vector<eng::Vec2> randomGridSpots(int count);
 
 // A text centred at (x, y) on the plate: "Arial", no box, centred, top aligned.
 eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, float size, float x, float y);
