@@ -31,6 +31,31 @@ std::vector<float> numbersIn(const std::string& s) {
     }
     return out;
 }
+
+// The keys of a frame's entry in the layouts that store texts like "{{x,y},{w,h}}":
+// formats 1 and 2, and format 3, which names the same fields differently.
+struct FrameKeys {
+    const char* rect;
+    const char* offset;
+    const char* rotated;
+    const char* sourceSize;
+};
+constexpr FrameKeys kFormat1And2Keys{"frame", "offset", "rotated", "sourceSize"};
+constexpr FrameKeys kFormat3Keys{"textureRect", "spriteOffset", "textureRotated", "spriteSourceSize"};
+
+// Reads the entry into `frame` if it has the layout's rectangle; an untrimmed frame (no
+// source size) is as large as its rectangle.
+bool readKeyedFrame(const PlistValue& f, const FrameKeys& keys, SpriteFrame& frame) {
+    const PlistValue* r = f.find(keys.rect);
+    if (!r) return false;
+    frame.rect = parseRectText(r->asString());
+    if (const PlistValue* o = f.find(keys.offset)) frame.offset = parsePointText(o->asString());
+    if (const PlistValue* rot = f.find(keys.rotated)) frame.rotated = rot->asBool();
+    const PlistValue* source = f.find(keys.sourceSize);
+    Vec2 src = source ? parsePointText(source->asString()) : Vec2(frame.rect.size.width, frame.rect.size.height);
+    frame.originalSize = Size(src.x, src.y);
+    return true;
+}
 }  // namespace
 
 Rect parseRectText(const std::string& s) {
@@ -71,21 +96,7 @@ bool SpriteFrameCache::addSheet(const std::string& plistName) {
         const PlistValue& f = entry.second;  // a plain reference: lambdas below use it
         SpriteFrame frame;
         frame.texture = textureName;
-        if (const PlistValue* r = f.find("frame")) {
-            frame.rect = parseRectText(r->asString());
-            if (const PlistValue* o = f.find("offset")) frame.offset = parsePointText(o->asString());
-            if (const PlistValue* rot = f.find("rotated")) frame.rotated = rot->asBool();
-            Vec2 src = f.find("sourceSize") ? parsePointText(f.find("sourceSize")->asString())
-                                            : Vec2(frame.rect.size.width, frame.rect.size.height);
-            frame.originalSize = Size(src.x, src.y);
-        } else if (const PlistValue* tr = f.find("textureRect")) {  // format 3
-            frame.rect = parseRectText(tr->asString());
-            if (const PlistValue* o = f.find("spriteOffset")) frame.offset = parsePointText(o->asString());
-            if (const PlistValue* rot = f.find("textureRotated")) frame.rotated = rot->asBool();
-            Vec2 src = f.find("spriteSourceSize") ? parsePointText(f.find("spriteSourceSize")->asString())
-                                                  : Vec2(frame.rect.size.width, frame.rect.size.height);
-            frame.originalSize = Size(src.x, src.y);
-        } else {  // format 0
+        if (!readKeyedFrame(f, kFormat1And2Keys, frame) && !readKeyedFrame(f, kFormat3Keys, frame)) {  // format 0
             auto num = [&](const char* k) { const PlistValue* v = f.find(k); return v ? float(v->asDouble()) : 0.0f; };
             frame.rect = Rect(num("x"), num("y"), num("width"), num("height"));
             frame.offset = Vec2(num("offsetX"), num("offsetY"));
