@@ -139,8 +139,10 @@ def digit_atlas():
     s = Svg(576, 60)
     for i, ch in enumerate("./0123456789"):
         cx = 48 * i + 24
-        widen = 1.0 if ch in "./" else 1.3
-        glyph = text(ch, cx, 30, 58, pal.WHITE, outline=DIGIT_OUTLINE, ow=6)
+        # Widened, but each figure with its rim stays inside its own cell: a figure that
+        # spilled over would show as a sliver beside its neighbour.
+        widen = 1.0 if ch in "./" else 1.16
+        glyph = text(ch, cx, 30, 54, pal.WHITE, outline=DIGIT_OUTLINE, ow=6)
         s.add(group(glyph, transform="translate(%s,0) scale(%s,1) translate(%s,0)" % (f(cx), f(widen), f(-cx))))
     s.write_png(asset("num.png"))
 
