@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "questions/NumberDiagram.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "quiz/Curriculum.h"
@@ -49,13 +50,7 @@ void GraphAddSubeQuestion::draw() {
         addPanelLabel(diagram, std::to_string(operandC), 40, 448, top);
         return;
     }
-    Sprite* diagram = addPanelPicture(panel.get(), "graphaddsub.png", plate.width / 2, plate.height / 2);
-    Size size = diagram->contentSize();
-    auto shown = [this](int index, int value) { return index == hiddenIndex ? std::string("?") : std::to_string(value); };
-    addPanelLabel(diagram, variant == 1 ? "-" : "+", 45, size.width / 2, size.height - 66);
-    addPanelLabel(diagram, shown(0, operandA), 40, 80, size.height - 66);
-    addPanelLabel(diagram, shown(1, operandB), 40, size.width - 80, size.height - 66);
-    addPanelLabel(diagram, shown(2, total), 40, size.width / 2, 66);
+    addNumberDiagram(panel.get(), variant == 1 ? "-" : "+", {operandA, operandB, total}, hiddenIndex);
 }
 
 void GraphAddSubeQuestion::createOptions() { buildStandardOptions(this, askedNumber()); }

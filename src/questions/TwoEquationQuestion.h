@@ -2,6 +2,7 @@
 // columnFirst + shared = columnSum down. One of the four other numbers is hidden; the
 // child finds the shared term from the complete sum and uses it in the other.
 #pragma once
+#include "questions/CrossedEquations.h"
 #include "quiz/Question.h"
 
 class TwoEquationQuestion : public Question {
@@ -13,6 +14,7 @@ public:
 
     // The hidden number: 0 rowFirst, 1 columnSum, 2 rowSum, 3 columnFirst.
     int hiddenNumber() const;
+    CrossedEquations cross() const;
 
     int rowFirst = 0, columnFirst = 0, shared = 0, rowSum = 0, columnSum = 0;
     int hiddenIndex = 0;
