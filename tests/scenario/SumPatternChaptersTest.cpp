@@ -23,6 +23,8 @@ constexpr double kIntroSeconds = 3.15;  // the countdown's last step starts play
 const std::vector<std::pair<int, int>> kChapters = {
     {1, 2},  {1, 5},  {1, 6},  {1, 7},  {1, 8},  {1, 10}, {1, 12}, {1, 13}, {1, 14}, {1, 16}, {1, 17},
     {1, 18}, {1, 21}, {1, 22}, {1, 23}, {1, 24}, {1, 25}, {1, 27}, {2, 8},  {2, 13}, {2, 19}, {2, 26},
+    // grade 2's products and quotients, remainders, multiples and mixed lines
+    {2, 2},  {2, 3},  {2, 5},  {2, 10}, {2, 14}, {2, 15}, {2, 20}, {2, 25},
 };
 
 class SumPatternChapter : public test::GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};

@@ -1,0 +1,49 @@
+#include "questions/CompareMultDivQuestion.h"
+
+#include "app/StringDictionary.h"
+#include "questions/FitText.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionSets.h"
+
+namespace {
+const QuestionRegistrar registrar("CompareMultDivQuestion", [](Chapter* c, int variant) {
+    return std::make_unique<CompareMultDivQuestion>(c, variant);
+});
+}  // namespace
+
+CompareMultDivQuestion::CompareMultDivQuestion(Chapter* chapter, int variant)
+    : Question(chapter),
+      variant(variant),
+      mulSign(g_getString("question_title_mul")),
+      divSign(g_getString("question_title_div")) {}
+
+void CompareMultDivQuestion::createData() {
+    if (variant == 0) {
+        leftA = 1 + randomBelow(20);
+        leftB = 1 + randomBelow(10);
+        rightA = 1 + randomBelow(10);
+        rightB = 1 + randomBelow(20);
+        if (leftA * leftB == rightA * rightB) rightB += 1;
+        answer = leftA * leftB > rightA * rightB ? 1 : 0;
+    } else if (variant == 1) {
+        // Each dividend is its divisor times a drawn quotient, so both divisions are exact.
+        leftB = 1 + randomBelow(10);
+        int leftQuotient = 1 + randomBelow(10);
+        rightB = 1 + randomBelow(10);
+        int rightQuotient = 1 + randomBelow(10);
+        leftA = leftB * leftQuotient;
+        rightA = rightB * rightQuotient;
+        if (leftQuotient == rightQuotient) rightA += rightB;
+        answer = leftQuotient > rightA / rightB ? 1 : 0;
+    }
+}
+
+void CompareMultDivQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    const char* sign = variant == 1 ? divSign.c_str() : mulSign.c_str();
+    addMiddleLine(panel.get(), formatText("( %d %s %d )  ?  ( %d %s %d )", leftA, sign, leftB, rightA, sign, rightB), 60);
+}
+
+void CompareMultDivQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

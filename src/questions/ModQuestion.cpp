@@ -1,0 +1,39 @@
+#include "questions/ModQuestion.h"
+
+#include <vector>
+
+#include "app/StringDictionary.h"
+#include "questions/FitText.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+const QuestionRegistrar registrar("ModQuestion", [](Chapter* c, int) { return std::make_unique<ModQuestion>(c); });
+
+// The offsets from the answer of the four numbers offered, in the order they are made,
+// for each draw k: the answer is never among the two largest.
+constexpr int kRuns[3][4] = {{-1, 0, 1, 2}, {2, -1, 0, 1}, {0, 1, 2, 3}};
+}  // namespace
+
+ModQuestion::ModQuestion(Chapter* chapter)
+    : Question(chapter), divSign(g_getString("question_title_div")), divText(g_getString("question_title_divtxt")) {}
+
+void ModQuestion::createData() {
+    operandA = 10 + randomBelow(99);
+    operandB = 2 + randomBelow(8);
+    answer = operandA % operandB;
+}
+
+void ModQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    addMiddleLine(panel.get(), formatText("%d %s %d %s ?", operandA, divSign.c_str(), operandB, divText.c_str()), 70);
+}
+
+void ModQuestion::createOptions() {
+    const int* run = kRuns[randomBelow(3)];
+    std::vector<int> values;
+    for (int i = 0; i < 4; ++i) values.push_back(answer + run[i]);
+    buildShuffledNumberOptions(this, values, answer);
+}

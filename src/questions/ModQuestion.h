@@ -1,0 +1,19 @@
+// The remainder of a division of 10..108 by 2..9. The answer is offered as the smallest
+// or the second smallest of four consecutive numbers.
+#pragma once
+#include <string>
+
+#include "quiz/Question.h"
+
+class ModQuestion : public Question {
+public:
+    explicit ModQuestion(Chapter* chapter);
+    void createData() override;
+    void draw() override;
+    void createOptions() override;
+
+    std::string divSign, divText;
+    int operandA = 0;  // the dividend
+    int operandB = 1;  // the divisor
+    int answer = 0;    // the remainder
+};

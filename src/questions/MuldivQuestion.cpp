@@ -1,0 +1,42 @@
+#include "questions/MuldivQuestion.h"
+
+#include "app/StringDictionary.h"
+#include "questions/FitText.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+const QuestionRegistrar registrar("MuldivQuestion",
+                                  [](Chapter* c, int variant) { return std::make_unique<MuldivQuestion>(c, variant); });
+
+constexpr int kOptionStep = 10;
+}  // namespace
+
+MuldivQuestion::MuldivQuestion(Chapter* chapter, int variant)
+    : Question(chapter),
+      mulSign(g_getString("question_title_mul")),
+      divSign(g_getString("question_title_div")),
+      variant(variant) {}
+
+void MuldivQuestion::createData() {
+    if (variant == 1) {
+        // The quotient is drawn first, so the division always comes out exact.
+        answer = 10 + randomBelow(40);
+        operandB = 2 + randomBelow(8);
+        operandA = operandB * answer;
+        return;
+    }
+    operandA = 10 + randomBelow(40);
+    operandB = 2 + randomBelow(8);
+    answer = operandA * operandB;
+}
+
+void MuldivQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    const std::string& sign = variant == 1 ? divSign : mulSign;
+    addMiddleLine(panel.get(), formatText("%d %s %d = ?", operandA, sign.c_str(), operandB), 70);
+}
+
+void MuldivQuestion::createOptions() { buildStandardOptions(this, answer, kOptionStep); }
