@@ -25,6 +25,7 @@ step "$tools/puzzles/make_puzzles.sh"  # kora/dicData0.xml ... dicData3.xml
 step $py "$tools/art/questions_counting.py"  # counting and comparing question frames
 step $py "$tools/art/questions_arith.py"     # addition and subtraction question frames
 step $py "$tools/art/questions_patterns.py"  # sequence and pattern question frames
+step $py "$tools/art/questions_time_money.py"  # clock, sweets, items and shelf frames
 # Packs resQuestion / resQuestion2 from the frame lists in question_sheets.py: keep it after
 # every script that draws question frames
 step $py "$tools/art/question_sheets.py"

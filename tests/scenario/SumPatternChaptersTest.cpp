@@ -25,6 +25,8 @@ const std::vector<std::pair<int, int>> kChapters = {
     {1, 18}, {1, 21}, {1, 22}, {1, 23}, {1, 24}, {1, 25}, {1, 27}, {2, 8},  {2, 13}, {2, 19}, {2, 26},
     // grade 2's products and quotients, remainders, multiples and mixed lines
     {2, 2},  {2, 3},  {2, 5},  {2, 10}, {2, 14}, {2, 15}, {2, 20}, {2, 25},
+    // clocks, weekdays, shop prices, sweets' prices and animal years
+    {1, 26}, {2, 11}, {2, 17}, {2, 21}, {2, 22},
 };
 
 class SumPatternChapter : public test::GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};

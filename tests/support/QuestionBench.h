@@ -24,6 +24,25 @@ std::vector<std::string> framesOn(const eng::Node* node);
 // Every label text under a node, depth first.
 std::vector<std::string> textsUnder(const eng::Node* node);
 
+// A seed and a number of draws to skip after it, after which `draws` (making lrand48()
+// draws) returns true; seed -1 when none was found. lrand48 right after srand48 has fixed
+// low bits, so some runs of small draws occur only further into the sequence, as in a
+// chapter's later questions. Set the bench's `burn` to the draws to skip.
+struct SeedAndBurn {
+    long seed = -1;
+    int burn = 0;
+};
+template <class Draws>
+SeedAndBurn seedWhere(Draws draws) {
+    for (long seed = 1; seed < 20000; ++seed)
+        for (int burn = 0; burn < 256; ++burn) {
+            srand48(seed);
+            for (int i = 0; i < burn; ++i) lrand48();
+            if (draws()) return {seed, burn};
+        }
+    return {};
+}
+
 class QuestionBench : public GameFixture {
 protected:
     void SetUp() override;

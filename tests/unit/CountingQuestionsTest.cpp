@@ -33,26 +33,10 @@
 namespace {
 
 using test::labelOf;
+using test::SeedAndBurn;
+using test::seedWhere;
 
 constexpr int kSeeds = 200;
-
-// A seed and a number of draws to skip after it, after which `draws` (making lrand48()
-// draws) returns true. lrand48 right after srand48 has fixed low bits, so some runs of
-// small draws occur only further into the sequence, as in a chapter's later questions.
-struct SeedAndBurn {
-    long seed = -1;
-    int burn = 0;
-};
-template <class Draws>
-SeedAndBurn seedWhere(Draws draws) {
-    for (long seed = 1; seed < 20000; ++seed)
-        for (int burn = 0; burn < 256; ++burn) {
-            srand48(seed);
-            for (int i = 0; i < burn; ++i) lrand48();
-            if (draws()) return {seed, burn};
-        }
-    return {};
-}
 
 // The question bench with what these tests read off the plate and buttons: the pictures
 // whose frame names start alike, and the buttons' labels by slot.

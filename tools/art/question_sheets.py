@@ -20,12 +20,15 @@ RES_QUESTION += ["%d_%d.png" % (s, p) for s in range(1, 11) for p in range(4)]
 RES_QUESTION += ["block_0.png", "block_1.png", "graphaddsub.png", "graphaddsub2.png"]  # sums
 RES_QUESTION += ["chart%d_%d.png" % (c, k) for c in range(10) for k in range(4)]  # pattern charts
 RES_QUESTION += ["chartqu.png", "quPic.png", "fruitGrid3.png", "law_bg.png"]   # patterns
+RES_QUESTION += ["clock.png", "arrow.png"]                                 # clocks
 
 # Grade 2 questions
 RES_QUESTION2 = []
 RES_QUESTION2 += ["f%d.png" % i for i in range(10)]                       # fruits
 RES_QUESTION2 += ["box1.png", "box2.png"]                                 # number boxes
 RES_QUESTION2 += ["t3.png"]                                               # the counting sweet
+RES_QUESTION2 += ["t%d.png" % i for i in range(11) if i != 3]             # sweets and shop items
+RES_QUESTION2 += ["guizi.png"]                                            # the sweet shelf
 RES_QUESTION2 += ["triangle%d.png" % i for i in range(12)]                # line figures
 RES_QUESTION2 += ["graphaddsub.png"]                                      # number diagram
 

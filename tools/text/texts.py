@@ -139,7 +139,7 @@ GROUPS = [
     ("SeqWhichBigQuestion", [("question_title_bigseq", "Which is the biggest?")]),
     ("ModQuestion", [("question_title_divtxt", "remainder")]),
     ("WhichIsMultQuestion", [("question_title_multxt", "times table?")]),
-    ("TimeQuestion", [("question_title_clock", "How much time has passed?")]),
+    ("TimeQuestion", [("question_title_clock", "How much time passed?")]),
     ("WhatDayQuestion", [
         # "Today is" ends left of the weekday drawn at x 360; see the spaces note above.
         ("question_title_thisday", "Today is" + " " * 18),

@@ -1,0 +1,59 @@
+#include "questions/BuySugerQuestion.h"
+
+#include <iterator>
+
+#include "app/StringDictionary.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "questions/ShuffledTextOptions.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+const QuestionRegistrar registrar("BuySugerQuestion",
+                                  [](Chapter* c, int) { return std::make_unique<BuySugerQuestion>(c); });
+
+constexpr int kItems = 10;
+constexpr int kPrices[kItems] = {2, 3, 4, 5, 7, 9, 6, 8, 10, 13};
+
+// Item i is shown as "t%d.png" of i + 1 (picture 0 is left to the sweets questions).
+std::string itemPicture(int item) { return formatText("t%d.png", item + 1); }
+}  // namespace
+
+BuySugerQuestion::BuySugerQuestion(Chapter* chapter)
+    : Question(chapter), unitText(g_getString("question_title_ge")) {}
+
+void BuySugerQuestion::createData() {
+    prices.assign(std::begin(kPrices), std::end(kPrices));
+    itemA = randomBelow(kItems);
+    itemB = randomBelow(kItems);
+    countA = 10 + randomBelow(10);
+    countB = 1 + randomBelow(19);
+    answer = countA * prices[itemA] + countB * prices[itemB];
+}
+
+void BuySugerQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    eng::Node* plate = panel.get();
+    for (int i = 0; i < kItems; ++i) {
+        float x = 110 + 120 * (i % 5);
+        addPanelPicture(plate, itemPicture(i), x, 720 - 140 * (i / 5));
+        addPanelLabel(plate, formatText("%d $", prices[i]), 30, x, 660 - 140 * (i / 5));
+    }
+    addPanelPicture(plate, itemPicture(itemA), 100, 360);
+    addPanelLabel(plate, formatText("%d%s", countA, unitText.c_str()), 40, 240, 360);
+    addPanelPicture(plate, itemPicture(itemB), 100, 220);
+    addPanelLabel(plate, formatText("%d%s", countB, unitText.c_str()), 40, 240, 220);
+    addPrompt(plate, "question_title_money", 50, 500, 290);
+}
+
+void BuySugerQuestion::createOptions() {
+    std::vector<int> run = standardOptionValues(answer, randomBelow(3));
+    std::vector<std::string> texts;
+    int rightIndex = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (run[i] == answer) rightIndex = i;
+        texts.push_back(formatText("%d $", run[i]));
+    }
+    buildShuffledTextOptions(this, texts, rightIndex);
+}
