@@ -10,8 +10,8 @@
 
 using namespace eng;
 
-Ptr<Sprite> addQuestionPanel(Question* question) {
-    auto panel = Sprite::createWithFrame("pan.png");
+Ptr<Sprite> addQuestionPanel(Question* question, const std::string& frameName) {
+    auto panel = Sprite::createWithFrame(frameName);
     panel->setPosition(kPanelX, kPanelY);
     if (question->gameLayer) {
         question->gameLayer->removeChildByTag(kPictureContainerTag);  // an older plate gives way, as the buttons do

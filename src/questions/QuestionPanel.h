@@ -13,9 +13,9 @@ class Question;
 constexpr float kPanelX = 360;
 constexpr float kPanelY = 820;
 
-// Makes the plate and puts it on the question's play screen as the picture container
-// (replacing an older one).
-eng::Ptr<eng::Sprite> addQuestionPanel(Question* question);
+// Makes the plate (frame "pan.png" unless another is named) and puts it on the question's
+// play screen as the picture container (replacing an older one).
+eng::Ptr<eng::Sprite> addQuestionPanel(Question* question, const std::string& frameName = "pan.png");
 
 // `count` distinct cells of the counting grid, drawn at random as one g_getUnReaptRandNum
 // draw over 0..99, as centres on the plate: drawn cell c is c + 1 split into a column (its

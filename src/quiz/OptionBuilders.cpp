@@ -59,12 +59,13 @@ void buildStandardOptions(Question* question, int answer, int step) {
     buildShuffledNumberOptions(question, standardOptionValues(answer, k, step), answer);
 }
 
-void buildShuffledNumberOptions(Question* question, const std::vector<int>& values, int answer) {
+void buildShuffledNumberOptions(Question* question, const std::vector<int>& values, int answer,
+                                const std::string& suffix) {
     clearOptions(question);
     int slots[4] = {0, 1, 2, 3};
     g_randomArr(slots, 4);
     for (int i = 0; i < 4 && i < static_cast<int>(values.size()); ++i) {
-        addTextOption(question, slots[i], 4, std::to_string(values[i]));
+        addTextOption(question, slots[i], 4, std::to_string(values[i]) + suffix);
         if (values[i] == answer) question->rightAnswerIndex = slots[i];
     }
     makeOptionContainer(question);

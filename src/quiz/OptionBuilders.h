@@ -47,9 +47,10 @@ eng::Sprite* makeOptionContainer(Question* question);
 std::vector<int> standardOptionValues(int answer, int k, int step = 1);
 
 // Four numbers in the order given, to slots [0..3] shuffled with g_randomArr, as "%d"
-// labels on buttons of layout 4; the button showing `answer` is right. Ends by making
-// the container.
-void buildShuffledNumberOptions(Question* question, const std::vector<int>& values, int answer);
+// labels (followed by `suffix`, such as a constant's sign) on buttons of layout 4; the
+// button showing `answer` is right. Ends by making the container.
+void buildShuffledNumberOptions(Question* question, const std::vector<int>& values, int answer,
+                                const std::string& suffix = "");
 
 // The standard option builder: k = lrand48() % 3 picks the run, the slots [0..3] are
 // shuffled with g_randomArr, buttons of layout 4 get "%d" labels, and the container is made.

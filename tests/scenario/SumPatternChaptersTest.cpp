@@ -27,6 +27,8 @@ const std::vector<std::pair<int, int>> kChapters = {
     {2, 2},  {2, 3},  {2, 5},  {2, 10}, {2, 14}, {2, 15}, {2, 20}, {2, 25},
     // clocks, weekdays, shop prices, sweets' prices and animal years
     {1, 26}, {2, 11}, {2, 17}, {2, 21}, {2, 22},
+    // perimeters, areas, balances, lines and views, and the grade 2 reviews of 6 ... 24
+    {2, 4},  {2, 6},  {2, 7},  {2, 9},  {2, 12}, {2, 16}, {2, 18}, {2, 23}, {2, 24},
 };
 
 class SumPatternChapter : public test::GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};

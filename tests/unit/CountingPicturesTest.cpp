@@ -12,18 +12,11 @@
 
 #include "questions/CountCubeQuestion.h"
 #include "questions/NumberTriangleQuestion.h"
-#include "support/JsonValue.h"
+#include "support/ArtData.h"
 
 namespace {
 
-const std::string kDataDir = std::string(TAMU_SOURCE_ASSETS) + "/../tools/art/data/";
-
-test::JsonValue readData(const std::string& name) {
-    std::string error;
-    test::JsonValue data = test::readJsonFile(kDataDir + name, &error);
-    EXPECT_TRUE(error.empty()) << name << ": " << error;
-    return data;
-}
+using test::readArtData;
 
 // ---------------------------------------------------------------------------------------
 // Triangles in a figure of line segments
@@ -121,7 +114,7 @@ TEST(TriangleCounter, CountsKnownFigures) {
 }
 
 TEST(TrianglePictures, EachFigureHoldsTheTrianglesOfItsQuestion) {
-    test::JsonValue data = readData("triangles.json");
+    test::JsonValue data = readArtData("triangles.json");
     const test::JsonValue& figures = data["figures"];
     ASSERT_EQ(figures.size(), static_cast<size_t>(kTriangleFigureCount));
     for (int i = 0; i < kTriangleFigureCount; ++i) {
@@ -144,7 +137,7 @@ TEST(TrianglePictures, EachFigureHoldsTheTrianglesOfItsQuestion) {
 // a row or down a column) shows every column's top face whole and the full side of each
 // step, and every hidden cube holds up a visible one: the count can be read off the view.
 TEST(CubePictures, EachStackHoldsTheCubesOfItsQuestionAndHidesNone) {
-    test::JsonValue data = readData("cubes.json");
+    test::JsonValue data = readArtData("cubes.json");
     const test::JsonValue& stacks = data["stacks"];
     ASSERT_EQ(stacks.size(), static_cast<size_t>(kCubeStackCount));
     std::set<int> pictures;
@@ -174,7 +167,7 @@ TEST(CubePictures, EachStackHoldsTheCubesOfItsQuestionAndHidesNone) {
 // Odd one out
 // ---------------------------------------------------------------------------------------
 TEST(OddOneOutPictures, PictureOneDiffersFromTheOthersInExactlyOneProperty) {
-    test::JsonValue data = readData("odd_one_out.json");
+    test::JsonValue data = readArtData("odd_one_out.json");
     std::vector<std::string> properties;
     for (const auto& p : data["properties"].array) properties.push_back(p.string);
     ASSERT_FALSE(properties.empty());

@@ -3,6 +3,7 @@
 The quiz play screen loads one question sheet per grade ("resQuestion" for grade 1,
 "resQuestion2" for grade 2), so a picture both grades use is a frame of both sheets.
 """
+import json
 import os
 import shutil
 
@@ -23,3 +24,12 @@ def write(svg, name, sheets=(GRADE_1,)):
 
 def frame_exists(sheet, name):
     return os.path.exists(frame(sheet, name))
+
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+
+
+def load_data(name):
+    """A file of data/: the descriptions the pictures are drawn from (the unit tests read them too)."""
+    with open(os.path.join(DATA, name), encoding="utf-8") as src:
+        return json.load(src)

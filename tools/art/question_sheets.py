@@ -31,6 +31,11 @@ RES_QUESTION2 += ["t%d.png" % i for i in range(11) if i != 3]             # swee
 RES_QUESTION2 += ["guizi.png"]                                            # the sweet shelf
 RES_QUESTION2 += ["triangle%d.png" % i for i in range(12)]                # line figures
 RES_QUESTION2 += ["graphaddsub.png"]                                      # number diagram
+RES_QUESTION2 += ["tri.png", "cfx.png", "zfx.png", "yuan.png", "triarea.png"]  # plane figures
+RES_QUESTION2 += ["pan2.png", "st1_1.png", "st1_2.png", "st2_1.png", "st2_2.png"]  # lines on a grid
+RES_QUESTION2 += ["tp1.png", "tp2.png", "tp3.png"]                         # balances
+RES_QUESTION2 += ["sst%d.png" % i for i in range(12)]                     # solids of cubes
+RES_QUESTION2 += ["sst%d_%d.png" % (i, v) for i in range(12) for v in (1, 2, 3)]  # their views
 
 SHEETS = {"resQuestion": RES_QUESTION, "resQuestion2": RES_QUESTION2}
 

@@ -8,21 +8,11 @@ and the odd-one-out sets "1_0.png" ... "10_3.png" with their heading "selectDiff
 The figures, stacks and sets are drawn from the descriptions in data/, which the unit
 tests read as well, so what a test proves about the data holds for the pictures.
 """
-import json
 import math
-import os
 
 import palette as pal
 from draw import (Svg, circle, ellipse, f, group, path, polygon_d, rrect, star_d, text)
-from question_frames import GRADE_1 as G1, GRADE_2 as G2, write
-
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
-
-
-def load(name):
-    with open(os.path.join(DATA, name), encoding="utf-8") as src:
-        return json.load(src)
-
+from question_frames import GRADE_1 as G1, GRADE_2 as G2, load_data as load, write
 
 def line(c, amount=0.35):
     return pal.darker(c, amount)

@@ -1,0 +1,58 @@
+#include "questions/LongLineQuestion.h"
+
+#include <algorithm>
+
+#include "questions/QuestionPanel.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+using namespace eng;
+
+namespace {
+const QuestionRegistrar registrar("LongLineQuestion", [](Chapter* c, int variant) {
+    return std::make_unique<LongLineQuestion>(c, variant);
+});
+
+constexpr float kCell = 50;  // the grid of "pan2.png"
+constexpr int kTopRow = 9;
+
+// One picture per step, each on the middle of its step, from grid point (column, kTopRow).
+void drawLine(Node* panel, const std::string& path, int column, const char* vertical, const char* horizontal) {
+    int c = column, r = kTopRow;
+    for (char step : path) {
+        if (step == 'd') {
+            --r;
+            addPanelPicture(panel, vertical, kCell * c, kCell * (r + 0.5f));
+        } else if (step == 'l') {
+            --c;
+            addPanelPicture(panel, horizontal, kCell * (c + 0.5f), kCell * r);
+        } else {
+            ++c;
+            addPanelPicture(panel, horizontal, kCell * (c - 0.5f), kCell * r);
+        }
+    }
+}
+}  // namespace
+
+int horizontalSteps(const std::string& path) {
+    return static_cast<int>(std::count_if(path.begin(), path.end(), [](char s) { return s == 'l' || s == 'r'; }));
+}
+
+void LongLineQuestion::createData() {
+    if (variant < 0 || variant >= kLinePathCount) return;
+    pathA = kLinePaths[variant].pathA;
+    pathB = kLinePaths[variant].pathB;
+    answer = horizontalSteps(pathA) > horizontalSteps(pathB) ? "A" : "B";
+}
+
+void LongLineQuestion::draw() {
+    auto panel = addQuestionPanel(this, "pan2.png");
+    addPanelLabel(panel.get(), "A", 45, 200, 485);
+    addPanelLabel(panel.get(), "B", 45, 450, 485);
+    drawLine(panel.get(), pathA, 4, "st1_1.png", "st1_2.png");
+    drawLine(panel.get(), pathB, 9, "st2_1.png", "st2_2.png");
+}
+
+void LongLineQuestion::createOptions() {
+    buildTextOptions(this, {"A", "B"}, {0, 1}, answer == "A" ? 0 : 1, 2, 45);
+}
