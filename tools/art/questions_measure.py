@@ -12,7 +12,7 @@ the unit tests read as well.
 """
 
 import palette as pal
-from draw import Svg, circle, f, group, path, polygon_d, rrect
+from draw import Svg, circle, f, group, path, polygon_d, rrect, text
 from question_frames import GRADE_2 as G2, load_data as load, write
 
 def edge(c, amount=0.4):
@@ -107,7 +107,9 @@ def line_grid():
     data = load("lines.json")
     cell = data["cell"]
     (c0, c1), (r0, r1) = data["columns"], data["rows"]
-    w, h = 640, 540
+    # The board is taller than the grid so that it can ask its question above the two
+    # start labels (the question draws no prompt of its own).
+    w, h = 640, 620
     # every line of the table keeps to the drawn grid
     for row in data["table"]:
         for (column, top), steps in zip(data["starts"], row["paths"]):
@@ -133,6 +135,7 @@ def line_grid():
             s.add(circle(c * cell, h - r * cell, 3.5, fill=pal.WHITE, extra='opacity="0.45"'))
     for line, (column, top) in enumerate(data["starts"], start=1):
         s.add(circle(column * cell, h - top * cell, 11, fill=LINE_COLOURS[line], stroke=edge(LINE_COLOURS[line]), sw=4))
+    s.add(text("Which line is longer?", w / 2, 46, 40, pal.WHITE))
     pal.require_contrast(pal.WHITE, board, what="labels on the line board")
     for colour in LINE_COLOURS.values():
         pal.require_contrast(colour, board, 3, what="a line on the board")
