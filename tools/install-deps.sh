@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Tamu need. Packages
 # that are already there are not fetched again; with everything in place it does nothing.
+#   tools/install-deps.sh        everything (building, playing, every test, remaking assets)
+#   tools/install-deps.sh play   only what building and playing the game needs
 set -euo pipefail
 
-PACKAGES=(
+PLAY_PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config python3
   # the game: window, pictures, text, sound; the bundled face comes from fonts-liberation
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-liberation
+  # the host bridge speaks JNI: jni.h and, for its tests, a real JVM (FindJNI looks for
+  # default-java)
+  openjdk-17-jdk-headless default-jdk-headless
+)
+TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  # the host bridge over real JNI (FindJNI looks for default-java)
-  openjdk-17-jdk-headless default-jdk-headless
   # remaking the assets: vector pictures, packing, MP3 encoding
   librsvg2-bin imagemagick lame
   # a real window on a virtual display, for checks without a screen
@@ -19,6 +24,9 @@ PACKAGES=(
   # the browser build (Emscripten) and its test in a real browser
   emscripten chromium
 )
+
+PACKAGES=("${PLAY_PACKAGES[@]}")
+[ "${1:-all}" = "play" ] || PACKAGES+=("${TEST_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
