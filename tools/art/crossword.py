@@ -224,11 +224,12 @@ def dialog_panel():
 
 
 def captions():
-    """Right-aligned, so the values that follow them at x 408-500 never touch them."""
+    """Right-aligned, ending at x 370 of the panel: the accuracy value is centred at x 500
+    and "100% (21/21)" reaches left to about x 385, so the captions must stop short of it."""
     for name, word in (("txt_sudu.png", "Time"), ("txt_cuo.png", "Accuracy"), ("txt_score.png", "Points"),
                        ("txt_allScore.png", "Total")):
         s = Svg(200, 50)
-        s.add(text(word, 192, 25, 34, CAPTION, anchor="end", max_width=184, outline=pal.darker(BOARD, 0.3), ow=4))
+        s.add(text(word, 170, 25, 34, CAPTION, anchor="end", max_width=164, outline=pal.darker(BOARD, 0.3), ow=4))
         s.write_png(frame(DIALOG, name))
 
 

@@ -61,9 +61,12 @@ def agreement_panel():
 
 
 def close_button(pressed):
-    s = Svg(180, 90, pressed)
-    icon = path(tick_d(34, 37, 28), stroke=pal.WHITE, sw=8)
-    draw_button(s, pal.BTN_GREEN, "Got it!", 32, icon=icon, label_dx=20)
+    # The button stands at x 630 with the picture reaching the screen's right edge; drawn
+    # in the left 166 units of the 180 so it stays inside the panel's border.
+    s = Svg(166, 90, pressed)
+    icon = path(tick_d(32, 37, 26), stroke=pal.WHITE, sw=8)
+    draw_button(s, pal.BTN_GREEN, "Got it!", 30, icon=icon, label_dx=16)
+    s.w = 180
     s.write_png(asset("know%s.png" % ("2" if pressed else "")))
 
 

@@ -82,12 +82,13 @@ def game_over_banner():
 
 
 def stars():
-    # 66 units: the three stars stand 60 apart, so they may just touch
+    # 66 units, but the three stars stand only 60 apart: drawn a little smaller than the
+    # picture so that neighbours keep a gap instead of overlapping
     s = Svg(66, 66)
-    s.add(star_shape(33, 34, 32))
+    s.add(star_shape(33, 34, 28))
     s.write_png(frame(SHEET, "star1.png"))
     s = Svg(66, 66)
-    s.add(star_shape(33, 34, 32, filled=False))
+    s.add(star_shape(33, 34, 28, filled=False))
     s.write_png(frame(SHEET, "star2.png"))
 
 
