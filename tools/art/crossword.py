@@ -226,10 +226,13 @@ def dialog_panel():
 def captions():
     """Right-aligned, ending at x 370 of the panel: the accuracy value is centred at x 500
     and "100% (21/21)" reaches left to about x 385, so the captions must stop short of it."""
-    for name, word in (("txt_sudu.png", "Time"), ("txt_cuo.png", "Accuracy"), ("txt_score.png", "Points"),
-                       ("txt_allScore.png", "Total")):
+    # The accuracy value stands 4 units above its caption's centre: that caption is drawn
+    # 4 higher so the two share a line.
+    for name, word, lift in (("txt_sudu.png", "Time", 0), ("txt_cuo.png", "Accuracy", 4),
+                             ("txt_score.png", "Points", 0), ("txt_allScore.png", "Total", 0)):
         s = Svg(200, 50)
-        s.add(text(word, 170, 25, 34, CAPTION, anchor="end", max_width=164, outline=pal.darker(BOARD, 0.3), ow=4))
+        s.add(text(word, 170, 25 - lift, 34, CAPTION, anchor="end", max_width=164, outline=pal.darker(BOARD, 0.3),
+                   ow=4))
         s.write_png(frame(DIALOG, name))
 
 
