@@ -57,7 +57,7 @@ def square():
     s.add(rrect(70, 14, 220, 220, 4, fill=fill, stroke=edge(fill), sw=6))
     for x, y, dx, dy in ((180, 14, 0, 1), (180, 234, 0, -1), (70, 124, 1, 0), (290, 124, -1, 0)):
         # a tick across the middle of each side: the sides are equal
-        s.add(path("M%s,%s L%s,%s" % (f(x - 13 * dy), f(y - 13 * dx), f(x + 13 * dy), f(y + 13 * dx)),
+        s.add(path("M%s,%s L%s,%s" % (f(x - 13 * dx), f(y - 13 * dy), f(x + 13 * dx), f(y + 13 * dy)),
                    stroke=edge(fill, 0.65), sw=5))
     write(s, "zfx.png", [G2])
 
@@ -120,10 +120,10 @@ def line_grid():
             assert r == r0, (row["variant"], steps)
     s = Svg(w, h)
     board = pal.CHALKBOARD
-    # the lines run down to row 0, the picture's bottom edge: the board is open there
-    s.add(path("M0,%s L0,28 Q0,0 28,0 L%s,0 Q%s,0 %s,28 L%s,%s Z" % (h, w - 28, w, w, w, h), fill=board))
-    s.add(path("M3,%s L3,28 Q3,3 28,3 L%s,3 Q%s,3 %s,28 L%s,%s" % (h, w - 28, w - 3, w - 3, w - 3, h),
-               stroke=edge(board), sw=6))
+    # the lines run down to row 0, the picture's bottom edge: they end on the rim there, so
+    # the board reads as closed rather than cut off
+    s.add(rrect(0, 0, w, h, 28, fill=board))
+    s.add(rrect(3, 3, w - 6, h - 6, 25, stroke=edge(board), sw=6))
     for c in range(c0, c1 + 1):
         s.add(path("M%s,%s L%s,%s" % (c * cell, h - r1 * cell, c * cell, h), stroke=pal.WHITE, sw=2,
                    extra='opacity="0.22"'))

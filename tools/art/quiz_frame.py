@@ -36,15 +36,16 @@ def play_background():
 def question_panel():
     """A calm chalkboard: white and yellow prompts and numbers read on it.
 
-    The picture is 840 high but the board fills only the band from 20 to 780 above its
-    bottom edge: placed at (360, 820) the board then spans y 420..1180 on screen, just
-    under the top bar, so the prompts the questions put at y 760 sit inside it instead
-    of on the top bar, and the counting grid (y 60..660) stays on it too."""
+    The picture is 840 high but the board fills only the band from 20 to 794 above its
+    bottom edge: placed at (360, 820) the board then spans y 420..1194 on screen, up to
+    the top bar, so the prompts the questions put at y 760..770 (their letters reach
+    about y 1190 on screen) sit inside its rim instead of on it, and the counting grid
+    (y 60..660) stays on it too. The board has no inner frame line: the top prompts, the
+    animal list and the view cards reach that close to the rim and would cross it."""
     s = Svg(680, 840)
-    x, y, w, h = 6, 60, 668, 760
+    x, y, w, h = 6, 46, 668, 774
     s.shadow(rrect(x, y, w, h, 28), dy=6)
     s.add(rrect(x, y, w, h, 28, fill=pal.CHALKBOARD, stroke=pal.darker(pal.CHALKBOARD, 0.4), sw=7))
-    s.add(rrect(x + 12, y + 12, w - 24, h - 24, 20, stroke="#FFFFFF", sw=3, extra='opacity="0.14"'))
     for cx, cy, rx, ry, o in ((170, 250, 150, 60, 0.035), (520, 560, 170, 70, 0.03), (400, 140, 120, 40, 0.03)):
         s.add(ellipse(cx, cy, rx, ry, fill="#FFFFFF", extra='opacity="%s"' % o))
     for colour in (pal.WHITE, pal.YELLOW_TEXT):

@@ -138,7 +138,7 @@ GROUPS = [
     ("PatternFruitQuestion", [("question_title_patrernfruit", "Which row is missing?")]),
     ("SeqWhichBigQuestion", [("question_title_bigseq", "Which is the biggest?")]),
     ("ModQuestion", [("question_title_divtxt", "remainder")]),
-    ("WhichIsMultQuestion", [("question_title_multxt", "times table?")]),
+    ("WhichIsMultQuestion", [("question_title_multxt", TIMES + " ? = which one?")]),
     ("TimeQuestion", [("question_title_clock", "How much time passed?")]),
     ("WhatDayQuestion", [
         # "Today is" ends left of the weekday drawn at x 360; see the spaces note above.
