@@ -43,7 +43,7 @@ def question_panel():
     (y 60..660) stays on it too. The board has no inner frame line: the top prompts, the
     animal list and the view cards reach that close to the rim and would cross it."""
     s = Svg(680, 840)
-    x, y, w, h = 6, 46, 668, 774
+    x, y, w, h = 4, 46, 672, 774  # the rim stays clear of the animal list, which starts at x 10
     s.shadow(rrect(x, y, w, h, 28), dy=6)
     s.add(rrect(x, y, w, h, 28, fill=pal.CHALKBOARD, stroke=pal.darker(pal.CHALKBOARD, 0.4), sw=7))
     for cx, cy, rx, ry, o in ((170, 250, 150, 60, 0.035), (520, 560, 170, 70, 0.03), (400, 140, 120, 40, 0.03)):
