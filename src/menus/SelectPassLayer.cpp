@@ -2,22 +2,14 @@
 
 #include <cstdio>
 
-#include "base/Log.h"
 #include "common/GameHelpers.h"
+#include "crossword/LevelView.h"
 #include "data/UserData.h"
+#include "menus/ListLayer.h"
 #include "menus/MenuCommon.h"
 #include "menus/StartLayer.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
-
-#if __has_include("menus/ListLayer.h")
-#include "menus/ListLayer.h"
-#define TAMU_HAVE_LIST_LAYER 1
-#endif
-#if __has_include("crossword/LevelView.h")
-#include "crossword/LevelView.h"
-#define TAMU_HAVE_LEVEL_VIEW 1
-#endif
 
 using namespace eng;
 
@@ -79,19 +71,8 @@ void SelectPassLayer::addGradeState(int index, bool enabled) {
 void SelectPassLayer::handleSel(MenuItem* sender) {
     g_playSound("btn_click.mp3");
     int tag = sender->tag();
-    if (tag == kFirstButtonTag) {
-#ifdef TAMU_HAVE_LEVEL_VIEW
-        g_replaceScreen(LevelView::create(1), TransitionKind::PageTurnForward);
-#else
-        logInfo("the crossword level map is not there yet");
-#endif
-        return;
-    }
-#ifdef TAMU_HAVE_LIST_LAYER
-    g_replaceScreen(ListLayer::create(tag - kFirstButtonTag), TransitionKind::Fade);
-#else
-    logInfo("the chapter list of grade " + std::to_string(tag - kFirstButtonTag) + " is not there yet");
-#endif
+    if (tag == kFirstButtonTag) g_replaceScreen(LevelView::create(1), TransitionKind::PageTurnForward);
+    else g_replaceScreen(ListLayer::create(tag - kFirstButtonTag), TransitionKind::Fade);
 }
 
 void SelectPassLayer::mykeyBackClicked() {
