@@ -10,6 +10,8 @@ PLAY_PACKAGES=(
   cmake ninja-build g++ pkg-config python3
   # the game: window, pictures, text, sound; the bundled face comes from fonts-liberation
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-liberation
+  # the answer history
+  libsqlite3-dev
   # the host bridge speaks JNI: jni.h and, for its tests, a real JVM (FindJNI looks for
   # default-java)
   openjdk-17-jdk-headless default-jdk-headless
@@ -23,6 +25,8 @@ TEST_PACKAGES=(
   xvfb xdotool
   # the browser build (Emscripten) and its test in a real browser
   emscripten chromium
+  # SQLite's single-file source for the browser build, made from Debian's source package
+  dpkg-dev tcl
 )
 
 PACKAGES=("${PLAY_PACKAGES[@]}")
@@ -32,11 +36,14 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
 
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+# The browser build compiles SQLite in; its source is made once from Debian's package.
+[ "${1:-all}" = "play" ] || "$(dirname "$0")/sqlite/make_amalgamation.sh"

@@ -13,6 +13,7 @@ WEB=$ROOT/platform/backend/web
 export NODE_PATH=/usr/share/nodejs
 
 command -v emcmake >/dev/null || { echo "build_web: emscripten is missing (tools/install-deps.sh)" >&2; exit 2; }
+"$ROOT/tools/sqlite/make_amalgamation.sh"  # SQLite is compiled in; made once from Debian's source
 emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" --target tamu -j "$(nproc)"
 
