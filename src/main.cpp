@@ -3,14 +3,17 @@
 //   tamu --headless [--seed N] [--data-dir DIR] --script FILE|-
 //                                         play from a script without a window
 //   --assets DIR                          where the game's pictures and sounds are
+//   tamu --help                           every option (app/CommandLine.h reads them)
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/AppDelegate.h"
+#include "app/CommandLine.h"
 #include "app/GalleryWriter.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "resources/Assets.h"
@@ -41,33 +44,23 @@ std::string findAssets(const std::string& given) {
 #endif
 }
 
-int usage() {
-    std::cerr << "usage: tamu [--headless [--seed N] [--data-dir DIR] --script FILE|-] "
-                 "[--gallery DIR] [--assets DIR]\n";
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::SdlOptions options;
-    std::string assets, galleryDir;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") options.headless = true;
-        else if (a == "--script" && value(v)) options.scriptPath = v;
-        else if (a == "--seed" && value(v)) options.seed = std::atoll(v.c_str());
-        else if (a == "--data-dir" && value(v)) options.settingsPath = v + "/settings.txt";
-        else if (a == "--assets" && value(v)) assets = v;
-        else if (a == "--gallery" && value(v)) galleryDir = v;
-        else return usage();
+    CommandLine cl = g_parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (cl.action) {
+        case CommandLine::Action::Help: std::cout << g_usageText(); return 0;
+        case CommandLine::Action::Version: std::cout << g_versionText(); return 0;
+        case CommandLine::Action::Error: std::cerr << "tamu: " << cl.error << "\n"; return 2;
+        case CommandLine::Action::Play: break;
     }
+    eng::SdlOptions options;
+    options.headless = cl.headless;
+    options.scriptPath = cl.scriptPath;
+    options.seed = cl.seed;
+    if (!cl.dataDir.empty()) options.settingsPath = cl.dataDir + "/settings.txt";
+    const std::string& assets = cl.assets;
+    const std::string& galleryDir = cl.galleryDir;
     eng::Assets::setRoot(findAssets(assets));
     if (!options.settingsPath.empty()) {
         std::string dir = options.settingsPath.substr(0, options.settingsPath.rfind('/'));
@@ -83,7 +76,6 @@ int main(int argc, char** argv) {
         if (!platform.startHeadless()) return 2;
         return g_writeGallery(app, [&](const std::string& p) { return platform.screenshot(p); }, galleryDir);
     }
-    if (options.headless && options.scriptPath.empty()) return usage();
     eng::SdlPlatform platform(options);
     return platform.run(app);
 }

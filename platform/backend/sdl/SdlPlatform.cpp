@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "app/ScriptDriver.h"
 #include "audio/Audio.h"
@@ -131,15 +132,29 @@ int SdlPlatform::runScript(Application& app) {
     return failures ? 1 : 0;
 }
 
+// SDL quietly falls back to a driver that draws nowhere when no display answers; the game
+// would then run invisibly for ever. Those drivers count only when asked for by name.
+static bool windowDriverIsUsable(const char* driver) {
+    if (!driver) return false;
+    std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 int SdlPlatform::runWindowed(Application& app) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "tamu: no display to open a window on (" << SDL_GetError() << ").\n"
+    bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (started) sdlStarted_ = true;
+    if (!started || !windowDriverIsUsable(SDL_GetCurrentVideoDriver())) {
+        std::cerr << "tamu: no display to open a window on ("
+                  << (started ? std::string("only SDL's ") + SDL_GetCurrentVideoDriver() + " driver answered"
+                              : std::string(SDL_GetError()))
+                  << ").\n"
                   << "Run it headless instead, for example:\n"
                   << "  tamu --headless --script play.txt     (commands: wait, tap, drag, back, shot, dump)\n"
                   << "  echo 'wait 1' | tamu --headless --script -\n";
         return 2;
     }
-    sdlStarted_ = true;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     setViewProvider(this);
     setUpSettings();
