@@ -1,11 +1,13 @@
 #include "app/ScriptDriver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <iomanip>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "base/Log.h"
 #include "scene/Director.h"
@@ -55,19 +57,23 @@ std::string jsonEscape(const std::string& s) {
     return o.str();
 }
 
+std::string jsonNumber(double v) {
+    // JSON has no NaN or infinity; a node that somehow has one must not break the reader.
+    if (!std::isfinite(v)) return "null";
+    std::ostringstream o;
+    double r = std::round(v * 10) / 10;
+    if (r == std::floor(r) && std::fabs(r) < 1e15) o << static_cast<long long>(r);
+    else o << std::fixed << std::setprecision(1) << r;
+    return o.str();
+}
+
 namespace {
 void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWorld, std::ostream& out) {
     Transform world = parentWorld * n->nodeToParentTransform();
     Size s = n->contentSize();
     Rect box = world.applyToRect(Rect(0, 0, s.width, s.height));
     bool visible = parentVisible && n->isVisible();
-    auto num = [](float v) {
-        std::ostringstream o;
-        float r = std::round(v * 10) / 10;
-        if (r == std::floor(r)) o << static_cast<long>(r);
-        else o << std::fixed << std::setprecision(1) << r;
-        return o.str();
-    };
+    auto num = [](float v) { return jsonNumber(v); };
     out << "{\"depth\":" << depth << ",\"class\":\"" << jsonEscape(n->className()) << "\",\"tag\":" << n->tag()
         << ",\"z\":" << n->zOrder() << ",\"x\":" << num(box.midX()) << ",\"y\":" << num(box.midY())
         << ",\"w\":" << num(box.size.width) << ",\"h\":" << num(box.size.height)
@@ -90,41 +96,101 @@ void dumpSceneTree(Node* root, std::ostream& out) {
 
 void ScriptDriver::dump() { dumpSceneTree(Director::instance().runningScene(), out_); }
 
+namespace {
+
+// Coordinates a script may name: the screen is 720 x 1280, and a touch a little off it is
+// still a touch, but numbers far beyond it can only break the arithmetic of what they move.
+constexpr double kMaxCoordinate = 10000;
+constexpr double kMaxWait = 24 * 3600;  // one virtual day
+constexpr double kMaxDrag = 60;
+
+// One command's words after its name, read strictly: every word must be a whole number
+// ("3abc" is not 3), and no word may be left over.
+class Arguments {
+public:
+    explicit Arguments(std::istringstream& in) {
+        for (std::string w; in >> w;) words_.push_back(w);
+    }
+    size_t count() const { return words_.size(); }
+    const std::string& word(size_t i) const { return words_[i]; }
+    // The i-th word as a finite number in [lo, hi]; otherwise `problem` says why.
+    bool number(size_t i, double lo, double hi, double& out, std::string& problem) const {
+        const std::string& w = words_[i];
+        char* end = nullptr;
+        out = std::strtod(w.c_str(), &end);
+        if (w.empty() || end != w.c_str() + w.size()) problem = "'" + w + "' is not a number";
+        else if (!std::isfinite(out) || out < lo || out > hi)
+            problem = "'" + w + "' is outside " + formatRange(lo, hi);
+        else return true;
+        return false;
+    }
+
+private:
+    static std::string formatRange(double lo, double hi) {
+        std::ostringstream o;
+        o << lo << " .. " << hi;
+        return o.str();
+    }
+    std::vector<std::string> words_;
+};
+
+}  // namespace
+
 bool ScriptDriver::run(const std::string& rawLine) {
     std::string line = rawLine.substr(0, rawLine.find('#'));
     std::istringstream in(line);
     std::string cmd;
     if (!(in >> cmd)) return true;  // blank or comment
+    Arguments args(in);
+    auto refuse = [&](const std::string& why) {
+        logError("script: " + cmd + ": " + why + ": " + rawLine);
+        return false;
+    };
+    // Reads `n` numbers (or n - 1 when the last may be left out) within the ranges given.
+    auto numbers = [&](const char* usage, std::initializer_list<std::pair<double, double>> ranges, size_t optional,
+                       std::vector<double>& out) {
+        if (args.count() + optional < ranges.size() || args.count() > ranges.size())
+            return refuse(std::string("needs ") + usage);
+        size_t i = 0;
+        for (auto [lo, hi] : ranges) {
+            if (i == args.count()) break;
+            double v = 0;
+            std::string problem;
+            if (!args.number(i, lo, hi, v, problem)) return refuse(problem);
+            out.push_back(v);
+            ++i;
+        }
+        return true;
+    };
+    constexpr std::pair<double, double> kCoord{-kMaxCoordinate, kMaxCoordinate};
     Director& d = Director::instance();
+    std::vector<double> v;
     if (cmd == "wait") {
-        double s = 0;
-        if (!(in >> s) || s < 0 || s > 24 * 3600) { logError("script: wait needs seconds: " + rawLine); return false; }
-        advance(s);
+        if (!numbers("seconds", {{0, kMaxWait}}, 0, v)) return false;
+        advance(v[0]);
     } else if (cmd == "tap") {
-        float x, y;
-        if (!(in >> x >> y)) { logError("script: tap needs x y: " + rawLine); return false; }
-        tap({x, y});
+        if (!numbers("x y", {kCoord, kCoord}, 0, v)) return false;
+        tap({float(v[0]), float(v[1])});
     } else if (cmd == "drag") {
-        float x0, y0, x1, y1;
-        double s = 0.3;
-        if (!(in >> x0 >> y0 >> x1 >> y1)) { logError("script: drag needs x0 y0 x1 y1 [seconds]: " + rawLine); return false; }
-        in >> s;
-        drag({x0, y0}, {x1, y1}, std::clamp(s, 0.0, 60.0));
+        if (!numbers("x0 y0 x1 y1 [seconds]", {kCoord, kCoord, kCoord, kCoord, {0, kMaxDrag}}, 1, v)) return false;
+        drag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, v.size() > 4 ? v[4] : 0.3);
+    } else if (cmd == "shot") {
+        if (args.count() != 1) return refuse("needs one file name");
+        if (!shot_ || !shot_(args.word(0))) return refuse("could not write " + args.word(0));
+    } else if (args.count() != 0) {
+        return refuse(cmd == "back" || cmd == "background" || cmd == "foreground" || cmd == "dump"
+                          ? "takes no arguments"
+                          : "unknown command");
     } else if (cmd == "back") {
         d.keyReleased(KeyCode::Back);
     } else if (cmd == "background") {
         app_.applicationDidEnterBackground();
     } else if (cmd == "foreground") {
         app_.applicationWillEnterForeground();
-    } else if (cmd == "shot") {
-        std::string path;
-        if (!(in >> path)) { logError("script: shot needs a file name: " + rawLine); return false; }
-        if (!shot_ || !shot_(path)) { logError("script: could not write " + path); return false; }
     } else if (cmd == "dump") {
         dump();
     } else {
-        logError("script: unknown command: " + rawLine);
-        return false;
+        return refuse("unknown command");
     }
     return true;
 }

@@ -6,7 +6,9 @@
 //   background / foreground   the app leaves and comes back
 //   shot file.png             what the screen shows now, as a PNG
 //   dump                      the scene tree as JSON lines, then {"end":true}
-// Blank lines and lines starting with # are skipped.
+// Blank lines and lines starting with # are skipped. A command with a word that is not a
+// number, a number out of range (coordinates beyond +-10000, a wait beyond a day, a drag
+// beyond a minute) or a word too many is refused with a log line and changes nothing.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -44,5 +46,7 @@ private:
 // One JSON object per visible-or-not node, in draw order (what `dump` prints).
 void dumpSceneTree(Node* root, std::ostream& out);
 std::string jsonEscape(const std::string& s);
+// A number as dump prints it: one decimal at most, and null for NaN or infinity.
+std::string jsonNumber(double v);
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "scene/DrawContext.h"
 
 namespace eng {
@@ -44,6 +45,12 @@ void ScrollView::setContainer(Node* c) {
 Vec2 ScrollView::contentOffset() const { return container_->position(); }
 
 void ScrollView::setContentOffset(Vec2 offset) {
+    // A non-finite offset (a touch far off the screen overflowing a difference) would stay
+    // for good: every later move and page snap starts from it. Keep the last good one.
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+        logWarning("scroll view: ignored a non-finite content offset");
+        return;
+    }
     if (direction_ == ScrollDirection::Vertical) offset.x = container_->position().x;
     if (direction_ == ScrollDirection::Horizontal) offset.y = container_->position().y;
     container_->setPosition(offset);
