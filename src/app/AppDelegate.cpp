@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "base/Clock.h"
 #include "data/UserData.h"
 #include "menus/StartLayer.h"

@@ -7,9 +7,9 @@
 #include "common/GameHelpers.h"
 #include "crossword/LsTouch.h"
 #include "data/UserData.h"
-#include "menus/MenuCommon.h"
-#include "menus/SelectPassLayer.h"
-#include "menus/kora_LoadingScene.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
+#include "crossword/kora_LoadingScene.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -198,11 +198,11 @@ void LevelView::onTouchCancelled(const Touch&) { adjustScrollView(0); }
 void LevelView::returnMain(MenuItem*) {
     g_playSound("click.mp3");
     g_playSound("btn_click.mp3");
-    g_replaceScreen(SelectPassLayer::create(), TransitionKind::PageTurnBackward);
+    g_showGradeSelect(TransitionKind::PageTurnBackward);
 }
 
 void LevelView::mykeyBackClicked(KeyCode key) {
     if (key != KeyCode::Back) return;
     g_playSound("btn_click.mp3");
-    g_replaceScreen(SelectPassLayer::create(), TransitionKind::Fade);
+    g_showGradeSelect(TransitionKind::Fade);
 }

@@ -9,8 +9,8 @@
 #include "crossword/kora_GameLayer.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "menus/MenuCommon.h"
-#include "menus/SelectPassLayer.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -166,7 +166,7 @@ void kora_FinishDlgLayer::nextGame(MenuItem*) {
 
 void kora_FinishDlgLayer::jumpToTitle(MenuItem*) {
     g_playSound("btn_click.mp3");
-    g_replaceScreen(SelectPassLayer::create(), TransitionKind::PageTurnBackward);
+    g_showGradeSelect(TransitionKind::PageTurnBackward);
 }
 
 void kora_FinishDlgLayer::toMarket(MenuItem*) { g_marketClick(); }

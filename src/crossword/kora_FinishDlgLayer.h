@@ -4,7 +4,7 @@
 // replay, go on, leave, rate and share. Modal: it claims every touch.
 #pragma once
 #include "crossword/KORA_FINISH_DLG_PARA.h"
-#include "menus/ModalDialogLayer.h"
+#include "common/ModalDialogLayer.h"
 
 class kora_FinishDlgLayer : public ModalDialogLayer {
 public:

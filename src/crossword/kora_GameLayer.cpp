@@ -12,12 +12,11 @@
 #include "crossword/kora_FinishDlgLayer.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "menus/MenuCommon.h"
-#include "menus/SelectPassLayer.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
-#include "menus/SimpleDlgLayer.h"
 
 using namespace eng;
 
@@ -159,7 +158,7 @@ void kora_GameLayer::returnMainMenu(MenuItem*) { mykeyBackClicked(KeyCode::Back)
 void kora_GameLayer::mykeyBackClicked(KeyCode key) {
     if (key != KeyCode::Back) return;
     g_playSound("btn_click.mp3");
-    g_replaceScreen(SelectPassLayer::create(), TransitionKind::PageTurnBackward);
+    g_showGradeSelect(TransitionKind::PageTurnBackward);
 }
 
 void kora_GameLayer::addToSelectedSeqArr(ChengYu_Box* cell, int) {
@@ -268,5 +267,5 @@ void kora_GameLayer::showNormalTip(const char*, Vec2) {
 }
 
 void kora_GameLayer::showGoodMarkDlg() {
-    if (auto prompt = SimpleDlgLayer::create()) addChild(prompt, kDialogZOrder, kRatingPromptTag);
+    g_showRatingPrompt(this);
 }

@@ -9,7 +9,7 @@
 
 #include "crossword/ChengYu.h"
 #include "crossword/ChengYu_Box.h"
-#include "menus/PassPara.h"
+#include "common/PassPara.h"
 #include "resources/PropertyList.h"
 #include "scene/Layer.h"
 #include "ui/Menu.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "actions/Action.h"
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "common/GameHelpers.h"

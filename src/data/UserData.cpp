@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "base/Log.h"
 #include "storage/Settings.h"
 

@@ -5,8 +5,8 @@
 #include "base/Log.h"
 #include "common/Sound.h"
 #include "data/UserData.h"
-#include "menus/LoadingScene.h"
-#include "menus/MenuCommon.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
 #include "menus/SelectPassLayer.h"
 #include "quiz/Curriculum.h"
 #include "scene/Director.h"
@@ -132,7 +132,7 @@ void ListLayer::tableCellTouched(TableView*, TableViewCell* cell) {
     }
     g_playSound("btn_click.mp3");
     PassPara para{grade, chapter};
-    if (auto loading = LoadingScene::sceneWithTargetPara(para)) Director::instance().replaceScene(loading);
+    g_startChapter(para);
 }
 
 void ListLayer::scrollViewDidScroll(ScrollView* view) {

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "common/GameHelpers.h"
-#include "crossword/LevelView.h"
+#include "common/Navigation.h"
 #include "data/UserData.h"
 #include "menus/ListLayer.h"
-#include "menus/MenuCommon.h"
+#include "common/ScreenCommon.h"
 #include "menus/StartLayer.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -71,7 +71,7 @@ void SelectPassLayer::addGradeState(int index, bool enabled) {
 void SelectPassLayer::handleSel(MenuItem* sender) {
     g_playSound("btn_click.mp3");
     int tag = sender->tag();
-    if (tag == kFirstButtonTag) g_replaceScreen(LevelView::create(1), TransitionKind::PageTurnForward);
+    if (tag == kFirstButtonTag) g_showLevelMap();
     else g_replaceScreen(ListLayer::create(tag - kFirstButtonTag), TransitionKind::Fade);
 }
 

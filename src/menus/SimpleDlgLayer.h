@@ -2,7 +2,7 @@
 // opens the market page (and earns crossword points) and is remembered, so the prompt
 // is not offered again; cancelling just closes it. It claims every touch while open.
 #pragma once
-#include "menus/ModalDialogLayer.h"
+#include "common/ModalDialogLayer.h"
 
 class SimpleDlgLayer : public ModalDialogLayer {
 public:

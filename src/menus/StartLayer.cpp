@@ -4,7 +4,7 @@
 #include "audio/Audio.h"
 #include "common/GameHelpers.h"
 #include "host/HostBridge.h"
-#include "menus/MenuCommon.h"
+#include "common/ScreenCommon.h"
 #include "menus/SelectPassLayer.h"
 #include "menus/UserLineDlgLayer.h"
 #include "scene/Director.h"

@@ -1,6 +1,6 @@
 #include "menus/UserLineDlgLayer.h"
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "menus/wScrollLabel.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "menus/ModalDialogLayer.h"
+#include "common/ModalDialogLayer.h"
 
 class UserLineDlgLayer : public ModalDialogLayer {
 public:

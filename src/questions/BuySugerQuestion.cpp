@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "questions/ShuffledTextOptions.h"

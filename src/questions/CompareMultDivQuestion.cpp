@@ -1,6 +1,6 @@
 #include "questions/CompareMultDivQuestion.h"
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/FitText.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"

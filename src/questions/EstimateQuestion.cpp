@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/FitText.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"

@@ -1,6 +1,6 @@
 #include "questions/GraphMultDivQuestion.h"
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/NumberDiagram.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"

@@ -1,6 +1,6 @@
 #include "questions/PeriQuestion.h"
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/PlaneFigure.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"

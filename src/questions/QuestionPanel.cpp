@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "common/Random.h"
 #include "quiz/GameLayer.h"
 #include "quiz/Question.h"

@@ -1,6 +1,6 @@
 #include "questions/TwoEquationMulDivQuestion.h"
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "quiz/Curriculum.h"

@@ -1,6 +1,6 @@
 #include "questions/WhatDayQuestion.h"
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/CyclicNameOptions.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"

@@ -9,8 +9,8 @@
 #include "common/Sound.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "menus/ListLayer.h"
-#include "menus/MenuCommon.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
 #include "quiz/GameLayer.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
@@ -191,7 +191,7 @@ void FinishDlgLayer::nextGame(MenuItem*) {
 
 void FinishDlgLayer::jumpToTitle(MenuItem*) {
     g_playSound("btn_click.mp3");
-    g_replaceScreen(ListLayer::create(para.grade), TransitionKind::Fade);
+    g_showChapterList(para.grade);
 }
 
 void FinishDlgLayer::toMarket(MenuItem*) { g_marketClick(); }

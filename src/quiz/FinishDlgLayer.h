@@ -4,7 +4,7 @@
 // next chapter and saves. The game-over form scores 0, offers only a restart and saves
 // nothing. It claims every touch while it is open.
 #pragma once
-#include "menus/ModalDialogLayer.h"
+#include "common/ModalDialogLayer.h"
 
 struct FINISH_DLG_PARA {
     int grade = 1;

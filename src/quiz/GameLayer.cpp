@@ -8,10 +8,8 @@
 #include "common/Sound.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "menus/ListLayer.h"
-#include "menus/MenuCommon.h"
-#include "menus/SelectPassLayer.h"
-#include "menus/SimpleDlgLayer.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
 #include "quiz/FinishDlgLayer.h"
@@ -133,7 +131,7 @@ void GameLayer::internalNextPass() {
         logWarning("grade " + std::to_string(grade) + " chapter " + std::to_string(chapterIndex) +
                    " cannot be played yet: its questions are not there yet (" + missing.substr(missing.empty() ? 0 : 1) +
                    ")");
-        g_replaceScreen(ListLayer::create(grade), TransitionKind::Fade);
+        g_showChapterList(grade);
         return;
     }
     chapter = std::make_unique<Chapter>(this);
@@ -146,12 +144,12 @@ void GameLayer::restart(MenuItem*) { internalNextPass(); }
 void GameLayer::nextPass() {
     ++chapterIndex;
     if (chapterIndex <= kChaptersPerGrade) internalNextPass();
-    else g_replaceScreen(SelectPassLayer::create(), TransitionKind::Fade);
+    else g_showGradeSelect(TransitionKind::Fade);
 }
 
 void GameLayer::returnUp(MenuItem*) {
     g_playSound("btn_click.mp3");
-    g_replaceScreen(ListLayer::create(grade), TransitionKind::Fade);
+    g_showChapterList(grade);
 }
 
 void GameLayer::returnMainMenu(MenuItem* sender) { returnUp(sender); }
@@ -234,7 +232,7 @@ void GameLayer::openResultDialog(bool gameOver) {
 }
 
 void GameLayer::showGoodMarkDlg() {
-    if (auto prompt = SimpleDlgLayer::create()) addChild(prompt, kDialogZOrder, kRatingPromptTag);
+    g_showRatingPrompt(this);
 }
 
 void GameLayer::showADS2() {

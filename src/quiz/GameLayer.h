@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "menus/PassPara.h"
+#include "common/PassPara.h"
 #include "scene/Layer.h"
 #include "ui/Menu.h"
 

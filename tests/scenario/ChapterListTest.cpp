@@ -3,7 +3,7 @@
 
 #include "data/UserData.h"
 #include "menus/ListLayer.h"
-#include "menus/LoadingScene.h"
+#include "quiz/LoadingScene.h"
 #include "quiz/Curriculum.h"
 #include "quiz/GameLayer.h"
 #include "support/GameFixture.h"

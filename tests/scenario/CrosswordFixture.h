@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "crossword/kora_FinishDlgLayer.h"
 #include "crossword/kora_GameLayer.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "menus/MenuCommon.h"
+#include "common/ScreenCommon.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
 

@@ -6,7 +6,7 @@
 #include "crossword/LsTouch.h"
 #include "crossword/kora_GameLayer.h"
 #include "data/UserData.h"
-#include "menus/kora_LoadingScene.h"
+#include "crossword/kora_LoadingScene.h"
 #include "support/GameFixture.h"
 
 namespace {

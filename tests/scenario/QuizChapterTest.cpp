@@ -4,7 +4,7 @@
 
 #include "data/UserData.h"
 #include "menus/ListLayer.h"
-#include "menus/MenuCommon.h"
+#include "common/ScreenCommon.h"
 #include "quiz/Curriculum.h"
 #include "quiz/Chapter.h"
 #include "quiz/FinishDlgLayer.h"

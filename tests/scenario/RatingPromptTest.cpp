@@ -4,7 +4,7 @@
 
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "menus/MenuCommon.h"
+#include "common/ScreenCommon.h"
 #include "menus/SimpleDlgLayer.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"

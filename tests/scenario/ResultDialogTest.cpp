@@ -4,7 +4,7 @@
 
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "menus/MenuCommon.h"
+#include "common/ScreenCommon.h"
 #include "quiz/FinishDlgLayer.h"
 #include "quiz/GameLayer.h"
 #include "resources/SpriteFrameCache.h"

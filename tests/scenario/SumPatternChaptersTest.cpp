@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "menus/MenuCommon.h"
+#include "common/ScreenCommon.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
 #include "quiz/FinishDlgLayer.h"

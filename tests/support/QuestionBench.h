@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "quiz/GameLayer.h"
 #include "quiz/MyOptionItem.h"
 #include "quiz/Question.h"

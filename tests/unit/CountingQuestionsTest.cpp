@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/BigSmallNumQuestion.h"
 #include "questions/CompareQuestion.h"
 #include "questions/CountCubeQuestion.h"

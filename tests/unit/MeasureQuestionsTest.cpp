@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/AreaQuestion.h"
 #include "questions/LongLineQuestion.h"
 #include "questions/PeriQuestion.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "crossword/Calculate.h"
 #include "questions/AddSubMulDivQuestion.h"
 #include "questions/CompareMultDivQuestion.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "support/LogCapture.h"

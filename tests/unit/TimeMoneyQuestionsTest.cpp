@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "questions/BuySugerQuestion.h"
 #include "questions/CyclicNameOptions.h"
 #include "questions/QuestionPanel.h"

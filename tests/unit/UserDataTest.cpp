@@ -2,7 +2,7 @@
 // reads back, what a finished chapter writes, and the repair of damaged stored numbers.
 #include <gtest/gtest.h>
 
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 #include "data/UserData.h"
 #include "storage/Settings.h"
 #include "support/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "menus/ModalDialogLayer.h"
+#include "common/ModalDialogLayer.h"
 
 void ModalDialogLayer::setUpModalTouches(eng::Menu* dialogMenu) {
     menu = eng::Ptr<eng::Menu>(dialogMenu);

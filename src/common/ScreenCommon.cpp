@@ -1,4 +1,4 @@
-#include "menus/MenuCommon.h"
+#include "common/ScreenCommon.h"
 
 #include "scene/ParticleSystem.h"
 

@@ -1,4 +1,4 @@
-#include "app/StringDictionary.h"
+#include "common/StringDictionary.h"
 
 #include "base/Log.h"
 

@@ -1,0 +1,23 @@
+#include "common/Navigation.h"
+
+#include "common/ScreenCommon.h"
+#include "crossword/LevelView.h"
+#include "menus/ListLayer.h"
+#include "menus/SelectPassLayer.h"
+#include "menus/SimpleDlgLayer.h"
+#include "quiz/LoadingScene.h"
+
+void g_showGradeSelect(eng::TransitionKind transition) { g_replaceScreen(SelectPassLayer::create(), transition); }
+
+void g_showChapterList(int grade) { g_replaceScreen(ListLayer::create(grade), eng::TransitionKind::Fade); }
+
+void g_showLevelMap() { g_replaceScreen(LevelView::create(1), eng::TransitionKind::PageTurnForward); }
+
+void g_startChapter(PassPara para) {
+    if (auto loading = LoadingScene::sceneWithTargetPara(para)) eng::Director::instance().replaceScene(loading);
+}
+
+void g_showRatingPrompt(eng::Node* screen) {
+    if (!screen) return;
+    if (auto prompt = SimpleDlgLayer::create()) screen->addChild(prompt, kDialogZOrder, kRatingPromptTag);
+}

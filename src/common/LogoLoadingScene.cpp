@@ -1,0 +1,21 @@
+#include "common/LogoLoadingScene.h"
+
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+bool LogoLoadingScene::initWithTargetScenePara(PassPara& para) {
+    para_ = para;
+    Size win = Director::instance().designSize();
+    auto logo = Sprite::createWithFile("myLogo.png");
+    logo->setPosition(win.width * 0.5f, win.height * 0.6f);
+    addChild(logo);
+    scheduleUpdate();
+    return true;
+}
+
+void LogoLoadingScene::update(float) {
+    unscheduleAll();  // the update runs once
+    showTarget();
+}

@@ -1,0 +1,28 @@
+// The logo shown for the moment it takes to build a play screen. It keeps the choice made
+// on a list or map and, on its first frame, hands it to `showTarget`, which builds the
+// play screen of its mode and replaces the running scene with it.
+#pragma once
+#include "common/PassPara.h"
+#include "scene/Layer.h"
+
+class LogoLoadingScene : public eng::Scene {
+public:
+    bool initWithTargetScenePara(PassPara& para);
+    void update(float dt) override;
+
+    const PassPara& targetPara() const { return para_; }
+
+protected:
+    virtual void showTarget() = 0;
+
+    // A scene of type T holding `para`, or null when it could not be built.
+    template <class T>
+    static eng::Ptr<T> createFor(PassPara& para) {
+        auto scene = eng::make<T>();
+        if (!scene->initWithTargetScenePara(para)) return nullptr;
+        return scene;
+    }
+
+private:
+    PassPara para_;
+};

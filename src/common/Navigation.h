@@ -1,0 +1,21 @@
+// Where a screen sends the child when the next screen belongs to another folder: the
+// quiz, the crossword and the menus never include each other's screens, they ask here.
+// app/Navigation.cpp, the one place that knows every screen, defines these.
+#pragma once
+#include "common/PassPara.h"
+#include "scene/Director.h"
+
+namespace eng {
+class Node;
+}
+
+// The grade selection (puzzles, grade 1, grade 2).
+void g_showGradeSelect(eng::TransitionKind transition);
+// A grade's chapter list, fading in.
+void g_showChapterList(int grade);
+// The crossword's level map at its first page, turning the page forward.
+void g_showLevelMap();
+// The quiz chapter `para` names, through the logo scene.
+void g_startChapter(PassPara para);
+// The rating prompt over `screen`, unless `screen` is null.
+void g_showRatingPrompt(eng::Node* screen);
