@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/GalleryWriter.h"
 #include "backend/sdl/SdlPlatform.h"
+#include "resources/AssetLocation.h"
 #include "resources/Assets.h"
 
 namespace {
@@ -30,18 +31,17 @@ std::string executableDir() {
     return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
-bool isDirectory(const std::string& p) { return access((p + "/strData.xml").c_str(), R_OK) == 0; }
-
+// --assets, then $TAMU_ASSETS, then the places an installed or built game keeps them.
 std::string findAssets(const std::string& given) {
-    if (!given.empty()) return given;
-    if (const char* env = std::getenv("TAMU_ASSETS"); env && *env) return env;
-    std::string beside = executableDir() + "/assets";
-    if (isDirectory(beside)) return beside;
+    eng::AssetPlaces places = eng::AssetPlaces::fromEnvironment("TAMU_ASSETS");
+    places.given = given;
+    places.programDir = executableDir();
+    places.dataName = "tamu";
 #ifdef TAMU_SOURCE_ASSETS
-    return TAMU_SOURCE_ASSETS;
-#else
-    return "assets";
+    places.buildDir = TAMU_BUILD_PROGRAM_DIR;
+    places.sourceAssets = TAMU_SOURCE_ASSETS;
 #endif
+    return eng::findAssetRoot(places, "strData.xml");
 }
 
 }  // namespace

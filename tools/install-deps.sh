@@ -27,6 +27,8 @@ TEST_PACKAGES=(
   emscripten chromium
   # SQLite's single-file source for the browser build, made from Debian's source package
   dpkg-dev tcl
+  # the Debian package and the desktop files' checks
+  lintian desktop-file-utils appstream
 )
 
 PACKAGES=("${PLAY_PACKAGES[@]}")
