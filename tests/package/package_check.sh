@@ -28,8 +28,8 @@ cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$work/build" -j "$(nproc)" >/dev/null
 cmake --install "$work/build" --prefix "$work/prefix" >/dev/null
 
-# The package of the same program, with the fonts linked to fonts-liberation's.
-cmake -DTAMU_LINK_SYSTEM_FONTS=ON "$work/build" >/dev/null
+# The package of the same program, in Debian's layout (games/, fonts-liberation's fonts).
+cmake -DTAMU_DEBIAN_LAYOUT=ON "$work/build" >/dev/null
 (cd "$work/build" && cpack -G DEB >/dev/null)
 cp "$work"/build/tamu_*.deb "$OUT/"
 deb=$(ls "$OUT"/tamu_*.deb)
@@ -76,10 +76,13 @@ unexpected=$(grep -E '^W:' "$OUT/lintian.txt" | awk '{print $3}' | sort -u |
 [ -z "$unexpected" ] || { echo "package check: new lintian warnings: $unexpected"; exit 1; }
 
 dpkg-deb -x "$deb" "$work/root"
+# The package links its fonts to fonts-liberation's (a dependency): put this machine's
+# copy of that package's faces into the scratch root, as installing it would.
+dpkg -L fonts-liberation | grep 'LiberationSans-\(Regular\|Bold\)\.ttf$' | xargs -I{} cp --parents {} "$work/root/"
 desktop-file-validate "$work/root/usr/share/applications/org.tamu.Tamu.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.tamu.Tamu.metainfo.xml"
 man -l "$work/root/usr/share/man/man6/tamu.6.gz" > /dev/null
 
 echo "package check: the unpacked package, run from /"
-play "$work/root/usr/bin/tamu" "$OUT/deb" XDG_DATA_DIRS=/nonexistent
+play "$work/root/usr/games/tamu" "$OUT/deb" XDG_DATA_DIRS=/nonexistent
 echo "package check: passed (package, shots and logs in $OUT)"
