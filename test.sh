@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: unit and scenario
-# tests, the host bridge against a real Java VM, the same tests again under
+# tests, the host bridge against a real Java VM, the game in a window, the installed game
+# and its Debian package, the web build in Chromium, the same tests again under
 # AddressSanitizer + LeakSanitizer + UBSan, and the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,6 +15,9 @@ ctest --test-dir build --output-on-failure -j "$JOBS"
 
 echo "== the game in a real window (virtual display)"
 tests/window/window_check.sh build
+
+echo "== installed from a fresh clone, and the Debian package (lintian, desktop and AppStream data)"
+tests/package/package_check.sh build/package
 
 echo "== web build in a real Chromium"
 tests/web/run_web_tests.sh

@@ -19,7 +19,8 @@ rm -rf "$OUT"/*
 echo "package check: building a fresh clone"
 git clone --quiet --no-hardlinks "$ROOT" "$work/src"
 # The flags a Debian package build uses (hardening: fortified functions, read-only
-# relocations, stack protector).
+# relocations bound at load, stack protector).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export CFLAGS="$(dpkg-buildflags --get CFLAGS)" CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS)"
 export CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)" LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 CXXFLAGS="$CXXFLAGS $CPPFLAGS"
@@ -68,7 +69,7 @@ dpkg-deb --field "$deb" Package Version Section Depends | tee "$OUT/control.txt"
 grep -q '^Section: games$' "$OUT/control.txt"
 grep -q '^Depends:.*libsdl2-2.0-0' "$OUT/control.txt" || { echo "package check: no library dependencies"; exit 1; }
 # No errors; the warnings kept are listed (with their reasons) in tests/package/lintian-kept.txt.
-lintian --no-tag-display-limit "$deb" > "$OUT/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" > "$OUT/lintian.txt" 2>&1 || true
 cat "$OUT/lintian.txt"
 if grep -q '^E:' "$OUT/lintian.txt"; then echo "package check: lintian found errors"; exit 1; fi
 unexpected=$(grep -E '^W:' "$OUT/lintian.txt" | awk '{print $3}' | sort -u |
