@@ -19,8 +19,12 @@ PLAY_PACKAGES=(
 TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  # remaking the assets: vector pictures, packing, MP3 encoding
-  librsvg2-bin imagemagick lame
+  # remaking the assets: vector pictures, packing, MP3 encoding, the voice (flite's
+  # voices and sox for trimming and levelling the clips)
+  librsvg2-bin imagemagick lame flite sox
+  # hearing the voice clips in the speech test: a speech recogniser with its US English
+  # model, and an MP3 decoder to feed it
+  pocketsphinx pocketsphinx-en-us mpg123
   # a real window on a virtual display, for checks without a screen
   xvfb xdotool
   # the browser build (Emscripten) and its test in a real browser

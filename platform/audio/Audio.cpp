@@ -15,7 +15,17 @@ void Audio::setDevice(std::unique_ptr<AudioDevice> device) { device_ = std::move
 void Audio::record(AudioRequest r) {
     // A long session must not grow without bound; tests clear the list between steps.
     if (requests_.size() > 10000) requests_.erase(requests_.begin(), requests_.begin() + 5000);
+    if (r.op == "effect" || r.op == "music" || r.op == "speech") {
+        if (journal_.size() > 10000) journal_.erase(journal_.begin(), journal_.begin() + 5000);
+        journal_.push_back(r);
+    }
     requests_.push_back(std::move(r));
+}
+
+std::vector<AudioRequest> Audio::takeSoundJournal() {
+    std::vector<AudioRequest> taken;
+    taken.swap(journal_);
+    return taken;
 }
 
 void Audio::playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
@@ -35,6 +45,22 @@ void Audio::playBackgroundMusic(const std::string& name, bool loop) {
     }
     if (device_) device_->playMusic(Assets::fullPath(name), loop);
 }
+
+void Audio::speak(const std::vector<std::string>& clips, const std::string& text) {
+    if (clips.empty()) return;
+    AudioRequest r{"speech", clips.front()};
+    r.clips = clips;
+    r.text = text;
+    record(std::move(r));
+    std::vector<std::string> paths;
+    for (const std::string& clip : clips) {
+        if (Assets::exists(clip)) paths.push_back(Assets::fullPath(clip));
+        else reportMissingAsset("sound", clip);
+    }
+    if (device_ && !paths.empty()) device_->playSpeech(paths);
+}
+
+void Audio::stopSpeech() { record({"stopSpeech", ""}); if (device_) device_->stopSpeech(); }
 
 void Audio::pauseBackgroundMusic() { record({"pauseMusic", ""}); if (device_) device_->pauseMusic(); }
 void Audio::resumeBackgroundMusic() { record({"resumeMusic", ""}); if (device_) device_->resumeMusic(); }

@@ -1,6 +1,7 @@
-// The audio facade: sound effects (pitch, pan, gain) and one looping background music.
-// Every request is also recorded, so tests (and the headless mode, which plays nothing)
-// can read what the game asked for.
+// The audio facade: sound effects (pitch, pan, gain), one looping background music and
+// speech: a sequence of short clips said one after another, with the music turned down
+// while it lasts. Every request is also recorded, so tests (and the headless mode, which
+// plays nothing) can read what the game asked for.
 #pragma once
 #include <memory>
 #include <string>
@@ -20,14 +21,20 @@ public:
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
+    // Says the clips in order with a short gap between them, replacing any speech still
+    // going; the music is ducked until the last clip ends.
+    virtual void playSpeech(const std::vector<std::string>& paths) { (void)paths; }
+    virtual void stopSpeech() {}
 };
 
 struct AudioRequest {
-    std::string op;    // "effect", "music", "pauseMusic", "resumeMusic", "stopMusic",
-                       // "pauseEffects", "resumeEffects", "stopEffects"
-    std::string name;  // the file for "effect" and "music"
+    std::string op;    // "effect", "music", "speech", "pauseMusic", "resumeMusic", "stopMusic",
+                       // "pauseEffects", "resumeEffects", "stopEffects", "stopSpeech"
+    std::string name;  // the file for "effect" and "music", the first clip for "speech"
     bool loop = false;
     float pitch = 1, pan = 0, gain = 1;
+    std::vector<std::string> clips;  // "speech": every clip, in order
+    std::string text;                // "speech": what is said, for logs and tests
 };
 
 class Audio {
@@ -44,14 +51,20 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();
+    // Clips missing from the assets are reported and left out; the rest are still said.
+    void speak(const std::vector<std::string>& clips, const std::string& text);
+    void stopSpeech();
 
     const std::vector<AudioRequest>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
+    // The effect, music and speech requests since the last call (the driver's `sounds`).
+    std::vector<AudioRequest> takeSoundJournal();
 
 private:
     void record(AudioRequest r);
     std::unique_ptr<AudioDevice> device_;
     std::vector<AudioRequest> requests_;
+    std::vector<AudioRequest> journal_;
 };
 
 }  // namespace eng

@@ -77,4 +77,11 @@ void AddSubMulDivQuestion::draw() {
     addMiddleLine(panel.get(), text, 70);
 }
 
+Utterance AddSubMulDivQuestion::spoken() const {
+    std::string text = std::to_string(numbers[0]);
+    for (int i = 0; i < 4 && i < static_cast<int>(operators.size()); ++i)
+        text += std::string(" ") + operators[i] + " " + std::to_string(numbers[i + 1]);
+    return Utterance().expression(text);
+}
+
 void AddSubMulDivQuestion::createOptions() { buildStandardOptions(this, answer); }

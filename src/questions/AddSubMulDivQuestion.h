@@ -12,6 +12,7 @@ public:
     explicit AddSubMulDivQuestion(Chapter* chapter);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::array<int, 5> numbers{};

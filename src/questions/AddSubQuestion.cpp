@@ -31,4 +31,8 @@ void AddSubQuestion::draw() {
     addMiddleLine(panel.get(), formatText(format, operandA, operandB), 70);
 }
 
+Utterance AddSubQuestion::spoken() const {
+    return Utterance().expression(formatText(variant == 1 ? "%d - %d = ?" : "%d + %d = ?", operandA, operandB));
+}
+
 void AddSubQuestion::createOptions() { buildStandardOptions(this, answer); }

@@ -7,6 +7,7 @@ public:
     AddSubQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int operandA = 0, operandB = 0, answer = 0;

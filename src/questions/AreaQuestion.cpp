@@ -46,6 +46,11 @@ void AreaQuestion::draw() {
         ->setColor(eng::colors::black);
 }
 
+Utterance AreaQuestion::spoken() const {
+    if (variant != kTriangleFigure) return figureSpeech(kPrompt, variant, sideA, sideB, radius);
+    return Utterance().phrase(kPrompt).word("the_base_is").length(sideA).pause().word("the_height_is").length(height);
+}
+
 void AreaQuestion::createOptions() {
     // The wrong answers lie one or two below the area or tens above it.
     int k = randomBelow(3);

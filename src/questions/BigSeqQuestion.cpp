@@ -40,6 +40,10 @@ void BigSeqQuestion::draw() {
     addMiddleLine(panel.get(), sequenceText(std::vector<int>(terms.begin(), terms.end()), 5), 48);
 }
 
+Utterance BigSeqQuestion::spoken() const {
+    return Utterance().phrase("say_what_next").expression(sequenceText(std::vector<int>(terms.begin(), terms.end()), 5));
+}
+
 void BigSeqQuestion::createOptions() {
     answer = terms[5];
     buildShiftedRunOptions(this, answer, -1, 1, 2);

@@ -28,4 +28,8 @@ void BigSmallNumQuestion::draw() {
     addPrompt(panel.get(), isMax ? "question_title_maxnum" : "question_title_minnum", 45, 360, h / 2);
 }
 
+Utterance BigSmallNumQuestion::spoken() const {
+    return Utterance().phrase(isMax ? "question_title_maxnum" : "question_title_minnum");
+}
+
 void BigSmallNumQuestion::createOptions() { buildSixNumberOptions(this, numbers, answer); }

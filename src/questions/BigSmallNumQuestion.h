@@ -9,6 +9,7 @@ public:
     BigSmallNumQuestion(Chapter* chapter, bool isMax) : Question(chapter), isMax(isMax) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::vector<int> numbers;  // the six numbers, in button order

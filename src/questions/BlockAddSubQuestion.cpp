@@ -68,6 +68,10 @@ void BlockAddSubQuestion::draw() {
     addPanelLabel(panel.get(), variant == 1 ? "-" : "+", 80, size.width / 2, size.height / 2);
 }
 
+Utterance BlockAddSubQuestion::spoken() const {
+    return Utterance().phrase(variant == 1 ? "say_blocks_take" : "say_blocks_add");
+}
+
 void BlockAddSubQuestion::createOptions() {
     if (variant == 0) createOptionsForAdd();
     else if (variant == 1) createOptionsForSub();

@@ -13,6 +13,7 @@ public:
     BlockAddSubQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
     void createOptionsForAdd();
     void createOptionsForSub();

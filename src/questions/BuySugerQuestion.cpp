@@ -47,6 +47,10 @@ void BuySugerQuestion::draw() {
     addPrompt(plate, "question_title_money", 50, 500, 290);
 }
 
+Utterance BuySugerQuestion::spoken() const {
+    return Utterance().phrase("question_title_money").number(countA).word("pieces").word("and").number(countB).word("pieces");
+}
+
 void BuySugerQuestion::createOptions() {
     std::vector<int> run = standardOptionValues(answer, randomBelow(3));
     std::vector<std::string> texts;

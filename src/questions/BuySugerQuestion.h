@@ -10,6 +10,7 @@ public:
     explicit BuySugerQuestion(Chapter* chapter);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::string unitText;     // the counting word after a quantity

@@ -46,4 +46,9 @@ void CompareMultDivQuestion::draw() {
     addMiddleLine(panel.get(), formatText("( %d %s %d )  ?  ( %d %s %d )", leftA, sign, leftB, rightA, sign, rightB), 60);
 }
 
+Utterance CompareMultDivQuestion::spoken() const {
+    const char* sign = variant == 1 ? divSign.c_str() : mulSign.c_str();
+    return Utterance().expression(formatText("( %d %s %d ) ? ( %d %s %d )", leftA, sign, leftB, rightA, sign, rightB));
+}
+
 void CompareMultDivQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

@@ -10,6 +10,7 @@ public:
     CompareMultDivQuestion(Chapter* chapter, int variant);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int variant;  // 0 products, 1 quotients

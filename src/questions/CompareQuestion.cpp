@@ -40,4 +40,9 @@ void CompareQuestion::draw() {
     addMiddleLine(panel.get(), formatText(format, leftA, leftB, rightA, rightB), 60);
 }
 
+Utterance CompareQuestion::spoken() const {
+    const char* format = variant == 1 ? "( %d - %d ) ? ( %d - %d )" : "( %d + %d ) ? ( %d + %d )";
+    return Utterance().expression(formatText(format, leftA, leftB, rightA, rightB));
+}
+
 void CompareQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

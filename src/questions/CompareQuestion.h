@@ -8,6 +8,7 @@ public:
     CompareQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int variant;  // 0 sums, 1 differences

@@ -21,4 +21,8 @@ void CountCubeQuestion::draw() {
     addPanelPicture(panel.get(), formatText("cube%d.png", pictureNumber), size.width / 2, size.height / 2);
 }
 
+Utterance CountCubeQuestion::spoken() const {
+    return Utterance().phrase("question_title_countcube");
+}
+
 void CountCubeQuestion::createOptions() { buildStandardOptions(this, answer); }

@@ -7,6 +7,7 @@ public:
     CountCubeQuestion(Chapter* chapter, int pictureNumber) : Question(chapter), pictureNumber(pictureNumber) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int pictureNumber;  // 1..12

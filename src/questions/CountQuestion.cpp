@@ -22,4 +22,8 @@ void CountQuestion::draw() {
     for (eng::Vec2 spot : spots) addPanelPicture(panel.get(), fruit, spot.x, spot.y);
 }
 
+Utterance CountQuestion::spoken() const {
+    return Utterance().phrase("question_title_count");
+}
+
 void CountQuestion::createOptions() { buildStandardOptions(this, answer); }

@@ -7,6 +7,7 @@ public:
     explicit CountQuestion(Chapter* chapter) : Question(chapter) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int answer = 0;  // number of pictures

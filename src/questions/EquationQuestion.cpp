@@ -47,4 +47,9 @@ void EquationQuestion::draw() {
     addMiddleLine(panel.get(), formatText(format, leftA, leftB, rightA, rightB), 60);
 }
 
+Utterance EquationQuestion::spoken() const {
+    const char* format = variant == 1 ? "( %d - %d ) = ( %d - %d )" : "( %d + %d ) = ( %d + %d )";
+    return Utterance().expression(formatText(format, leftA, leftB, rightA, rightB));
+}
+
 void EquationQuestion::createOptions() { buildTrueFalseOptions(this, isTrue); }

@@ -8,6 +8,7 @@ public:
     EquationQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int leftA = 0, leftB = 0, rightA = 0, rightB = 0;

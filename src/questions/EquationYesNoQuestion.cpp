@@ -31,4 +31,9 @@ void EquationYesNoQuestion::draw() {
     addMiddleLine(panel.get(), text, 60);
 }
 
+Utterance EquationYesNoQuestion::spoken() const {
+    return Utterance().expression(formatText("( %d %s %d ) = ( %d %s %d )", factorA, mulSign.c_str(), factorB, dividend,
+                                             divSign.c_str(), divisor));
+}
+
 void EquationYesNoQuestion::createOptions() { buildTrueFalseOptions(this, isTrue); }

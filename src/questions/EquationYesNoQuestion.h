@@ -10,6 +10,7 @@ public:
     explicit EquationYesNoQuestion(Chapter* chapter);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int factorA = 0, factorB = 0, dividend = 0, divisor = 1;

@@ -41,4 +41,9 @@ void EstimateQuestion::draw() {
     addMiddleLine(panel.get(), line, 70);
 }
 
+Utterance EstimateQuestion::spoken() const {
+    return Utterance().phrase("question_title_estimate").expression(
+        formatText(variant == 1 ? "%d - %d \u2248 ?" : "%d + %d \u2248 ?", operandA, operandB));
+}
+
 void EstimateQuestion::createOptions() { buildStandardOptions(this, answer, kOptionStep); }

@@ -8,6 +8,7 @@ public:
     EstimateQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int operandA = 0, operandB = 0;

@@ -8,7 +8,10 @@ public:
     explicit FruitAlgebraQuestion(Chapter* chapter) : Question(chapter) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int valueA = 0, valueB = 0, doubleA = 0, sumAB = 0;
+    int fruitIndex = 0;    // fruit A's picture, drawn with the board; fruit B is the next one
+    bool flipped = false;  // the mixed row reads B + A (and stands on top)
 };

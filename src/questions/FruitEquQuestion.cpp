@@ -30,6 +30,7 @@ void FruitEquQuestion::createData() {
 void FruitEquQuestion::draw() {
     auto panel = addQuestionPanel(this);
     int c = randomBelow(10);
+    fruitIndex = c;
     FruitRowItem a = rowPicture(formatText("f%d.png", c)), b = rowPicture(formatText("f%d.png", (c + 1) % 10));
     FruitRowItem left = rowText(leftNumber), right = rowText(rightNumber);
     FruitRowItem sign = rowText(form < 2 ? "+" : "-"), equals = rowText("=");
@@ -40,6 +41,17 @@ void FruitEquQuestion::draw() {
     int middle = static_cast<int>(panel->contentSize().height / 2);
     addFruitRow(panel.get(), equation, kEquationColumns, middle + 100);
     addFruitRow(panel.get(), {a, rowText("?"), b}, kAskColumns, middle - 100);
+}
+
+Utterance FruitEquQuestion::spoken() const {
+    int a = fruitIndex, b = (fruitIndex + 1) % 10;
+    std::string sign = form < 2 ? "+" : "-";
+    Utterance u;
+    if (form == 0 || form == 2)
+        u.fruit(a).expression(sign).number(leftNumber).expression("=").fruit(b).expression(sign).number(rightNumber);
+    else
+        u.number(leftNumber).expression(sign).fruit(a).expression("=").number(rightNumber).expression(sign).fruit(b);
+    return u.pause().word("is").fruit(a).word("bigger_smaller_or_same").fruit(b);
 }
 
 void FruitEquQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

@@ -47,6 +47,10 @@ void FruitSequenceQuestion::draw() {
     }
 }
 
+Utterance FruitSequenceQuestion::spoken() const {
+    return Utterance().phrase("question_title_fruitseq");
+}
+
 void FruitSequenceQuestion::createOptions() {
     clearOptions(this);
     addPictureOption(this, 0, 2, fruitPicA);

@@ -17,6 +17,7 @@ public:
     FruitSequenceQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::vector<int> pattern;  // 0 fruit A, 1 fruit B

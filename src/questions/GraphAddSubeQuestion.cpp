@@ -53,4 +53,11 @@ void GraphAddSubeQuestion::draw() {
     addNumberDiagram(panel.get(), variant == 1 ? "-" : "+", {operandA, operandB, total}, hiddenIndex);
 }
 
+Utterance GraphAddSubeQuestion::spoken() const {
+    if (variant == 2) return Utterance().phrase("say_add_picture");
+    auto shown = [this](int i, int v) { return i == hiddenIndex ? std::string("?") : std::to_string(v); };
+    return Utterance().expression(shown(0, operandA) + (variant == 1 ? " - " : " + ") + shown(1, operandB) + " = " +
+                                  shown(2, total));
+}
+
 void GraphAddSubeQuestion::createOptions() { buildStandardOptions(this, askedNumber()); }

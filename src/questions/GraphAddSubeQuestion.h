@@ -8,6 +8,7 @@ public:
     GraphAddSubeQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     // The number the child is asked for: the hidden one, or the total of variant 2.

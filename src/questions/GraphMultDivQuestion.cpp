@@ -43,4 +43,10 @@ void GraphMultDivQuestion::draw() {
     addNumberDiagram(panel.get(), variant == 1 ? divSign : mulSign, {topLeft, topRight, bottom}, hiddenIndex);
 }
 
+Utterance GraphMultDivQuestion::spoken() const {
+    auto shown = [this](int i, int v) { return i == hiddenIndex ? std::string("?") : std::to_string(v); };
+    const std::string& sign = variant == 1 ? divSign : mulSign;
+    return Utterance().expression(shown(0, topLeft) + " " + sign + " " + shown(1, topRight) + " = " + shown(2, bottom));
+}
+
 void GraphMultDivQuestion::createOptions() { buildStandardOptions(this, hiddenNumber()); }

@@ -11,6 +11,7 @@ public:
     GraphMultDivQuestion(Chapter* chapter, int variant);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int hiddenNumber() const;

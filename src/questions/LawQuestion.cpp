@@ -56,4 +56,8 @@ void LawQuestion::draw() {
     }
 }
 
+Utterance LawQuestion::spoken() const {
+    return Utterance().phrase("say_find_rule");
+}
+
 void LawQuestion::createOptions() { buildStandardOptions(this, hiddenValue()); }

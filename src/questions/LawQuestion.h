@@ -10,6 +10,7 @@ public:
     LawQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int hiddenValue() const { return hideSecond ? pairs[5] : pairs[4]; }

@@ -48,4 +48,8 @@ void LongAddSubQuestion::draw() {
     panel->addChild(label);
 }
 
+Utterance LongAddSubQuestion::spoken() const {
+    return Utterance().expression(expression + " = ?");
+}
+
 void LongAddSubQuestion::createOptions() { buildStandardOptions(this, answer); }

@@ -18,6 +18,7 @@ public:
     LongAddSubQuestion(Chapter* chapter, int expressionIndex) : Question(chapter), expressionIndex(expressionIndex) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::string expression;

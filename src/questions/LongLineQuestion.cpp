@@ -53,6 +53,10 @@ void LongLineQuestion::draw() {
     drawLine(panel.get(), pathB, 9, "st2_1.png", "st2_2.png");
 }
 
+Utterance LongLineQuestion::spoken() const {
+    return Utterance().phrase("say_longer_line");
+}
+
 void LongLineQuestion::createOptions() {
     buildTextOptions(this, {"A", "B"}, {0, 1}, answer == "A" ? 0 : 1, 2, 45);
 }

@@ -31,6 +31,10 @@ void ModQuestion::draw() {
     addMiddleLine(panel.get(), formatText("%d %s %d %s ?", operandA, divSign.c_str(), operandB, divText.c_str()), 70);
 }
 
+Utterance ModQuestion::spoken() const {
+    return Utterance().expression(formatText("%d %s %d %s ?", operandA, divSign.c_str(), operandB, divText.c_str()));
+}
+
 void ModQuestion::createOptions() {
     const int* run = kRuns[randomBelow(3)];
     std::vector<int> values;

@@ -39,4 +39,9 @@ void MuldivQuestion::draw() {
     addMiddleLine(panel.get(), formatText("%d %s %d = ?", operandA, sign.c_str(), operandB), 70);
 }
 
+Utterance MuldivQuestion::spoken() const {
+    const std::string& sign = variant == 1 ? divSign : mulSign;
+    return Utterance().expression(formatText("%d %s %d = ?", operandA, sign.c_str(), operandB));
+}
+
 void MuldivQuestion::createOptions() { buildStandardOptions(this, answer, kOptionStep); }

@@ -11,6 +11,7 @@ public:
     MuldivQuestion(Chapter* chapter, int variant);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::string mulSign, divSign;

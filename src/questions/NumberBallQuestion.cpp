@@ -34,4 +34,8 @@ void NumberBallQuestion::draw() {
     }
 }
 
+Utterance NumberBallQuestion::spoken() const {
+    return Utterance().phrase("question_title_ballnum").numbers(numbers);
+}
+
 void NumberBallQuestion::createOptions() { buildStandardOptions(this, answer); }

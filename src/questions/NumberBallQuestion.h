@@ -9,6 +9,7 @@ public:
     explicit NumberBallQuestion(Chapter* chapter) : Question(chapter) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int ballCount = 5;

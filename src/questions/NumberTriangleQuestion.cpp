@@ -21,4 +21,8 @@ void NumberTriangleQuestion::draw() {
     addPanelPicture(panel.get(), formatText("triangle%d.png", pictureIndex), size.width / 2, size.height / 2);
 }
 
+Utterance NumberTriangleQuestion::spoken() const {
+    return Utterance().phrase("question_title_counttriangle");
+}
+
 void NumberTriangleQuestion::createOptions() { buildStandardOptions(this, answer); }

@@ -7,6 +7,7 @@ public:
     NumberTriangleQuestion(Chapter* chapter, int pictureIndex) : Question(chapter), pictureIndex(pictureIndex) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int pictureIndex;  // 0..11

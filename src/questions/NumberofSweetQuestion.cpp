@@ -69,4 +69,8 @@ void NumberofSweetQuestion::draw() {
     }
 }
 
+Utterance NumberofSweetQuestion::spoken() const {
+    return Utterance().phrase("question_title_sweetcount");
+}
+
 void NumberofSweetQuestion::createOptions() { buildStandardOptions(this, answer); }

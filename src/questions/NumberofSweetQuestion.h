@@ -9,6 +9,7 @@ public:
     NumberofSweetQuestion(Chapter* chapter, int pictureIndex) : Question(chapter), pictureIndex(pictureIndex) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int pictureIndex;     // 0..19

@@ -46,6 +46,10 @@ void PatternChartQuestion::draw() {
     }
 }
 
+Utterance PatternChartQuestion::spoken() const {
+    return Utterance().phrase("question_title_patrernchart");
+}
+
 void PatternChartQuestion::createOptions() {
     clearOptions(this);
     bool rightFirst = (lrand48() & 1) != 0;

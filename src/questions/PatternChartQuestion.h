@@ -17,6 +17,7 @@ public:
     PatternChartQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     // The card offered as the wrong answer when `cell` of `chart` is hidden.

@@ -60,6 +60,10 @@ void PatternFruitQuestion::draw() {
     }
 }
 
+Utterance PatternFruitQuestion::spoken() const {
+    return Utterance().phrase("question_title_patrernfruit");
+}
+
 void PatternFruitQuestion::createOptions() {
     clearOptions(this);
     std::vector<std::string> rows = candidateRows();

@@ -16,6 +16,7 @@ public:
     PatternFruitQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     // The four candidate rows for the hidden row (a, b, c): "abc" (right), "bac", "acb", "bca".

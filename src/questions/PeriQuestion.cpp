@@ -44,6 +44,11 @@ void PeriQuestion::draw() {
     addMeasure(figure, formatText("%d", sideC), 180, -16);
 }
 
+Utterance PeriQuestion::spoken() const {
+    if (variant != kTriangleFigure) return figureSpeech(kPrompt, variant, sideA, sideB, radius);
+    return Utterance().phrase(kPrompt).word("the_sides_are").length(sideA).pause().length(sideB).word("and").length(sideC);
+}
+
 void PeriQuestion::createOptions() {
     buildFigureOptions(this, standardOptionValues(answer, randomBelow(3)), answer, variant, piText);
 }

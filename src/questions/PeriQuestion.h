@@ -10,6 +10,7 @@ public:
     PeriQuestion(Chapter* chapter, int variant);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::string piText;  // the sign written after a circle's numbers

@@ -40,3 +40,12 @@ void buildFigureOptions(Question* question, const std::vector<int>& values, int 
                         const std::string& piText) {
     buildShuffledNumberOptions(question, values, answer, variant == kCircleFigure ? piText : "");
 }
+
+Utterance figureSpeech(const std::string& promptKey, int variant, int sideA, int sideB, int radius) {
+    Utterance u;
+    u.phrase(promptKey);
+    if (variant == kRectangleFigure) u.word("the_sides_are").length(sideA).word("and").length(sideB);
+    else if (variant == kSquareFigure) u.word("each_side_is").length(sideA);
+    else if (variant == kCircleFigure) u.word("the_radius_is").length(radius);
+    return u;
+}

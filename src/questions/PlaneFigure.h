@@ -7,6 +7,7 @@
 
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Utterance.h"
 
 class Question;
 
@@ -26,6 +27,10 @@ eng::Label* addMeasure(eng::Node* figure, const std::string& text, float x, floa
 // "zfx.png" (sideA under it) or the circle "yuan.png" ("r = radius" right of it).
 void addCommonFigure(Question* question, const std::string& promptKey, int variant, int sideA, int sideB,
                      int radius);
+
+// What the rectangle, square and circle questions say: the prompt and the measures
+// with their unit.
+Utterance figureSpeech(const std::string& promptKey, int variant, int sideA, int sideB, int radius);
 
 // Four number buttons in shuffled slots; a circle's numbers are followed by the pi sign.
 void buildFigureOptions(Question* question, const std::vector<int>& values, int answer, int variant,

@@ -40,6 +40,10 @@ void SelectQuestion::draw() {
     }
 }
 
+Utterance SelectQuestion::spoken() const {
+    return Utterance().phrase("say_which_different");
+}
+
 void SelectQuestion::createOptions() {
     clearOptions(this);
     for (int i = 0; i < 4; ++i) {

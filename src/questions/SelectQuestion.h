@@ -10,6 +10,7 @@ public:
     SelectQuestion(Chapter* chapter, int setNumber) : Question(chapter), setNumber(setNumber) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::vector<int> order;  // picture numbers 0..3 in display order

@@ -35,6 +35,10 @@ void SeqWhichBigQuestion::draw() {
     addPrompt(panel.get(), "question_title_bigseq", 50, plate.width / 2, plate.height / 2);
 }
 
+Utterance SeqWhichBigQuestion::spoken() const {
+    return Utterance().phrase("question_title_bigseq");
+}
+
 void SeqWhichBigQuestion::createOptions() {
     clearOptions(this);
     for (int i = 0; i < 4; ++i)

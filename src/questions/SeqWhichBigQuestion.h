@@ -10,6 +10,7 @@ public:
     explicit SeqWhichBigQuestion(Chapter* chapter);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int product(int pair) const { return factors[2 * pair] * factors[2 * pair + 1]; }

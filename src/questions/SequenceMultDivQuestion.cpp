@@ -29,4 +29,8 @@ void SequenceMultDivQuestion::draw() {
     addMiddleLine(panel.get(), sequenceText(terms, hiddenIndex), 65);
 }
 
+Utterance SequenceMultDivQuestion::spoken() const {
+    return Utterance().phrase("say_missing_number").expression(sequenceText(terms, hiddenIndex));
+}
+
 void SequenceMultDivQuestion::createOptions() { buildShiftedRunOptions(this, terms[hiddenIndex], -10, 10, 20); }

@@ -10,6 +10,7 @@ public:
     SequenceMultDivQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::vector<int> terms;

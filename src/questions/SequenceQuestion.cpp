@@ -29,6 +29,10 @@ void SequenceQuestion::draw() {
     addMiddleLine(panel.get(), sequenceText(terms, hiddenIndex), 65);
 }
 
+Utterance SequenceQuestion::spoken() const {
+    return Utterance().phrase("say_missing_number").expression(sequenceText(terms, hiddenIndex));
+}
+
 void SequenceQuestion::createOptions() {
     int hidden = hiddenIndex < static_cast<int>(terms.size()) ? terms[hiddenIndex] : 0;
     buildShiftedRunOptions(this, hidden, -1, 1, 2);

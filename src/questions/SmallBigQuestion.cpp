@@ -30,4 +30,9 @@ void SmallBigQuestion::draw() {
     addMiddleLine(panel.get(), text, 70);
 }
 
+Utterance SmallBigQuestion::spoken() const {
+    bool falling = variant == 1;
+    return Utterance().phrase("say_between").number(falling ? highBound : lowBound).word("and").number(falling ? lowBound : highBound);
+}
+
 void SmallBigQuestion::createOptions() { buildSixNumberOptions(this, numbers, answer); }

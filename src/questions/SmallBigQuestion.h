@@ -10,6 +10,7 @@ public:
     SmallBigQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int lowBound = 0, highBound = 0;

@@ -61,4 +61,8 @@ void SugerDaiQuestion::draw() {
     addPanelLabel(plate, "= ?", 48, 420, 400);
 }
 
+Utterance SugerDaiQuestion::spoken() const {
+    return Utterance().phrase("say_sweet_price");
+}
+
 void SugerDaiQuestion::createOptions() { buildStandardOptions(this, answer); }

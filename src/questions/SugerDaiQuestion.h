@@ -10,6 +10,7 @@ public:
     explicit SugerDaiQuestion(Chapter* chapter) : Question(chapter) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int priceA = 0;

@@ -35,4 +35,8 @@ void ThreeViewQuestion::draw() {
             ->setScale(kViewScale);
 }
 
+Utterance ThreeViewQuestion::spoken() const {
+    return Utterance().phrase("question_title_threeview");
+}
+
 void ThreeViewQuestion::createOptions() { buildTrueFalseOptions(this, viewsCorrect == 1); }

@@ -10,6 +10,7 @@ public:
     ThreeViewQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int variant;           // the solid, 0..11

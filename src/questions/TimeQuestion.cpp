@@ -50,6 +50,11 @@ void TimeQuestion::draw() {
     addClock(panel.get(), 540, y, endHour, endMinute);
 }
 
+Utterance TimeQuestion::spoken() const {
+    return Utterance().phrase("question_title_clock").word("from").clockTime(startHour, startMinute).word("to").clockTime(
+        endHour, endMinute);
+}
+
 void TimeQuestion::createOptions() {
     const int* offsets = kCandidateOffsets[randomBelow(3)];
     std::vector<std::string> texts;

@@ -10,6 +10,7 @@ public:
     explicit TimeQuestion(Chapter* chapter) : Question(chapter) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     // "hh:mm:00" of a number of minutes (a negative one keeps its minus sign in the minutes).

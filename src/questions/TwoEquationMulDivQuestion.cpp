@@ -34,4 +34,8 @@ void TwoEquationMulDivQuestion::draw() {
     cross().draw(panel.get(), mulSign);
 }
 
+Utterance TwoEquationMulDivQuestion::spoken() const {
+    return Utterance().phrase("say_crossed");
+}
+
 void TwoEquationMulDivQuestion::createOptions() { buildStandardOptions(this, hiddenNumber()); }

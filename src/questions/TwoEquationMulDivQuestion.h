@@ -12,6 +12,7 @@ public:
     explicit TwoEquationMulDivQuestion(Chapter* chapter);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     // The hidden number: 0 rowFactor, 1 columnProduct, 2 rowProduct, 3 columnFactor.

@@ -30,4 +30,8 @@ void TwoEquationQuestion::draw() {
     cross().draw(panel.get(), "+");
 }
 
+Utterance TwoEquationQuestion::spoken() const {
+    return Utterance().phrase("say_crossed");
+}
+
 void TwoEquationQuestion::createOptions() { buildStandardOptions(this, hiddenNumber()); }

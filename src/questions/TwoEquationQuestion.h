@@ -10,6 +10,7 @@ public:
     explicit TwoEquationQuestion(Chapter* chapter) : Question(chapter) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     // The hidden number: 0 rowFirst, 1 columnSum, 2 rowSum, 3 columnFirst.

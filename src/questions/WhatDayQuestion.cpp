@@ -30,4 +30,9 @@ void WhatDayQuestion::draw() {
     addPrompt(panel.get(), "question_title_dayafter", 35, 380, 450);
 }
 
+Utterance WhatDayQuestion::spoken() const {
+    return Utterance().phrase("question_title_thisday").weekday(today).pause().number(daysAfter).phrase(
+        "question_title_dayafter");
+}
+
 void WhatDayQuestion::createOptions() { buildCyclicNameOptions(this, answer, 1, kDaysPerWeek, dayName); }

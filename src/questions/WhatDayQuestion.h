@@ -9,6 +9,7 @@ public:
     WhatDayQuestion(Chapter* chapter, int daysAfter) : Question(chapter), daysAfter(daysAfter) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     // The dictionary's name of weekday 1..7.

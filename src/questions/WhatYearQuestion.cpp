@@ -51,6 +51,11 @@ void WhatYearQuestion::draw() {
     plate->addChild(list);
 }
 
+Utterance WhatYearQuestion::spoken() const {
+    return Utterance().number(startYear).word("is_the_year_of_the").animal(startSign + 1).pause().phrase(
+        "say_which_animal").number(endYear);
+}
+
 void WhatYearQuestion::createOptions() {
     buildCyclicNameOptions(this, answer, 0, kSigns, [this](int sign) { return signNames[sign]; });
 }

@@ -11,6 +11,7 @@ public:
     WhatYearQuestion(Chapter* chapter, int yearsAfter) : Question(chapter), yearsAfter(yearsAfter) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int startYear = 0;

@@ -28,6 +28,10 @@ void WhichIsMultQuestion::draw() {
     addMiddleLine(panel.get(), formatText("%d %s", base, multipleText.c_str()), 70);
 }
 
+Utterance WhichIsMultQuestion::spoken() const {
+    return Utterance().expression(formatText("%d %s", base, multipleText.c_str()));
+}
+
 void WhichIsMultQuestion::createOptions() {
     int k = randomBelow(3);
     std::vector<int> values = standardOptionValues(answer, k);

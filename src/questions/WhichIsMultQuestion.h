@@ -10,6 +10,7 @@ public:
     explicit WhichIsMultQuestion(Chapter* chapter);
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     std::string multipleText;

@@ -73,6 +73,10 @@ void WhoWeightQuestion::draw() {
     }
 }
 
+Utterance WhoWeightQuestion::spoken() const {
+    return Utterance().phrase("question_title_whoweight");
+}
+
 void WhoWeightQuestion::createOptions() {
     clearOptions(this);
     for (int i = 0; i < static_cast<int>(fruitPics.size()); ++i) {

@@ -11,6 +11,7 @@ public:
     WhoWeightQuestion(Chapter* chapter, int variant) : Question(chapter), variant(variant) {}
     void createData() override;
     void draw() override;
+    Utterance spoken() const override;
     void createOptions() override;
 
     int variant;  // row of kBalanceRows, 0..11

@@ -7,6 +7,8 @@
 #include "quiz/Chapter.h"
 #include "quiz/GameLayer.h"
 #include "quiz/MyOptionItem.h"
+#include "quiz/SpeakerButton.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -36,7 +38,10 @@ void Question::createTiMu() {
     createData();
     draw();
     createOptions();
+    Utterance said = spoken();
+    g_say(said);
     if (!gameLayer) return;
+    addSpeakerButton(gameLayer->getChildByTag(kPictureContainerTag), said);
     slideUpIntoPlace(gameLayer->getChildByTag(kPictureContainerTag));
     slideUpIntoPlace(gameLayer->getChildByTag(kOptionContainerTag));
 }
@@ -48,6 +53,7 @@ int Question::checkResult(MyOptionItem* item) {
         answeredRight = true;
         item->changeToTrueState();
         g_playSound("ok.mp3");
+        g_sayRightAnswer();
         removeDrawObjects();
         return 1;
     }
@@ -56,6 +62,7 @@ int Question::checkResult(MyOptionItem* item) {
         gameLayer->mistakeCount += 1;
     }
     g_playSound("false.mp3");
+    g_sayMistake();
     if (gameLayer) {
         gameLayer->showFalseAnimation();
         if (gameLayer->timeLeft < 1 || gameLayer->mistakeCount >= 3) gameLayer->showGameOver();

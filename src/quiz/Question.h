@@ -3,11 +3,12 @@
 // its picture container (tag 121, draw) and its answer buttons in the option container
 // (tag 122, createOptions), and slides both up into place. A tap on a button is judged by
 // checkResult: right slides the question away and asks the chapter for the next one,
-// wrong costs 15 seconds and a mistake.
+// wrong costs 15 seconds and a mistake. A question is said aloud as it appears (spoken).
 #pragma once
 #include <vector>
 
 #include "base/Ref.h"
+#include "speech/Utterance.h"
 
 class Chapter;
 class GameLayer;
@@ -28,6 +29,9 @@ public:
     virtual void createData() {}
     virtual void draw() {}
     virtual void createOptions() {}
+    // What the game says when the question appears, and again on the board's speaker
+    // button: its prompt and, where there is one, its expression.
+    virtual Utterance spoken() const { return {}; }
     virtual void removeDrawObjects();
     virtual void next();
 

@@ -141,7 +141,10 @@ TEST_F(PatternQuestions, FruitGridsHideOneRowAndOfferFourDifferentOrders) {
             EXPECT_EQ(fruits.size(), 3u);
             std::vector<std::string> rows = q->candidateRows();
             EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()).size(), 4u);
-            eng::Node* tray = panel()->children().back().get();
+            eng::Node* tray = nullptr;
+            for (auto& child : panel()->children())
+                if (child->dumpFrame() == "fruitGrid3.png") tray = child.get();
+            ASSERT_NE(tray, nullptr);
             EXPECT_EQ(test::textsUnder(tray), std::vector<std::string>(3, "?"));
             EXPECT_EQ(test::framesOn(tray).size(), 6u);
             MyOptionItem* right = theRightButton(4);

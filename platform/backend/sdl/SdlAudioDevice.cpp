@@ -4,11 +4,30 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "base/Log.h"
 
 namespace eng {
+
+namespace {
+// Channel 0 is kept for speech: effects never take it, so a sound effect can never cut
+// a sentence off.
+constexpr int kSpeechChannel = 0;
+constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 4;
+constexpr int kDuckedMusicVolume = MIX_MAX_VOLUME / 5;
+constexpr double kGapSeconds = 0.12;
+std::atomic<bool> g_speaking{false};
+
+// Runs on SDL's audio thread with the device locked; Mix_VolumeMusic takes the same
+// (recursive) lock, so calling it here is safe.
+void channelFinished(int channel) {
+    if (channel != kSpeechChannel || !g_speaking.exchange(false)) return;
+    Mix_VolumeMusic(kMusicVolume);
+}
+}  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -21,28 +40,38 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     Mix_AllocateChannels(16);
+    Mix_ReserveChannels(1);
+    Mix_ChannelFinished(channelFinished);
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency_, &format, &channels_);
+    bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
     open_ = true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
+    Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    freeSpeech();
     if (music_) Mix_FreeMusic(music_);
     for (auto& [p, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
 }
 
-void SdlAudioDevice::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
-    if (!open_) return;
+Mix_Chunk* SdlAudioDevice::chunk(const std::string& path) {
     Mix_Chunk*& chunk = chunks_[path];
     if (!chunk) chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        logWarning("cannot play " + path + ": " + Mix_GetError());
-        return;
-    }
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (!chunk) logWarning("cannot play " + path + ": " + Mix_GetError());
+    return chunk;
+}
+
+void SdlAudioDevice::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+    if (!open_) return;
+    Mix_Chunk* sound = chunk(path);
+    if (!sound) return;
+    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
     if (channel < 0) return;
     Mix_Volume(channel, int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     float p = std::clamp(pan, -1.0f, 1.0f);
@@ -58,8 +87,59 @@ void SdlAudioDevice::playMusic(const std::string& path, bool loop) {
         logWarning("cannot play music " + path + ": " + Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(MIX_MAX_VOLUME * 3 / 4);
+    Mix_VolumeMusic(g_speaking ? kDuckedMusicVolume : kMusicVolume);
     Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlAudioDevice::freeSpeech() {
+    if (!speech_) return;
+    Uint8* joined = speech_->abuf;  // a quick-loaded chunk does not own its samples
+    Mix_FreeChunk(speech_);
+    SDL_free(joined);
+    speech_ = nullptr;
+}
+
+void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths) {
+    if (!open_) return;
+    stopSpeech();
+    // Every loaded chunk is already in the device's format, so joining is copying bytes.
+    size_t frame = size_t(channels_) * size_t(bytesPerSample_);
+    size_t gap = size_t(kGapSeconds * frequency_) * frame;
+    std::vector<Mix_Chunk*> parts;
+    size_t total = 0;
+    for (const std::string& path : paths) {
+        if (Mix_Chunk* part = chunk(path)) {
+            parts.push_back(part);
+            total += part->alen + gap;
+        }
+    }
+    if (parts.empty()) return;
+    auto* joined = static_cast<Uint8*>(SDL_calloc(1, total));
+    if (!joined) return;
+    size_t at = 0;
+    for (Mix_Chunk* part : parts) {
+        std::memcpy(joined + at, part->abuf, part->alen);
+        at += part->alen + gap;  // calloc left the gap silent (signed formats)
+    }
+    speech_ = Mix_QuickLoad_RAW(joined, Uint32(total));
+    if (!speech_) {
+        SDL_free(joined);
+        return;
+    }
+    g_speaking = true;
+    Mix_VolumeMusic(kDuckedMusicVolume);
+    if (Mix_PlayChannel(kSpeechChannel, speech_, 0) < 0) {
+        g_speaking = false;
+        Mix_VolumeMusic(kMusicVolume);
+    }
+}
+
+void SdlAudioDevice::stopSpeech() {
+    if (!open_) return;
+    Mix_HaltChannel(kSpeechChannel);  // runs channelFinished, which restores the music
+    g_speaking = false;
+    Mix_VolumeMusic(kMusicVolume);
+    freeSpeech();
 }
 
 void SdlAudioDevice::pauseMusic() { if (open_) Mix_PauseMusic(); }
@@ -67,6 +147,9 @@ void SdlAudioDevice::resumeMusic() { if (open_) Mix_ResumeMusic(); }
 void SdlAudioDevice::stopMusic() { if (open_) Mix_HaltMusic(); }
 void SdlAudioDevice::pauseAllEffects() { if (open_) Mix_Pause(-1); }
 void SdlAudioDevice::resumeAllEffects() { if (open_) Mix_Resume(-1); }
-void SdlAudioDevice::stopAllEffects() { if (open_) Mix_HaltChannel(-1); }
+void SdlAudioDevice::stopAllEffects() {
+    if (!open_) return;
+    for (int channel = kSpeechChannel + 1; channel < Mix_AllocateChannels(-1); ++channel) Mix_HaltChannel(channel);
+}
 
 }  // namespace eng

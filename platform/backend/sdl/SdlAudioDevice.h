@@ -1,8 +1,10 @@
 // SDL_mixer audio backend: effects as chunks on free channels (pan and gain; pitch is not
-// supported by SDL_mixer and is ignored), one music stream.
+// supported by SDL_mixer and is ignored), one music stream, and speech on a channel of
+// its own: the clips joined into one sound with short gaps, the music ducked until it ends.
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "audio/Audio.h"
 
@@ -26,11 +28,18 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
+    void playSpeech(const std::vector<std::string>& paths) override;
+    void stopSpeech() override;
 
 private:
+    Mix_Chunk* chunk(const std::string& path);
+    void freeSpeech();
+
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
+    Mix_Chunk* speech_ = nullptr;  // the joined clips now playing on the speech channel
+    int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
 };
 
 }  // namespace eng

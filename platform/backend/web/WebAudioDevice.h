@@ -1,6 +1,7 @@
 // Web Audio backend: sounds decoded from the preloaded MP3 files, effects with gain, a
 // stereo panner and the playback rate for pitch, one background music that pauses and
-// resumes where it was. The audio context starts on the first user gesture, as browsers
+// resumes where it was, and speech: clips scheduled one after another on the audio clock
+// while the music's gain is lowered. The audio context starts on the first user gesture, as browsers
 // require. The browser side is TamuWeb.audio in tamu_web.js.
 #pragma once
 #include "audio/Audio.h"
@@ -17,6 +18,8 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
+    void playSpeech(const std::vector<std::string>& paths) override;
+    void stopSpeech() override;
 };
 
 }  // namespace eng

@@ -396,7 +396,7 @@ var TamuWeb = {
       p.then(function (buffer) { if (buffer) play(buffer); });
     },
 
-    startSource: function (buffer, loop, offset, pitch, pan, gain) {
+    startSource: function (buffer, loop, offset, pitch, pan, gain, destination) {
       var ctx = TamuWeb.audio.ctx();
       var source = ctx.createBufferSource();
       source.buffer = buffer;
@@ -415,9 +415,63 @@ var TamuWeb = {
         node.connect(p);
         node = p;
       }
-      node.connect(ctx.destination);
+      node.connect(destination || ctx.destination);
       source.start(0, offset % buffer.duration);
       return source;
+    },
+
+    // The music plays through this gain, which speech turns down.
+    musicBus: function () {
+      var A = TamuWeb.audio;
+      if (!A.bus) {
+        A.bus = A.context.createGain();
+        A.bus.connect(A.context.destination);
+      }
+      return A.bus;
+    },
+
+    // Says the clips one after another, 0.12 s apart, replacing speech still going; the
+    // music is ducked from the first clip to the end of the last.
+    speech: null,   // {sources, token}
+    speechToken: 0,
+    speak: function (paths) {
+      var A = TamuWeb.audio;
+      if (!A.ctx()) return;
+      A.stopSpeech();
+      var token = ++A.speechToken;
+      Promise.all(paths.map(function (p) {
+        var b = A.buffers[p];
+        return b instanceof AudioBuffer ? b : (b || A.decode(p));
+      })).then(function (buffers) {
+        if (token !== A.speechToken) return;  // replaced while decoding
+        var ctx = A.context, bus = A.musicBus();
+        var at = ctx.currentTime + 0.02;
+        var sources = [];
+        bus.gain.cancelScheduledValues(at);
+        bus.gain.setTargetAtTime(0.25, ctx.currentTime, 0.05);
+        buffers.forEach(function (buffer) {
+          if (!buffer) return;
+          var s = ctx.createBufferSource();
+          s.buffer = buffer;
+          s.connect(ctx.destination);
+          s.start(at);
+          sources.push(s);
+          at += buffer.duration + 0.12;
+        });
+        bus.gain.setTargetAtTime(1, at, 0.1);
+        A.speech = { sources: sources };
+      });
+    },
+
+    stopSpeech: function () {
+      var A = TamuWeb.audio;
+      A.speechToken++;
+      if (!A.speech) return;
+      A.speech.sources.forEach(function (s) { try { s.stop(); } catch (e) {} });
+      A.speech = null;
+      var bus = A.musicBus();
+      bus.gain.cancelScheduledValues(A.context.currentTime);
+      bus.gain.setTargetAtTime(1, A.context.currentTime, 0.05);
     },
 
     // Where in the buffer a source started at `started` from `offset` is now.
@@ -500,7 +554,7 @@ var TamuWeb = {
     startMusic: function (music) {
       var A = TamuWeb.audio;
       music.started = A.context.currentTime;
-      music.source = A.startSource(music.buffer, music.loop, music.offset, 1, 0, 1);
+      music.source = A.startSource(music.buffer, music.loop, music.offset, 1, 0, 1, A.musicBus());
     },
 
     pauseMusic: function () {

@@ -1,0 +1,51 @@
+#include "speech/Speaker.h"
+
+#include <algorithm>
+
+#include "audio/Audio.h"
+#include "speech/SpeechRules.h"
+#include "storage/Settings.h"
+
+namespace {
+constexpr const char* kVoiceKey = "Voice_On";
+constexpr int kRightPhrases = 4;
+constexpr int kMistakePhrases = 2;
+int g_rightTurn = 0;
+int g_mistakeTurn = 0;
+
+std::string textOf(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() || w == kSpeechPause ? "" : " ") + w;
+    return text;
+}
+}  // namespace
+
+bool g_voiceOn() { return eng::Settings::instance().getBool(kVoiceKey, true); }
+
+void g_setVoiceOn(bool on) {
+    eng::Settings::instance().setBool(kVoiceKey, on);
+    eng::Settings::instance().flush();
+    if (!on) eng::Audio::instance().stopSpeech();
+}
+
+void g_say(const Utterance& utterance) {
+    if (!g_voiceOn() || utterance.empty()) return;
+    const SpeechRules& rules = g_speechRules();
+    eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)));
+}
+
+void g_sayPhrase(const std::string& name) { g_say(Utterance().phrase(name)); }
+
+void g_sayRightAnswer() {
+    g_sayPhrase("say_right_" + std::to_string(1 + g_rightTurn));
+    g_rightTurn = (g_rightTurn + 1) % kRightPhrases;
+}
+
+void g_sayMistake() {
+    g_sayPhrase("say_wrong_" + std::to_string(1 + g_mistakeTurn));
+    g_mistakeTurn = (g_mistakeTurn + 1) % kMistakePhrases;
+}
+
+void g_sayResult(int stars) { g_sayPhrase("say_result_" + std::to_string(std::clamp(stars, 0, 3))); }
+
+void g_sayGameOver() { g_sayPhrase("say_game_over"); }

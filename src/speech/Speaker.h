@@ -1,0 +1,24 @@
+// Where the game speaks: questions, the chapter intro and countdown, and a word of
+// encouragement after an answer and at the end. The voice switch on the title screen
+// turns it off; it is kept in the settings store (key "Voice_On", on by default) and is
+// independent of the sound switch, so a child who cannot read still hears the question
+// with the music off.
+#pragma once
+#include <string>
+
+#include "speech/Utterance.h"
+
+bool g_voiceOn();
+void g_setVoiceOn(bool on);  // stores and flushes the setting
+
+// Says the utterance when the voice is on, replacing anything still being said.
+void g_say(const Utterance& utterance);
+void g_sayPhrase(const std::string& name);
+
+// A short cheer after a right answer, and a gentle word after a wrong one; they take
+// turns through a few phrases (no random draws, so question generation is unchanged).
+void g_sayRightAnswer();
+void g_sayMistake();
+// The result: "Great job! Three stars!" and the like; stars 0-3.
+void g_sayResult(int stars);
+void g_sayGameOver();

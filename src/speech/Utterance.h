@@ -1,0 +1,38 @@
+// What the game says, before it is put into words: fixed phrases, expressions as the
+// board shows them ("8 + 13 = ?"), numbers, clock times, weekdays and other things that
+// each language says its own way. The speech rules of a language (SpeechRules.h) turn
+// an utterance into the names of the clips that say it.
+#pragma once
+#include <string>
+#include <vector>
+
+struct SpeechItem {
+    enum class Kind { Phrase, Word, Expression, Number, Length, ClockTime, Weekday, Animal, Fruit, Pause };
+    Kind kind;
+    std::string text;  // Phrase and Word: a clip name; Expression: the text as shown
+    int value = 0;     // Number, Length, ClockTime (hours), Weekday 1-7 (Monday first),
+                       // Animal 1-12 (Rat first), Fruit 0-9 (the fruit pictures' order)
+    int minutes = 0;   // ClockTime
+};
+
+class Utterance {
+public:
+    // A whole recorded phrase, named by its clip ("question_title_count", "say_between").
+    Utterance& phrase(const std::string& name);
+    // A single piece said as it is ("and", "pieces", "from").
+    Utterance& word(const std::string& name);
+    // An expression as the board shows it; the rules read its numbers and signs.
+    Utterance& expression(const std::string& shown);
+    Utterance& number(int n);
+    // Numbers one after another, with a pause between them.
+    Utterance& numbers(const std::vector<int>& list);
+    Utterance& length(int centimetres);
+    Utterance& clockTime(int hours, int minutes);
+    Utterance& weekday(int day);
+    Utterance& animal(int sign);
+    Utterance& fruit(int index);
+    Utterance& pause();
+
+    bool empty() const { return items.empty(); }
+    std::vector<SpeechItem> items;
+};
