@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "backend/sdl/SdlTextWrap.h"
 #include "base/Log.h"
 
 namespace eng {
@@ -79,10 +80,7 @@ TextureInfo SdlRenderDevice::makeTextTexture(const TextRequest& r) {
     SDL_Surface* s = nullptr;
     bool multiLine = r.text.find('\n') != std::string::npos;
     if (r.wrapWidth > 0 || multiLine) {
-        TTF_SetFontWrappedAlign(f, r.align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
-                                   : r.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                 : TTF_WRAPPED_ALIGN_CENTER);
-        s = TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), white, Uint32(r.wrapWidth > 0 ? r.wrapWidth : 0));
+        s = renderWrappedText(f, r.text, r.wrapWidth > 0 ? r.wrapWidth : 0, r.align);
     } else {
         s = TTF_RenderUTF8_Blended(f, r.text.c_str(), white);
     }
