@@ -4,11 +4,6 @@
 
 namespace eng {
 
-ActionManager& ActionManager::instance() {
-    static ActionManager m;
-    return m;
-}
-
 void ActionManager::addAction(Action* action, Node* target) {
     Ptr<Action> keep(action);
     action->start(target);

@@ -9,7 +9,6 @@ namespace eng {
 
 class ActionManager {
 public:
-    static ActionManager& instance();
     void addAction(Action* action, Node* target);
     void removeAction(Action* action);
     void removeAllActions(const Node* target);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "actions/ActionManager.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "resources/TextureCache.h"
 #include "scene/DrawContext.h"
-#include "scene/Scheduler.h"
 
 namespace eng {
 
@@ -83,8 +81,8 @@ void Director::step(float dt) {
     ++frames_;
     advanceVirtualClock(dt);
     if (!paused_) {
-        Scheduler::instance().update(dt);
-        ActionManager::instance().update(dt);
+        scheduler_.update(dt);
+        actionManager_.update(dt);
     }
     if (transition_.active) {
         transition_.elapsed += dt;
@@ -244,10 +242,10 @@ void Director::reset() {
     pending_.reset();
     if (transition_.active) finishTransition();
     retire(running_);
-    Scheduler::instance().clear();
-    ActionManager::instance().clear();
-    ActionManager::instance().update(0);
-    Scheduler::instance().update(0);
+    scheduler_.clear();
+    actionManager_.clear();
+    actionManager_.update(0);
+    scheduler_.update(0);
     animating_ = true;
     paused_ = false;
     ended_ = false;

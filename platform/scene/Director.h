@@ -1,5 +1,6 @@
 // The director runs one scene at a time. step(dt) applies a pending scene change, then
-// runs the scheduler and the actions, and advances a transition; drawFrame() draws.
+// runs the scheduler and the actions (both its own), and advances a transition;
+// drawFrame() draws.
 // Scene changes asked for during a step (a button handler, a scheduled callback) are
 // applied at the start of the next step, so the old screen is never freed under the
 // code that asked to leave it.
@@ -7,9 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "actions/ActionManager.h"
 #include "backend/RenderDevice.h"
 #include "input/Touch.h"
 #include "scene/Layer.h"
+#include "scene/Scheduler.h"
 
 namespace eng {
 
@@ -24,8 +27,13 @@ public:
     Size designSize() const { return designSize_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
     double frameInterval() const { return frameInterval_; }
+    // The device every picture and text is made on (null: no drawing, sizes only).
     void setRenderDevice(RenderDevice* device);
     RenderDevice* renderDevice() const { return device_; }
+
+    // The timed callbacks and the running actions of every node.
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actionManager() { return actionManager_; }
 
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene, TransitionKind kind = TransitionKind::None, float duration = 0.5f);
@@ -67,6 +75,10 @@ private:
     void applyPendingScene();
     void finishTransition();
     void drawTransition(DrawContext& ctx);
+
+    // First, so they outlive the scenes they hold callbacks and actions of.
+    Scheduler scheduler_;
+    ActionManager actionManager_;
 
     Size designSize_{720, 1280};
     double frameInterval_ = 1.0 / 60;

@@ -6,6 +6,7 @@
 #include "resources/Assets.h"
 #include "resources/BitmapFont.h"
 #include "resources/TextureCache.h"
+#include "scene/Director.h"
 #include "scene/DrawContext.h"
 
 namespace eng {
@@ -24,7 +25,8 @@ std::string resolveFontFile(const std::string& fontName) {
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 Label::~Label() {
-    if (texture_.id && TextureCache::instance().device()) TextureCache::instance().device()->releaseTexture(texture_.id);
+    if (RenderDevice* device = Director::instance().renderDevice(); texture_.id && device)
+        device->releaseTexture(texture_.id);
 }
 
 Ptr<Label> Label::create(const std::string& text, const std::string& fontName, float fontSize, Size box,
@@ -50,7 +52,7 @@ void Label::setFontName(const std::string& name) { fontName_ = name; refresh(); 
 void Label::setBox(Size box) { box_ = box; refresh(); }
 
 void Label::refresh() {
-    RenderDevice* device = TextureCache::instance().device();
+    RenderDevice* device = Director::instance().renderDevice();
     if (texture_.id && device) device->releaseTexture(texture_.id);
     texture_ = {};
     std::string font = resolveFontFile(fontName_);

@@ -5,9 +5,8 @@
 #include <typeinfo>
 
 #include "actions/Action.h"
-#include "actions/ActionManager.h"
+#include "scene/Director.h"
 #include "scene/DrawContext.h"
-#include "scene/Scheduler.h"
 
 namespace eng {
 namespace {
@@ -147,24 +146,24 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    ActionManager::instance().addAction(action, this);
+    Director::instance().actionManager().addAction(action, this);
     return action;
 }
-void Node::stopAllActions() { ActionManager::instance().removeAllActions(this); }
-void Node::stopAction(Action* action) { ActionManager::instance().removeAction(action); }
-int Node::numberOfRunningActions() const { return ActionManager::instance().actionCount(this); }
+void Node::stopAllActions() { Director::instance().actionManager().removeAllActions(this); }
+void Node::stopAction(Action* action) { Director::instance().actionManager().removeAction(action); }
+int Node::numberOfRunningActions() const { return Director::instance().actionManager().actionCount(this); }
 
 void Node::schedule(const std::string& key, ScheduledFunction fn, float interval, int calls, float delay) {
-    Scheduler::instance().schedule(this, key, std::move(fn), interval, calls, delay < 0 ? interval : delay);
+    Director::instance().scheduler().schedule(this, key, std::move(fn), interval, calls, delay < 0 ? interval : delay);
 }
 void Node::scheduleOnce(const std::string& key, ScheduledFunction fn, float delay) {
-    Scheduler::instance().schedule(this, key, std::move(fn), 0, 1, delay);
+    Director::instance().scheduler().schedule(this, key, std::move(fn), 0, 1, delay);
 }
-void Node::unschedule(const std::string& key) { Scheduler::instance().unschedule(this, key); }
-bool Node::isScheduled(const std::string& key) const { return Scheduler::instance().isScheduled(this, key); }
-void Node::unscheduleAll() { Scheduler::instance().unscheduleAll(this); }
+void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }
+bool Node::isScheduled(const std::string& key) const { return Director::instance().scheduler().isScheduled(this, key); }
+void Node::unscheduleAll() { Director::instance().scheduler().unscheduleAll(this); }
 void Node::scheduleUpdate() {
-    Scheduler::instance().schedule(this, "update", [this](float dt) { update(dt); }, 0, 0, 0);
+    Director::instance().scheduler().schedule(this, "update", [this](float dt) { update(dt); }, 0, 0, 0);
 }
 
 void Node::setTouchListener(TouchListener l) { touch_ = std::make_unique<TouchListener>(std::move(l)); }

@@ -6,11 +6,6 @@
 
 namespace eng {
 
-Scheduler& Scheduler::instance() {
-    static Scheduler s;
-    return s;
-}
-
 void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> fn,
                          float interval, int calls, float delay) {
     unschedule(target, key);

@@ -15,8 +15,6 @@ class Node;
 
 class Scheduler {
 public:
-    static Scheduler& instance();
-
     void schedule(Node* target, const std::string& key, std::function<void(float)> fn,
                   float interval, int calls, float delay);
     void unschedule(const Node* target, const std::string& key);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "JavaVmEnvironment.h"
+#include "app/EngineReset.h"
 #include "data/UserData.h"
 #include "storage/Settings.h"
 #include "support/TempDir.h"
@@ -24,8 +25,7 @@ protected:
     }
     void TearDown() override {
         eng::host::attachJavaVM(nullptr);
-        eng::Settings::instance().detach();
-        eng::Settings::instance().clear();
+        eng::resetEngine();
     }
 
     TempDir dir;

@@ -14,8 +14,6 @@ namespace {
 class QuizOverJni : public test::JniHostFixture {
 protected:
     void TearDown() override {
-        eng::Director::instance().reset();
-        eng::SpriteFrameCache::instance().removeAll();
         JniHostFixture::TearDown();
     }
 };

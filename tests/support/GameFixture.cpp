@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/EngineReset.h"
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "resources/SpriteFrameCache.h"
@@ -13,18 +14,13 @@ namespace test {
 void GameFixture::SetUp() {
     data_ = std::make_unique<TempDir>();
     eng::Assets::setRoot(TAMU_SOURCE_ASSETS);
-    eng::resetAssetProblems();
-    eng::Audio::instance().clearRequests();
+    eng::resetEngine();
 }
 
 void GameFixture::TearDown() {
-    eng::Director::instance().reset();
-    eng::SpriteFrameCache::instance().removeAll();
-    platform_.reset();
-    eng::Settings::instance().detach();
-    eng::Settings::instance().clear();
     if (strict_) EXPECT_EQ(eng::assetProblemCount(), 0) << "the game named assets that are missing (see the log)";
-    eng::resetAssetProblems();
+    eng::resetEngine();
+    platform_.reset();
 }
 
 void GameFixture::startEngineOnly(long seed) {

@@ -2,6 +2,7 @@
 // its claimer; menu items fire on release inside; tables reuse their cells.
 #include <gtest/gtest.h>
 
+#include "app/EngineReset.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
@@ -15,11 +16,11 @@ namespace {
 class EngineInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::instance().reset();
+        resetEngine();
         scene = Scene::create();
         Director::instance().runWithScene(scene);
     }
-    void TearDown() override { Director::instance().reset(); }
+    void TearDown() override { resetEngine(); }
 
     // A node covering a rectangle that records what reached it.
     Ptr<Node> listener(Rect r, bool claims, std::vector<std::string>& log, const std::string& name, int z = 0) {

@@ -8,6 +8,7 @@
 
 #include "actions/Action.h"
 #include "actions/ActionManager.h"
+#include "app/EngineReset.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "scene/Scheduler.h"
@@ -19,11 +20,11 @@ namespace {
 class EngineTiming : public ::testing::Test {
 protected:
     void SetUp() override {
-        Director::instance().reset();
+        resetEngine();
         scene = Scene::create();
         Director::instance().runWithScene(scene);
     }
-    void TearDown() override { Director::instance().reset(); }
+    void TearDown() override { resetEngine(); }
     void run(double seconds, double frame) {
         long n = std::lround(seconds / frame);
         for (long i = 0; i < n; ++i) {
@@ -113,7 +114,7 @@ TEST_F(EngineTiming, RemovedNodeStopsItsActionsAndSchedules) {
     Director::instance().step(0.5f);
     EXPECT_EQ(ticks, before);
     EXPECT_EQ(node->position().x, x);
-    EXPECT_EQ(ActionManager::instance().actionCount(node), 0);
+    EXPECT_EQ(Director::instance().actionManager().actionCount(node), 0);
 }
 
 TEST_F(EngineTiming, StoppedFrameLoopLetsNoTimePass) {

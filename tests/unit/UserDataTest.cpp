@@ -2,6 +2,7 @@
 // reads back, what a finished chapter writes, and the repair of damaged stored numbers.
 #include <gtest/gtest.h>
 
+#include "app/EngineReset.h"
 #include "common/StringDictionary.h"
 #include "data/UserData.h"
 #include "storage/Settings.h"
@@ -16,8 +17,7 @@ class ProgressStore : public ::testing::Test {
 protected:
     void SetUp() override { g_strdic.clear(); }
     void TearDown() override {
-        Settings::instance().detach();
-        Settings::instance().clear();
+        eng::resetEngine();
         g_strdic.clear();
     }
 
