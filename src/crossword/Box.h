@@ -29,12 +29,13 @@ public:
 
     std::string className() const override { return "Box"; }
 
+    // The text as shown: '*' and '/' become the multiplication and division signs.
+    static std::string displayTextOf(const char* text);
+
     BOX_PARA para;
     bool bSelected = false;
 
 protected:
-    // The text as shown: '*' and '/' become the multiplication and division signs.
-    static std::string displayTextOf(const char* text);
     void replaceLabel(const char* text, float size, eng::Color3 colour);
     // The play screen holding this item: the parent of its menu.
     kora_GameLayer* gameLayer() const;

@@ -5,11 +5,12 @@
 
 #include "actions/Action.h"
 #include "common/GameHelpers.h"
-#include "crossword/LsTouch.h"
-#include "data/UserData.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
+#include "common/WordLabel.h"
+#include "crossword/LsTouch.h"
 #include "crossword/kora_LoadingScene.h"
+#include "data/UserData.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -74,6 +75,7 @@ bool LevelView::init() {
 
     auto title = Sprite::createWithFile("page_title1.png");
     title->setPosition(360, 1195);
+    g_addHeaderWord(title.get(), "word_header_map");
     addChild(title, 4, kTitleTag);
     return true;
 }

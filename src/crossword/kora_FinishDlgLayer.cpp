@@ -6,11 +6,12 @@
 #include "actions/Action.h"
 #include "audio/Audio.h"
 #include "common/GameHelpers.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
+#include "common/WordLabel.h"
 #include "crossword/kora_GameLayer.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "common/Navigation.h"
-#include "common/ScreenCommon.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -69,6 +70,7 @@ bool kora_FinishDlgLayer::init() {
     };
     auto replay = item("restart.png", "restart2.png", &kora_FinishDlgLayer::restart);
     auto next = item("next_btn.png", "next_btn2.png", &kora_FinishDlgLayer::nextGame);
+    g_addResultButtonWords(replay.get(), next.get());
     replay->setPosition(lastLevelDone ? 360 : 225, 380);
     next->setPosition(495, 380);
     next->setVisible(!lastLevelDone);
@@ -90,16 +92,22 @@ void kora_FinishDlgLayer::addRows(Node* panel, float accuracy) {
     levelLabel->setPosition(360, 1800);
     levelLabel->runAction(sequence({delayTime(0.2f), moveBy(0.2f, Vec2(0, -800))}));
     panel->addChild(levelLabel, 1);
+    g_addWord(panel, "word_level_complete", Vec2(360, 1135), WordStyle{48, Color3{179, 64, 26}, 560});
 
-    auto caption = [panel](const char* frame, float y) {
+    // Captions end at x 170 of their frame (370 of the panel), clear of the values.
+    auto caption = [panel](const char* frame, const char* word, float y, float lift) {
         auto picture = Sprite::createWithFrame(frame);
         picture->setPosition(300, y);
         panel->addChild(picture, 1);
+        Node* text = g_addWord(picture.get(), word, Vec2(170, 25 + lift),
+                               WordStyle{36, Color3{255, 226, 122}, 164, 2, wordrim::board});
+        text->setAnchorPoint({1, 0.5f});
     };
-    caption("txt_sudu.png", 900);
-    caption("txt_cuo.png", 830);
-    caption("txt_score.png", 760);
-    caption("txt_allScore.png", 690);
+    caption("txt_sudu.png", "word_time", 900, 0);
+    caption("txt_cuo.png", "word_accuracy", 830, 4);  // level with the accuracy value, 4 higher
+    caption("txt_score.png", "word_points", 760, 0);
+    caption("txt_allScore.png", "word_total", 690, 0);
+    addSolvedLine(panel);
 
     char text[64];
     int s = para.passSeconds < 0 ? 0 : para.passSeconds;
@@ -121,6 +129,29 @@ void kora_FinishDlgLayer::addRows(Node* panel, float accuracy) {
     };
     digits(score, Vec2(408, 738), 0.6f);
     digits(g_userData.koraScore, Vec2(408, 668), 0.8f);
+}
+
+// The line the child solved, in green cells between the rows and the buttons, shrunk to
+// the panel's width when it is long.
+void kora_FinishDlgLayer::addSolvedLine(Node* panel) {
+    if (!g_kora_mainlayer) return;
+    std::vector<std::string> tokens = g_kora_mainlayer->lastSolvedLine();
+    if (tokens.empty()) return;
+    constexpr float kPitch = 62, kRoom = 600;
+    auto line = Node::create();
+    float width = kPitch * float(tokens.size());
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        auto cell = Sprite::createWithFrame("solved_cell.png");
+        cell->setPosition(kPitch * (float(i) + 0.5f) - width / 2, 0);
+        Size size = cell->contentSize();
+        auto text = g_makeWordText(tokens[i], WordStyle{tokens[i].size() > 2 ? 24.0f : 34.0f, Color3{108, 51, 101}, 54});
+        text->setPosition(size.width / 2, size.height / 2);
+        cell->addChild(text);
+        line->addChild(cell);
+    }
+    line->setPosition(360, 545);
+    if (width > kRoom) line->setScale(kRoom / width);
+    panel->addChild(line, 1, kSolvedLineTag);
 }
 
 void kora_FinishDlgLayer::starAnimation(int stars) {

@@ -9,6 +9,7 @@
 class kora_FinishDlgLayer : public ModalDialogLayer {
 public:
     static constexpr int kPanelTag = 1234;
+    static constexpr int kSolvedLineTag = 1235;  // the solved equation's cells
 
     static eng::Ptr<kora_FinishDlgLayer> create(const KORA_FINISH_DLG_PARA& para);
     explicit kora_FinishDlgLayer(const KORA_FINISH_DLG_PARA& para) : para(para) {}
@@ -33,6 +34,7 @@ public:
 
 private:
     void addRows(eng::Node* panel, float accuracy);
+    void addSolvedLine(eng::Node* panel);
     void afterEntry();
 
     long followUpDraw = 0;

@@ -8,12 +8,13 @@
 #include "audio/Audio.h"
 #include "base/Log.h"
 #include "common/GameHelpers.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
+#include "common/WordLabel.h"
 #include "crossword/PuzzleData.h"
 #include "crossword/kora_FinishDlgLayer.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "common/Navigation.h"
-#include "common/ScreenCommon.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -84,6 +85,9 @@ void kora_GameLayer::createCtrlBtns() {
         auto hint = Sprite::createWithFrame("use_tip.png");
         hint->setScale(0.9f);
         hint->setPosition(215, 600);
+        // The words sit in the bubble, right of its bulb (the tail reaches to the tip button)
+        g_addWord(hint.get(), "word_tip_title", Vec2(380, 176), WordStyle{32, Color3{58, 42, 26}, 290});
+        g_addWord(hint.get(), "word_tip_cost", Vec2(380, 138), WordStyle{26, Color3{154, 52, 18}, 290});
         addChild(hint, 108, kTipHintTag);
     }
 }
@@ -211,6 +215,15 @@ void kora_GameLayer::showFinishLayer() {
     addChild(dialog, kDialogZOrder, kDialogTag);
 }
 
+std::vector<std::string> kora_GameLayer::lastSolvedLine() const {
+    // The line the child was working along is the one the last filling completed.
+    const ChengYu* line = curChengYu ? curChengYu : chengYuArr.empty() ? nullptr : chengYuArr.front().get();
+    std::vector<std::string> tokens;
+    if (line)
+        for (const ChengYu_Box* cell : line->boxes) tokens.push_back(Box::displayTextOf(cell->getBoxChar()));
+    return tokens;
+}
+
 void kora_GameLayer::nextPass() {
     removeChildByTag(kTipHintTag);
     ++level;
@@ -253,6 +266,8 @@ void kora_GameLayer::showNormalTip(const char*, Vec2) {
     float width = Director::instance().designSize().width;
     auto banner = Sprite::createWithFrame("tip_noScore.png");
     banner->setPosition(width / 2, 450);
+    g_addWord(banner.get(), "word_no_points", Vec2(300, 71), WordStyle{32, colors::white, 540});
+    g_addWord(banner.get(), "word_rate_for_points", Vec2(300, 31), WordStyle{28, Color3{255, 241, 168}, 540});
     auto rate = ImageMenuItem::create("mark_btn1.png", "mark_btn2.png", [this](MenuItem*) {
         g_marketClick();
         updateLabels();  // the points the rating earned show at once

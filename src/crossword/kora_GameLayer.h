@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "crossword/ChengYu.h"
-#include "crossword/ChengYu_Box.h"
 #include "common/PassPara.h"
+#include "crossword/ChengYu_Box.h"
 #include "resources/PropertyList.h"
 #include "scene/Layer.h"
 #include "ui/Menu.h"
@@ -56,6 +56,8 @@ public:
     bool findAnswerFromOptionBtns(ChengYu_Box* cell);
     bool checkGameFinish() const;
     void showFinishLayer();
+    // The tokens of the equation line the child finished last (the one it worked along), as shown.
+    std::vector<std::string> lastSolvedLine() const;
     void nextPass();
     void updateLabels();
     void updateTime(float dt);

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "base/Log.h"
-#include "common/Sound.h"
-#include "data/UserData.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
+#include "common/Sound.h"
+#include "common/StringDictionary.h"
+#include "common/WordLabel.h"
+#include "data/UserData.h"
 #include "menus/SelectPassLayer.h"
 #include "quiz/Curriculum.h"
 #include "scene/Director.h"
@@ -51,6 +53,7 @@ bool ListLayer::init() {
         auto picture = Sprite::createWithFile(name);
         picture->setPosition(360, win.height - picture->contentSize().height / 2);
         addChild(picture);
+        if (name != "page1.png") g_addHeaderWord(picture.get(), grade == 1 ? "word_grade1" : "word_grade2");
     }
 
     table_ = TableView::create(this, Size(kRowWidth, 1066));
@@ -113,7 +116,7 @@ TableViewCell* ListLayer::tableCellAtIndex(TableView* table, int r) {
     starRow->setPosition(600, 60);
     cell->addChild(starRow);
 
-    addLeftLabel(cell, "Best Score -- " + std::to_string(chapter.bestScore), 24, {120, 15}, open);
+    addLeftLabel(cell, g_getString("word_best_score") + " " + std::to_string(chapter.bestScore), 28, {120, 18}, open);
     if (!open) cell->children().back()->setVisible(false);
 
     return cell;

@@ -4,9 +4,10 @@
 
 #include "common/GameHelpers.h"
 #include "common/Navigation.h"
+#include "common/ScreenCommon.h"
+#include "common/WordLabel.h"
 #include "data/UserData.h"
 #include "menus/ListLayer.h"
-#include "common/ScreenCommon.h"
 #include "menus/StartLayer.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -57,6 +58,9 @@ void SelectPassLayer::addGradeState(int index, bool enabled) {
     button->setTag(kFirstButtonTag + index);
     Vec2 p = kButtonPositions[index];
     button->setPosition(p);
+    static const char* const kWords[3] = {"word_puzzles", "word_grade1", "word_grade2"};
+    static const Color3 kRims[3] = {wordrim::teal, wordrim::blue, wordrim::purple};
+    g_addWord(button.get(), kWords[index], Vec2(150, 68), WordStyle{50, colors::white, 260, 2.5f, kRims[index]});
     buttons_.push_back(button);
 
     char progress[32];

@@ -3,6 +3,7 @@
 #include "actions/Action.h"
 #include "audio/Audio.h"
 #include "common/Sound.h"
+#include "common/WordLabel.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "scene/Director.h"
@@ -28,10 +29,14 @@ bool SimpleDlgLayer::init() {
     panel->setPosition(win.width / 2, 280 - kRiseDistance);
     panel->runAction(sequence({moveBy(0.3f, Vec2(0, kRiseDistance)), delayTime(0.3f)}));
     addChild(panel);
+    g_addWord(panel.get(), "word_rate_question", Vec2(300, 288), WordStyle{42, Color3{58, 42, 26}, 540});
+    g_addWord(panel.get(), "word_rate_please", Vec2(300, 232), WordStyle{36, Color3{179, 64, 26}, 540});
 
     auto cancel = ImageMenuItem::create("goodmark_cancel.png", "goodmark_cancel.png",
                                         [this](MenuItem* s) { cancelBtn(s); });
     auto rate = ImageMenuItem::create("goodmark_ok.png", "goodmark_ok.png", [this](MenuItem* s) { goodMark(s); });
+    g_addButtonWord(cancel.get(), "word_later", 36, wordrim::grey);
+    g_addButtonWord(rate.get(), "word_rate", 38, wordrim::green, 18);
     auto buttons = Menu::create();
     buttons->addItem(cancel);
     buttons->addItem(rate);

@@ -3,8 +3,9 @@
 #include "actions/Action.h"
 #include "audio/Audio.h"
 #include "common/GameHelpers.h"
-#include "host/HostBridge.h"
 #include "common/ScreenCommon.h"
+#include "common/WordLabel.h"
+#include "host/HostBridge.h"
 #include "menus/SelectPassLayer.h"
 #include "menus/UserLineDlgLayer.h"
 #include "scene/Director.h"
@@ -32,8 +33,10 @@ bool StartLayer::init() {
     auto start = ImageMenuItem::create("start_btn1_android.png", "start_btn2_android.png",
                                        [this](MenuItem* s) { StartGame(s); });
     start->setPosition(360, 630);
+    g_addButtonWord(start.get(), "word_start", 58, wordrim::green, 22);
     auto quit = ImageMenuItem::create("quit1.png", "quit2.png", [this](MenuItem* s) { QuitGame(s); });
     quit->setPosition(360, 510);
+    g_addButtonWord(quit.get(), "word_quit", 44, wordrim::purple);
     auto mainMenu = Menu::create();
     mainMenu->setPosition(0, 0);
     mainMenu->addItem(start);
@@ -47,6 +50,7 @@ bool StartLayer::init() {
 
     auto band = Sprite::createWithFile("xxl.png");
     band->setPosition(825, 810);
+    g_addWord(band.get(), "word_subtitle", Vec2(320, 50), WordStyle{40, colors::white, 440, 3.5f, wordrim::coral});
     addChild(band);
     band->runAction(moveBy(0.3f, Vec2(-465, 0)));
 

@@ -1,6 +1,7 @@
 #include "menus/UserLineDlgLayer.h"
 
 #include "common/StringDictionary.h"
+#include "common/WordLabel.h"
 #include "menus/wScrollLabel.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
@@ -18,6 +19,7 @@ bool UserLineDlgLayer::init() {
     auto panel = Sprite::createWithFile("agreement.jpg");
     panel->setPosition(360, 640);
     addChild(panel);
+    g_addWord(panel.get(), "word_agreement_title", Vec2(360, 1248), WordStyle{34, Color3{58, 42, 26}, 600});
 
     auto text = wScrollLabel::createScrollLabel(Size(690, 1000), Color4{255, 255, 255, 0}, g_getString("agreement"),
                                                 "Arial", 30);
@@ -28,6 +30,8 @@ bool UserLineDlgLayer::init() {
     }
 
     auto close = ImageMenuItem::create("know.png", "know2.png", [this](MenuItem* s) { continueGame(s); });
+    // The button's body is the left 156 of its 180 units (it stays inside the panel's border)
+    g_addWord(close.get(), "word_got_it", Vec2(99, 50), WordStyle{30, colors::white, 92, 1.5f, wordrim::green});
     auto closeMenu = Menu::create();
     closeMenu->addItem(close);
     closeMenu->alignItemsVertically(close->contentSize().height / 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/WordLabel.h"
 #include "questions/QuestionPanel.h"
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
@@ -47,6 +48,7 @@ void LongLineQuestion::createData() {
 
 void LongLineQuestion::draw() {
     auto panel = addQuestionPanel(this, "pan2.png");
+    g_addWord(panel.get(), "question_title_longline", Vec2(320, 574), WordStyle{44, colors::white, 560});
     addPanelLabel(panel.get(), "A", 45, 200, 485);
     addPanelLabel(panel.get(), "B", 45, 450, 485);
     drawLine(panel.get(), pathA, 4, "st1_1.png", "st1_2.png");

@@ -4,6 +4,7 @@
 
 #include "base/Color.h"
 #include "common/Random.h"
+#include "common/WordLabel.h"
 #include "questions/QuestionPanel.h"
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
@@ -29,7 +30,8 @@ void SelectQuestion::createData() {
 void SelectQuestion::draw() {
     auto panel = addQuestionPanel(this);
     eng::Size size = panel->contentSize();
-    addPanelPicture(panel.get(), "selectDiff_q.png", size.width / 2, size.height - 160);
+    eng::Sprite* heading = addPanelPicture(panel.get(), "selectDiff_q.png", size.width / 2, size.height - 160);
+    g_addWord(heading, "question_title_select", eng::Vec2(300, 47), WordStyle{40, eng::colors::white, 440});
     for (int i = 0; i < 4 && i < static_cast<int>(order.size()); ++i) {
         eng::Sprite* picture = addPanelPicture(panel.get(), formatText("%d_%d.png", setNumber, order[i]),
                                                kPictureX[i], size.height - kPictureDrop[i]);

@@ -6,6 +6,7 @@
 #include "audio/Audio.h"
 #include "base/Color.h"
 #include "common/Sound.h"
+#include "common/WordLabel.h"
 #include "data/UserData.h"
 #include "quiz/Curriculum.h"
 #include "quiz/GameLayer.h"
@@ -60,6 +61,8 @@ void Chapter::run() {
     number->setColor(colors::yellow);
     number->setPosition(badge->contentSize().width / 2, 46);
     badge->addChild(number);
+    g_addWord(badge.get(), "word_chapter", Vec2(badge->contentSize().width / 2, 116),
+              WordStyle{24, Color3{69, 39, 127}, 170});
     gameLayer->addChild(badge, 0, kChapterBadgeTag);
 
     auto title = Label::create("< " + chapterTitle(gameLayer->grade, gameLayer->chapterIndex) + " >", "Arial", 60);

@@ -1,16 +1,18 @@
 #include "quiz/FinishDlgLayer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "actions/Action.h"
 #include "audio/Audio.h"
-#include "common/Sound.h"
-#include "data/UserData.h"
-#include "host/HostBridge.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
+#include "common/Sound.h"
+#include "common/WordLabel.h"
+#include "data/UserData.h"
+#include "host/HostBridge.h"
 #include "quiz/GameLayer.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
@@ -26,6 +28,11 @@ constexpr float kSlideDistance = 760;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kNumberScale = 0.8f;
 constexpr int kFirstRatingChapter = 3;
+constexpr Color3 kCaptionColour{255, 226, 122};
+constexpr Color3 kHeadlineColour{179, 64, 26};
+constexpr Vec2 kHeadlineAt{360, 1160};  // in the panel, over its light band, above the stars
+constexpr float kStarsLand = 1.4f;      // the stars' drop ends: 1.2 s wait and 0.2 s move
+constexpr int kBurstStars = 12;
 }  // namespace
 
 Ptr<FinishDlgLayer> FinishDlgLayer::create(const FINISH_DLG_PARA& para) {
@@ -41,10 +48,11 @@ int FinishDlgLayer::scoreFor(int timeLeft, int tenths) {
     return s < 1 ? 0 : s;
 }
 
-void FinishDlgLayer::addRow(Node* panel, const char* caption, float y) {
+void FinishDlgLayer::addRow(Node* panel, const char* caption, const char* word, float y) {
     auto picture = Sprite::createWithFrame(caption);
     picture->setPosition(kCaptionX, y);
     panel->addChild(picture);
+    g_addWord(picture.get(), word, Vec2(100, 25), WordStyle{40, kCaptionColour, 188, 2, wordrim::board});
 }
 
 Node* FinishDlgLayer::addNumber(Node* panel, const std::string& text, float y) {
@@ -78,10 +86,10 @@ bool FinishDlgLayer::init() {
 
     int tenths = static_cast<int>(lrand48() % 10);  // drawn in every case
     if (para.timeLeft == 0) tenths = 0;
-    addRow(panel, "txt_sudu.png", 1000);
+    addRow(panel, "txt_sudu.png", "word_time", 1000);
     Node* time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(tenths), 978);
 
-    addRow(panel, "txt_cuo.png", 930);
+    addRow(panel, "txt_cuo.png", "word_mistakes", 930);
     Node* marks = nullptr;
     if (para.mistakeCount > 0) {
         auto picture = Sprite::createWithFrame("false" + std::to_string(para.mistakeCount) + "s.png");
@@ -91,11 +99,11 @@ bool FinishDlgLayer::init() {
     }
 
     score = para.isGameOver ? 0 : scoreFor(para.timeLeft, tenths);
-    addRow(panel, "txt_score.png", 860);
+    addRow(panel, "txt_score.png", "word_score", 860);
     Node* scoreLabel = addNumber(panel, std::to_string(score), 838);
 
     if (saved && saved->bestScore < score) saved->bestScore = score;
-    addRow(panel, "txt_lishi.png", 790);
+    addRow(panel, "txt_lishi.png", "word_best", 790);
     Node* best = addNumber(panel, std::to_string(saved ? saved->bestScore : score), 768);
 
     starCount = calculateStar(score);
@@ -103,16 +111,21 @@ bool FinishDlgLayer::init() {
         auto over = Sprite::createWithFrame("over1.png");
         over->setPosition(360, 1380);
         over->runAction(sequence({delayTime(1.2f), moveTo(0.2f, Vec2(360, 1130))}));
+        g_addWord(over.get(), "word_try_again", Vec2(250, 79), WordStyle{58, colors::white, 390, 3, wordrim::red});
         panel->addChild(over);
+        addComfortingMascot(panel);
     } else {
+        g_addWord(panel, "word_headline_" + std::to_string(starCount), kHeadlineAt,
+                  WordStyle{58, kHeadlineColour, 560});
         starAnimation(starCount);
+        if (starCount == 3) starBurst();
     }
 
     if (saved && saved->starNum < starCount) {
         stage->starNum += starCount - saved->starNum;
         saved->starNum = starCount;
     }
-    addRow(panel, "txt_allstar.png", 720);
+    addRow(panel, "txt_allstar.png", "word_stars", 720);
     int chapters = stage ? static_cast<int>(stage->chapters.size()) : kChaptersPerGrade;
     Node* total = addNumber(panel, std::to_string(stage ? stage->starNum : 0) + "/" + std::to_string(3 * chapters), 698);
 
@@ -131,9 +144,10 @@ bool FinishDlgLayer::init() {
         buttons->addItem(item);
         return item;
     };
-    add("restart.png", "restart2.png", para.isGameOver ? Vec2(360, 380) : Vec2(225, 380),
-        [this](MenuItem* s) { restart(s); });
+    auto again = add("restart.png", "restart2.png", para.isGameOver ? Vec2(360, 380) : Vec2(225, 380),
+                     [this](MenuItem* s) { restart(s); });
     auto next = add("next_btn.png", "next_btn2.png", Vec2(495, 380), [this](MenuItem* s) { nextGame(s); });
+    g_addResultButtonWords(again.get(), next.get());
     if (para.isGameOver) next->setVisible(false);
     add("dlgup1.png", "dlgup2.png", Vec2(220, 220), [this](MenuItem* s) { jumpToTitle(s); });
     add("dlgmark_btn1.png", "dlgmark_btn2.png", Vec2(360, 220), [this](MenuItem* s) { toMarket(s); });
@@ -179,6 +193,31 @@ void FinishDlgLayer::starAnimation(int stars) {
     for (int i = 1; i <= 7; ++i) frames.push_back("yes_" + std::to_string(i) + ".png");
     mascot->runAction(repeatForever(sequence({animateFrames(frames, 0.4f), delayTime(3.0f)})));
     panel->addChild(mascot, 0, kFinishMascotTag);
+}
+
+// The mascot of the game-over form: it sways gently and holds out its arms, "never mind".
+void FinishDlgLayer::addComfortingMascot(Node* panel) {
+    auto mascot = Sprite::createWithFrame("comfort_1.png");
+    mascot->setScale(0.48f);
+    mascot->setPosition(360, 560);
+    mascot->runAction(repeatForever(animateFrames({"comfort_1.png", "comfort_2.png"}, 0.6f)));
+    panel->addChild(mascot, 0, kFinishMascotTag);
+}
+
+// A short burst of little stars from the middle star when it lands: the three-star moment.
+void FinishDlgLayer::starBurst() {
+    for (int i = 0; i < kBurstStars; ++i) {
+        float angle = 6.2831853f * float(i) / float(kBurstStars);
+        float reach = i % 2 ? 150.0f : 210.0f;
+        auto spark = Sprite::createWithFrame("burst_star.png");
+        spark->setPosition(360, 1090);
+        spark->setVisible(false);
+        spark->runAction(sequence({delayTime(kStarsLand), callFunc([s = spark.get()] { s->setVisible(true); }),
+                                   spawn({moveBy(0.7f, Vec2(reach * std::cos(angle), reach * std::sin(angle))),
+                                          fadeTo(0.7f, 0)}),
+                                   removeSelf()}));
+        addChild(spark, 0);
+    }
 }
 
 void FinishDlgLayer::restart(MenuItem* sender) {

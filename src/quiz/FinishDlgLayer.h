@@ -29,6 +29,8 @@ public:
     void toMarket(eng::MenuItem* sender);
     void toShare(eng::MenuItem* sender);
     void starAnimation(int stars);
+    void starBurst();
+    void addComfortingMascot(eng::Node* panel);
 
     // Stars for a score: 3 from 700, 2 from 400, 1 from 200.
     static int calculateStar(int score);
@@ -43,7 +45,7 @@ public:
     int starCount = 0;
 
 private:
-    void addRow(eng::Node* panel, const char* caption, float y);
+    void addRow(eng::Node* panel, const char* caption, const char* word, float y);
     eng::Node* addNumber(eng::Node* panel, const std::string& text, float y);
     void slideIn(eng::Node* node, float delay);
     void afterPanelArrived(bool mayAskForRating);

@@ -3,9 +3,9 @@
 
 #include "data/UserData.h"
 #include "menus/ListLayer.h"
-#include "quiz/LoadingScene.h"
 #include "quiz/Curriculum.h"
 #include "quiz/GameLayer.h"
+#include "quiz/LoadingScene.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 #include "support/QuizTestSupport.h"
@@ -34,8 +34,8 @@ TEST_F(ChapterList, OnFirstLaunchOnlyChapterOneIsOpen) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->getChildByTag(12)->dumpFrame(), "item_bg1.png");
     EXPECT_EQ(second->getChildByTag(12)->dumpFrame(), "item_bg_dis.png");
-    EXPECT_NE(findByText("Best Score -- 0", first), nullptr);
-    EXPECT_FALSE(findByText("Best Score -- 0", second)->isVisible()) << "a closed row hides its best score";
+    EXPECT_NE(findByText("Best score: 0", first), nullptr);
+    EXPECT_FALSE(findByText("Best score: 0", second)->isVisible()) << "a closed row hides its best score";
     eng::Node* number = findByText("2. ", second);
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->color(), eng::colors::black);

@@ -60,6 +60,13 @@ TEST_F(CrosswordPlay, LevelOneIsSolvedByTapsFromTheMapAndOpensLevelTwo) {
     EXPECT_GE(countAudio("effect", "spec.mp3"), int(layer->chengYuArr.size()));
 
     kora_FinishDlgLayer* result = dialog(layer);
+    // The dialog shows the line the child finished last, cell by cell.
+    std::vector<std::string> line;
+    for (ChengYu_Box* cell : layer->curChengYu->boxes) line.push_back(Box::displayTextOf(cell->getBoxChar()));
+    eng::Node* shown = result->getChildByTag(kora_FinishDlgLayer::kPanelTag)->getChildByTag(kora_FinishDlgLayer::kSolvedLineTag);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->children().size(), line.size());
+    for (size_t i = 0; i < line.size(); ++i) EXPECT_NE(findByText(line[i], shown->children()[i].get()), nullptr) << i;
     KoraFinishScore expected = g_koraFinishScore({1, taps, taps, layer->passSeconds});
     EXPECT_EQ(result->score, 5) << "all right at once and quick: 3 + 2 points";
     EXPECT_EQ(result->score, expected.score);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/UserData.h"
-#include "host/HostBridge.h"
 #include "common/ScreenCommon.h"
+#include "host/HostBridge.h"
 #include "quiz/FinishDlgLayer.h"
 #include "quiz/GameLayer.h"
 #include "resources/SpriteFrameCache.h"
@@ -107,6 +107,40 @@ TEST_F(ResultDialog, TheNumbersSlideInOneAfterAnotherAndEndInTheirColumn) {
             ++starsDown;
         }
     EXPECT_EQ(starsDown, 3);
+}
+
+// The reward moment follows the result: a headline that grows with the stars and a burst
+// of little stars on three; the game-over form says "Try again!" with a comforting mascot.
+TEST_F(ResultDialog, HeadlineMascotAndBurstFollowTheResult) {
+    struct Case {
+        int timeLeft;
+        bool gameOver;
+        const char* headline;
+        const char* mascot;
+        int burst;
+    } cases[] = {
+        {93, false, "Great job!", "yes_1.png", 12},
+        {45, false, "Well done!", "yes_1.png", 0},
+        {25, false, "Good try!", "yes_1.png", 0},
+        {5, false, "You finished!", "yes_1.png", 0},
+        {40, true, "Try again!", "comfort_1.png", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headline);
+        FinishDlgLayer* dialog = open({1, 1, c.gameOver ? 3 : 0, c.timeLeft, c.gameOver});
+        EXPECT_NE(findByText(c.headline, dialog), nullptr);
+        eng::Node* panel = dialog->getChildByTag(kFinishPanelTag);
+        ASSERT_NE(panel->getChildByTag(kFinishMascotTag), nullptr);
+        EXPECT_EQ(panel->getChildByTag(kFinishMascotTag)->dumpFrame(), c.mascot);
+        advance(1.5);
+        int burst = 0;
+        for (auto& child : dialog->children())
+            if (child->dumpFrame() == "burst_star.png" && child->isVisible()) ++burst;
+        EXPECT_EQ(burst, c.burst);
+        advance(1.0);
+        for (auto& child : dialog->children()) EXPECT_NE(child->dumpFrame(), "burst_star.png") << "the burst is short";
+        screen_->removeChildByTag(kDialogTag);
+    }
 }
 
 TEST_F(ResultDialog, TakesEveryTouchWhileOpen) {

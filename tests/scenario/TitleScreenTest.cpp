@@ -1,6 +1,7 @@
 // The title screen and the way from it to grade selection and back, played headless.
 #include <gtest/gtest.h>
 
+#include "common/StringDictionary.h"
 #include "common/GameHelpers.h"
 #include "data/UserData.h"
 #include "menus/SelectPassLayer.h"
@@ -68,13 +69,30 @@ TEST_F(TitleScreen, StartFadesToGradeSelectionAndTheBackKeyReturns) {
     EXPECT_EQ(title(), nullptr);
     // First launch: 1/200 for the crossword, 1/27 for each grade.
     EXPECT_NE(findByText("1/200"), nullptr);
-    EXPECT_EQ(findAllByClass("Label").size(), 3u);
+    int progressLabels = 0;  // the buttons' words are labels too
+    for (eng::Node* label : findAllByClass("Label"))
+        if (label->dumpText().find('/') != std::string::npos) ++progressLabels;
+    EXPECT_EQ(progressLabels, 3);
     EXPECT_TRUE(shot("grades.png"));
 
     back();
     advance(0.6);
     EXPECT_NE(title(), nullptr);
     EXPECT_EQ(findByClass("SelectPassLayer"), nullptr);
+}
+
+// The words on the pictures come from the string dictionary, so a translation reaches them.
+TEST_F(TitleScreen, ButtonWordsComeFromTheStringDictionary) {
+    launch();
+    g_strdic["word_start"] = "Los";
+    g_strdic["word_grade1"] = "Klasse 1";
+    runScene(StartLayer::create());
+    advance(1.0);
+    EXPECT_NE(findByText("Los"), nullptr);
+    EXPECT_EQ(findByText("Start"), nullptr);
+    tap(360, 630);
+    advance(0.6);
+    EXPECT_NE(findByText("Klasse 1"), nullptr);
 }
 
 TEST_F(TitleScreen, GradeSelectionBackButtonReturnsToTitle) {

@@ -143,19 +143,28 @@ def tray_buttons():
         s.write_png(frame(PLAY, name))
 
 
+TIP_HINT_W, TIP_HINT_H = 720, 300
+
+
 def tip_hint():
-    """Level 1 only: a bubble pointing at the tip button to the right and below."""
-    s = Svg(400, 120)
+    """Level 1 only: a bubble whose tail reaches down and right towards the tip button.
+
+    The picture stands at (215, 600) at scale 0.9, so it spans x -109 ... 539 and y 465 ...
+    735 of the screen. The bubble keeps to the visible part (picture x 140 ... 540) and to
+    screen heights 546 ... 654, below the board's lowest row at 730; the tail's point, at
+    picture (712, 292), lands at about (532, 472), just up and left of the tip button at
+    (650, 405). The two lines (word_tip_title, word_tip_cost) are labels the screen lays on
+    at picture heights 124 and 162 from the top, centred at x 380, at most 290 wide."""
+    s = Svg(TIP_HINT_W, TIP_HINT_H)
     fill, edge = "#FFF8E8", "#F08A3C"
-    bubble = rrect(6, 6, 360, 90, 26)
+    bubble = rrect(140, 84, 400, 120, 30)
     s.shadow(bubble, dy=4)
-    s.add(path("M330,80 L392,114 L300,92 Z", fill=fill, stroke=edge, sw=5))
-    s.add(rrect(6, 6, 360, 90, 26, fill=fill, stroke=edge, sw=5))
-    s.add(path("M300,88 L332,78", stroke=fill, sw=8))
-    s.add(_bulb_icon(50, 52, 56))
+    tail = "M470,196 Q600,236 712,292 Q580,264 420,204 Z"
+    s.add(path(tail, fill=fill, stroke=edge, sw=5))
+    s.add(rrect(140, 84, 400, 120, 30, fill=fill, stroke=edge, sw=5))
+    s.add(path("M424,203 L468,197", stroke=fill, sw=9))
+    s.add(_bulb_icon(192, 144, 60))
     pal.require_contrast(pal.INK, fill, what="tip hint")
-    s.add(text("Stuck? Use a tip!", 208, 36, 30, pal.INK, max_width=270))
-    s.add(text("It costs 2 points", 208, 72, 24, "#9A3412", max_width=270))
     pal.require_contrast("#9A3412", fill, what="tip hint price")
     s.write_png(frame(PLAY, "use_tip.png"))
 
@@ -165,9 +174,9 @@ def no_score_banner():
     fill = pal.BTN_RED
     s.add(rrect(4, 4, 712, 97, 26, fill=fill, stroke=pal.darker(fill, 0.35), sw=5))
     s.add(rrect(12, 10, 696, 34, 16, fill="#FFFFFF", extra='opacity="0.14"'))
+    # The two lines (word_no_points, word_rate_for_points) are labels the screen lays on,
+    # centred at x 300, 34 and 74 from the top, at most 540 wide
     pal.require_contrast(pal.WHITE, fill, what="no points banner")
-    s.add(text("Not enough points for a tip.", 300, 34, 32, pal.WHITE, max_width=540))
-    s.add(text("Rate Tamu and get 50 points!", 300, 74, 28, "#FFF1A8", max_width=540))
     pal.require_contrast("#FFF1A8", fill, what="no points banner offer")
     s.write_png(frame(PLAY, "tip_noScore.png"))
 
@@ -190,8 +199,8 @@ def dialog_panel():
     s.shadow(rrect(x, y, w, h, 40), dy=8, blur=6)
     s.add(rrect(x, y, w, h, 40, fill=pal.PAPER, stroke="#E07A2E", sw=8))
     s.add(rrect(x + 16, y + 14, w - 32, 120, 30, fill="#FFE3B8"))
+    # The headline (word_level_complete) is a label at panel height 1135
     pal.require_contrast("#B3401A", "#FFE3B8", what="result headline")
-    s.add(text("Level complete!", 360, up(PANEL_H, 1135), 44, "#B3401A", max_width=560))
     # The level number sits on a ribbon; the rows on a dark board (yellow values)
     ribbon = pal.BTN_PURPLE
     for side in (-1, 1):
@@ -209,31 +218,29 @@ def dialog_panel():
                    stroke="#FFFFFF", sw=2, extra='opacity="0.18"'))
     pal.require_contrast(pal.YELLOW_TEXT, BOARD, what="result values")
     pal.require_contrast(CAPTION, BOARD, what="result captions")
-    # A little finished crossword between the rows and the buttons
-    cell = 56
-    tokens = ["3", "+", "4", "=", "7"]
-    x0 = 360 - (5 * cell + 4 * 6) / 2
-    yy = up(PANEL_H, 545)
-    for i, t in enumerate(tokens):
-        cx = x0 + i * (cell + 6)
-        s.add(rrect(cx, yy - cell / 2, cell, cell, 10, fill="#7DDB7D", stroke="#2E8B3A", sw=4))
-        s.add(text(t, cx + cell / 2, yy, 34, CELL_TEXT))
+    # The child's solved equation is laid on at panel height 545 by the dialog, in cells of
+    # "solved_cell.png"
     for sx, sy, r in ((110, 600, 13), (610, 620, 15), (140, 500, 9), (600, 490, 10)):
         s.add(sparkle(sx, up(PANEL_H, sy), r))
     s.write_png(frame(DIALOG, "f_bg.png"))
 
 
 def captions():
-    """Right-aligned, ending at x 370 of the panel: the accuracy value is centred at x 500
-    and "100% (21/21)" reaches left to about x 385, so the captions must stop short of it."""
-    # The accuracy value stands 4 units above its caption's centre: that caption is drawn
-    # 4 higher so the two share a line.
-    for name, word, lift in (("txt_sudu.png", "Time", 0), ("txt_cuo.png", "Accuracy", 4),
-                             ("txt_score.png", "Points", 0), ("txt_allScore.png", "Total", 0)):
+    """Empty caption frames: the dialog lays the words (word_time, word_accuracy, word_points,
+    word_total) on them right-aligned, ending at x 170 of the frame (x 370 of the panel): the
+    accuracy value is centred at x 500 and "100% (21/21)" reaches left to about x 385."""
+    for name in ("txt_sudu.png", "txt_cuo.png", "txt_score.png", "txt_allScore.png"):
         s = Svg(200, 50)
-        s.add(text(word, 170, 25 - lift, 34, CAPTION, anchor="end", max_width=164, outline=pal.darker(BOARD, 0.3),
-                   ow=4))
         s.write_png(frame(DIALOG, name))
+
+
+def solved_cell():
+    """One green cell of the solved equation shown in the result dialog."""
+    cell = 56
+    s = Svg(cell + 4, cell + 4)
+    s.add(rrect(2, 2, cell, cell, 10, fill="#7DDB7D", stroke="#2E8B3A", sw=4))
+    pal.require_contrast(CELL_TEXT, "#7DDB7D", what="solved cell")
+    s.write_png(frame(DIALOG, "solved_cell.png"))
 
 
 def dialog_buttons_and_stars():
@@ -247,7 +254,7 @@ def dialog_buttons_and_stars():
         result_dialog.SHEET = quiz_sheet
 
 
-DIALOG_FRAMES = ["f_bg.png", "txt_sudu.png", "txt_cuo.png", "txt_score.png", "txt_allScore.png", "star1.png",
+DIALOG_FRAMES = ["f_bg.png", "solved_cell.png", "txt_sudu.png", "txt_cuo.png", "txt_score.png", "txt_allScore.png", "star1.png",
                  "star2.png", "restart.png", "restart2.png", "next_btn.png", "next_btn2.png", "dlgup1.png",
                  "dlgup2.png", "dlgmark_btn1.png", "dlgmark_btn2.png", "dlgshare_btn1.png", "dlgshare_btn2.png"]
 
@@ -307,6 +314,7 @@ def main():
     pack(PLAY, PLAY_FRAMES)
     dialog_panel()
     captions()
+    solved_cell()
     dialog_buttons_and_stars()
     pack(DIALOG, DIALOG_FRAMES)
     map_background()

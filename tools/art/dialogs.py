@@ -26,20 +26,20 @@ def rating_panel():
     for i, cx in enumerate((240, 300, 360)):
         s.add(star_shape(cx, 60 if i == 1 else 68, 30 if i == 1 else 25))
     s.add(sparkle(180, 50, 11), sparkle(420, 48, 11))
+    # The question (word_rate_question, ink, 42) and the request (word_rate_please, 36) are
+    # labels the dialog lays on at heights 132 and 188 from the top, at most 540 wide
     pal.require_contrast(pal.INK, "#FFE9C2", what="rating question")
-    s.add(text("Do you like Tamu?", 300, 132, 42, pal.INK, max_width=540))
-    s.add(text("Please rate us!", 300, 188, 36, "#B3401A", max_width=540))
     pal.require_contrast("#B3401A", "#FFE9C2", what="rating request")
     s.write_png(asset("goodmarkDlg.png"))
 
 
 def rating_buttons():
     s = Svg(240, 80)
-    draw_button(s, pal.BTN_GREY, "Later", 36)
+    draw_button(s, pal.BTN_GREY)  # word_later
     s.write_png(asset("goodmark_cancel.png"))
     s = Svg(240, 80)
     icon = star_shape(52, 33, 22)
-    draw_button(s, pal.BTN_GREEN, "Rate", 38, icon=icon, label_dx=18)
+    draw_button(s, pal.BTN_GREEN, icon=icon)  # word_rate, 18 right of centre
     s.write_png(asset("goodmark_ok.png"))
 
 
@@ -51,7 +51,7 @@ def agreement_panel():
     s.shadow(rrect(x, y, w, h, 30), dy=5)
     s.add(rrect(x, y, w, h, 30, fill=pal.PAPER, stroke=pal.PAPER_EDGE, sw=6))
     s.add(rrect(x + 3, y + 3, w - 6, 52, 28, fill="#FFE3B8"))
-    s.add(text("User Agreement", 360, 32, 34, pal.INK))
+    # The title (word_agreement_title) is a label at height 32 from the top
     pal.require_contrast(pal.GREY_TEXT, pal.PAPER, what="agreement text")
     # Below the text box: the mascot at the left, the close button goes at the right
     s.add(path("M30,1072 L690,1072", stroke=pal.PAPER_EDGE, sw=3))
@@ -65,7 +65,7 @@ def close_button(pressed):
     # in the left 166 units of the 180 so it stays inside the panel's border.
     s = Svg(166, 90, pressed)
     icon = path(tick_d(32, 37, 26), stroke=pal.WHITE, sw=8)
-    draw_button(s, pal.BTN_GREEN, "Got it!", 30, icon=icon, label_dx=16)
+    draw_button(s, pal.BTN_GREEN, icon=icon)  # word_got_it, 16 right of centre
     s.w = 180
     s.write_png(asset("know%s.png" % ("2" if pressed else "")))
 

@@ -74,7 +74,6 @@ def grade_button(index, pressed):
     cx = s.w / 2
     if index == 0:
         body += _mini_grid(cx, 112)
-        label = "Puzzles"
     else:
         body += _grade_badge(cx, 108, index)
         if index == 1:
@@ -84,9 +83,9 @@ def grade_button(index, pressed):
         else:
             body += path("M228,56 L250,78 M250,56 L228,78", stroke=pal.SUN, sw=8)
             body += path("M50,72 L74,72 M62,60 L62,84", stroke=pal.SUN, sw=8)
-        label = "Grade %d" % index
-    pal.require_contrast(pal.WHITE, fill, what=label)
-    body += text(label, cx, 232, 50, pal.WHITE, outline=pal.darker(fill, 0.35), ow=5, max_width=w - 30)
+    # The button's word (word_puzzles, word_grade1, word_grade2) is a label the screen lays on
+    # at height 232 of the picture
+    pal.require_contrast(pal.WHITE, fill, what="grade button word")
     s.raised(body, rrect(x, y, w, h, 32))
     s.write_png(asset("grade%d_btn%d.png" % (index, 2 if pressed else 1)))
 
@@ -122,13 +121,13 @@ def header():
     s.write_png(asset("page1.png"))
 
 
-def header_caption(number, caption):
-    """Caption drawn over page1.png, clear of the back button at the left."""
+def header_caption(number):
+    """Sparkles over page1.png either side of the header's caption, which the screen lays on
+    as a label centred at x 390, 62 from the top (keys word_header_map, word_grade1,
+    word_grade2), at most 480 wide; clear of the back button at the left."""
     s = Svg(720, 150)
-    pal.require_contrast(pal.WHITE, HEADER, what=caption)
-    s.add(text(caption, 390, 62, 58, pal.WHITE, outline=pal.darker(HEADER, 0.45), ow=8, max_width=480))
-    half = min(text_width(caption, 58), 480) / 2
-    s.add(sparkle(390 - half - 34, 50, 14), sparkle(390 + half + 34, 50, 14))
+    pal.require_contrast(pal.WHITE, HEADER, what="header caption")
+    s.add(sparkle(390 - 240 - 34, 50, 14), sparkle(390 + 240 + 34, 50, 14))
     s.write_png(asset("page_title%d.png" % number))
 
 
@@ -192,8 +191,8 @@ def main():
         back_button(pressed)
     list_background()
     header()
-    for number, caption in ((1, "Puzzle Map"), (2, "Grade 1"), (3, "Grade 2")):
-        header_caption(number, caption)
+    for number in (1, 2, 3):
+        header_caption(number)
     for grade in (1, 2):
         row_background(grade)
     row_locked()

@@ -476,7 +476,8 @@ def odd_one_out():
     s.add(rrect(4, 4, 552, 74, 37, fill=fill, stroke=line(fill), sw=5))
     s.add(circle(52, 38, 19, fill="#DDEEFF", stroke="#FFFFFF", sw=6))
     s.add(path("M%s,%s L%s,%s" % (65, 52, 80, 68), stroke="#FFFFFF", sw=9))
-    s.add(text("Which one is different?", 300, 41, 38, pal.WHITE, max_width=440))
+    # The question itself (question_title_select) is a label the question lays on, centred
+    # at x 300, 41 from the top, at most 440 wide
     write(s, "selectDiff_q.png", [G1])
 
 

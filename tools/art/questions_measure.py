@@ -135,7 +135,8 @@ def line_grid():
             s.add(circle(c * cell, h - r * cell, 3.5, fill=pal.WHITE, extra='opacity="0.45"'))
     for line, (column, top) in enumerate(data["starts"], start=1):
         s.add(circle(column * cell, h - top * cell, 11, fill=LINE_COLOURS[line], stroke=edge(LINE_COLOURS[line]), sw=4))
-    s.add(text("Which line is longer?", w / 2, 46, 40, pal.WHITE))
+    # The question (question_title_longline) is a label the question lays on, centred at the
+    # top, 46 from the board's top edge, at most 560 wide
     pal.require_contrast(pal.WHITE, board, what="labels on the line board")
     for colour in LINE_COLOURS.values():
         pal.require_contrast(colour, board, 3, what="a line on the board")

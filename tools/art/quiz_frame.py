@@ -89,7 +89,7 @@ def chapter_badge():
     s.add(rrect(6, 6, w - 12, h - 14, r=28, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.35), sw=5))
     s.add(rrect(18, 40, w - 36, h - 54, r=20, fill=inner, stroke=pal.darker(pal.GOLD, 0.25), sw=4))
     pal.require_contrast(pal.YELLOW_TEXT, inner, what="chapter number")
-    s.add(text("Chapter", w / 2, 24, 22, inner))
+    # The word "Chapter" (word_chapter) is a label laid on the badge 24 from its top
     s.write_png(frame(SHEET, "str1.png"))
 
 

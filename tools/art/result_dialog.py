@@ -29,10 +29,13 @@ def top(y):
 
 def panel():
     s = Svg(PANEL_W, PANEL_H)
-    x, y, w, h = 14, 36, 692, 1090
+    # The light band at the top carries the headline (a label at panel height 1160) over the
+    # three stars, which land at panel height 1070
+    x, y, w, h = 14, 24, 692, 1102
     s.shadow(rrect(x, y, w, h, 40), dy=8, blur=6)
     s.add(rrect(x, y, w, h, 40, fill=pal.PAPER, stroke="#E07A2E", sw=8))
-    s.add(rrect(x + 16, y + 14, w - 32, 150, 30, fill="#FFE3B8"))
+    s.add(rrect(x + 16, y + 12, w - 32, 164, 30, fill="#FFE3B8"))
+    pal.require_contrast("#B3401A", "#FFE3B8", what="result headline")
     # Score board behind the five rows
     bx, by, bw, bh = 60, top(1032), 600, 352
     s.add(rrect(bx, by, bw, bh, 26, fill=BOARD, stroke=pal.darker(BOARD, 0.35), sw=5))
@@ -48,10 +51,10 @@ def panel():
 
 
 def captions():
-    for name, word in (("txt_sudu.png", "Time"), ("txt_cuo.png", "Mistakes"), ("txt_score.png", "Score"),
-                       ("txt_lishi.png", "Best"), ("txt_allstar.png", "Stars")):
+    """Empty caption frames: the dialog lays its words (word_time, word_mistakes, word_score,
+    word_best, word_stars) on them as labels, at most 188 wide."""
+    for name in ("txt_sudu.png", "txt_cuo.png", "txt_score.png", "txt_lishi.png", "txt_allstar.png"):
         s = Svg(200, 50)
-        s.add(text(word, 100, 25, 36, CAPTION, max_width=188, outline=pal.darker(BOARD, 0.3), ow=4))
         s.write_png(frame(SHEET, name))
 
 
@@ -76,20 +79,47 @@ def game_over_banner():
     s.shadow(path(band), dy=5)
     s.add(path(band, fill=red, stroke=pal.darker(red, 0.35), sw=5))
     s.add(path("M50,44 L450,44", stroke="#FFFFFF", sw=4, extra='opacity="0.25"'))
+    # The headline (word_try_again) is a label laid on the band, 71 from the top
     pal.require_contrast(pal.WHITE, red, what="game over")
-    s.add(text("Game Over", 250, 71, 58, pal.WHITE, outline=pal.darker(red, 0.4), ow=6, max_width=390))
     s.write_png(frame(SHEET, "over1.png"))
 
 
 def stars():
-    # 66 units, but the three stars stand only 60 apart: drawn a little smaller than the
-    # picture so that neighbours keep a gap instead of overlapping
-    s = Svg(66, 66)
-    s.add(star_shape(33, 34, 28))
+    # Big stars for the result, though they stand only 60 apart: at radius 40 the side
+    # points of neighbours interlock a little, which reads as one row of three
+    s = Svg(84, 84)
+    s.add(star_shape(42, 43, 40))
     s.write_png(frame(SHEET, "star1.png"))
-    s = Svg(66, 66)
-    s.add(star_shape(33, 34, 28, filled=False))
+    s = Svg(84, 84)
+    s.add(star_shape(42, 43, 40, filled=False))
     s.write_png(frame(SHEET, "star2.png"))
+
+
+def burst_star():
+    """One of the little stars that burst out of the three-star result."""
+    s = Svg(36, 36)
+    s.add(star_shape(18, 18, 16))
+    s.write_png(frame(SHEET, "burst_star.png"))
+
+
+def comforting():
+    """Two frames of the mascot after a game over: a gentle sway with open arms and a
+    soft smile, the "never mind, let's try again" of a friend, on the same stage as the
+    celebration."""
+    for i, (tilt, arms) in enumerate(((-5, 60), (5, 75)), start=1):
+        s = Svg(500, 500)
+        s.add(ellipse(250, 456, 130, 24, fill="#7A5A2A", extra='opacity="0.28"'))
+        s.add('<g transform="rotate(%d 250 440)">%s</g>' % (
+            tilt, mascot(250, 300, 140, arm_left=arms, arm_right=arms, mouth="smile", eyes="open")))
+        s.add(heart(400, 120, 34), heart(110, 150, 24))
+        s.write_png(frame(SHEET, "comfort_%d.png" % i))
+
+
+def heart(cx, cy, r):
+    d = ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+        f(cx), f(cy + r * 0.9), f(cx - r * 1.6), f(cy - r * 0.2), f(cx - r * 0.7), f(cy - r * 1.3), f(cx), f(cy - r * 0.4),
+        f(cx + r * 0.7), f(cy - r * 1.3), f(cx + r * 1.6), f(cy - r * 0.2), f(cx), f(cy + r * 0.9)))
+    return path(d, fill=pal.CORAL, stroke=pal.darker(pal.CORAL, 0.3), sw=4)
 
 
 def celebration():
@@ -139,11 +169,11 @@ def buttons():
     for pressed in (False, True):
         suffix = "2" if pressed else ""
         s = Svg(200, 110, pressed)
-        draw_button(s, pal.BTN_GREEN, "Again", 34, icon=_restart_icon(44, 49, 17), label_dx=24)
+        draw_button(s, pal.BTN_GREEN, icon=_restart_icon(44, 49, 17))  # word_again
         s.write_png(frame(SHEET, "restart%s.png" % suffix))
         s = Svg(200, 110, pressed)
         arrow = path(arrow_right_d(154, 47, 44), fill=pal.WHITE, stroke=pal.darker(pal.BTN_BLUE, 0.3), sw=3)
-        draw_button(s, pal.BTN_BLUE, "Next", 38, icon=arrow, label_dx=-22)
+        draw_button(s, pal.BTN_BLUE, icon=arrow)  # word_next
         s.write_png(frame(SHEET, "next_btn%s.png" % suffix))
 
         def list_icon(cx, cy, r):
@@ -177,7 +207,8 @@ def buttons():
 
 
 FRAMES = (["finish_bg.png", "txt_sudu.png", "txt_cuo.png", "txt_score.png", "txt_lishi.png", "txt_allstar.png",
-           "false1s.png", "false2s.png", "false3s.png", "over1.png", "star1.png", "star2.png"] +
+           "false1s.png", "false2s.png", "false3s.png", "over1.png", "star1.png", "star2.png", "burst_star.png",
+           "comfort_1.png", "comfort_2.png"] +
           ["yes_%d.png" % i for i in range(1, 8)] +
           ["restart.png", "restart2.png", "next_btn.png", "next_btn2.png", "dlgup1.png", "dlgup2.png",
            "dlgmark_btn1.png", "dlgmark_btn2.png", "dlgshare_btn1.png", "dlgshare_btn2.png"])
@@ -189,7 +220,9 @@ def main():
     small_crosses()
     game_over_banner()
     stars()
+    burst_star()
     celebration()
+    comforting()
     buttons()
     pack(SHEET, FRAMES)
 

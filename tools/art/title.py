@@ -37,13 +37,14 @@ def start_button(pressed):
     s = Svg(320, 110, pressed)
     play = polygon_d([(62, 34), (62, 80), (98, 57)])
     icon = path(play, fill=pal.WHITE, stroke=pal.darker(pal.BTN_GREEN, 0.35), sw=5)
-    draw_button(s, pal.BTN_GREEN, "Start", 58, icon=icon, label_dx=22)
+    # The word (key word_start) is a label the screen lays on the button, 22 right of centre
+    draw_button(s, pal.BTN_GREEN, icon=icon)
     s.write_png(asset("start_btn%d_android.png" % (2 if pressed else 1)))
 
 
 def quit_button(pressed):
     s = Svg(260, 90, pressed)
-    draw_button(s, pal.BTN_PURPLE, "Quit", 44)
+    draw_button(s, pal.BTN_PURPLE)  # word_quit is laid on by the screen
     s.write_png(asset("quit%d.png" % (2 if pressed else 1)))
 
 
@@ -81,9 +82,8 @@ def title_band():
     band = polygon_d([(90, 140), (550, 140), (550, 200), (90, 200)])
     s.shadow(path(band), dy=5)
     s.add(path(band, fill=pal.CORAL, stroke=pal.darker(pal.CORAL, 0.35), sw=5))
-    sub = "Maths Fun"
+    # The subtitle (word_subtitle) is a label the title screen lays on the ribbon at (320, 170)
     pal.require_contrast(pal.WHITE, pal.darker(pal.CORAL, 0.45), what="subtitle rim")
-    s.add(text(sub, 320, 170, 40, pal.WHITE, outline=pal.darker(pal.CORAL, 0.45), ow=7))
     colourful_word(s, "Tamu", 320, 80, 150)
     s.add(sparkle(70, 60, 16), sparkle(580, 40, 13), sparkle(600, 110, 9))
     s.write_png(asset("xxl.png"))

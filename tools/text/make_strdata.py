@@ -29,6 +29,8 @@ EXPECTED_KEYS = (
     + ["question_title_sx%d" % s for s in range(1, 13)]
     + ["question_title_view%d" % v for v in range(1, 4)]
     + ["symbol_approxi", "symbol_div", "symbol_mul", "agreement"]
+    + ["question_title_select", "question_title_longline"]
+    + [key for key, _ in texts.WORDS]
 )
 
 # Prompts drawn as one centred line on the question panel: key -> font size. The panel is

@@ -104,6 +104,53 @@ The music button on the title screen turns all music and sounds on or off.
 Thank you for playing and learning together. Have fun with numbers!"""
 
 
+# Words laid on the pictures by the screens: key -> text.
+WORDS = [
+    # title screen
+    ("word_start", "Start"),
+    ("word_quit", "Quit"),
+    ("word_subtitle", "Maths Fun"),
+    # grade selection, chapter list and level map
+    ("word_puzzles", "Puzzles"),
+    ("word_grade1", "Grade 1"),
+    ("word_grade2", "Grade 2"),
+    ("word_header_map", "Puzzle Map"),
+    ("word_best_score", "Best score:"),
+    # chapter intro
+    ("word_chapter", "Chapter"),
+    # quiz result dialog
+    ("word_time", "Time"),
+    ("word_mistakes", "Mistakes"),
+    ("word_score", "Score"),
+    ("word_best", "Best"),
+    ("word_stars", "Stars"),
+    ("word_headline_0", "You finished!"),
+    ("word_headline_1", "Good try!"),
+    ("word_headline_2", "Well done!"),
+    ("word_headline_3", "Great job!"),
+    ("word_try_again", "Try again!"),
+    ("word_again", "Again"),
+    ("word_next", "Next"),
+    # crossword play screen and its result dialog
+    ("word_tip_title", "Stuck? Use a tip!"),
+    ("word_tip_cost", "It costs 2 points"),
+    ("word_no_points", "Not enough points for a tip."),
+    ("word_rate_for_points", "Rate Tamu and get 50 points!"),
+    ("word_level", "Level"),
+    ("word_level_complete", "Level complete!"),
+    ("word_accuracy", "Accuracy"),
+    ("word_points", "Points"),
+    ("word_total", "Total"),
+    # rating prompt and user agreement
+    ("word_rate_question", "Do you like Tamu?"),
+    ("word_rate_please", "Please rate us!"),
+    ("word_later", "Later"),
+    ("word_rate", "Rate"),
+    ("word_agreement_title", "User Agreement"),
+    ("word_got_it", "Got it!"),
+]
+
+
 def _titles():
     pairs = []
     for grade, titles in ((1, GRADE_1_TITLES), (2, GRADE_2_TITLES)):
@@ -172,4 +219,9 @@ GROUPS = [
         ("symbol_mul", TIMES),
     ]),
     ("User agreement dialog", [("agreement", AGREEMENT)]),
+    ("SelectQuestion, LongLineQuestion: the questions asked on their pictures", [
+        ("question_title_select", "Which one is different?"),
+        ("question_title_longline", "Which line is longer?"),
+    ]),
+    ("Words on buttons, captions and banners (the pictures carry none)", WORDS),
 ]
