@@ -1,6 +1,9 @@
 #include "crossword/PuzzleValidator.h"
 
 #include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
 
 #include "crossword/EquationCheck.h"
 #include "crossword/EquationTokens.h"
@@ -19,6 +22,117 @@ bool isOperator(const std::string& t) {
     return t == "+" || t == "-" || t == "*" || t == "/";
 }
 
+bool isDigits(const std::string& t) {
+    if (t.empty() || t.size() > 9) return false;  // nine digits keep every product in range
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A fraction num/den with den > 0, kept in lowest terms.
+struct Fraction {
+    long long num = 0;
+    long long den = 1;
+
+    Fraction reduced() const {
+        long long g = std::gcd(num < 0 ? -num : num, den);
+        return g > 1 ? Fraction{num / g, den / g} : *this;
+    }
+};
+
+// Exact value of number, symbol, number, ... over texts[begin, end), * and / before + and
+// -, left to right; false on a division by zero or a token out of place.
+bool exactFraction(const std::vector<std::string>& texts, size_t begin, size_t end, Fraction& out) {
+    if (begin >= end || (end - begin) % 2 == 0) return false;
+    Fraction sum{0, 1}, term{0, 1};
+    char pending = '+';
+    for (size_t i = begin; i < end; i += 2) {
+        if (!isDigits(texts[i]) || (i > begin && !isOperator(texts[i - 1]))) return false;
+        long long v = std::stoll(texts[i]);
+        char op = i == begin ? '+' : texts[i - 1][0];
+        if (op == '*') {
+            term = Fraction{term.num * v, term.den}.reduced();
+        } else if (op == '/') {
+            if (v == 0) return false;
+            term = Fraction{term.num, term.den * v}.reduced();
+        } else {
+            long long signedNum = pending == '+' ? term.num : -term.num;
+            sum = Fraction{sum.num * term.den + signedNum * sum.den, sum.den * term.den}.reduced();
+            pending = op;
+            term = Fraction{v, 1};
+        }
+    }
+    long long signedNum = pending == '+' ? term.num : -term.num;
+    out = Fraction{sum.num * term.den + signedNum * sum.den, sum.den * term.den}.reduced();
+    return true;
+}
+
+// Tries every tray tile at every blank of each line, all combinations of one line at a
+// time, and keeps what the board's check passes although it is false.
+class FalseFillingSearch {
+public:
+    explicit FalseFillingSearch(const PuzzleData& puzzle) : puzzle_(puzzle), grid_(puzzle) {
+        for (const PuzzleCell& cell : grid_.cells())
+            if (cell.blank) ++tray_[cell.text];
+    }
+
+    std::vector<std::string> run() {
+        for (size_t li = 0; li < grid_.lineCells().size(); ++li) {
+            line_ = puzzle_.lines[li].number;
+            texts_.clear();
+            blanks_.clear();
+            for (int c : grid_.lineCells()[li]) {
+                const PuzzleCell& cell = grid_.cells()[c];
+                if (cell.blank) blanks_.push_back(texts_.size());
+                texts_.push_back(cell.blank ? "" : cell.text);
+            }
+            // Without a division the check's double arithmetic on whole numbers is exact,
+            // so only lines that can hold a "/" can pass falsely.
+            if (mayDivide()) fill(0);
+        }
+        return {found_.begin(), found_.end()};
+    }
+
+private:
+    bool mayDivide() const {
+        if (std::find(texts_.begin(), texts_.end(), "/") != texts_.end()) return true;
+        if (!tray_.count("/")) return false;
+        for (size_t b : blanks_)
+            if (b % 2 == 1) return true;
+        return false;
+    }
+
+    void fill(size_t k) {
+        if (k == blanks_.size()) {
+            if (checkEquationTokens(texts_) && !isExactlyTrue(texts_)) {
+                std::string text;
+                for (const std::string& t : texts_) text += t;
+                found_.insert("line " + std::to_string(line_) + " accepts " + text);
+            }
+            return;
+        }
+        const size_t at = blanks_[k];
+        for (auto& [tile, left] : tray_) {
+            // Numbers only where numbers stand, symbols where symbols do: anything else
+            // fails the check's alternation test at once.
+            if (left == 0 || isSymbolToken(tile) != (at % 2 == 1)) continue;
+            --left;
+            texts_[at] = tile;
+            fill(k + 1);
+            texts_[at].clear();
+            ++left;
+        }
+    }
+
+    const PuzzleData& puzzle_;
+    PuzzleGrid grid_;
+    std::map<std::string, int> tray_;  // tile text -> how many buttons show it
+    int line_ = 0;
+    std::vector<std::string> texts_;
+    std::vector<size_t> blanks_;
+    std::set<std::string> found_;
+};
+
 class PuzzleChecker {
 public:
     PuzzleChecker(const PuzzleData& puzzle, int expectedLines)
@@ -32,6 +146,7 @@ public:
         for (size_t i = 0; i < puzzle_.lines.size(); ++i) checkLine(i);
         checkLayout();
         checkCrossingTokens();
+        for (const std::string& text : acceptedFalseFillings(puzzle_)) problem(text);
         int blanks = grid_.blankCount();
         if (blanks > kMaxTrayOptions)
             problem(std::to_string(blanks) + " blanks do not fit the tray of " +
@@ -211,6 +326,22 @@ bool exactEquationValue(const std::vector<std::string>& tokens, size_t begin, si
     if (sum < 0) return false;
     value = sum;
     return true;
+}
+
+bool isExactlyTrue(const std::vector<std::string>& texts) {
+    const size_t n = texts.size();
+    if (n < 3 || n % 2 == 0) return false;
+    const bool resultFirst = texts[1] == "=";
+    if (!resultFirst && texts[n - 2] != "=") return false;
+    const std::string& result = resultFirst ? texts[0] : texts[n - 1];
+    Fraction value;
+    if (!isDigits(result) || !exactFraction(texts, resultFirst ? 2 : 0, resultFirst ? n : n - 2, value))
+        return false;
+    return value.den == 1 && value.num == std::stoll(result);
+}
+
+std::vector<std::string> acceptedFalseFillings(const PuzzleData& puzzle) {
+    return FalseFillingSearch(puzzle).run();
 }
 
 std::vector<std::string> validatePuzzle(const PuzzleData& puzzle, int expectedLines) {

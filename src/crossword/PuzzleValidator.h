@@ -2,8 +2,9 @@
 // true under the board's own check, tokens of one to three characters alternating
 // number and symbol, integer arithmetic without fractions or negative steps, lines that
 // are straight runs of cells inside the board, crossings that share one token, no
-// unintended run of touching cells, at least one blank per line and a tray of at most
-// 24 options. The puzzle generator uses the same checks before it writes a file.
+// unintended run of touching cells, at least one blank per line, a tray of at most
+// 24 options and no tray tile that makes a false line pass. The puzzle generator uses
+// the same checks before it writes a file.
 #pragma once
 #include <string>
 #include <vector>
@@ -17,6 +18,16 @@ constexpr int kMaxTrayOptions = 24;
 // step goes below zero, or a token is not a plain number or operator.
 bool exactEquationValue(const std::vector<std::string>& tokens, size_t begin, size_t end,
                         long long& value);
+
+// Whether the texts of a line (as checkEquationTokens takes them) form an equation that
+// holds in exact arithmetic: 7/2=3 does not, although the board's check, which rounds
+// the value down, passes it. Intermediate fractions are allowed (7/2*2=7 holds).
+bool isExactlyTrue(const std::vector<std::string>& texts);
+
+// Every filling of a line's blanks with tray tiles (each tile used at most as often as
+// the tray holds it) that the board's line check passes but that is not exactly true,
+// as "line 3 accepts 24/9=2". Empty when every line the child can turn green is true.
+std::vector<std::string> acceptedFalseFillings(const PuzzleData& puzzle);
 
 // Problems of a parsed puzzle, one text each; empty when the puzzle is sound.
 // `expectedLines` is the line count the dictionary announces (lines dropped as damaged

@@ -84,6 +84,32 @@ TEST(PuzzleValidator, CountsDamagedLinesAndAFullTray) {
     EXPECT_TRUE(mentions(validatePuzzle(puzzleOf(rows), 4), "tray"));
 }
 
+// The board's check rounds a division down: with 24 in the tray, 18/9=2 also passes as
+// 24/9=2 (2.67). The column 26-2=24 only lends the tray its 24.
+TEST(PuzzleValidator, ReportsATrayTileThatTurnsAFalseLineGreen) {
+    PuzzleData puzzle = puzzleOf({{{"18", "/", "9", "=", "2"}, 1, 5, false, "01110"},
+                                  {{"26", "-", "2", "=", "24"}, 5, 7, true, "11010"}});
+    EXPECT_EQ(acceptedFalseFillings(puzzle), std::vector<std::string>{"line 1 accepts 24/9=2"});
+    EXPECT_TRUE(mentions(validatePuzzle(puzzle, 2), "line 1 accepts 24/9=2"));
+    // With the quotient given instead, no tile of the tray fits the dividend falsely.
+    puzzle.lines[0].tokens[0].blank = false;
+    puzzle.lines[0].tokens[2].blank = true;
+    EXPECT_EQ(acceptedFalseFillings(puzzle), std::vector<std::string>{});
+}
+
+TEST(PuzzleValidator, ExactTruthAllowsNoRounding) {
+    const struct { std::vector<std::string> texts; bool exact; } cases[] = {
+        {{"12", "/", "4", "=", "3"}, true},
+        {{"7", "/", "2", "=", "3"}, false},
+        {{"3", "=", "7", "/", "2"}, false},
+        {{"7", "/", "2", "*", "2", "=", "7"}, true},   // a fraction on the way is fine
+        {{"2", "-", "3", "+", "4", "=", "3"}, true},
+        {{"5", "/", "0", "=", "0"}, false},
+        {{"2", "+", "", "=", "5"}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isExactlyTrue(c.texts), c.exact) << ::testing::PrintToString(c.texts);
+}
+
 TEST(PuzzleValidator, ExactValueFollowsPrecedence) {
     long long v = 0;
     std::vector<std::string> t{"2", "+", "3", "*", "4", "-", "6", "/", "3"};

@@ -61,6 +61,20 @@ TEST_F(ShippedPuzzles, EveryLevelIsSolvedByPlacingEachBlanksOwnToken) {
     }
 }
 
+// The board's check rounds a division down, so a tile from the tray could turn a false
+// line such as 24/9=2 green. Every tile at every blank, in every combination per line.
+TEST_F(ShippedPuzzles, NoTrayTileTurnsAFalseLineGreen) {
+    int levelsWithFalseFillings = 0;
+    for (int level = 1; level <= kPuzzleLevelCount; ++level) {
+        auto puzzle = loadPuzzleForLevel(level);
+        ASSERT_TRUE(puzzle.has_value()) << level;
+        auto found = acceptedFalseFillings(*puzzle);
+        levelsWithFalseFillings += found.empty() ? 0 : 1;
+        for (const std::string& filling : found) ADD_FAILURE() << "level " << level << ": " << filling;
+    }
+    EXPECT_EQ(levelsWithFalseFillings, 0);
+}
+
 TEST_F(ShippedPuzzles, DifficultyGrows) {
     auto summary = [](int level) {
         PuzzleGrid grid(*loadPuzzleForLevel(level));

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLayoutAttempts = 400;
 constexpr int kCrossingTries = 300;
+constexpr int kSafeBlankAttempts = 50;
 
 PuzzleLine straightLine(int number, bool vertical, int col, int row, int tokenCount) {
     PuzzleLine line;
@@ -34,6 +35,9 @@ PuzzleBuilder::PuzzleBuilder(const LevelPlan& plan, uint64_t seed)
     : plan_(plan), random_(seed), pool_(plan, random_) {}
 
 std::optional<PuzzleData> PuzzleBuilder::build(int lineCount) {
+    // Set once a layout was sound except for tray tiles that turn a false line green: its
+    // number of blanks and operators, which a replacement must keep.
+    std::optional<std::pair<int, std::string>> kept;
     for (int attempt = 0; attempt < kLayoutAttempts; ++attempt) {
         PuzzleData puzzle;
         puzzle.boardSize = plan_.boardSize;
@@ -43,9 +47,28 @@ std::optional<PuzzleData> PuzzleBuilder::build(int lineCount) {
         if (static_cast<int>(puzzle.lines.size()) < lineCount) continue;
         centre(puzzle);
         chooseBlanks(puzzle);
-        if (validatePuzzle(puzzle, lineCount).empty()) return puzzle;
+        std::vector<std::string> problems = validatePuzzle(puzzle, lineCount);
+        if (!kept && problems.empty()) return puzzle;
+        if (acceptedFalseFillings(puzzle).size() != problems.size()) continue;
+        // The same lines get another set of as many blanks, chosen so that no tile can
+        // make a false line pass; failing that, later layouts try with the same figures.
+        if (!kept) kept = {PuzzleGrid(puzzle).blankCount(), operatorsOf(puzzle)};
+        if (operatorsOf(puzzle) != kept->second) continue;
+        if (problems.empty() && PuzzleGrid(puzzle).blankCount() == kept->first) return puzzle;
+        if (chooseSafeBlanks(puzzle, kept->first) && validatePuzzle(puzzle, lineCount).empty()) return puzzle;
     }
     return std::nullopt;
+}
+
+std::string PuzzleBuilder::operatorsOf(const PuzzleData& puzzle) {
+    std::string found;
+    for (const char* op : {"+", "-", "*", "/"})
+        for (const PuzzleLine& line : puzzle.lines)
+            if (std::any_of(line.tokens.begin(), line.tokens.end(), [&](const PuzzleToken& t) { return t.text == op; })) {
+                found += op;
+                break;
+            }
+    return found;
 }
 
 // The lines grow from a random place; the finished figure is moved to the middle of the
@@ -144,17 +167,89 @@ bool PuzzleBuilder::alreadyUsed(const PuzzleData& puzzle, const Equation& e) con
     return false;
 }
 
-void PuzzleBuilder::chooseBlanks(PuzzleData& puzzle) {
+bool PuzzleBuilder::chooseSafeBlanks(PuzzleData& puzzle, int wanted) {
+    for (int attempt = 0; attempt < kSafeBlankAttempts; ++attempt)
+        if (tryChoosingSafeBlanks(puzzle, wanted)) return true;
+    return false;
+}
+
+// Adds blanks one at a time and keeps each only if no line then passes falsely. A blank
+// only ever adds fillings, so one that lets a false line pass is never worth keeping.
+// Cells away from any division are tried first, then the results of divisions, which
+// take no tile but their own, and the other cells of divisions last.
+bool PuzzleBuilder::tryChoosingSafeBlanks(PuzzleData& puzzle, int wanted) {
     PuzzleGrid grid(puzzle);
     const std::vector<PuzzleCell>& cells = grid.cells();
-    // Numbers can always be blanks; operators only on later levels, each with a chance
-    // decided once; '=' never, it tells the child where the result is.
-    std::vector<bool> eligible(cells.size()), blank(cells.size(), false);
+    std::vector<bool> eligible = eligibleForBlanks(cells), blank(cells.size(), false), refused(cells.size(), false);
+    std::vector<int> risk(cells.size(), 0);
+    for (size_t li = 0; li < puzzle.lines.size(); ++li) {
+        const std::vector<int>& lineCells = grid.lineCells()[li];
+        bool divides = false;
+        for (int c : lineCells) divides = divides || cells[c].text == "/";
+        if (!divides) continue;
+        int result = cells[lineCells[1]].text == "=" ? lineCells.front() : lineCells.back();
+        for (int c : lineCells) risk[c] = std::max(risk[c], c == result ? 1 : 2);
+    }
+    // Random order within each level of risk.
+    auto ordered = [&](std::vector<int> candidates) {
+        for (size_t i = candidates.size(); i > 1; --i)
+            std::swap(candidates[i - 1], candidates[random_.below(int(i))]);
+        std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) { return risk[a] < risk[b]; });
+        return candidates;
+    };
+    auto tryBlank = [&](int c) {
+        if (!eligible[c] || blank[c] || refused[c]) return false;
+        blank[c] = true;
+        setBlanks(puzzle, grid, blank);
+        if (acceptedFalseFillings(puzzle).empty()) return true;
+        blank[c] = false;
+        refused[c] = true;
+        return false;
+    };
+
+    int count = 0;
+    for (const std::vector<int>& lineCells : grid.lineCells()) {
+        bool has = false;
+        for (int c : lineCells) has = has || blank[c];
+        for (int c : ordered(lineCells)) {
+            if (has) break;
+            has = tryBlank(c);
+            count += has ? 1 : 0;
+        }
+        if (!has) return false;
+    }
+    std::vector<int> all(cells.size());
+    for (size_t c = 0; c < cells.size(); ++c) all[c] = int(c);
+    for (int c : ordered(all)) {
+        if (count == wanted) break;
+        count += tryBlank(c) ? 1 : 0;
+    }
+    setBlanks(puzzle, grid, blank);
+    return count == wanted;
+}
+
+void PuzzleBuilder::setBlanks(PuzzleData& puzzle, const PuzzleGrid& grid, const std::vector<bool>& blank) {
+    for (size_t li = 0; li < puzzle.lines.size(); ++li)
+        for (size_t j = 0; j < puzzle.lines[li].tokens.size(); ++j)
+            puzzle.lines[li].tokens[j].blank = blank[grid.lineCells()[li][j]];
+}
+
+// Numbers can always be blanks; operators only on later levels, each with a chance
+// decided once; '=' never, it tells the child where the result is.
+std::vector<bool> PuzzleBuilder::eligibleForBlanks(const std::vector<PuzzleCell>& cells) {
+    std::vector<bool> eligible(cells.size());
     for (size_t c = 0; c < cells.size(); ++c) {
         const std::string& t = cells[c].text;
         eligible[c] = std::isdigit(static_cast<unsigned char>(t[0])) ||
                       (isArithmeticOperator(t) && random_.chance(plan_.operatorBlankChance));
     }
+    return eligible;
+}
+
+void PuzzleBuilder::chooseBlanks(PuzzleData& puzzle) {
+    PuzzleGrid grid(puzzle);
+    const std::vector<PuzzleCell>& cells = grid.cells();
+    std::vector<bool> eligible = eligibleForBlanks(cells), blank(cells.size(), false);
     int count = 0;
     for (const std::vector<int>& lineCells : grid.lineCells()) {
         bool has = false;
@@ -179,7 +274,5 @@ void PuzzleBuilder::chooseBlanks(PuzzleData& puzzle) {
         rest.erase(rest.begin() + pickIndex);
         ++count;
     }
-    for (size_t li = 0; li < puzzle.lines.size(); ++li)
-        for (size_t j = 0; j < puzzle.lines[li].tokens.size(); ++j)
-            puzzle.lines[li].tokens[j].blank = blank[grid.lineCells()[li][j]];
+    setBlanks(puzzle, grid, blank);
 }

@@ -1,7 +1,8 @@
 // Builds one crossword puzzle for a level: grows a tree of crossing lines on the board,
 // each new line crossing a number of one already placed, chooses equations that agree
 // on every crossing, then picks the blanks. Every candidate layout is checked with the
-// game's own layout rules, and the finished puzzle with the full puzzle check.
+// game's own layout rules, and the finished puzzle with the full puzzle check, which
+// also tries every tray tile at every blank.
 #pragma once
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "EquationPool.h"
 #include "LevelPlan.h"
 #include "crossword/PuzzleData.h"
+#include "crossword/PuzzleGrid.h"
 
 class PuzzleBuilder {
 public:
@@ -22,7 +24,12 @@ private:
     bool placeCrossingLine(PuzzleData& puzzle);
     bool tryCrossing(PuzzleData& puzzle, const PuzzleLine& base, int baseIndex, int tokenCount, int crossIndex);
     void centre(PuzzleData& puzzle);
+    std::vector<bool> eligibleForBlanks(const std::vector<PuzzleCell>& cells);
     void chooseBlanks(PuzzleData& puzzle);
+    bool chooseSafeBlanks(PuzzleData& puzzle, int wanted);
+    static std::string operatorsOf(const PuzzleData& puzzle);
+    bool tryChoosingSafeBlanks(PuzzleData& puzzle, int wanted);
+    static void setBlanks(PuzzleData& puzzle, const PuzzleGrid& grid, const std::vector<bool>& blank);
     void setTexts(PuzzleLine& line, const Equation& e);
     bool alreadyUsed(const PuzzleData& puzzle, const Equation& e) const;
     int tokenCountForNewLine();
