@@ -28,7 +28,7 @@ SdlRenderDevice::SdlRenderDevice(int width, int height) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -40,12 +40,34 @@ Size SdlRenderDevice::framebufferSize() const {
     return Size(float(w), float(h));
 }
 
-int SdlRenderDevice::store(SDL_Texture* t, int w, int h) {
+int SdlRenderDevice::store(SDL_Texture* t, bool opaque) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     int id = nextId_++;
-    textures_[id] = t;
+    textures_[id] = Texture{t, opaque, SDL_BLENDMODE_BLEND};
     return id;
+}
+
+// True when no pixel of the picture lets anything behind it show through.
+static bool isOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    const Uint32 amask = s->format->Amask;
+    const int bpp = s->format->BytesPerPixel;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = 0;
+            SDL_memcpy(&p, row + x * bpp, size_t(bpp));
+            if ((p & amask) != amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
 }
 
 TextureInfo SdlRenderDevice::loadTexture(const std::string& path) {
@@ -57,7 +79,7 @@ TextureInfo SdlRenderDevice::loadTexture(const std::string& path) {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     TextureInfo info;
-    if (t) info = {store(t, s->w, s->h), s->w, s->h};
+    if (t) info = {store(t, isOpaque(s)), s->w, s->h};
     SDL_FreeSurface(s);
     return info;
 }
@@ -87,7 +109,7 @@ TextureInfo SdlRenderDevice::makeTextTexture(const TextRequest& r) {
     if (!s) return {};
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     TextureInfo info;
-    if (t) info = {store(t, s->w, s->h), s->w, s->h};
+    if (t) info = {store(t, false), s->w, s->h};
     SDL_FreeSurface(s);
     return info;
 }
@@ -95,7 +117,7 @@ TextureInfo SdlRenderDevice::makeTextTexture(const TextRequest& r) {
 void SdlRenderDevice::releaseTexture(int id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
 
@@ -117,10 +139,17 @@ static void toVertices(const Quad& q, const Vec2 (&uv)[4], SDL_Color col, SDL_Ve
 void SdlRenderDevice::drawTexture(int textureId, const Quad& quad, const Vec2 (&uv)[4], Color4 tint) {
     auto it = textures_.find(textureId);
     if (!renderer_ || it == textures_.end()) return;
+    Texture& t = it->second;
+    // Blending an opaque picture changes no pixel but costs several times a plain copy.
+    SDL_BlendMode mode = t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (mode != t.mode) {
+        SDL_SetTextureBlendMode(t.texture, mode);
+        t.mode = mode;
+    }
     SDL_Vertex v[4];
     toVertices(quad, uv, SDL_Color{tint.r, tint.g, tint.b, tint.a}, v);
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, it->second, v, 4, indices, 6);
+    SDL_RenderGeometry(renderer_, t.texture, v, 4, indices, 6);
 }
 
 void SdlRenderDevice::fillQuad(const Quad& quad, Color4 c) {

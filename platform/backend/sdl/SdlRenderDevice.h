@@ -38,12 +38,18 @@ public:
 
 private:
     TTF_Font* font(const std::string& path, int size);
-    int store(SDL_Texture* t, int w, int h);
+    int store(SDL_Texture* t, bool opaque);
+
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // no transparent pixel: drawn without blending at full opacity
+        int mode = 0;         // the blend mode last set on it
+    };
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;
-    std::map<int, SDL_Texture*> textures_;
+    std::map<int, Texture> textures_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     int nextId_ = 1;
 };
