@@ -59,6 +59,12 @@ int main(int argc, char** argv) {
     options.scriptPath = cl.scriptPath;
     options.seed = cl.seed;
     if (!cl.dataDir.empty()) options.settingsPath = cl.dataDir + "/settings.txt";
+    options.frameLogPath = cl.frameLogPath;
+    // The flag wins over the environment.
+    std::string renderer = cl.renderer;
+    if (const char* env = std::getenv("TAMU_RENDERER"); renderer.empty() && env && *env) renderer = env;
+    if (!renderer.empty() && !eng::parseRendererChoice(renderer, options.renderer))
+        std::cerr << "tamu: TAMU_RENDERER=" << renderer << " is not auto, accelerated or software; choosing by itself\n";
     const std::string& assets = cl.assets;
     const std::string& galleryDir = cl.galleryDir;
     eng::Assets::setRoot(findAssets(assets));

@@ -27,6 +27,12 @@ int ActionManager::actionCount(const Node* target) const {
     return n;
 }
 
+bool ActionManager::hasRunningActions() const {
+    for (auto& e : entries_)
+        if (!e.removed && e.target->isRunning()) return true;
+    return false;
+}
+
 void ActionManager::clear() {
     for (auto& e : entries_) e.removed = true;
 }

@@ -13,6 +13,8 @@ public:
     void removeAction(Action* action);
     void removeAllActions(const Node* target);
     int actionCount(const Node* target) const;
+    // An action of a node on stage is running (so the next frame can differ).
+    bool hasRunningActions() const;
     void clear();
     void update(float dt);
 

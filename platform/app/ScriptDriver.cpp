@@ -20,7 +20,10 @@ ScriptDriver::ScriptDriver(Application& app, ShotFunction shot, std::ostream& ou
 void ScriptDriver::advance(double seconds) {
     // Whole frames; a wait of 3.2 s is 192 frames of 1/60 s.
     long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames && !Director::instance().isEnded(); ++i) Director::instance().step(float(kFrame));
+    for (long i = 0; i < frames && !Director::instance().isEnded(); ++i) {
+        if (step_) step_(float(kFrame));
+        else Director::instance().step(float(kFrame));
+    }
 }
 
 void ScriptDriver::tap(Vec2 p) {
@@ -34,7 +37,8 @@ void ScriptDriver::drag(Vec2 from, Vec2 to, double seconds) {
     long frames = std::max(1L, std::lround(seconds / kFrame));
     for (long i = 1; i <= frames; ++i) {
         float t = float(i) / float(frames);
-        d.step(float(kFrame));
+        if (step_) step_(float(kFrame));
+        else d.step(float(kFrame));
         d.touchMoved(0, from + (to - from) * t);
     }
     d.touchEnded(0, to);

@@ -31,6 +31,8 @@ public:
     int runStream(std::istream& in, bool interactive);
 
     void advance(double seconds);
+    // What one frame of time does (default: Director::step); a frame log draws and times it.
+    void setStepFunction(std::function<void(float dt)> step) { step_ = std::move(step); }
     void tap(Vec2 p);
     void drag(Vec2 from, Vec2 to, double seconds);
     void dump();
@@ -41,6 +43,7 @@ private:
     Application& app_;
     ShotFunction shot_;
     std::ostream& out_;
+    std::function<void(float dt)> step_;
 };
 
 // One JSON object per visible-or-not node, in draw order (what `dump` prints).

@@ -6,6 +6,7 @@
 // Implemented by: platform/backend/sdl (window and offscreen), platform/backend/web.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "base/Color.h"
 #include "base/Geometry.h"
@@ -49,6 +50,12 @@ public:
     // Clip rectangle in framebuffer pixels (x, y top-left based), or none.
     virtual void setClip(const Rect* pixels) = 0;
     virtual void endFrame() = 0;
+
+    // True when the framebuffer keeps what was drawn until it is drawn over (a window
+    // surface, a canvas), so a frame may redraw only the areas that changed; then
+    // endPartialFrame shows just those areas. A double-buffered GPU swap keeps nothing.
+    virtual bool keepsPreviousFrame() const { return false; }
+    virtual void endPartialFrame(const std::vector<Rect>& changed) { endFrame(); }
 
     // Writes what was drawn last as a PNG file (headless mode).
     virtual bool saveScreenshot(const std::string& path) { return false; }

@@ -1,6 +1,7 @@
 #include "scene/Director.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -101,16 +102,64 @@ Transform Director::designToPixels() const {
 
 Vec2 Director::pixelsToDesign(Vec2 p) const { return designToPixels().inverse().apply(p); }
 
-void Director::drawFrame() {
-    if (!device_ || !animating_) return;
-    device_->beginFrame(Color4{0, 0, 0, 255});
-    DrawContext ctx(*device_, designToPixels());
+double Director::timeToNextChange() const {
+    if (pending_ || transition_.active) return 0;
+    if (paused_) return std::numeric_limits<double>::infinity();
+    if (ActionManager::instance().hasRunningActions()) return 0;
+    return Scheduler::instance().timeToNextCall();
+}
+
+void Director::record(DisplayList& list) {
+    list.clear();
+    DrawContext ctx(list, designToPixels());
     // Letter-box: only the design area is drawn into.
     ctx.pushClip(Rect(0, 0, designSize_.width, designSize_.height));
     if (transition_.active) drawTransition(ctx);
     else if (running_) running_->visit(ctx, Transform{});
     ctx.popClip();
+}
+
+void Director::drawFrame() {
+    if (!device_ || !animating_) return;
+    record(frame_);
+    device_->beginFrame(Color4{0, 0, 0, 255});
+    frame_.replay(*device_);
     device_->endFrame();
+    std::swap(frame_, lastFrame_);
+    Size fb = device_->framebufferSize();
+    changed_.assign(1, Rect(0, 0, fb.width, fb.height));
+}
+
+bool Director::drawChangedFrame() {
+    if (!device_ || !animating_) return false;
+    if (lastFrame_.empty() || !device_->keepsPreviousFrame()) {
+        record(frame_);
+        bool same = !lastFrame_.empty() && changedAreas(lastFrame_, frame_).empty();
+        if (same) return false;
+        std::swap(frame_, lastFrame_);
+        device_->beginFrame(Color4{0, 0, 0, 255});
+        lastFrame_.replay(*device_);
+        device_->endFrame();
+        Size fb = device_->framebufferSize();
+        changed_.assign(1, Rect(0, 0, fb.width, fb.height));
+        return true;
+    }
+    record(frame_);
+    changed_ = changedAreas(lastFrame_, frame_);
+    if (changed_.empty()) return false;
+    std::swap(frame_, lastFrame_);
+    const Color4 black{0, 0, 0, 255};
+    for (const Rect& area : changed_) {
+        // What was there goes first: the letter-box and anything that moved away.
+        device_->setClip(&area);
+        Rect a = area;
+        device_->fillQuad(Quad{{{a.minX(), a.minY()}, {a.maxX(), a.minY()}, {a.maxX(), a.maxY()}, {a.minX(), a.maxY()}}},
+                          black);
+        lastFrame_.replay(*device_, &area);
+    }
+    device_->setClip(nullptr);
+    device_->endPartialFrame(changed_);
+    return true;
 }
 
 void Director::drawTransition(DrawContext& ctx) {

@@ -11,6 +11,7 @@
 #include "actions/ActionManager.h"
 #include "backend/RenderDevice.h"
 #include "input/Touch.h"
+#include "scene/DisplayList.h"
 #include "scene/Layer.h"
 #include "scene/Scheduler.h"
 
@@ -42,7 +43,19 @@ public:
     bool isInTransition() const { return transition_.active; }
 
     void step(float dt);
+    // Draws the whole frame (headless shots, and whenever the window needs all of it).
     void drawFrame();
+    // Draws the frame only where it differs from the one drawn last (all of it when the
+    // device keeps no earlier frame); false when nothing differed and nothing was drawn.
+    bool drawChangedFrame();
+    // The next frame is drawn whole (the window was resized or uncovered).
+    void invalidateFrame() { lastFrame_.clear(); }
+    // Seconds until the next frame can differ from the last one without input: 0 while
+    // something moves (an action, a transition, an every-frame update), the time of the
+    // next scheduled callback otherwise, infinity when only input can change anything.
+    double timeToNextChange() const;
+    // The changed areas of the last drawChangedFrame (framebuffer pixels).
+    const std::vector<Rect>& lastChangedAreas() const { return changed_; }
     double elapsedTime() const { return elapsed_; }
     unsigned frameCount() const { return frames_; }
 
@@ -75,6 +88,7 @@ private:
     void applyPendingScene();
     void finishTransition();
     void drawTransition(DrawContext& ctx);
+    void record(DisplayList& list);
 
     // First, so they outlive the scenes they hold callbacks and actions of.
     Scheduler scheduler_;
@@ -106,6 +120,9 @@ private:
         Touch touch;
     };
     std::vector<ActiveTouch> touches_;
+
+    DisplayList lastFrame_, frame_;
+    std::vector<Rect> changed_;
 };
 
 }  // namespace eng

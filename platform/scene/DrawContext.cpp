@@ -13,13 +13,29 @@ Quad DrawContext::toQuad(const Transform& world, const Rect& r) const {
 
 void DrawContext::drawTexture(int textureId, const Transform& world, const Rect& local,
                               const Vec2 (&uv)[4], Color4 tint) {
-    if (tint.a == 0) return;
-    device_.drawTexture(textureId, toQuad(world, local), uv, tint);
+    if (tint.a == 0 || !textureId) return;
+    DrawCommand c;
+    c.texture = textureId;
+    c.quad = toQuad(world, local);
+    for (int i = 0; i < 4; ++i) c.uv[i] = uv[i];
+    c.color = tint;
+    record(c);
 }
 
 void DrawContext::fillRect(const Transform& world, const Rect& local, Color4 color) {
     if (color.a == 0) return;
-    device_.fillQuad(toQuad(world, local), color);
+    DrawCommand c;
+    c.quad = toQuad(world, local);
+    c.color = color;
+    record(c);
+}
+
+void DrawContext::record(DrawCommand c) {
+    if (!clips_.empty()) {
+        c.clipped = true;
+        c.clip = clips_.back();
+    }
+    list_.add(c);
 }
 
 void DrawContext::pushClip(const Rect& design) {
@@ -31,17 +47,10 @@ void DrawContext::pushClip(const Rect& design) {
         px = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
     }
     clips_.push_back(px);
-    applyClip();
 }
 
 void DrawContext::popClip() {
     if (!clips_.empty()) clips_.pop_back();
-    applyClip();
-}
-
-void DrawContext::applyClip() {
-    if (clips_.empty()) device_.setClip(nullptr);
-    else device_.setClip(&clips_.back());
 }
 
 }  // namespace eng

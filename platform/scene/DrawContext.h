@@ -1,18 +1,16 @@
-// What a node needs to draw itself: the device, the transform from design units to
-// framebuffer pixels (letter-boxed, y flipped), and a stack of clip rectangles.
+// What a node needs to draw itself: the frame's display list it records into, the
+// transform from design units to framebuffer pixels (letter-boxed, y flipped), and a
+// stack of clip rectangles.
 #pragma once
 #include <vector>
 
-#include "backend/RenderDevice.h"
+#include "scene/DisplayList.h"
 
 namespace eng {
 
 class DrawContext {
 public:
-    DrawContext(RenderDevice& device, const Transform& designToPixels)
-        : device_(device), designToPixels_(designToPixels) {}
-
-    RenderDevice& device() { return device_; }
+    DrawContext(DisplayList& list, const Transform& designToPixels) : list_(list), designToPixels_(designToPixels) {}
 
     // Draws the texture rectangle `uv` (0..1) stretched over the local rectangle `local`
     // under `world` (local -> design units).
@@ -26,9 +24,9 @@ public:
 
 private:
     Quad toQuad(const Transform& world, const Rect& local) const;
-    void applyClip();
+    void record(DrawCommand command);
 
-    RenderDevice& device_;
+    DisplayList& list_;
     Transform designToPixels_;
     std::vector<Rect> clips_;  // framebuffer pixels
 };

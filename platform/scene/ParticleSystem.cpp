@@ -107,6 +107,8 @@ void ParticleSystem::update(float dt) {
         for (int i = 0; i < 4; ++i) p.color[i] = std::clamp(p.color[i] + p.colorDelta[i] * dt, 0.0f, 1.0f);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    // A finished emitter with no particle left changes nothing more: it stops asking for frames.
+    if (!emitting && particles_.empty()) unschedule("update");
 }
 
 void ParticleSystem::draw(DrawContext& ctx, const Transform& world) {

@@ -1,6 +1,7 @@
 #include "scene/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "scene/Node.h"
 
@@ -43,6 +44,15 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 void Scheduler::clear() {
     for (auto& e : entries_) e.removed = true;
     if (!updating_) entries_.clear();
+}
+
+double Scheduler::timeToNextCall() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (auto& e : entries_) {
+        if (e.removed || !e.target->isRunning()) continue;
+        next = std::min(next, double(std::max(0.0f, e.untilNext)));
+    }
+    return next;
 }
 
 void Scheduler::update(float dt) {

@@ -24,6 +24,9 @@ public:
 
     void update(float dt);
     size_t size() const { return entries_.size(); }
+    // Seconds until the next callback of a node on stage is due: 0 when one runs every
+    // frame, infinity when none is scheduled.
+    double timeToNextCall() const;
 
 private:
     struct Entry {

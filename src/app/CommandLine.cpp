@@ -64,6 +64,12 @@ CommandLine g_parseCommandLine(const std::vector<std::string>& args) {
             else if (a == "--assets") c.assets = v;
             else if (a == "--gallery") c.galleryDir = v;
             else if (!parseSeed(v, c.seed)) return fail("--seed needs a whole number from 0 up, not '" + v + "'");
+        } else if (a == "--renderer" || a == "--frame-log") {
+            std::string v;
+            if (!value(v)) return fail(a + " needs a value");
+            if (a == "--frame-log") c.frameLogPath = v;
+            else if (v == "auto" || v == "accelerated" || v == "software") c.renderer = v;
+            else return fail("--renderer is auto, accelerated or software, not '" + v + "'");
         } else if (!a.empty() && a[0] == '-') {
             return fail("unknown option " + a + " (try --help)");
         } else {
@@ -95,6 +101,10 @@ std::string g_usageText() {
            "  --assets DIR            read pictures, sounds and texts from DIR\n"
            "                          (also the TAMU_ASSETS environment variable)\n"
            "  --gallery DIR           write one picture per question kind into DIR, then quit\n"
+           "  --renderer auto|accelerated|software\n"
+           "                          how to draw in the window (also TAMU_RENDERER); auto\n"
+           "                          draws on the CPU when there is no real GPU\n"
+           "  --frame-log FILE        write how long each frame took (screen, milliseconds)\n"
            "  --help                  show this help\n"
            "  --version               show the version\n";
 }

@@ -16,6 +16,8 @@ struct CommandLine {
     std::string assets;
     std::string galleryDir;
     long long seed = -1;     // -1: not given
+    std::string renderer;    // "auto", "accelerated", "software"; "": not given
+    std::string frameLogPath;
 };
 
 CommandLine g_parseCommandLine(const std::vector<std::string>& args);  // args without the program name

@@ -33,6 +33,9 @@ TEST(CommandLine, ReadsEveryOptionOfAHeadlessRun) {
     EXPECT_EQ(g_parseCommandLine({}).action, CommandLine::Action::Play);  // the window
     EXPECT_EQ(g_parseCommandLine(words("--headless --script -")).scriptPath, "-");
     EXPECT_EQ(g_parseCommandLine(words("--gallery out")).galleryDir, "out");
+    CommandLine w = g_parseCommandLine(words("--renderer software --frame-log f.txt"));
+    EXPECT_EQ(w.renderer, "software");
+    EXPECT_EQ(w.frameLogPath, "f.txt");
     EXPECT_EQ(g_parseCommandLine(words("--seed 5 --help")).action, CommandLine::Action::Help);
     EXPECT_EQ(g_parseCommandLine(words("--version")).action, CommandLine::Action::Version);
 }
@@ -50,6 +53,8 @@ TEST(CommandLine, RefusesBadValuesWithAOneLineReason) {
         {"--data-dir --headless --script -", "--data-dir needs a value"},
         {"--assets", "--assets needs a value"},
         {"--fly", "unknown option --fly"},
+        {"--renderer opengl", "auto, accelerated or software, not 'opengl'"},
+        {"--frame-log", "--frame-log needs a value"},
         {"play.txt", "unexpected argument 'play.txt'"},
         {"--headless", "--headless needs --script"},
         {"--script -", "only with --headless"},

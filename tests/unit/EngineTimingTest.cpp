@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "actions/Action.h"
@@ -128,6 +129,35 @@ TEST_F(EngineTiming, StoppedFrameLoopLetsNoTimePass) {
     Director::instance().startAnimation();
     run(1.0, 1.0 / 60);
     EXPECT_EQ(ticks, 1);
+}
+
+// The window sleeps for timeToNextChange() when nothing moves; stepping by exactly that
+// long must still fire every callback on its own clock.
+TEST_F(EngineTiming, SleepingUntilTheNextChangeKeepsTimersOnTime) {
+    Director& d = Director::instance();
+    EXPECT_EQ(d.timeToNextChange(), std::numeric_limits<double>::infinity());
+    auto node = Node::create();
+    scene->addChild(node);
+    std::vector<double> tenths, seconds;
+    node->schedule("tenth", [&](float) { tenths.push_back(now); }, 0.1f);
+    node->schedule("second", [&](float) { seconds.push_back(now); }, 1.0f);
+    EXPECT_NEAR(d.timeToNextChange(), 0.1, 1e-6);
+    run(0.05, 0.05);
+    EXPECT_NEAR(d.timeToNextChange(), 0.05, 1e-6);
+    while (now < 3.0 - 1e-6) {
+        double sleep = d.timeToNextChange();
+        ASSERT_GT(sleep, 0);
+        now += sleep;
+        d.step(float(sleep));
+    }
+    ASSERT_EQ(tenths.size(), 30u);
+    ASSERT_EQ(seconds.size(), 3u);
+    for (size_t i = 0; i < tenths.size(); ++i) EXPECT_NEAR(tenths[i], 0.1 * double(i + 1), 1e-4);
+    // An action makes every frame count until it ends.
+    node->runAction(moveBy(0.2f, Vec2(10, 0)));
+    EXPECT_EQ(d.timeToNextChange(), 0);
+    run(0.25, 1.0 / 60);
+    EXPECT_GT(d.timeToNextChange(), 0);
 }
 
 TEST(Easing, ExponentialOutStartsFastAndEndsOnTarget) {

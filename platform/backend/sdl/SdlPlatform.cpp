@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -41,6 +42,7 @@ SdlPlatform::~SdlPlatform() {
     Audio::instance().setDevice(nullptr);
     setViewProvider(nullptr);
     delete device_;
+    if (frameLog_) std::fclose(frameLog_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) {
         if (TTF_WasInit()) TTF_Quit();
@@ -75,7 +77,7 @@ void SdlPlatform::createView(const char* title) {
             return;
         }
         SDL_SetWindowMinimumSize(window_, 270, 480);
-        device_ = new SdlRenderDevice(window_);
+        device_ = new SdlRenderDevice(window_, options_.renderer);
     }
     viewCreated_ = device_ && device_->ok();
     Director::instance().setRenderDevice(device_);
@@ -113,10 +115,33 @@ int SdlPlatform::run(Application& app) {
     return runWindowed(app);
 }
 
+// The screen a frame belongs to: the class of the running scene's first layer.
+static std::string screenName() {
+    Scene* scene = Director::instance().runningScene();
+    if (!scene) return "none";
+    return scene->children().empty() ? scene->className() : scene->children().front()->className();
+}
+
+void SdlPlatform::logFrame(double seconds) {
+    if (!frameLog_) return;
+    std::fprintf(frameLog_, "%s\t%.3f\n", screenName().c_str(), seconds * 1000);
+}
+
 int SdlPlatform::runScript(Application& app) {
     app.applicationDidFinishLaunching();
     if (!viewCreated_) createView("My Game");
     ScriptDriver driver(app, [this](const std::string& p) { return screenshot(p); }, std::cout);
+    if (!options_.frameLogPath.empty()) {
+        frameLog_ = std::fopen(options_.frameLogPath.c_str(), "w");
+        if (!frameLog_) logError("cannot write the frame log " + options_.frameLogPath);
+        // Every stepped frame is drawn, as a window would, and timed.
+        driver.setStepFunction([this](float dt) {
+            const Uint64 start = SDL_GetPerformanceCounter();
+            Director::instance().step(dt);
+            Director::instance().drawChangedFrame();
+            logFrame(double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()));
+        });
+    }
     int failures = 0;
     if (options_.scriptPath == "-") {
         failures = driver.runStream(std::cin, true);
@@ -167,6 +192,7 @@ int SdlPlatform::runWindowed(Application& app) {
         std::cerr << "tamu: cannot open a window; try --headless\n";
         return 2;
     }
+    if (!options_.frameLogPath.empty()) frameLog_ = std::fopen(options_.frameLogPath.c_str(), "w");
     Director& director = Director::instance();
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -178,9 +204,15 @@ int SdlPlatform::runWindowed(Application& app) {
         return director.pixelsToDesign(Vec2(float(x) * fb.width / float(ww), float(y) * fb.height / float(wh)));
     };
     while (!director.isEnded()) {
+        // Nothing is drawn while nothing can change: the loop sleeps until the next input
+        // or the next scheduled callback (in the background, until the next input).
+        double idle = director.isAnimating() ? director.timeToNextChange() : 0.1;
         SDL_Event e;
         bool waited = false;
-        if (!director.isAnimating()) waited = SDL_WaitEventTimeout(&e, 100) == 1;
+        if (idle > 0) {
+            int ms = idle > 1e6 ? -1 : int(std::ceil(idle * 1000));
+            waited = ms < 0 ? SDL_WaitEvent(&e) == 1 : SDL_WaitEventTimeout(&e, ms) == 1;
+        }
         while (waited || SDL_PollEvent(&e)) {
             waited = false;
             switch (e.type) {
@@ -208,6 +240,9 @@ int SdlPlatform::runWindowed(Application& app) {
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app.applicationDidEnterBackground();
                     else if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.applicationWillEnterForeground();
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        e.window.event == SDL_WINDOWEVENT_RESTORED)
+                        director.invalidateFrame();
                     break;
                 default: break;
             }
@@ -216,9 +251,13 @@ int SdlPlatform::runWindowed(Application& app) {
         double dt = double(now - last) / double(freq);
         last = now;
         if (!director.isAnimating()) continue;
-        director.step(float(std::clamp(dt, 0.0, 0.1)));
-        director.drawFrame();
+        // A long sleep is real time the scheduled callbacks must see; only a stall while
+        // animating is cut short, so a slow frame never makes things jump.
+        director.step(float(std::clamp(dt, 0.0, std::max(0.1, std::min(idle, 1e6) + 0.1))));
+        director.drawChangedFrame();
         double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
+        logFrame(spent);
+        if (director.timeToNextChange() > 0) continue;
         double wait = director.frameInterval() - spent;
         if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
     }

@@ -3,9 +3,11 @@
 // headless (no window, a 720 x 1280 offscreen picture, virtual time, silent audio that
 // only records requests) driven by a script.
 #pragma once
+#include <cstdio>
 #include <string>
 
 #include "app/Application.h"
+#include "backend/sdl/SdlRenderDevice.h"
 
 struct SDL_Window;
 
@@ -17,6 +19,10 @@ struct SdlOptions {
     std::string settingsPath;
     long long seed = -1;     // headless: the virtual clock's start (and so the game's seed)
     int windowWidth = 540, windowHeight = 960;
+    RendererChoice renderer = RendererChoice::Auto;
+    // A line per drawn frame ("screen<TAB>milliseconds of step and drawing"); headless
+    // runs then draw every frame too, so the log shows what a window would cost.
+    std::string frameLogPath;
 };
 
 class SdlPlatform : public ViewProvider {
@@ -39,10 +45,12 @@ private:
     int runWindowed(Application& app);
     int runScript(Application& app);
     void setUpSettings();
+    void logFrame(double seconds);
 
     SdlOptions options_;
     SDL_Window* window_ = nullptr;
-    class SdlRenderDevice* device_ = nullptr;
+    SdlRenderDevice* device_ = nullptr;
+    std::FILE* frameLog_ = nullptr;
     bool viewCreated_ = false;
     bool sdlStarted_ = false;
 };

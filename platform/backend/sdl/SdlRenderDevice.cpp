@@ -4,24 +4,98 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "backend/sdl/SdlTextWrap.h"
 #include "base/Log.h"
 
 namespace eng {
 
-SdlRenderDevice::SdlRenderDevice(SDL_Window* window) : window_(window) {
-    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+bool parseRendererChoice(const std::string& text, RendererChoice& out) {
+    if (text == "auto") out = RendererChoice::Auto;
+    else if (text == "accelerated" || text == "gpu") out = RendererChoice::Accelerated;
+    else if (text == "software" || text == "cpu") out = RendererChoice::Software;
+    else return false;
+    return true;
+}
+
+bool isSoftwareRasteriser(const std::string& glRenderer) {
+    std::string name;
+    for (char c : glRenderer) name += char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+// The OpenGL renderer string behind an accelerated SDL renderer, or "" when it is not
+// OpenGL (Direct3D, Metal, Vulkan: real GPUs).
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    if (std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// No GPU device node: no driver an accelerated renderer could use (Linux).
+bool noGpuDevice() {
+#ifdef __linux__
+    struct stat st {};
+    return ::stat("/dev/dri", &st) != 0;
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window, RendererChoice choice) : window_(window) {
+    createWindowRenderer(choice);
     if (!renderer_) logError(std::string("cannot create a renderer: ") + SDL_GetError());
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (!TTF_WasInit()) TTF_Init();
 }
 
+void SdlRenderDevice::createWindowRenderer(RendererChoice choice) {
+    std::string why;
+    if (choice == RendererChoice::Software) why = "asked for";
+    else if (choice == RendererChoice::Auto && noGpuDevice()) why = "no GPU device (/dev/dri)";
+    else if (choice == RendererChoice::Auto && SDL_getenv("LIBGL_ALWAYS_SOFTWARE")) why = "LIBGL_ALWAYS_SOFTWARE is set";
+    if (why.empty()) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        std::string gl = renderer_ ? glRendererName(renderer_) : "";
+        if (!renderer_) {
+            why = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+        } else if (choice == RendererChoice::Auto && isSoftwareRasteriser(gl)) {
+            why = "the accelerated renderer is " + gl + ", a software rasteriser";
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        } else {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer_, &info);
+            logInfo(std::string("renderer: accelerated (") + (info.name ? info.name : "?") +
+                    (gl.empty() ? "" : ", " + gl) + ")" + (choice == RendererChoice::Accelerated ? ", asked for" : ""));
+            return;
+        }
+    }
+    // Drawn straight into the window's own pixels, never through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    software_ = renderer_ != nullptr;
+    if (software_) logInfo("renderer: software (SDL software renderer): " + why);
+}
+
 SdlRenderDevice::SdlRenderDevice(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    software_ = renderer_ != nullptr;
     if (!renderer_) logError(std::string("cannot create an offscreen renderer: ") + SDL_GetError());
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (!TTF_WasInit()) TTF_Init();
@@ -176,6 +250,17 @@ void SdlRenderDevice::setClip(const Rect* px) {
 void SdlRenderDevice::endFrame() {
     if (renderer_ && window_) SDL_RenderPresent(renderer_);
     if (renderer_ && surface_) SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderDevice::endPartialFrame(const std::vector<Rect>& changed) {
+    if (!renderer_) return;
+    SDL_RenderFlush(renderer_);
+    if (!window_) return;
+    // Only the changed areas travel to the screen.
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : changed)
+        rects.push_back(SDL_Rect{int(r.minX()), int(r.minY()), int(r.size.width), int(r.size.height)});
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderDevice::saveScreenshot(const std::string& path) {

@@ -16,15 +16,26 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
+// Which renderer draws into a window. Auto takes the accelerated one on a real GPU and
+// SDL's plain software renderer when there is no GPU or the accelerated renderer is
+// itself a software rasteriser (llvmpipe, softpipe, swrast): drawing on the CPU through
+// OpenGL costs more memory, threads and time than drawing on the CPU directly.
+enum class RendererChoice { Auto, Accelerated, Software };
+// "auto", "accelerated" / "gpu", "software" / "cpu"; false for anything else.
+bool parseRendererChoice(const std::string& text, RendererChoice& out);
+// The OpenGL renderer string of a rasteriser that draws on the CPU.
+bool isSoftwareRasteriser(const std::string& glRenderer);
+
 class SdlRenderDevice : public RenderDevice {
 public:
-    // Draws into a window.
-    explicit SdlRenderDevice(SDL_Window* window);
+    // Draws into a window, with the renderer `choice` asks for (the log says which and why).
+    SdlRenderDevice(SDL_Window* window, RendererChoice choice);
     // Draws offscreen into a surface of the given size (headless).
     SdlRenderDevice(int width, int height);
     ~SdlRenderDevice() override;
 
     bool ok() const { return renderer_ != nullptr; }
+    bool isSoftware() const { return software_; }
     Size framebufferSize() const override;
     TextureInfo loadTexture(const std::string& path) override;
     TextureInfo makeTextTexture(const TextRequest& request) override;
@@ -34,11 +45,14 @@ public:
     void fillQuad(const Quad& quad, Color4 color) override;
     void setClip(const Rect* pixels) override;
     void endFrame() override;
+    bool keepsPreviousFrame() const override { return software_; }
+    void endPartialFrame(const std::vector<Rect>& changed) override;
     bool saveScreenshot(const std::string& path) override;
 
 private:
     TTF_Font* font(const std::string& path, int size);
     int store(SDL_Texture* t, bool opaque);
+    void createWindowRenderer(RendererChoice choice);
 
     struct Texture {
         SDL_Texture* texture = nullptr;
@@ -49,6 +63,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // SDL's software renderer: the target keeps its pixels
     std::map<int, Texture> textures_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     int nextId_ = 1;
