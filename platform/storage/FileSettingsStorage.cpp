@@ -1,12 +1,26 @@
-// The settings file on the desktop. A save never changes the file in place: the new text
-// goes to "<path>.tmp", is synced to disk and then renamed over the file, and the folder
-// is synced so the rename itself survives a power loss. Readers therefore only ever see
-// the whole old file or the whole new one.
+// The settings file on the desktop.
+//
+// Saving never changes the file in place: the new text goes to a temporary file of its own
+// in the same folder (two instances of the game on one folder never share it), is synced
+// to disk and renamed over the file, and the folder is synced so the rename itself
+// survives a power loss. Readers therefore only ever see the whole old file or the whole
+// new one.
+//
+// Loading opens without blocking and reads only a regular file of a sane size: a pipe, a
+// folder or a link to a device at the settings path is set aside and the game starts at
+// once. A file that is there but cannot be read (no permission, an I/O error) holds the
+// player's progress as far as anyone knows, so it is never written over during that run.
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "base/Log.h"
 #include "storage/Settings.h"
@@ -14,7 +28,16 @@
 namespace eng {
 namespace {
 
-std::string errorText() { return std::strerror(errno); }
+namespace fs = std::filesystem;
+
+constexpr off_t kMaxFileSize = 4 << 20;   // our files are a few kilobytes
+constexpr size_t kCopiesKept = 5;         // set-aside copies of each kind
+constexpr const char* kTempInfix = ".tmp.";
+// A temporary file this old was left by a writer that was killed; a live save takes
+// milliseconds, so another instance's file in flight is never taken for one.
+constexpr auto kStaleTempAge = std::chrono::minutes(10);
+
+std::string errorText(int error = errno) { return std::strerror(error); }
 
 std::string parentFolder(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -23,10 +46,19 @@ std::string parentFolder(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string baseName(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // Creates the folder and any missing parents (the user's data folder on a first launch).
 bool makeFolders(const std::string& folder) {
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (::stat(folder.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return true;
+        errno = ENOTDIR;
+        return false;
+    }
     std::string parent = parentFolder(folder);
     if (parent != folder && !makeFolders(parent)) return false;
     return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
@@ -53,49 +85,176 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
-bool fileExists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+// Reads at most `limit` + 1 bytes, so a file that grows while it is read still ends.
+bool readAtMost(int fd, size_t limit, std::string& text) {
+    char buffer[16384];
+    while (text.size() <= limit) {
+        ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit + 1 - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Copies set aside from `path` are named "<path><suffix>" (number 0), then
+// "<path><suffix>.1", ".2", ...: the highest number is the newest.
+struct AsideCopy {
+    long number;
+    std::string path;
+};
+
+std::vector<AsideCopy> asideCopies(const std::string& path, const std::string& suffix) {
+    std::vector<AsideCopy> copies;
+    const std::string stem = baseName(path) + suffix;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(parentFolder(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == stem) {
+            copies.push_back({0, entry.path().string()});
+        } else if (name.size() > stem.size() + 1 && name.compare(0, stem.size() + 1, stem + ".") == 0) {
+            const std::string digits = name.substr(stem.size() + 1);
+            if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+            copies.push_back({std::stol(digits), entry.path().string()});
+        }
+    }
+    std::sort(copies.begin(), copies.end(), [](const AsideCopy& a, const AsideCopy& b) { return a.number < b.number; });
+    return copies;
+}
+
+std::string asideName(const std::string& path, const std::string& suffix, long number) {
+    return number == 0 ? path + suffix : path + suffix + "." + std::to_string(number);
+}
+
+// Moves (or, for a file that must stay where it is, hard-links) `path` to a new aside
+// name, never replacing an older copy. Returns the new name, or "" with errno set.
+std::string placeAside(const std::string& path, const std::string& suffix, bool link) {
+    std::vector<AsideCopy> copies = asideCopies(path, suffix);
+    long number = copies.empty() ? 0 : copies.back().number + 1;
+    for (int attempt = 0; attempt < 20; ++attempt, ++number) {
+        const std::string target = asideName(path, suffix, number);
+        int result;
+        if (link) {
+            result = ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), 0);
+        } else {
+            result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+            if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+                // This file system cannot refuse to replace: check first instead.
+                struct stat st {};
+                if (::lstat(target.c_str(), &st) == 0) {
+                    errno = EEXIST;
+                } else {
+                    result = ::rename(path.c_str(), target.c_str());
+                }
+            }
+        }
+        if (result == 0) return target;
+        if (errno != EEXIST) return "";  // EEXIST: another instance took the name just now
+    }
+    return "";
+}
+
+// Keeps the newest few copies and drops the oldest by number, saying which.
+void dropOldCopies(const std::string& path, const std::string& suffix) {
+    std::vector<AsideCopy> copies = asideCopies(path, suffix);
+    for (size_t i = 0; i + kCopiesKept < copies.size(); ++i) {
+        std::error_code error;
+        // remove() leaves a folder with anything in it alone: only files are dropped.
+        if (fs::remove(copies[i].path, error))
+            logInfo("removed the oldest set-aside settings copy " + copies[i].path);
+        else
+            logWarning("cannot remove the old settings copy " + copies[i].path + ": " + error.message());
+    }
+}
+
+bool sameEntry(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
 
 std::optional<std::string> FileSettingsStorage::load() {
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    removeStaleTemporaryFiles();
+    int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) logError("cannot read the settings file " + path_ + ": " + errorText());
+        // No such file (or a folder on the way that is not one): nothing was ever saved here.
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        if (errno == ELOOP) {
+            setAside("it is a loop of symbolic links");
+        } else {
+            keepUnreadable("it cannot be opened: " + errorText());
+        }
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        keepUnreadable("its type cannot be read: " + errorText(error));
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        setAside(S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file");
+        return std::nullopt;
+    }
+    if (st.st_size > kMaxFileSize) {
+        ::close(fd);
+        setAside("it is larger than " + std::to_string(kMaxFileSize >> 20) + " MB");
         return std::nullopt;
     }
     std::string text;
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            logError("cannot read the settings file " + path_ + ": " + errorText());
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<size_t>(n));
+    if (!readAtMost(fd, kMaxFileSize, text)) {
+        const int error = errno;
+        ::close(fd);
+        keepUnreadable("reading it failed: " + errorText(error));
+        return std::nullopt;
     }
     ::close(fd);
+    if (text.size() > static_cast<size_t>(kMaxFileSize)) {
+        setAside("it grew past " + std::to_string(kMaxFileSize >> 20) + " MB while it was read");
+        return std::nullopt;
+    }
     return text;
 }
 
+void FileSettingsStorage::keepUnreadable(const std::string& reason) {
+    keepingUnreadable_ = true;
+    logError("the settings file " + path_ + " exists but " + reason +
+             "; it is kept as it is, the game plays with default progress and saves nothing during this run");
+    // A second name for the same file keeps it even if someone deletes the first one.
+    const std::string suffix = ".unreadable";
+    for (const AsideCopy& copy : asideCopies(path_, suffix))
+        if (sameEntry(copy.path, path_)) return;  // kept by an earlier launch already
+    std::string copy = placeAside(path_, suffix, true);
+    if (copy.empty()) {
+        logWarning("cannot keep a copy of " + path_ + " aside: " + errorText());
+        return;
+    }
+    logInfo("the unreadable settings file is also kept as " + copy);
+    dropOldCopies(path_, suffix);
+}
+
 bool FileSettingsStorage::save(const std::string& text) {
+    if (keepingUnreadable_) {
+        logError("not saving to " + path_ + ": it could not be read at start and is kept as it is");
+        return false;
+    }
     const std::string folder = parentFolder(path_);
     if (!makeFolders(folder)) {
         logError("cannot create the settings folder " + folder + ": " + errorText());
         return false;
     }
-    const std::string temp = path_ + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp = path_ + kTempInfix + "XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        logError("cannot write " + temp + ": " + errorText());
+        logError("cannot save the settings in " + folder + ": " + errorText());
         return false;
     }
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     std::string failure = ok ? std::string() : errorText();
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -115,14 +274,29 @@ bool FileSettingsStorage::save(const std::string& text) {
 }
 
 void FileSettingsStorage::setAside(const std::string& reason) {
-    // Keep every damaged copy: "<path>.damaged", then "<path>.damaged.1", ".2", ...
-    std::string target = path_ + ".damaged";
-    for (int n = 1; fileExists(target) && n < 1000; ++n) target = path_ + ".damaged." + std::to_string(n);
-    if (::rename(path_.c_str(), target.c_str()) != 0) {
-        logError("cannot set the damaged settings file " + path_ + " aside: " + errorText());
+    const std::string suffix = ".damaged";
+    std::string target = placeAside(path_, suffix, false);
+    if (target.empty()) {
+        logError("cannot set the settings file " + path_ + " aside (" + reason + "): " + errorText() +
+                 "; the game starts from defaults and leaves it where it is");
         return;
     }
-    logWarning("the settings file " + path_ + " was set aside as " + target + " (" + reason + ")");
+    logWarning("the settings file " + path_ + " was set aside as " + target + " (" + reason +
+               "); the game starts from defaults");
+    dropOldCopies(path_, suffix);
+}
+
+void FileSettingsStorage::removeStaleTemporaryFiles() {
+    const std::string prefix = baseName(path_) + kTempInfix;
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(parentFolder(path_), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code ignored;
+        if (!entry.is_regular_file(ignored) || now - entry.last_write_time(ignored) < kStaleTempAge) continue;
+        if (fs::remove(entry.path(), ignored)) logInfo("removed a left-over settings file " + entry.path().string());
+    }
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "storage/Settings.h"
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 
 #include "base/Log.h"
@@ -62,6 +63,17 @@ std::optional<int> parseInt(std::string_view word) {
     return value;
 }
 
+// A whole number that does not fit an int (a hand-edited "99999999999") is kept as the
+// nearest int rather than lost: the reader then repairs it to the range its key allows.
+std::optional<int> parseClampedInt(std::string_view word, bool* clamped) {
+    *clamped = false;
+    if (auto exact = parseInt(word)) return exact;
+    std::string_view digits = word.substr(!word.empty() && word[0] == '-');
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    *clamped = true;
+    return word[0] == '-' ? INT_MIN : INT_MAX;
+}
+
 // Splits "a b c" into exactly three words separated by single spaces.
 bool splitThree(std::string_view line, std::string_view out[3]) {
     for (int i = 0; i < 2; ++i) {
@@ -75,6 +87,38 @@ bool splitThree(std::string_view line, std::string_view out[3]) {
     return true;
 }
 
+// A line as it may be shown in the log: short, and without control bytes.
+std::string printable(std::string_view line) {
+    std::string out;
+    for (unsigned char c : line.substr(0, 60)) out += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+    if (line.size() > 60) out += "...";
+    return out;
+}
+
+// Hands out the lines of a text one at a time. A file edited on another system may end
+// its lines with CRLF, carry trailing blanks, or lack the final newline: all read the same.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : rest_(text) {
+        if (rest_.substr(0, 3) == "\xEF\xBB\xBF") rest_.remove_prefix(3);  // a byte order mark
+    }
+    std::optional<std::string_view> next() {
+        if (rest_.empty()) return std::nullopt;
+        size_t nl = rest_.find('\n');
+        std::string_view line = rest_.substr(0, nl);
+        rest_.remove_prefix(nl == std::string_view::npos ? rest_.size() : nl + 1);
+        ++number_;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        return line;
+    }
+    int number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
+
 }  // namespace
 
 Settings& Settings::instance() {
@@ -85,11 +129,14 @@ Settings& Settings::instance() {
 void Settings::attach(std::unique_ptr<SettingsStorage> storage) {
     storage_ = std::move(storage);
     values_.clear();
+    saveFailing_ = false;
     if (!storage_) return;
     std::optional<std::string> text = storage_->load();
-    if (!text) return;  // nothing stored yet: every read gives its default
-    if (auto parsed = parse(*text)) {
+    if (!text) return;  // nothing stored yet (or nothing usable): every read gives its default
+    std::vector<std::string> repairs;
+    if (auto parsed = parse(*text, &repairs)) {
         values_ = std::move(*parsed);
+        for (const std::string& repair : repairs) logWarning("settings file: " + repair);
         return;
     }
     logError("the settings file was damaged; it has been set aside and the game starts from defaults");
@@ -116,7 +163,15 @@ void Settings::setInt(const std::string& key, int value) { values_[key] = Value{
 
 void Settings::flush() {
     if (!storage_) return;  // a store without storage (some tests) keeps values in memory only
-    if (!storage_->save(serialize(values_))) logError("the settings could not be saved");
+    // A failed save keeps everything in memory and is tried again at the next flush; the
+    // storage logs each failure's cause, the store says once what it means for the player.
+    if (!storage_->save(serialize(values_))) {
+        if (!saveFailing_) logError("progress cannot be saved for now; the game goes on and tries again at the next save");
+        saveFailing_ = true;
+    } else if (saveFailing_) {
+        logInfo("progress is saved again");
+        saveFailing_ = false;
+    }
 }
 
 void Settings::clear() { values_.clear(); }
@@ -136,43 +191,62 @@ std::string Settings::serialize(const Values& values) {
     return out;
 }
 
-std::optional<Settings::Values> Settings::parse(const std::string& text) {
-    std::string_view rest(text);
-    auto nextLine = [&rest]() -> std::optional<std::string_view> {
-        size_t nl = rest.find('\n');
-        if (nl == std::string_view::npos) return std::nullopt;  // a line without its end is torn
-        std::string_view line = rest.substr(0, nl);
-        rest.remove_prefix(nl + 1);
-        return line;
-    };
-
-    auto header = nextLine();
+std::optional<Settings::Values> Settings::parse(const std::string& text, std::vector<std::string>* repairs) {
+    LineReader lines(text);
+    auto header = lines.next();
     if (!header || *header != kHeader) return std::nullopt;
 
     Values values;
-    int lines = 0;
-    while (auto line = nextLine()) {
-        std::string_view words[3];
+    int valueLines = 0, skipped = 0;
+    std::vector<std::string> notes;
+    auto skip = [&](std::string_view line, const char* why) {
+        ++skipped;
+        notes.push_back("line " + std::to_string(lines.number()) + " \"" + printable(line) + "\" skipped: " + why);
+    };
+    while (auto line = lines.next()) {
+        if (line->empty()) continue;
         if (line->substr(0, 4) == "end ") {
+            // The end line closes the file: its count must match and only blank lines may
+            // follow. Without it the file was cut short.
             auto count = parseInt(line->substr(4));
-            // The end line closes the file: its count must match and nothing may follow.
-            if (!count || *count != lines || !rest.empty()) return std::nullopt;
+            if (!count || *count != valueLines) return std::nullopt;
+            while (auto after = lines.next())
+                if (!after->empty()) return std::nullopt;
+            // One bad line among good ones is dropped; a file that is mostly bad lines is
+            // not a settings file that went slightly wrong, and is treated as damaged.
+            if (skipped > valueLines - skipped) return std::nullopt;
+            if (repairs) repairs->insert(repairs->end(), notes.begin(), notes.end());
             return values;
         }
-        if (!splitThree(*line, words)) return std::nullopt;
+        ++valueLines;
+        std::string_view words[3];
+        if (!splitThree(*line, words)) {
+            skip(*line, "not three words");
+            continue;
+        }
         auto key = unescapeKey(words[1]);
-        if (!key) return std::nullopt;
-        if (words[0] == "i") {
-            auto number = parseInt(words[2]);
-            if (!number) return std::nullopt;
+        if (!key) {
+            skip(*line, "the key is malformed");
+        } else if (words[0] == "i") {
+            bool clamped = false;
+            auto number = parseClampedInt(words[2], &clamped);
+            if (!number) {
+                skip(*line, "not a whole number");
+                continue;
+            }
+            if (clamped)
+                notes.push_back("line " + std::to_string(lines.number()) + " \"" + printable(*line) +
+                                "\": the number is out of range, read as " + std::to_string(*number));
             values[*key] = Value{false, *number};
         } else if (words[0] == "b") {
-            if (words[2] != "0" && words[2] != "1") return std::nullopt;
+            if (words[2] != "0" && words[2] != "1") {
+                skip(*line, "a flag must be 0 or 1");
+                continue;
+            }
             values[*key] = Value{true, words[2] == "1" ? 1 : 0};
         } else {
-            return std::nullopt;
+            skip(*line, "unknown value type");
         }
-        ++lines;
     }
     return std::nullopt;  // no end line: the file was cut short
 }

@@ -7,20 +7,24 @@
 //   i <key> <int>
 //   b <key> 0|1
 //   end <number of value lines>
-// A text that does not parse (a torn or hand-damaged file) is reported, set aside by the
-// storage, and the store starts empty so that every read gives its default.
+// CRLF line ends, trailing blanks and a missing final newline read the same. A line that
+// cannot be read is skipped (a number too large for an int is kept as the nearest int)
+// and logged, keeping every good key. A text that does not hold together (wrong header,
+// no end line or a wrong count, mostly bad lines) is reported, set aside by the storage,
+// and the store starts empty so that every read gives its default.
 #pragma once
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
 class SettingsStorage {
 public:
     virtual ~SettingsStorage() = default;
-    virtual std::optional<std::string> load() = 0;     // nullopt: nothing stored yet
+    virtual std::optional<std::string> load() = 0;     // nullopt: nothing (usable) stored
     virtual bool save(const std::string& text) = 0;    // atomically replaces what is stored
     virtual void setAside(const std::string& reason) = 0;  // keep a damaged copy out of the way
 };
@@ -49,26 +53,38 @@ public:
     using Values = std::map<std::string, Value>;
 
     static std::string serialize(const Values& values);
-    static std::optional<Values> parse(const std::string& text);
+    // What was skipped or repaired on the way is added to `repairs` (when given).
+    static std::optional<Values> parse(const std::string& text, std::vector<std::string>* repairs = nullptr);
     const Values& values() const { return values_; }
 
 private:
     Values values_;
     std::unique_ptr<SettingsStorage> storage_;
+    bool saveFailing_ = false;  // the last flush could not save
 };
 
-// Settings kept in one file; save() writes "<path>.tmp", syncs it and renames it over
-// the file, so a crash leaves either the old or the new file, never a mixture.
+// Settings kept in one file; save() writes a temporary file of its own beside it, syncs it
+// and renames it over the file, so a crash leaves either the old or the new file, never a
+// mixture, and two instances saving at once never spoil each other's file. load() reads
+// only a regular file of at most a few MB and never blocks; anything else at the path is
+// set aside. A file that exists but cannot be read is kept, and saves are refused for the
+// rest of the run so that it survives.
 class FileSettingsStorage : public SettingsStorage {
 public:
     explicit FileSettingsStorage(std::string path) : path_(std::move(path)) {}
     std::optional<std::string> load() override;
     bool save(const std::string& text) override;
+    // Renames the file to "<path>.damaged" (then ".damaged.1", ".2", ...), never over an
+    // older copy; only the newest few copies are kept.
     void setAside(const std::string& reason) override;
     const std::string& path() const { return path_; }
 
 private:
+    void keepUnreadable(const std::string& reason);
+    void removeStaleTemporaryFiles();
+
     std::string path_;
+    bool keepingUnreadable_ = false;
 };
 
 }  // namespace eng

@@ -1,6 +1,20 @@
 // The settings store through a real file: values survive a round trip, a first launch
-// starts empty, and a damaged file is set aside while the game starts from defaults.
+// starts empty, a file edited elsewhere or with one bad line keeps its good keys, and a
+// damaged file is set aside (keeping the newest few copies) while the game starts from
+// defaults.
+#include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +78,14 @@ std::string goodText() {
     return Settings::serialize(v);
 }
 
+// Twelve value lines and "end 12", cut just after `prefix`.
+std::string twelveValuesCutAfter(const std::string& prefix) {
+    Settings::Values v;
+    for (int i = 0; i < 12; ++i) v["key" + std::to_string(i)] = {false, i};
+    std::string text = Settings::serialize(v);
+    return text.substr(0, text.rfind(prefix) + prefix.size());
+}
+
 std::string withoutLastLine(const std::string& text) {
     size_t cut = text.rfind('\n', text.size() - 2);
     return text.substr(0, cut + 1);
@@ -93,23 +115,249 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamagedCase{"Garbage", "\x01\x02 not settings at all \xff\n"},
                       DamagedCase{"Empty", ""},
                       DamagedCase{"CutInTheMiddle", goodText().substr(0, goodText().size() / 2)},
+                      DamagedCase{"CutInTheEndCount", twelveValuesCutAfter("end 1")},
                       DamagedCase{"NoEndLine", withoutLastLine(goodText())},
                       DamagedCase{"EndCountWrong", withoutLastLine(goodText()) + "end 2\n"},
                       DamagedCase{"TextAfterEnd", goodText() + "i extra 1\n"},
                       DamagedCase{"NumberNotANumber", "tamu-settings 1\ni 1_1_StarNum 3x\nend 1\n"},
-                      DamagedCase{"NumberTooLarge", "tamu-settings 1\ni 1_1_StarNum 99999999999\nend 1\n"},
+                      DamagedCase{"OnlyABadLine", "tamu-settings 1\ni 1_1_StarNum 3 4\nend 1\n"},
+                      DamagedCase{"MostlyBadLines", "tamu-settings 1\ni a 1\nq b 2\nq c 3\nend 3\n"},
                       DamagedCase{"BoolNotZeroOrOne", "tamu-settings 1\nb GoodMark_Flag 2\nend 1\n"},
                       DamagedCase{"UnknownType", "tamu-settings 1\ns name text\nend 1\n"},
                       DamagedCase{"WrongHeader", "tamu-settings 2\nend 0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsFile, EveryDamagedCopyIsKept) {
-    dir.write("data/settings.txt", "first damage");
+TEST_F(SettingsFile, DamagedCopiesNeverReplaceAnOlderOneAndOnlyTheNewestFiveAreKept) {
+    test::LogCapture log;
+    for (int n = 1; n <= 7; ++n) {
+        dir.write("data/settings.txt", "damage " + std::to_string(n));
+        attach();
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("data")))
+        kept.push_back(entry.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"settings.txt.damaged.2", "settings.txt.damaged.3",
+                                              "settings.txt.damaged.4", "settings.txt.damaged.5",
+                                              "settings.txt.damaged.6"}));
+    EXPECT_EQ(dir.read("data/settings.txt.damaged.2"), "damage 3");
+    EXPECT_EQ(dir.read("data/settings.txt.damaged.6"), "damage 7");
+    EXPECT_TRUE(log.said(eng::LogLevel::Info, {"removed", "settings.txt.damaged.1"}));
+}
+
+TEST_F(SettingsFile, ANewDamagedCopyIsNumberedAfterTheNewestOldOne) {
+    dir.write("data/settings.txt.damaged", "oldest");
+    dir.write("data/settings.txt.damaged.41", "older");
+    dir.write("data/settings.txt", "new damage");
     attach();
-    dir.write("data/settings.txt", "second damage");
+    EXPECT_EQ(dir.read("data/settings.txt.damaged"), "oldest");
+    EXPECT_EQ(dir.read("data/settings.txt.damaged.41"), "older");
+    EXPECT_EQ(dir.read("data/settings.txt.damaged.42"), "new damage");
+}
+
+// The same settings as written by another editor or cut before its last newline.
+struct VariantCase {
+    const char* name;
+    std::string (*change)(const std::string&);
+};
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    return text;
+}
+
+class SameFileVariant : public SettingsFile, public ::testing::WithParamInterface<VariantCase> {};
+
+TEST_P(SameFileVariant, ReadsAsTheFileItself) {
+    const std::string text = GetParam().change(goodText());
+    dir.write("data/settings.txt", text);
+    test::LogCapture log;
     attach();
-    EXPECT_EQ(dir.read("data/settings.txt.damaged"), "first damage");
-    EXPECT_EQ(dir.read("data/settings.txt.damaged.1"), "second damage");
+    EXPECT_EQ(store().values(), Settings::parse(goodText()));
+    EXPECT_EQ(dir.read("data/settings.txt"), text) << "the file stays where it is";
+    EXPECT_EQ(log.count(eng::LogLevel::Warning) + log.count(eng::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SameFileVariant,
+    ::testing::Values(
+        VariantCase{"CrLf", [](const std::string& t) { return replaceAll(t, "\n", "\r\n"); }},
+        VariantCase{"NoFinalNewline", [](const std::string& t) { return t.substr(0, t.size() - 1); }},
+        VariantCase{"CrLfNoFinalNewline",
+                    [](const std::string& t) {
+                        std::string crlf = replaceAll(t, "\n", "\r\n");
+                        return crlf.substr(0, crlf.size() - 2);
+                    }},
+        VariantCase{"TrailingBlanksAndEmptyLines",
+                    [](const std::string& t) { return replaceAll(t, "\n", " \t\n") + "\n\r\n"; }},
+        VariantCase{"ByteOrderMark", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One bad line among good ones: the good keys stay, the line is repaired or skipped, and
+// the log names it.
+struct BadLineCase {
+    const char* name;
+    const char* line;
+    std::optional<Settings::Value> kept;  // what the bad line's key reads as, if anything
+    const char* logged;
+};
+
+class OneBadLine : public SettingsFile, public ::testing::WithParamInterface<BadLineCase> {};
+
+TEST_P(OneBadLine, KeepsEveryGoodKey) {
+    const std::string good = goodText();
+    const size_t second = good.find('\n', good.find('\n') + 1) + 1;  // after the first value line
+    std::string text = good.substr(0, second) + GetParam().line + "\n" + good.substr(second);
+    text.replace(text.rfind("end 3"), 5, "end 4");
+    dir.write("data/settings.txt", text);
+    test::LogCapture log;
+    attach();
+
+    Settings::Values expected = *Settings::parse(good);
+    if (GetParam().kept) expected["kora_Score"] = *GetParam().kept;
+    EXPECT_EQ(store().values(), expected);
+    EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"settings file", "line 3", GetParam().logged}));
+    EXPECT_FALSE(dir.exists("data/settings.txt.damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneBadLine,
+    ::testing::Values(
+        BadLineCase{"NumberTooLarge", "i kora_Score 99999999999", Settings::Value{false, INT_MAX}, "out of range"},
+        BadLineCase{"NumberTooSmall", "i kora_Score -99999999999", Settings::Value{false, INT_MIN}, "out of range"},
+        BadLineCase{"NotANumber", "i kora_Score 3x", std::nullopt, "skipped"},
+        BadLineCase{"FlagNotZeroOrOne", "b kora_Score 2", std::nullopt, "skipped"},
+        BadLineCase{"UnknownType", "s kora_Score text", std::nullopt, "skipped"},
+        BadLineCase{"MissingValue", "i kora_Score", std::nullopt, "skipped"},
+        BadLineCase{"BrokenEscape", "i kora%G1 5", std::nullopt, "skipped"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `body` in a child process and returns its exit status (or minus the signal that
+// ended it). A watchdog ends a child that blocks or reads without end, so such a fault
+// fails the test instead of hanging it.
+int inChild(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(3);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+mode_t entryType(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+// Things at the settings path that are not a settings file: each is set aside at once and
+// the game starts from defaults (and can save afterwards).
+struct NotAFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    mode_t type;
+};
+
+class NotAFile : public SettingsFile, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFile, IsSetAsideAndTheGameStartsAtOnce) {
+    std::filesystem::create_directories(dir.file("data"));
+    GetParam().make(path);
+    const int status = inChild([this] {
+        test::LogCapture log;
+        attach();
+        if (!store().values().empty()) return 1;
+        return log.said(eng::LogLevel::Warning, {"settings.txt", "set aside", "defaults"}) ? 0 : 2;
+    });
+    ASSERT_EQ(status, 0) << "1: values were read, 2: nothing logged, negative: it blocked or read for ever";
+    EXPECT_EQ(entryType(path), 0u);
+    EXPECT_EQ(entryType(path + ".damaged"), GetParam().type);
+
+    attach();
+    store().setInt("kora_Score", 70);
+    store().flush();
+    EXPECT_EQ(Settings::parse(dir.read("data/settings.txt")), store().values());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotAFile,
+    ::testing::Values(
+        NotAFileCase{"LinkToDevZero", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); },
+                     S_IFLNK},
+        NotAFileCase{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, S_IFIFO},
+        NotAFileCase{"Folder",
+                     [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); }, S_IFDIR},
+        NotAFileCase{"HugeSparseFile",
+                     [](const std::string& p) {
+                         std::ofstream(p) << "tamu-settings 1\n";
+                         std::filesystem::resize_file(p, 64ull << 30);
+                     },
+                     S_IFREG}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that exists but cannot be read holds progress nobody can see this run: the game
+// plays with defaults, says so, and never writes over it.
+TEST_F(SettingsFile, AFileThatFailsToReadIsKeptAndNeverWrittenOver) {
+    // Reading /proc/self/mem at its start fails with EIO: a real read error on a file
+    // that opens and looks regular.
+    std::filesystem::create_directories(dir.file("data"));
+    ASSERT_EQ(symlink("/proc/self/mem", path.c_str()), 0);
+    test::LogCapture log;
+    attach();
+    EXPECT_TRUE(store().values().empty());
+    EXPECT_TRUE(log.said(eng::LogLevel::Error, {"settings.txt", "exists but", "Input/output error", "kept"}));
+
+    store().setInt("kora_Score", 70);
+    store().flush();
+    store().flush();
+    EXPECT_EQ(std::filesystem::read_symlink(path), "/proc/self/mem") << "the file was written over";
+    EXPECT_EQ(std::filesystem::read_symlink(path + ".unreadable"), "/proc/self/mem") << "no copy aside";
+    EXPECT_TRUE(log.said(eng::LogLevel::Error, {"not saving", "settings.txt"}));
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 4) << "load, two refused saves, one note that progress is not saved";
+
+    // The next launch finds its copy aside already and makes no second one.
+    attach();
+    EXPECT_FALSE(dir.exists("data/settings.txt.unreadable.1"));
+}
+
+TEST_F(SettingsFile, AFileWithoutReadPermissionIsKeptAndNeverWrittenOver) {
+    // Root reads any file, so the launch runs in a child as the unprivileged user "nobody".
+    // The folder is open to everyone: only the store's own rule can keep the file.
+    dir.write("data/settings.txt", goodText());
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(dir.file("data"), std::filesystem::perms(0777));
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const int status = inChild([this] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 77;
+        test::LogCapture log;
+        attach();
+        if (!store().values().empty()) return 1;
+        if (!log.said(eng::LogLevel::Error, {"settings.txt", "exists but", "Permission denied", "kept"})) return 2;
+        store().setInt("kora_Score", 70);
+        store().flush();
+        return 0;
+    });
+    if (status == 77) GTEST_SKIP() << "cannot change to the user nobody here";
+    EXPECT_EQ(status, 0) << "1: values were read, 2: not logged";
+    EXPECT_EQ(dir.read("data/settings.txt"), goodText()) << "the file was written over";
+}
+
+// A writer killed between creating its temporary file and renaming it leaves the file
+// behind. The next start removes such files once they are old; a fresh one may be
+// another instance's save in flight and stays.
+TEST_F(SettingsFile, OldLeftOverTemporaryFilesAreRemovedAtTheNextStart) {
+    dir.write("data/settings.txt.tmp.Ab3dE9", "left by a killed writer");
+    dir.write("data/settings.txt.tmp.Zz0000", "another instance saving now");
+    dir.write("data/settings.txt.tmp.notes", "not ours");
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(dir.file("data/settings.txt.tmp.Ab3dE9"), anHourAgo);
+    std::filesystem::last_write_time(dir.file("data/settings.txt.tmp.notes"), anHourAgo);
+    attach();
+    EXPECT_FALSE(dir.exists("data/settings.txt.tmp.Ab3dE9"));
+    EXPECT_TRUE(dir.exists("data/settings.txt.tmp.Zz0000"));
+    EXPECT_TRUE(dir.exists("data/settings.txt.tmp.notes"));
 }
 
 TEST_F(SettingsFile, AnEmptyStoreIsAValidFile) {
