@@ -9,7 +9,6 @@
 #include <iostream>
 #include <string>
 #include <vector>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/AppDelegate.h"
@@ -68,13 +67,8 @@ int main(int argc, char** argv) {
     const std::string& assets = cl.assets;
     const std::string& galleryDir = cl.galleryDir;
     eng::Assets::setRoot(findAssets(assets));
-    if (!options.settingsPath.empty()) {
-        std::string dir = options.settingsPath.substr(0, options.settingsPath.rfind('/'));
-        if (access(dir.c_str(), W_OK) != 0 && mkdir(dir.c_str(), 0755) != 0 && access(dir.c_str(), W_OK) != 0) {
-            std::cerr << "tamu: cannot use data folder " << dir << "\n";
-            return 2;
-        }
-    }
+    // The data folder is made at the first save. One that cannot be written does not stop
+    // the game: the store logs that progress is not saved and tries again at every save.
     AppDelegate app;
     if (!galleryDir.empty()) {
         options.headless = true;

@@ -360,6 +360,30 @@ TEST_F(SettingsFile, OldLeftOverTemporaryFilesAreRemovedAtTheNextStart) {
     EXPECT_TRUE(dir.exists("data/settings.txt.tmp.notes"));
 }
 
+// A data folder that cannot be written (here its parent is a regular file, which stops
+// root too) loses no values: each flush tries again, and the first that can save does.
+TEST_F(SettingsFile, SavesThatFailAreTriedAgainAtEveryFlush) {
+    dir.write("blocked", "a file where the data folder's parent should be");
+    path = dir.file("blocked/data/settings.txt");
+    test::LogCapture log;
+    attach();
+    store().setInt("kora_Score", 70);
+    store().flush();
+    store().setInt("kora_passNum", 4);
+    store().flush();
+    EXPECT_TRUE(log.said(eng::LogLevel::Error, {"progress cannot be saved", "tries again"}));
+    EXPECT_TRUE(log.said(eng::LogLevel::Error, {"blocked/data", "Not a directory"}));
+    int saidNotSaved = 0;
+    for (const auto& line : log.lines()) saidNotSaved += line.text.find("progress cannot be saved") != std::string::npos;
+    EXPECT_EQ(saidNotSaved, 1) << "said once, not at every flush";
+
+    std::filesystem::remove(dir.file("blocked"));
+    store().flush();
+    EXPECT_TRUE(log.said(eng::LogLevel::Info, {"saved again"}));
+    EXPECT_EQ(Settings::parse(dir.read("blocked/data/settings.txt")),
+              (Settings::Values{{"kora_Score", {false, 70}}, {"kora_passNum", {false, 4}}}));
+}
+
 TEST_F(SettingsFile, AnEmptyStoreIsAValidFile) {
     EXPECT_EQ(Settings::parse(Settings::serialize({})), Settings::Values{});
 }

@@ -1,5 +1,7 @@
 // The progress record and its storage keys: defaults on a first launch, what a launch
 // reads back, what a finished chapter writes, and the repair of damaged stored numbers.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "app/EngineReset.h"
@@ -148,6 +150,25 @@ TEST_F(ProgressStore, TitlesComeFromTheDictionaryAndAMissingOneStaysEmpty) {
     EXPECT_EQ(g_userData.stages[0].chapters[0].title, "Count the apples");
     EXPECT_EQ(g_userData.stages[1].chapters[26].title, "Big review");
     EXPECT_EQ(g_userData.stages[0].chapters[2].title, "");
+}
+
+TEST_F(ProgressStore, OneNumberTooLargeForTheFileKeepsAllOtherProgress) {
+    Settings::Values stored{{"Torvi_Data_Existed", flag(true)},     {"1_5_BestScore", number(512)},
+                            {"1_5_StarNum", number(2)},             {"1_EnableQuestionNum", number(6)},
+                            {"Torvi_Data_Existed_kora", flag(true)}, {"kora_passNum", number(9)},
+                            {"kora_Score", number(230)}};
+    std::string text = Settings::serialize(stored);
+    text.replace(text.find("i kora_Score 230"), 16, "i kora_Score 99999999999");
+    dir.write("settings.txt", text);
+    test::LogCapture log;
+    relaunch();
+    EXPECT_EQ(g_userData.stages[0].chapters[4].bestScore, 512);
+    EXPECT_EQ(g_userData.stages[0].chapters[4].starNum, 2);
+    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 6);
+    EXPECT_EQ(g_userData.koraPassNum, 9);
+    EXPECT_EQ(g_userData.koraScore, INT_MAX) << "read as the largest number it can hold";
+    EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"kora_Score 99999999999", "out of range"}));
+    EXPECT_FALSE(dir.exists("settings.txt.damaged"));
 }
 
 // A damaged or hand-edited file: each stored number outside what the screens can show is
