@@ -127,6 +127,21 @@ std::string asideName(const std::string& path, const std::string& suffix, long n
     return number == 0 ? path + suffix : path + suffix + "." + std::to_string(number);
 }
 
+// rename() that fails with EEXIST instead of replacing what is at `to`.
+int renameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
+    // This system or file system cannot refuse to replace: check first instead.
+    struct stat st {};
+    if (::lstat(to, &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from, to);
+}
+
 // Moves (or, for a file that must stay where it is, hard-links) `path` to a new aside
 // name, never replacing an older copy. Returns the new name, or "" with errno set.
 std::string placeAside(const std::string& path, const std::string& suffix, bool link) {
@@ -134,21 +149,8 @@ std::string placeAside(const std::string& path, const std::string& suffix, bool 
     long number = copies.empty() ? 0 : copies.back().number + 1;
     for (int attempt = 0; attempt < 20; ++attempt, ++number) {
         const std::string target = asideName(path, suffix, number);
-        int result;
-        if (link) {
-            result = ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), 0);
-        } else {
-            result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-            if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-                // This file system cannot refuse to replace: check first instead.
-                struct stat st {};
-                if (::lstat(target.c_str(), &st) == 0) {
-                    errno = EEXIST;
-                } else {
-                    result = ::rename(path.c_str(), target.c_str());
-                }
-            }
-        }
+        const int result = link ? ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), 0)
+                                : renameNoReplace(path.c_str(), target.c_str());
         if (result == 0) return target;
         if (errno != EEXIST) return "";  // EEXIST: another instance took the name just now
     }
