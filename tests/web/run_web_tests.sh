@@ -14,4 +14,4 @@ command -v npm >/dev/null || { echo "run_web_tests: npm is missing (Node.js with
 if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi
-TAMU_SITE="$ROOT/build-web/site" node --test --test-reporter=spec web.test.mjs
+TAMU_SITE="$ROOT/build-web/site" node --test --test-reporter=spec web.test.mjs wrap.test.mjs

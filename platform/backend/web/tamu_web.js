@@ -170,16 +170,46 @@ var TamuWeb = {
           out.push(line);
           line = word;
         }
-        while (line.length > 1 && !fits(line)) {
-          var cut = line.length - 1;
-          while (cut > 1 && !fits(line.slice(0, cut))) cut--;
-          out.push(line.slice(0, cut));
-          line = line.slice(cut);
-        }
+        if (line.length > 1 && !fits(line)) line = TamuWeb.breakRun(ctx, line, wrapWidth, fits, out);
       });
       out.push(line);
     });
     return out;
+  },
+
+  // Breaks a run too wide for a line between characters: each piece is the longest start
+  // of the rest that fits (one character if none does), and what is left, which fits, is
+  // returned. Kerning moves a run by a few pixels, never by half its width, so no start of
+  // the rest whose hinted advances add up to more than twice the width can fit: only the
+  // starts below that bound are measured, which keeps a long run linear in its length.
+  breakRun: function (ctx, run, wrapWidth, fits, out) {
+    var widths = TamuWeb.charWidths[ctx.font] || (TamuWeb.charWidths[ctx.font] = new Map());
+    var sums = [0];  // advance sum of the first i code units
+    for (var i = 0; i < run.length; i++) {
+      var unit = run.charCodeAt(i);
+      var ch = unit >= 0xD800 && unit < 0xDC00 ? run.slice(i, i + 2) : unit >= 0xDC00 && unit < 0xE000 ? '' : run[i];
+      var w = 0;
+      if (ch) {
+        w = widths.get(ch);
+        if (w === undefined) {
+          w = Math.round(ctx.measureText(ch).width);
+          widths.set(ch, w);
+        }
+      }
+      sums.push(sums[i] + w);
+    }
+    var bound = 2 * wrapWidth;
+    var start = 0, reach = 0;  // reach: the longest start of the rest within the bound
+    while (run.length - start > 1) {
+      if (sums[run.length] - sums[start] <= bound && fits(run.slice(start))) break;
+      reach = Math.max(reach, start);
+      while (reach < run.length && sums[reach + 1] - sums[start] <= bound) reach++;
+      var cut = Math.min(run.length - start - 1, reach - start);
+      while (cut > 1 && !fits(run.slice(start, start + cut))) cut--;
+      out.push(run.slice(start, start + cut));
+      start += cut;
+    }
+    return run.slice(start);
   },
 
   // Line placement in whole pixels, rounded up from the face's metrics as the desktop's
