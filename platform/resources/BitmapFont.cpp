@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "resources/Assets.h"
+#include "resources/TextureCache.h"
 
 namespace eng {
 
@@ -39,10 +40,16 @@ int num(const std::map<std::string, std::string>& f, const char* k) {
 }
 }  // namespace
 
-std::optional<BitmapFont> parseBitmapFont(const std::string& text, const std::string& fntAssetName) {
+std::optional<BitmapFont> parseBitmapFont(const std::string& text, const std::string& fntAssetName, std::string* why,
+                                          int pageWidth, int pageHeight) {
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
     BitmapFont font;
     std::istringstream in(text);
     std::string line;
+    int declared = -1;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string kind = line.substr(0, line.find(' '));
@@ -52,13 +59,25 @@ std::optional<BitmapFont> parseBitmapFont(const std::string& text, const std::st
             font.base = num(f, "base");
         } else if (kind == "page") {
             if (num(f, "id") == 0) font.page = Assets::sibling(fntAssetName, f["file"]);
+        } else if (kind == "chars") {
+            declared = num(f, "count");
         } else if (kind == "char") {
+            for (const char* key : {"id", "x", "y", "width", "height", "xoffset", "yoffset", "xadvance"})
+                if (!f.count(key)) return fail("a character line is cut short: \"" + line + "\"");
             BitmapFont::Char c{num(f, "x"), num(f, "y"), num(f, "width"), num(f, "height"),
                                num(f, "xoffset"), num(f, "yoffset"), num(f, "xadvance")};
+            if (c.x < 0 || c.y < 0 || c.width < 0 || c.height < 0 ||
+                (pageWidth > 0 && (c.x + c.width > pageWidth || c.y + c.height > pageHeight)))
+                return fail("character " + f["id"] + " lies outside its page");
             font.chars[num(f, "id")] = c;
         }
     }
-    if (font.page.empty() || font.chars.empty() || font.lineHeight <= 0) return std::nullopt;
+    if (font.page.empty()) return fail("it names no page picture");
+    if (font.lineHeight <= 0) return fail("it has no line height");
+    if (font.chars.empty()) return fail("it has no characters");
+    if (declared > int(font.chars.size()))
+        return fail("it declares " + std::to_string(declared) + " characters but holds " +
+                    std::to_string(font.chars.size()) + " (cut short?)");
     return font;
 }
 
@@ -68,8 +87,15 @@ const BitmapFont* loadBitmapFont(const std::string& fntAssetName) {
     if (it != cache.end()) return it->second.get();
     std::unique_ptr<BitmapFont> font;
     if (auto text = Assets::readText(fntAssetName)) {
-        if (auto f = parseBitmapFont(*text, fntAssetName)) font = std::make_unique<BitmapFont>(*f);
-        else logError("bitmap font \"" + fntAssetName + "\" is damaged");
+        // The page's size from its header, so glyphs outside it are caught before drawing.
+        int pageWidth = 0, pageHeight = 0;
+        if (auto page = parseBitmapFont(*text, fntAssetName); page && Assets::exists(page->page))
+            readImageSize(Assets::fullPath(page->page), pageWidth, pageHeight);
+        std::string why;
+        if (auto f = parseBitmapFont(*text, fntAssetName, &why, pageWidth, pageHeight))
+            font = std::make_unique<BitmapFont>(*f);
+        else
+            logError("bitmap font \"" + fntAssetName + "\" is damaged: " + why + "; its texts show as placeholders");
     } else {
         reportMissingAsset("font", fntAssetName);
     }

@@ -17,8 +17,12 @@ struct BitmapFont {
     std::map<int, Char> chars;
 };
 
-std::optional<BitmapFont> parseBitmapFont(const std::string& text, const std::string& fntAssetName);
-// Cached; nullptr (and a log line) when missing or damaged.
+// nullopt when the text is not a whole font: no page, no characters, a character line cut
+// short, fewer characters than the "chars count" line declares (a truncated file), or a
+// glyph outside its page (when the page's size is known, pageWidth > 0); `why` says which.
+std::optional<BitmapFont> parseBitmapFont(const std::string& text, const std::string& fntAssetName,
+                                          std::string* why = nullptr, int pageWidth = 0, int pageHeight = 0);
+// Cached; nullptr (and a log line naming the file and the fault) when missing or damaged.
 const BitmapFont* loadBitmapFont(const std::string& fntAssetName);
 
 }  // namespace eng

@@ -1,11 +1,13 @@
 #include "resources/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "resources/PropertyList.h"
+#include "resources/TextureCache.h"
 
 namespace eng {
 
@@ -56,6 +58,16 @@ bool readKeyedFrame(const PlistValue& f, const FrameKeys& keys, SpriteFrame& fra
     frame.originalSize = Size(src.x, src.y);
     return true;
 }
+// Whether the frame's stored rectangle (turned when rotated) lies within the picture.
+bool liesInside(const SpriteFrame& frame, int width, int height) {
+    const Rect& r = frame.rect;
+    float w = frame.rotated ? r.size.height : r.size.width;
+    float h = frame.rotated ? r.size.width : r.size.height;
+    for (float v : {r.minX(), r.minY(), w, h})
+        if (!std::isfinite(v)) return false;
+    return w > 0 && h > 0 && r.minX() >= 0 && r.minY() >= 0 && r.minX() + w <= float(width) &&
+           r.minY() + h <= float(height);
+}
 }  // namespace
 
 Rect parseRectText(const std::string& s) {
@@ -91,6 +103,10 @@ bool SpriteFrameCache::addSheet(const std::string& plistName) {
     } else {
         textureName = Assets::sibling(plistName, textureName);
     }
+    // The picture's size from its header: a frame outside it would sample nothing (or
+    // garbage) and the sprite would vanish without a word. Unknown size: nothing to check.
+    int pictureWidth = 0, pictureHeight = 0;
+    if (Assets::exists(textureName)) readImageSize(Assets::fullPath(textureName), pictureWidth, pictureHeight);
     for (auto& entry : frames->asDict()) {
         const std::string& name = entry.first;
         const PlistValue& f = entry.second;  // a plain reference: lambdas below use it
@@ -102,6 +118,13 @@ bool SpriteFrameCache::addSheet(const std::string& plistName) {
             frame.offset = Vec2(num("offsetX"), num("offsetY"));
             float ow = num("originalWidth"), oh = num("originalHeight");
             frame.originalSize = Size(ow > 0 ? ow : frame.rect.size.width, oh > 0 ? oh : frame.rect.size.height);
+        }
+        if (pictureWidth > 0 && !liesInside(frame, pictureWidth, pictureHeight)) {
+            logError("sheet \"" + plistName + "\": frame \"" + name + "\" lies outside its picture \"" + textureName +
+                     "\" (" + std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight) +
+                     "); it is left out and drawn as a placeholder");
+            frames_.erase(name);  // an older sheet's frame of the same name would be just as wrong here
+            continue;
         }
         frames_[name] = {frame, plistName};
     }

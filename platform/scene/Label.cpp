@@ -1,5 +1,6 @@
 #include "scene/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -8,6 +9,7 @@
 #include "resources/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/DrawContext.h"
+#include "scene/Sprite.h"
 
 namespace eng {
 
@@ -147,8 +149,10 @@ void BitmapFontLabel::setString(const std::string& text) {
 void BitmapFontLabel::layout() {
     glyphs_.clear();
     const BitmapFont* font = loadBitmapFont(fnt_);
+    fontUsable_ = font != nullptr;
     if (!font) {
-        setContentSize(Size(0, 0));
+        // A box about as large as the text would be, so the damage shows where it is.
+        setContentSize(Size(kPlaceholderHeight * 0.6f * float(std::max<size_t>(1, text_.size())), kPlaceholderHeight));
         return;
     }
     page_ = font->page;
@@ -167,9 +171,16 @@ void BitmapFontLabel::layout() {
 }
 
 void BitmapFontLabel::draw(DrawContext& ctx, const Transform& world) {
+    if (!fontUsable_) {
+        drawPlaceholder(ctx, world, contentSize(), opacity());
+        return;
+    }
     if (glyphs_.empty()) return;
     TextureInfo t = TextureCache::instance().get(page_);
-    if (!t.id) return;
+    if (!t.id) {
+        drawPlaceholder(ctx, world, contentSize(), opacity());
+        return;
+    }
     Color4 tint{color().r, color().g, color().b, opacity()};
     float tw = float(t.width), th = float(t.height);
     for (auto& g : glyphs_) {

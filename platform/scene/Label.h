@@ -3,7 +3,8 @@
 //    an optional box (wraps at the box width) and an alignment. Anchored at its centre.
 //  - AtlasLabel: characters cut from one picture of equal cells (the "num.png" digits),
 //    anchored at its lower-left corner.
-//  - BitmapFontLabel: text in a bitmap font described by a .fnt file.
+//  - BitmapFontLabel: text in a bitmap font described by a .fnt file; a missing or damaged
+//    font, or a page picture that does not load, draws the placeholder box.
 #pragma once
 #include <string>
 #include <vector>
@@ -80,9 +81,11 @@ private:
         Rect source;  // in the page picture
         Rect local;   // in the label
     };
+    static constexpr float kPlaceholderHeight = 40;
     std::string text_, fnt_;
     std::vector<Glyph> glyphs_;
     std::string page_;
+    bool fontUsable_ = false;  // false: the font is missing or damaged, a placeholder shows
 };
 
 }  // namespace eng

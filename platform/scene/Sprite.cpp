@@ -10,6 +10,10 @@ namespace {
 constexpr float kPlaceholderSize = 64;
 }
 
+void drawPlaceholder(DrawContext& ctx, const Transform& world, Size size, uint8_t opacity) {
+    ctx.fillRect(world, Rect(0, 0, size.width, size.height), Color4{255, 0, 200, uint8_t(opacity * 0.6f)});
+}
+
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 Ptr<Sprite> Sprite::create() { return make<Sprite>(); }
@@ -80,7 +84,7 @@ void Sprite::draw(DrawContext& ctx, const Transform& world) {
     Color4 tint{color().r, color().g, color().b, opacity()};
     Size cs = contentSize();
     if (placeholder_) {
-        ctx.fillRect(world, Rect(0, 0, cs.width, cs.height), Color4{255, 0, 200, uint8_t(opacity() * 0.6f)});
+        drawPlaceholder(ctx, world, cs, opacity());
         return;
     }
     TextureInfo t = TextureCache::instance().get(textureName_);

@@ -40,4 +40,7 @@ private:
     bool hasPicture_ = false;
 };
 
+// The visible stand-in for a picture that is missing or damaged: a translucent magenta box.
+void drawPlaceholder(DrawContext& ctx, const Transform& world, Size size, uint8_t opacity);
+
 }  // namespace eng
