@@ -7,8 +7,10 @@
 #include "common/GameHelpers.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
+#include "base/Log.h"
 #include "common/WordLabel.h"
 #include "crossword/LsTouch.h"
+#include "crossword/PuzzlePlayability.h"
 #include "crossword/kora_LoadingScene.h"
 #include "data/UserData.h"
 #include "scene/Label.h"
@@ -155,11 +157,27 @@ void LevelView::touchEventAction(LsTouch* item, int phase) {
             g_playSound("alert.mp3");
             return;
         }
+        // A puzzle that cannot be played is left out, and the map stays as it is.
+        if (std::string why = unplayableLevelReason(levelNumber); !why.empty()) {
+            logWarning("crossword level " + std::to_string(levelNumber) + " is left out: " + why);
+            g_playSound("alert.mp3");
+            showUnplayableNotice();
+            return;
+        }
         PassPara para;
         para.grade = 1;
         para.passNum = levelNumber;
         if (auto loading = kora_LoadingScene::sceneWithTargetPara(para)) Director::instance().replaceScene(loading);
     }
+}
+
+void LevelView::showUnplayableNotice() {
+    removeChildByTag(kNoticeTag);
+    auto panel = ColorLayer::create(Color4{40, 30, 20, 220}, 620, 130);
+    panel->setPosition(50, 575);  // across the middle of the page, where the eye is
+    g_addWord(panel.get(), "word_level_unplayable", Vec2(310, 65), WordStyle{34, colors::white, 580});
+    panel->runAction(sequence({delayTime(kNoticeSeconds), fadeOut(0.3f), removeSelf()}));
+    addChild(panel, 6, kNoticeTag);
 }
 
 void LevelView::adjustScrollView(float dx) {

@@ -1,6 +1,7 @@
 // The crossword level map: 200 level buttons on 9 pages of 4 x 6 that the player swipes
 // sideways, with a row of page balls. Open levels show their number, later ones a lock.
-// A tap on an open level starts it through the crossword loading scene.
+// A tap on an open level starts it through the crossword loading scene, unless its
+// puzzle cannot be played: then a short notice says so and the map stays.
 #pragma once
 #include "crossword/LsTouch.h"
 #include "crossword/LsTouchEvent.h"
@@ -13,6 +14,8 @@ public:
     static constexpr int kTitleTag = 129;
     static constexpr int kHighlightTag = 10001;
     static constexpr int kPageBallsTag = 1002;
+    static constexpr int kNoticeTag = 1003;  // "this level cannot be played"
+    static constexpr float kNoticeSeconds = 2.5f;
     static constexpr int kLevelsPerPage = 24;
     static constexpr float kPageWidth = 720;
 
@@ -52,6 +55,7 @@ public:
 
 private:
     void scrollToCurPage(float duration);
+    void showUnplayableNotice();
 
     eng::Ptr<eng::ScrollView> scrollView;
 };

@@ -25,6 +25,7 @@ public:
     static constexpr int kScoreLabelTag = 555;
     static constexpr int kTipHintTag = 23;
     static constexpr int kTipCostTag = 666;
+    static constexpr int kUnplayableTag = 119;  // the notice on a board left empty
     static constexpr int kTipCost = 2;
 
     static eng::Ptr<kora_GameLayer> create(const PassPara& para);

@@ -8,8 +8,10 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "common/GameHelpers.h"
+#include "common/WordLabel.h"
 #include "crossword/EquationTokens.h"
 #include "crossword/PuzzleData.h"
+#include "crossword/PuzzlePlayability.h"
 #include "crossword/kora_GameLayer.h"
 
 using namespace eng;
@@ -51,6 +53,7 @@ std::vector<std::string> kora_GameLayer::segmentProcess(std::string term) const 
 void kora_GameLayer::clearBoard() {
     removeChildByTag(kBoardMenuTag);
     removeChildByTag(kTrayMenuTag);
+    removeChildByTag(kUnplayableTag);
     chengYuBoxes.clear();
     optionBoxes.clear();
     chengYuArr.clear();
@@ -71,6 +74,15 @@ void kora_GameLayer::createTiMu() {
     // The puzzle reader leaves out damaged lines (and says why), so every token that
     // arrives here has a position inside the board and one visibility flag.
     PuzzleData puzzle = parsePuzzle(dic, puzzleNumberForLevel(level), boardSizeForLevel(level));
+    // A puzzle that could never be finished (the map leaves such levels out, but the
+    // result dialog's next level reaches them too) is not built: the board says so.
+    if (std::string why = unplayableReason(puzzle); !why.empty()) {
+        logWarning("crossword level " + std::to_string(level) + " cannot be played: " + why +
+                   "; the board stays empty");
+        puzzle.lines.clear();
+        g_addWord(this, "word_level_unplayable", Vec2(360, 800), WordStyle{34, colors::white, 620}, 2)
+            ->setTag(kUnplayableTag);
+    }
     for (const PuzzleLine& line : puzzle.lines) {
         Ptr<ChengYu> chengYu = ChengYu::create(line.vertical);
         for (const PuzzleToken& token : line.tokens) {

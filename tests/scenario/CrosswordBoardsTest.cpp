@@ -198,6 +198,21 @@ TEST_F(CrosswordBoards, AMissingPuzzleFileGivesAnEmptyBoardThatWaits) {
     EXPECT_EQ(g_userData.koraScore, 50) << "no selection: the tip does nothing";
 }
 
+// Read without damage but meaningless: the board is not built and says why it is empty.
+TEST_F(CrosswordBoards, AMeaninglessPuzzleLeavesTheBoardEmptyWithANotice) {
+    test::LogCapture log;
+    kora_GameLayer* layer = startBoard(crossingPuzzle("5/0=5", "11110", "5+4=9", "11110"));
+    EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"level 1", "divides by zero"}));
+    EXPECT_TRUE(layer->chengYuBoxes.empty());
+    EXPECT_TRUE(layer->optionBoxes.empty());
+    EXPECT_NE(layer->getChildByTag(kora_GameLayer::kUnplayableTag), nullptr);
+
+    layer->dic["term1_1"] = "5/1=5";  // mended, the next build plays and drops the notice
+    layer->internalNextPass();
+    EXPECT_EQ(layer->chengYuBoxes.size(), 9u);
+    EXPECT_EQ(layer->getChildByTag(kora_GameLayer::kUnplayableTag), nullptr);
+}
+
 TEST_F(CrosswordBoards, ALineCountOfZeroBuildsNoCells) {
     kora_GameLayer* layer = startBoard({{"ciNum", "0"}});
     EXPECT_TRUE(layer->chengYuBoxes.empty());

@@ -2,12 +2,17 @@
 // swipes, the press highlight, and that only open levels start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+
 #include "crossword/LevelView.h"
 #include "crossword/LsTouch.h"
 #include "crossword/kora_GameLayer.h"
 #include "data/UserData.h"
 #include "crossword/kora_LoadingScene.h"
+#include "resources/Assets.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -124,6 +129,53 @@ TEST_F(LevelMap, ALockedLevelDoesNotStart) {
     EXPECT_NE(findByClass("LevelView"), nullptr);
     EXPECT_EQ(findByClass("kora_LoadingScene"), nullptr);
     EXPECT_EQ(countAudio("effect", "alert.mp3"), 1);
+}
+
+// The shipped assets, linked into a folder of their own, with level 7's first line made
+// to divide by zero.
+class MeaninglessLevelSeven {
+public:
+    MeaninglessLevelSeven() : previous_(eng::Assets::root()) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = TAMU_SOURCE_ASSETS;
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "kora") fs::create_symlink(entry.path(), dir_.path() / entry.path().filename());
+        fs::create_directory(dir_.path() / "kora");
+        for (const auto& entry : fs::directory_iterator(shipped / "kora"))
+            if (entry.path().filename() != "dicData0.xml")
+                fs::create_symlink(entry.path(), dir_.path() / "kora" / entry.path().filename());
+        std::string file = *eng::Assets::readText("kora/dicData0.xml");
+        dir_.write("kora/dicData0.xml",
+                   std::regex_replace(file, std::regex("(<key>term7_1</key>\\s*<string>)[^<]*"), "$015/0=5"));
+        eng::Assets::setRoot(dir_.path().string());
+    }
+    ~MeaninglessLevelSeven() { eng::Assets::setRoot(previous_); }
+
+private:
+    test::TempDir dir_;
+    std::string previous_;
+};
+
+TEST_F(LevelMap, AMeaninglessLevelShowsANoticeAndTheOthersStillStart) {
+    MeaninglessLevelSeven assets;
+    LevelView* map = openMap(12);
+    clearAudio();
+    test::LogCapture log;
+    tap(435, 881);  // level 7: row 1, column 2
+    advance(0.2);
+    EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"level 7", "divides by zero"}));
+    EXPECT_NE(findByClass("LevelView"), nullptr);
+    EXPECT_EQ(findByClass("kora_LoadingScene"), nullptr);
+    EXPECT_EQ(countAudio("effect", "alert.mp3"), 1);
+    EXPECT_NE(map->getChildByTag(LevelView::kNoticeTag), nullptr);
+    advance(LevelView::kNoticeSeconds + 0.5);
+    EXPECT_EQ(map->getChildByTag(LevelView::kNoticeTag), nullptr) << "the notice goes by itself";
+
+    tap(285, 881);  // level 6 beside it
+    advance(1.0);
+    ASSERT_NE(g_kora_mainlayer, nullptr);
+    EXPECT_EQ(g_kora_mainlayer->level, 6);
+    EXPECT_FALSE(g_kora_mainlayer->chengYuBoxes.empty());
 }
 
 TEST_F(LevelMap, ReturnButtonAndBackKeyLeaveForTheGradeSelection) {

@@ -7,23 +7,17 @@
 #include "resources/Assets.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TwoLinePuzzle.h"
 
 namespace {
 
 using eng::LogLevel;
 
-// Puzzle 7: a row 2+3=5 and a column 9-4=5 sharing the 5.
-eng::StringDictionary twoLines() {
-    return {
-        {"ciNum7", "2"},
-        {"term7_1", "2+3=5"}, {"pos7_1", "1,5;2,5;3,5;4,5;5,5"}, {"vis7_1", "10110"}, {"ori7_1", "0"},
-        {"term7_2", "9-4=5"}, {"pos7_2", "5,9;5,8;5,7;5,6;5,5"}, {"vis7_2", "11011"}, {"ori7_2", "1"},
-    };
-}
+using test::twoLinePuzzle;
 
 TEST(PuzzleData, ReadsLinesWithPositionsBlanksAndDirection) {
     test::LogCapture log;
-    PuzzleData data = parsePuzzle(twoLines(), 7, kNormalBoardSize);
+    PuzzleData data = parsePuzzle(twoLinePuzzle(), 7, kNormalBoardSize);
     ASSERT_EQ(data.lines.size(), 2u);
     const PuzzleLine& row = data.lines[0];
     EXPECT_FALSE(row.vertical);
@@ -79,7 +73,7 @@ class DamagedPuzzle : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedPuzzle, LogsAndLeavesOutWhatIsDamaged) {
     const Damage& d = GetParam();
-    eng::StringDictionary dic = twoLines();
+    eng::StringDictionary dic = twoLinePuzzle();
     if (d.value) dic[d.key] = d.value;
     else dic.erase(d.key);
 
@@ -105,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedPuzzle, ::testing::ValuesIn(kDamages),
                          });
 
 TEST(PuzzleData, TheSmallBoardTakesTheWholeGrid) {
-    eng::StringDictionary dic = twoLines();
+    eng::StringDictionary dic = twoLinePuzzle();
     dic["pos7_2"] = "5,11;5,10;5,9;5,8;5,7";
     dic["pos7_1"] = "7,7;8,7;9,7;10,7;11,7";
     EXPECT_EQ(parsePuzzle(dic, 7, kPuzzleGridSize).lines.size(), 2u);

@@ -8,6 +8,7 @@
 #include "crossword/EquationCheck.h"
 #include "crossword/PuzzleData.h"
 #include "crossword/PuzzleGrid.h"
+#include "crossword/PuzzlePlayability.h"
 #include "crossword/PuzzleValidator.h"
 #include "resources/Assets.h"
 #include "support/LogCapture.h"
@@ -41,6 +42,7 @@ TEST_F(ShippedPuzzles, EveryLevelIsSolvedByPlacingEachBlanksOwnToken) {
         auto puzzle = loadPuzzleForLevel(level);
         ASSERT_TRUE(puzzle.has_value()) << level;
         ASSERT_FALSE(puzzle->lines.empty()) << level;
+        EXPECT_EQ(unplayableReason(*puzzle), "") << level;
         PuzzleGrid grid(*puzzle);
         std::vector<std::string> tray;
         for (const PuzzleCell& cell : grid.cells())

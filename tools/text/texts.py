@@ -115,6 +115,7 @@ WORDS = [
     ("word_grade1", "Grade 1"),
     ("word_grade2", "Grade 2"),
     ("word_header_map", "Puzzle Map"),
+    ("word_level_unplayable", "Sorry, this puzzle is broken. Try another one!"),
     ("word_best_score", "Best score:"),
     # chapter intro
     ("word_chapter", "Chapter"),
