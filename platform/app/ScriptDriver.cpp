@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "audio/Audio.h"
 #include "base/Log.h"
 #include "scene/Director.h"
 
@@ -98,6 +99,20 @@ void dumpSceneTree(Node* root, std::ostream& out) {
     out.flush();
 }
 
+void ScriptDriver::sounds() {
+    for (const AudioRequest& r : Audio::instance().takeSoundJournal()) {
+        out_ << "{\"kind\":\"" << jsonEscape(r.op) << "\",\"file\":\"" << jsonEscape(r.name) << "\"";
+        if (r.op == "speech") {
+            out_ << ",\"files\":[";
+            for (size_t i = 0; i < r.clips.size(); ++i) out_ << (i ? "," : "") << "\"" << jsonEscape(r.clips[i]) << "\"";
+            out_ << "],\"text\":\"" << jsonEscape(r.text) << "\"";
+        }
+        out_ << "}\n";
+    }
+    out_ << "{\"end\":true}\n";
+    out_.flush();
+}
+
 void ScriptDriver::dump() { dumpSceneTree(Director::instance().runningScene(), out_); }
 
 namespace {
@@ -182,7 +197,7 @@ bool ScriptDriver::run(const std::string& rawLine) {
         if (args.count() != 1) return refuse("needs one file name");
         if (!shot_ || !shot_(args.word(0))) return refuse("could not write " + args.word(0));
     } else if (args.count() != 0) {
-        return refuse(cmd == "back" || cmd == "background" || cmd == "foreground" || cmd == "dump"
+        return refuse(cmd == "back" || cmd == "background" || cmd == "foreground" || cmd == "dump" || cmd == "sounds"
                           ? "takes no arguments"
                           : "unknown command");
     } else if (cmd == "back") {
@@ -193,6 +208,8 @@ bool ScriptDriver::run(const std::string& rawLine) {
         app_.applicationWillEnterForeground();
     } else if (cmd == "dump") {
         dump();
+    } else if (cmd == "sounds") {
+        sounds();
     } else {
         return refuse("unknown command");
     }
@@ -208,7 +225,7 @@ int ScriptDriver::runStream(std::istream& in, bool interactive) {
         if (interactive) {
             std::istringstream l(line);
             std::string cmd;
-            if ((l >> cmd) && cmd[0] != '#' && cmd != "dump")
+            if ((l >> cmd) && cmd[0] != '#' && cmd != "dump" && cmd != "sounds")
                 out_ << "{\"" << (ok ? "ok" : "error") << "\":\"" << jsonEscape(cmd) << "\"}\n";
             out_.flush();
         }

@@ -6,6 +6,9 @@
 //   background / foreground   the app leaves and comes back
 //   shot file.png             what the screen shows now, as a PNG
 //   dump                      the scene tree as JSON lines, then {"end":true}
+//   sounds                    every effect, music and speech request since the last call,
+//                             one JSON line each ({"kind":"speech","file":...}), then
+//                             {"end":true}; speech lines add "files" (every clip) and "text"
 // Blank lines and lines starting with # are skipped. A command with a word that is not a
 // number, a number out of range (coordinates beyond +-10000, a wait beyond a day, a drag
 // beyond a minute) or a word too many is refused with a log line and changes nothing.
@@ -36,6 +39,7 @@ public:
     void tap(Vec2 p);
     void drag(Vec2 from, Vec2 to, double seconds);
     void dump();
+    void sounds();
 
     static constexpr double kFrame = 1.0 / 60.0;
 

@@ -46,7 +46,7 @@ void Audio::playBackgroundMusic(const std::string& name, bool loop) {
     if (device_) device_->playMusic(Assets::fullPath(name), loop);
 }
 
-void Audio::speak(const std::vector<std::string>& clips, const std::string& text) {
+void Audio::speak(const std::vector<std::string>& clips, const std::string& text, bool afterCurrent) {
     if (clips.empty()) return;
     AudioRequest r{"speech", clips.front()};
     r.clips = clips;
@@ -57,7 +57,7 @@ void Audio::speak(const std::vector<std::string>& clips, const std::string& text
         if (Assets::exists(clip)) paths.push_back(Assets::fullPath(clip));
         else reportMissingAsset("sound", clip);
     }
-    if (device_ && !paths.empty()) device_->playSpeech(paths);
+    if (device_ && !paths.empty()) device_->playSpeech(paths, afterCurrent);
 }
 
 void Audio::stopSpeech() { record({"stopSpeech", ""}); if (device_) device_->stopSpeech(); }

@@ -22,8 +22,12 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
     // Says the clips in order with a short gap between them, replacing any speech still
-    // going; the music is ducked until the last clip ends.
-    virtual void playSpeech(const std::vector<std::string>& paths) { (void)paths; }
+    // going, or (afterCurrent) once it has ended; the music is ducked until the last clip
+    // ends.
+    virtual void playSpeech(const std::vector<std::string>& paths, bool afterCurrent) {
+        (void)paths;
+        (void)afterCurrent;
+    }
     virtual void stopSpeech() {}
 };
 
@@ -52,7 +56,8 @@ public:
     void resumeAllEffects();
     void stopAllEffects();
     // Clips missing from the assets are reported and left out; the rest are still said.
-    void speak(const std::vector<std::string>& clips, const std::string& text);
+    // afterCurrent: wait for the speech still going instead of cutting it off.
+    void speak(const std::vector<std::string>& clips, const std::string& text, bool afterCurrent = false);
     void stopSpeech();
 
     const std::vector<AudioRequest>& requests() const { return requests_; }

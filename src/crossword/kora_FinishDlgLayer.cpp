@@ -14,6 +14,7 @@
 #include "host/HostBridge.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -55,6 +56,7 @@ bool kora_FinishDlgLayer::init() {
         g_userData.koraPassNum += 1;
     }
     g_saveKoraUserData();
+    g_sayPhrase("say_puzzle_solved");
 
     auto panel = Sprite::createWithFrame("f_bg.png");
     panel->setPosition(win.width / 2, -750);

@@ -10,6 +10,7 @@
 #include "menus/UserLineDlgLayer.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -61,16 +62,22 @@ bool StartLayer::init() {
     musicBtn->setPosition(300, -555);
     auto rate = ImageMenuItem::create("mark_btn1.png", "mark_btn2.png", [this](MenuItem* s) { marketClick(s); });
     rate->setPosition(420, -555);
-    for (MenuItem* riser : {static_cast<MenuItem*>(musicBtn.get()), static_cast<MenuItem*>(rate.get())})
+    voiceBtn = ImageMenuItem::create("voice_on_btn1.png", "voice_on_btn2.png",
+                                     [this](MenuItem* s) { ChangeVoiceState(s); });
+    voiceBtn->setPosition(190, -555);  // rises with the sound switch, at its left
+    for (MenuItem* riser : {static_cast<MenuItem*>(musicBtn.get()), static_cast<MenuItem*>(voiceBtn.get()),
+                            static_cast<MenuItem*>(rate.get())})
         riser->runAction(sequence({delayTime(0.2f), easeExponentialOut(moveBy(0.3f, Vec2(0, 750)))}));
     auto smallMenu = Menu::create();
     smallMenu->setPosition(0, 0);
     smallMenu->addItem(agreement);
     smallMenu->addItem(musicBtn);
+    smallMenu->addItem(voiceBtn);
     smallMenu->addItem(rate);
     addChild(smallMenu);
 
     updateBgMusicState();
+    updateVoiceState();
     addParticle();
     return true;
 }
@@ -105,6 +112,16 @@ void StartLayer::updateBgMusicState() {
         audio.stopAllEffects();
         musicBtn->setPictures("music_off_btn1.png", "music_off_btn1.png");
     }
+}
+
+void StartLayer::ChangeVoiceState(MenuItem*) {
+    g_setVoiceOn(!g_voiceOn());
+    updateVoiceState();
+}
+
+void StartLayer::updateVoiceState() {
+    if (g_voiceOn()) voiceBtn->setPictures("voice_on_btn1.png", "voice_on_btn2.png");
+    else voiceBtn->setPictures("voice_off_btn1.png", "voice_off_btn1.png");
 }
 
 void StartLayer::marketClick(MenuItem*) { g_marketClick(); }

@@ -15,12 +15,17 @@ public:
     void repeatQiuMv();
     void ChangeMusicState(eng::MenuItem* sender);
     void updateBgMusicState();
+    // The voice switch beside the sound switch: speech on or off, kept in the settings.
+    void ChangeVoiceState(eng::MenuItem* sender);
+    void updateVoiceState();
     void marketClick(eng::MenuItem* sender);
     void agreementClick(eng::MenuItem* sender);
     void addParticle();
 
     eng::ImageMenuItem* musicButton() const { return musicBtn.get(); }
+    eng::ImageMenuItem* voiceButton() const { return voiceBtn.get(); }
 
 private:
     eng::Ptr<eng::ImageMenuItem> musicBtn;
+    eng::Ptr<eng::ImageMenuItem> voiceBtn;
 };

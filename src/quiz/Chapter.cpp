@@ -10,6 +10,7 @@
 #include "data/UserData.h"
 #include "quiz/Curriculum.h"
 #include "quiz/GameLayer.h"
+#include "speech/Speaker.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -69,6 +70,7 @@ void Chapter::run() {
     title->setColor(colors::yellow);
     title->setPosition(360, 960);
     gameLayer->addChild(title, 0, kChapterTitleTag);
+    g_sayPhrase("question_title_" + std::to_string(gameLayer->grade) + "_" + std::to_string(gameLayer->chapterIndex));
 
     GameLayer* screen = gameLayer;
     gameLayer->schedule("updateStartTimeNum", [screen](float dt) { screen->updateStartTimeNum(dt); }, 1.0f,

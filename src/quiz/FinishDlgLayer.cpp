@@ -17,6 +17,7 @@
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 #include "storage/Settings.h"
 
 using namespace eng;
@@ -114,11 +115,13 @@ bool FinishDlgLayer::init() {
         g_addWord(over.get(), "word_try_again", Vec2(250, 79), WordStyle{58, colors::white, 390, 3, wordrim::red});
         panel->addChild(over);
         addComfortingMascot(panel);
+        g_sayGameOver();
     } else {
         g_addWord(panel, "word_headline_" + std::to_string(starCount), kHeadlineAt,
                   WordStyle{58, kHeadlineColour, 560});
         starAnimation(starCount);
         if (starCount == 3) starBurst();
+        g_sayResult(starCount);
     }
 
     if (saved && saved->starNum < starCount) {

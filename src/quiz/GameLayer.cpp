@@ -17,6 +17,7 @@
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -168,6 +169,7 @@ void GameLayer::updateStartTimeNum(float) {
     number->setPosition(360, 750);
     number->runAction(scaleBy(kCountdownShrinkSeconds, 0.1f));
     addChild(number, 0, kCountdownTag);
+    g_sayAfter(Utterance().number(countdownStep));
     ++countdownStep;
 }
 

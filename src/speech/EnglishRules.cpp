@@ -99,7 +99,7 @@ Words sayTokens(const std::vector<Token>& tokens, size_t from, size_t to) {
         } else if (t.text == "\u2248") {
             out.push_back("is_about");
         } else if (t.text == "?") {
-            out.push_back("what");
+            if (out.empty() || out.back() != "which_one") out.push_back("what");  // "which one?" asks already
         } else if (t.text == ",") {
             if (!out.empty() && out.back() != kSpeechPause) out.push_back(kSpeechPause);
         }
@@ -120,7 +120,7 @@ size_t bracketComparison(const std::vector<Token>& t) {
 }  // namespace
 
 std::vector<std::string> EnglishRules::numberWords(int n) {
-    if (n < 0 || n > 9999) {
+    if (n < 0 || n > 999999) {
         Words out;
         if (n < 0) out.push_back("minus");
         for (char d : std::to_string(n < 0 ? -static_cast<long>(n) : n)) out.push_back(kUnits[d - '0']);
@@ -133,7 +133,8 @@ std::vector<std::string> EnglishRules::numberWords(int n) {
         return out;
     }
     int big = n < 1000 ? 100 : 1000;
-    Words out{kUnits[n / big], big == 100 ? "hundred" : "thousand"};
+    Words out = numberWords(n / big);
+    out.push_back(big == 100 ? "hundred" : "thousand");
     int rest = n % big;
     if (rest == 0) return out;
     if (rest < 100) out.push_back("and");  // "two thousand and fifteen", "one hundred and five"

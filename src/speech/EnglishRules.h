@@ -9,7 +9,7 @@ public:
     std::vector<std::string> words(const Utterance& utterance) const override;
     std::string clipFile(const std::string& word) const override;
 
-    // 0 ... 9999 in pieces; larger or negative numbers are said digit by digit.
+    // 0 ... 999999 in pieces; larger or negative numbers are said digit by digit.
     static std::vector<std::string> numberWords(int n);
     static std::vector<std::string> expressionWords(const std::string& shown);
 };

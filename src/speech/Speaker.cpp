@@ -28,11 +28,17 @@ void g_setVoiceOn(bool on) {
     if (!on) eng::Audio::instance().stopSpeech();
 }
 
-void g_say(const Utterance& utterance) {
+namespace {
+void speak(const Utterance& utterance, bool afterCurrent) {
     if (!g_voiceOn() || utterance.empty()) return;
     const SpeechRules& rules = g_speechRules();
-    eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)));
+    eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)), afterCurrent);
 }
+}  // namespace
+
+void g_say(const Utterance& utterance) { speak(utterance, false); }
+
+void g_sayAfter(const Utterance& utterance) { speak(utterance, true); }
 
 void g_sayPhrase(const std::string& name) { g_say(Utterance().phrase(name)); }
 
@@ -46,6 +52,6 @@ void g_sayMistake() {
     g_mistakeTurn = (g_mistakeTurn + 1) % kMistakePhrases;
 }
 
-void g_sayResult(int stars) { g_sayPhrase("say_result_" + std::to_string(std::clamp(stars, 0, 3))); }
+void g_sayResult(int stars) { g_sayAfter(Utterance().phrase("say_result_" + std::to_string(std::clamp(stars, 0, 3)))); }
 
 void g_sayGameOver() { g_sayPhrase("say_game_over"); }

@@ -14,11 +14,14 @@ void g_setVoiceOn(bool on);  // stores and flushes the setting
 // Says the utterance when the voice is on, replacing anything still being said.
 void g_say(const Utterance& utterance);
 void g_sayPhrase(const std::string& name);
+// Says it once what is being said now has ended (the countdown after the chapter title).
+void g_sayAfter(const Utterance& utterance);
 
 // A short cheer after a right answer, and a gentle word after a wrong one; they take
 // turns through a few phrases (no random draws, so question generation is unchanged).
 void g_sayRightAnswer();
 void g_sayMistake();
-// The result: "Great job! Three stars!" and the like; stars 0-3.
+// The result: "Great job! Three stars!" and the like (stars 0-3), after the cheer for the
+// last answer; game over cuts off whatever is being said.
 void g_sayResult(int stars);
 void g_sayGameOver();

@@ -13,19 +13,23 @@
 namespace eng {
 
 namespace {
-// Channel 0 is kept for speech: effects never take it, so a sound effect can never cut
-// a sentence off.
-constexpr int kSpeechChannel = 0;
+// Channels 0-3 are kept for speech: effects never take them, so a sound effect can never
+// cut a sentence off. Speech said after other speech waits on its own channel, behind
+// as much silence as the speech before it has left.
+constexpr int kSpeechChannels = 4;
 constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 4;
 constexpr int kDuckedMusicVolume = MIX_MAX_VOLUME / 5;
 constexpr double kGapSeconds = 0.12;
-std::atomic<bool> g_speaking{false};
+std::atomic<int> g_speechPlaying{0};  // speech channels playing now
 
 // Runs on SDL's audio thread with the device locked; Mix_VolumeMusic takes the same
 // (recursive) lock, so calling it here is safe.
 void channelFinished(int channel) {
-    if (channel != kSpeechChannel || !g_speaking.exchange(false)) return;
-    Mix_VolumeMusic(kMusicVolume);
+    if (channel >= kSpeechChannels) return;
+    if (g_speechPlaying.fetch_sub(1) <= 1) {
+        g_speechPlaying = 0;
+        Mix_VolumeMusic(kMusicVolume);
+    }
 }
 }  // namespace
 
@@ -40,7 +44,7 @@ SdlAudioDevice::SdlAudioDevice() {
         return;
     }
     Mix_AllocateChannels(16);
-    Mix_ReserveChannels(1);
+    Mix_ReserveChannels(kSpeechChannels);
     Mix_ChannelFinished(channelFinished);
     Uint16 format = 0;
     Mix_QuerySpec(&frequency_, &format, &channels_);
@@ -53,7 +57,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    freeSpeech();
+    for (int c = 0; c < kSpeechChannels; ++c) freeSpeech(c);
     if (music_) Mix_FreeMusic(music_);
     for (auto& [p, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
@@ -87,26 +91,38 @@ void SdlAudioDevice::playMusic(const std::string& path, bool loop) {
         logWarning("cannot play music " + path + ": " + Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(g_speaking ? kDuckedMusicVolume : kMusicVolume);
+    Mix_VolumeMusic(g_speechPlaying > 0 ? kDuckedMusicVolume : kMusicVolume);
     Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
-void SdlAudioDevice::freeSpeech() {
-    if (!speech_) return;
-    Uint8* joined = speech_->abuf;  // a quick-loaded chunk does not own its samples
-    Mix_FreeChunk(speech_);
+void SdlAudioDevice::freeSpeech(int channel) {
+    Mix_Chunk*& chunk = speech_[channel];
+    if (!chunk) return;
+    Uint8* joined = chunk->abuf;  // a quick-loaded chunk does not own its samples
+    Mix_FreeChunk(chunk);          // halts the channel if it still plays it
     SDL_free(joined);
-    speech_ = nullptr;
+    chunk = nullptr;
 }
 
-void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths) {
+void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afterCurrent) {
     if (!open_) return;
-    stopSpeech();
+    if (!afterCurrent) stopSpeech();
+    Uint64 now = SDL_GetTicks64();
+    int channel = 0;
+    while (channel < kSpeechChannels && Mix_Playing(channel)) ++channel;
+    if (channel == kSpeechChannels) {
+        logWarning("speech: too much waiting to be said; dropped");
+        return;
+    }
+    freeSpeech(channel);
     // Every loaded chunk is already in the device's format, so joining is copying bytes.
     size_t frame = size_t(channels_) * size_t(bytesPerSample_);
+    size_t perSecond = size_t(frequency_) * frame;
     size_t gap = size_t(kGapSeconds * frequency_) * frame;
+    size_t lead = 0;
+    if (afterCurrent && speechEndsAt_ > now) lead = (size_t((speechEndsAt_ - now) * frequency_ / 1000) * frame) + gap;
     std::vector<Mix_Chunk*> parts;
-    size_t total = 0;
+    size_t total = lead;
     for (const std::string& path : paths) {
         if (Mix_Chunk* part = chunk(path)) {
             parts.push_back(part);
@@ -116,30 +132,35 @@ void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths) {
     if (parts.empty()) return;
     auto* joined = static_cast<Uint8*>(SDL_calloc(1, total));
     if (!joined) return;
-    size_t at = 0;
+    size_t at = lead;
     for (Mix_Chunk* part : parts) {
         std::memcpy(joined + at, part->abuf, part->alen);
-        at += part->alen + gap;  // calloc left the gap silent (signed formats)
+        at += part->alen + gap;  // calloc left the lead and the gaps silent (signed formats)
     }
-    speech_ = Mix_QuickLoad_RAW(joined, Uint32(total));
-    if (!speech_) {
+    Mix_Chunk* speech = Mix_QuickLoad_RAW(joined, Uint32(total));
+    if (!speech) {
         SDL_free(joined);
         return;
     }
-    g_speaking = true;
+    speech_[channel] = speech;
+    speechEndsAt_ = now + Uint64(total) * 1000 / perSecond;
+    ++g_speechPlaying;
     Mix_VolumeMusic(kDuckedMusicVolume);
-    if (Mix_PlayChannel(kSpeechChannel, speech_, 0) < 0) {
-        g_speaking = false;
+    if (Mix_PlayChannel(channel, speech, 0) < 0 && g_speechPlaying.fetch_sub(1) <= 1) {
+        g_speechPlaying = 0;
         Mix_VolumeMusic(kMusicVolume);
     }
 }
 
 void SdlAudioDevice::stopSpeech() {
     if (!open_) return;
-    Mix_HaltChannel(kSpeechChannel);  // runs channelFinished, which restores the music
-    g_speaking = false;
+    for (int c = 0; c < kSpeechChannels; ++c) {
+        Mix_HaltChannel(c);  // runs channelFinished for a playing channel
+        freeSpeech(c);
+    }
+    g_speechPlaying = 0;
+    speechEndsAt_ = 0;
     Mix_VolumeMusic(kMusicVolume);
-    freeSpeech();
 }
 
 void SdlAudioDevice::pauseMusic() { if (open_) Mix_PauseMusic(); }
@@ -149,7 +170,7 @@ void SdlAudioDevice::pauseAllEffects() { if (open_) Mix_Pause(-1); }
 void SdlAudioDevice::resumeAllEffects() { if (open_) Mix_Resume(-1); }
 void SdlAudioDevice::stopAllEffects() {
     if (!open_) return;
-    for (int channel = kSpeechChannel + 1; channel < Mix_AllocateChannels(-1); ++channel) Mix_HaltChannel(channel);
+    for (int channel = kSpeechChannels; channel < Mix_AllocateChannels(-1); ++channel) Mix_HaltChannel(channel);
 }
 
 }  // namespace eng

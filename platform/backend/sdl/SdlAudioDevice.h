@@ -1,6 +1,7 @@
 // SDL_mixer audio backend: effects as chunks on free channels (pan and gain; pitch is not
 // supported by SDL_mixer and is ignored), one music stream, and speech on a channel of
 // its own: the clips joined into one sound with short gaps, the music ducked until it ends.
+// Speech said after other speech gets its own channel and waits behind a silent lead.
 #pragma once
 #include <map>
 #include <string>
@@ -28,17 +29,18 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    void playSpeech(const std::vector<std::string>& paths) override;
+    void playSpeech(const std::vector<std::string>& paths, bool afterCurrent) override;
     void stopSpeech() override;
 
 private:
     Mix_Chunk* chunk(const std::string& path);
-    void freeSpeech();
+    void freeSpeech(int channel);
 
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
-    Mix_Chunk* speech_ = nullptr;  // the joined clips now playing on the speech channel
+    Mix_Chunk* speech_[4] = {};      // the joined clips of each speech channel
+    unsigned long long speechEndsAt_ = 0;  // SDL ticks (ms) when the last speech ends
     int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
 };
 

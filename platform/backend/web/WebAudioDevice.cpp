@@ -15,7 +15,9 @@ EM_JS(void, tamu_pause_effects, (), { TamuWeb.audio.pauseEffects(); });
 EM_JS(void, tamu_resume_effects, (), { TamuWeb.audio.resumeEffects(); });
 EM_JS(void, tamu_stop_effects, (), { TamuWeb.audio.stopEffects(); });
 // The clips as one text, a newline between names (asset paths never hold one).
-EM_JS(void, tamu_play_speech, (const char* paths), { TamuWeb.audio.speak(UTF8ToString(paths).split('\n')); });
+EM_JS(void, tamu_play_speech, (const char* paths, int after), {
+    TamuWeb.audio.speak(UTF8ToString(paths).split('\n'), !!after);
+});
 EM_JS(void, tamu_stop_speech, (), { TamuWeb.audio.stopSpeech(); });
 // clang-format on
 }  // namespace
@@ -33,10 +35,10 @@ void WebAudioDevice::stopMusic() { tamu_stop_music(); }
 void WebAudioDevice::pauseAllEffects() { tamu_pause_effects(); }
 void WebAudioDevice::resumeAllEffects() { tamu_resume_effects(); }
 void WebAudioDevice::stopAllEffects() { tamu_stop_effects(); }
-void WebAudioDevice::playSpeech(const std::vector<std::string>& paths) {
+void WebAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afterCurrent) {
     std::string joined;
     for (const std::string& p : paths) joined += (joined.empty() ? "" : "\n") + p;
-    tamu_play_speech(joined.c_str());
+    tamu_play_speech(joined.c_str(), afterCurrent);
 }
 void WebAudioDevice::stopSpeech() { tamu_stop_speech(); }
 

@@ -460,36 +460,38 @@ var TamuWeb = {
       return A.bus;
     },
 
-    // Says the clips one after another, 0.12 s apart, replacing speech still going; the
-    // music is ducked from the first clip to the end of the last.
-    speech: null,   // {sources, token}
+    // Says the clips one after another, 0.12 s apart, replacing speech still going or
+    // (after) once it has ended; the music is ducked until the last clip ends.
+    speech: null,   // {sources, end}: what is scheduled and when it ends (audio clock)
     speechToken: 0,
-    speak: function (paths) {
+    speak: function (paths, after) {
       var A = TamuWeb.audio;
       if (!A.ctx()) return;
-      A.stopSpeech();
-      var token = ++A.speechToken;
+      if (!after) A.stopSpeech();
+      var token = A.speechToken;
       Promise.all(paths.map(function (p) {
         var b = A.buffers[p];
         return b instanceof AudioBuffer ? b : (b || A.decode(p));
       })).then(function (buffers) {
-        if (token !== A.speechToken) return;  // replaced while decoding
+        if (token !== A.speechToken) return;  // stopped or replaced while decoding
         var ctx = A.context, bus = A.musicBus();
-        var at = ctx.currentTime + 0.02;
-        var sources = [];
-        bus.gain.cancelScheduledValues(at);
-        bus.gain.setTargetAtTime(0.25, ctx.currentTime, 0.05);
+        var now = ctx.currentTime;
+        var speech = A.speech && A.speech.end > now ? A.speech : { sources: [], end: now };
+        var at = speech.sources.length ? speech.end + 0.12 : now + 0.02;
         buffers.forEach(function (buffer) {
           if (!buffer) return;
           var s = ctx.createBufferSource();
           s.buffer = buffer;
           s.connect(ctx.destination);
           s.start(at);
-          sources.push(s);
+          speech.sources.push(s);
           at += buffer.duration + 0.12;
         });
+        speech.end = at;
+        A.speech = speech;
+        bus.gain.cancelScheduledValues(now);
+        bus.gain.setTargetAtTime(0.25, now, 0.05);
         bus.gain.setTargetAtTime(1, at, 0.1);
-        A.speech = { sources: sources };
       });
     },
 

@@ -1,0 +1,71 @@
+#include "support/SpokenWords.h"
+
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace test {
+
+namespace {
+const std::map<std::string, int>& pieces() {
+    static const std::map<std::string, int> values = {
+        {"zero", 0},     {"one", 1},        {"two", 2},        {"three", 3},     {"four", 4},      {"five", 5},
+        {"six", 6},      {"seven", 7},      {"eight", 8},      {"nine", 9},      {"ten", 10},      {"eleven", 11},
+        {"twelve", 12},  {"thirteen", 13},  {"fourteen", 14},  {"fifteen", 15},  {"sixteen", 16},  {"seventeen", 17},
+        {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20},    {"thirty", 30},   {"forty", 40},    {"fifty", 50},
+        {"sixty", 60},   {"seventy", 70},   {"eighty", 80},    {"ninety", 90}};
+    return values;
+}
+}  // namespace
+
+std::vector<int> spokenNumbers(const std::vector<std::string>& words) {
+    std::vector<int> out;
+    std::optional<int> total, part;  // part: below the last "thousand"
+    std::string last;                // the previous piece of the number
+    auto finish = [&] {
+        if (total || part) out.push_back(total.value_or(0) + part.value_or(0));
+        total.reset();
+        part.reset();
+        last.clear();
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        auto piece = pieces().find(w);
+        bool inNumber = total || part;
+        if (piece != pieces().end()) {
+            int v = piece->second;
+            // A unit may follow a ten ("twenty five"), or "hundred", "thousand", "and".
+            bool continues = inNumber && (last == "hundred" || last == "thousand" || last == "and" ||
+                                          (v < 10 && part && *part % 100 >= 20 && *part % 10 == 0 &&
+                                           pieces().count(last) && pieces().at(last) >= 20));
+            if (inNumber && !continues) finish();
+            part = part.value_or(0) + v;
+            last = w;
+        } else if (w == "hundred" && part) {
+            part = *part * 100;
+            last = w;
+        } else if (w == "thousand" && part) {
+            total = total.value_or(0) + *part * 1000;
+            part.reset();
+            last = w;
+        } else if (w == "and" && (last == "hundred" || last == "thousand") && i + 1 < words.size() &&
+                   pieces().count(words[i + 1])) {
+            last = w;
+        } else {
+            finish();
+        }
+    }
+    finish();
+    return out;
+}
+
+std::vector<std::string> spokenWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string spaced;
+    for (char c : text) spaced += c == ',' ? std::string(" , ") : std::string(1, c);
+    std::istringstream in(spaced);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+}  // namespace test
