@@ -10,7 +10,7 @@
 #include "common/ScreenCommon.h"
 #include "common/WordLabel.h"
 #include "crossword/kora_GameLayer.h"
-#include "data/UserData.h"
+#include "data/ResultRules.h"
 #include "host/HostBridge.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -50,11 +50,7 @@ bool kora_FinishDlgLayer::init() {
     starNum = result.starNum;
 
     // Progress: points first (the total shown is the new one), then the next level.
-    g_userData.koraScore += score;
-    if (para.level == g_userData.koraPassNum) {
-        lastLevelDone = g_userData.koraPassNum == kKoraLevelCount;
-        g_userData.koraPassNum += 1;
-    }
+    lastLevelDone = g_recordLevelResult(g_userData, para.level, score).lastLevelDone;
     g_saveKoraUserData();
     g_sayPhrase("say_puzzle_solved");
 

@@ -1,6 +1,6 @@
 #include "host/HostBridge.h"
 
-#include "data/UserData.h"
+#include "data/ResultRules.h"
 #include "host/HostCall.h"
 
 namespace {
@@ -23,7 +23,7 @@ bool g_sendHostMessage(int code) {
 
 void g_marketClick() {
     g_sendHostMessage(kHostMessageRateApp);
-    g_userData.koraScore += 50;
+    g_userData.koraScore = g_addSaturated(g_userData.koraScore, kRatingPoints);
     g_saveKoraUserData();
 }
 

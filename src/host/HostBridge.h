@@ -20,7 +20,9 @@ bool g_sendHostMessage(int code);
 using HostMessageObserver = std::function<void(int code)>;
 HostMessageObserver g_setHostMessageObserver(HostMessageObserver observer);
 
-// The rating buttons: opens the market page and earns 50 crossword points, saved at once.
+// The rating buttons: opens the market page and earns kRatingPoints crossword points
+// (the total stops at the largest the store keeps), saved at once.
+constexpr int kRatingPoints = 50;
 void g_marketClick();
 
 // A remotely configured parameter; there is no remote configuration, so always "".

@@ -11,7 +11,7 @@
 #include "common/ScreenCommon.h"
 #include "common/Sound.h"
 #include "common/WordLabel.h"
-#include "data/UserData.h"
+#include "data/ResultRules.h"
 #include "host/HostBridge.h"
 #include "quiz/GameLayer.h"
 #include "scene/Director.h"
@@ -42,13 +42,6 @@ Ptr<FinishDlgLayer> FinishDlgLayer::create(const FINISH_DLG_PARA& para) {
     return dialog;
 }
 
-int FinishDlgLayer::calculateStar(int s) { return s >= 700 ? 3 : s >= 400 ? 2 : s >= 200 ? 1 : 0; }
-
-int FinishDlgLayer::scoreFor(int timeLeft, int tenths) {
-    int s = timeLeft * 10 + tenths;
-    return s < 1 ? 0 : s;
-}
-
 void FinishDlgLayer::addRow(Node* panel, const char* caption, const char* word, float y) {
     auto picture = Sprite::createWithFrame(caption);
     picture->setPosition(kCaptionX, y);
@@ -72,21 +65,15 @@ bool FinishDlgLayer::init() {
     Size win = Director::instance().designSize();
     initColor(Color4{56, 56, 56, 50});
 
-    // Work on the grade's record only when the grade exists; the dialog still shows.
-    StageSavaData* stage = nullptr;
-    QuestionSaveData* saved = nullptr;
-    if (para.grade >= 1 && para.grade <= static_cast<int>(g_userData.stages.size())) {
-        stage = &g_userData.stages[para.grade - 1];
-        if (para.chapterIndex >= 1 && para.chapterIndex <= static_cast<int>(stage->chapters.size()))
-            saved = &stage->chapters[para.chapterIndex - 1];
-    }
-
     auto panel = Sprite::createWithFrame("finish_bg.png");
     panel->setPosition(win.width / 2, -750);
     addChild(panel, 0, kFinishPanelTag);
 
     int tenths = static_cast<int>(lrand48() % 10);  // drawn in every case
     if (para.timeLeft == 0) tenths = 0;
+    // An unknown grade or chapter changes nothing; the dialog still shows.
+    ChapterResult result = g_recordChapterResult(g_userData, para.grade, para.chapterIndex,
+                                                 g_chapterScore(para.timeLeft, tenths), para.isGameOver);
     addRow(panel, "txt_sudu.png", "word_time", 1000);
     Node* time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(tenths), 978);
 
@@ -99,15 +86,14 @@ bool FinishDlgLayer::init() {
         marks = picture.get();
     }
 
-    score = para.isGameOver ? 0 : scoreFor(para.timeLeft, tenths);
+    score = result.score;
     addRow(panel, "txt_score.png", "word_score", 860);
     Node* scoreLabel = addNumber(panel, std::to_string(score), 838);
 
-    if (saved && saved->bestScore < score) saved->bestScore = score;
     addRow(panel, "txt_lishi.png", "word_best", 790);
-    Node* best = addNumber(panel, std::to_string(saved ? saved->bestScore : score), 768);
+    Node* best = addNumber(panel, std::to_string(result.bestScore), 768);
 
-    starCount = calculateStar(score);
+    starCount = result.stars;
     if (para.isGameOver) {
         auto over = Sprite::createWithFrame("over1.png");
         over->setPosition(360, 1380);
@@ -124,17 +110,10 @@ bool FinishDlgLayer::init() {
         g_sayResult(starCount);
     }
 
-    if (saved && saved->starNum < starCount) {
-        stage->starNum += starCount - saved->starNum;
-        saved->starNum = starCount;
-    }
     addRow(panel, "txt_allstar.png", "word_stars", 720);
-    int chapters = stage ? static_cast<int>(stage->chapters.size()) : kChaptersPerGrade;
-    Node* total = addNumber(panel, std::to_string(stage ? stage->starNum : 0) + "/" + std::to_string(3 * chapters), 698);
+    Node* total = addNumber(panel, std::to_string(result.gradeStars) + "/" + std::to_string(3 * result.gradeChapters), 698);
 
-    if (!para.isGameOver && stage && saved) {
-        if (para.chapterIndex == stage->enableQuestionNum && para.chapterIndex < chapters)
-            stage->enableQuestionNum = para.chapterIndex + 1;
+    if (result.save) {
         g_savePassUserData(para.grade, para.chapterIndex);
         Settings::instance().flush();
     }

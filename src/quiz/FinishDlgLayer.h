@@ -32,11 +32,6 @@ public:
     void starBurst();
     void addComfortingMascot(eng::Node* panel);
 
-    // Stars for a score: 3 from 700, 2 from 400, 1 from 200.
-    static int calculateStar(int score);
-    // The score of the normal form: seconds x 10 plus the tenths digit; below 1 is 0.
-    static int scoreFor(int timeLeft, int tenths);
-
     void onEnter() override;
     void onExit() override;
 

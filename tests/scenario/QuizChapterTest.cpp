@@ -2,7 +2,7 @@
 // the saved result, and the ways a chapter ends early.
 #include <gtest/gtest.h>
 
-#include "data/UserData.h"
+#include "data/ResultRules.h"
 #include "menus/ListLayer.h"
 #include "common/ScreenCommon.h"
 #include "quiz/Curriculum.h"
@@ -66,7 +66,7 @@ TEST_F(QuizChapter, AChapterAnsweredRightEndsInTheSavedResult) {
     int secondsLeft = dialog->para.timeLeft;
     EXPECT_GT(secondsLeft, 100);
     EXPECT_EQ(dialog->score / 10, secondsLeft) << "score = seconds left x 10 + a tenths digit";
-    EXPECT_EQ(dialog->starCount, FinishDlgLayer::calculateStar(dialog->score));
+    EXPECT_EQ(dialog->starCount, g_chapterStars(dialog->score));
     EXPECT_EQ(dialog->starCount, 3);
 
     const StageSavaData& grade1 = g_userData.stages[0];

@@ -14,13 +14,6 @@
 
 namespace {
 
-TEST(StarRating, ThresholdsAreTwoHundredFourHundredAndSevenHundred) {
-    const std::pair<int, int> cases[] = {{0, 0}, {199, 0}, {200, 1}, {399, 1}, {400, 2}, {699, 2}, {700, 3}, {1200, 3}};
-    for (auto [score, stars] : cases) EXPECT_EQ(FinishDlgLayer::calculateStar(score), stars) << score;
-    EXPECT_EQ(FinishDlgLayer::scoreFor(93, 4), 934);
-    EXPECT_EQ(FinishDlgLayer::scoreFor(0, 0), 0);
-}
-
 class ResultDialog : public test::GameFixture {
 protected:
     void SetUp() override {

@@ -2,6 +2,9 @@
 // skipped, and the game goes on exactly as when the host receives them.
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "app/EngineReset.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "host/HostCall.h"
@@ -21,16 +24,20 @@ TEST(HostBridgeWithoutVm, LogsEveryCallAndSendsNothing) {
 }
 
 TEST(HostBridgeWithoutVm, ARatingPressStillEarnsFiftyPointsStoredAtOnce) {
-    test::TempDir dir;
-    eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
-    g_setDefaultUserData();
-    g_marketClick();
-    EXPECT_EQ(g_userData.koraScore, 100);
-    auto stored = eng::Settings::parse(dir.read("settings.txt"));
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->at("kora_Score").number, 100);
-    eng::Settings::instance().detach();
-    eng::Settings::instance().clear();
+    // Near the largest total the points stop there instead of wrapping to a negative
+    // number (which the next start would read as 0).
+    for (auto [before, after] : {std::pair{50, 100}, {INT_MAX - 10, INT_MAX}, {INT_MAX, INT_MAX}}) {
+        test::TempDir dir;
+        eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
+        g_setDefaultUserData();
+        g_userData.koraScore = before;
+        g_marketClick();
+        EXPECT_EQ(g_userData.koraScore, after) << before;
+        auto stored = eng::Settings::parse(dir.read("settings.txt"));
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->at("kora_Score").number, after);
+        eng::resetEngine();
+    }
 }
 
 TEST(HostBridge, HasNoOnlineParametersAndNoSharing) {
