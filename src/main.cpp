@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     }
     eng::SdlOptions options;
     options.headless = cl.headless;
+    options.appId = "org.tamu.Tamu";
     options.scriptPath = cl.scriptPath;
     options.seed = cl.seed;
     if (!cl.dataDir.empty()) options.settingsPath = cl.dataDir + "/settings.txt";

@@ -26,7 +26,7 @@ TEST_PACKAGES=(
   # model, and an MP3 decoder to feed it
   pocketsphinx pocketsphinx-en-us mpg123
   # a real window on a virtual display, for checks without a screen
-  xvfb xdotool
+  xvfb xdotool x11-utils openbox
   # the browser build (Emscripten) and its test in a real browser
   emscripten chromium
   # SQLite's single-file source for the browser build, made from Debian's source package

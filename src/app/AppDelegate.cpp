@@ -13,7 +13,7 @@ eng::Scene* g_startScene = nullptr;
 
 bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::instance();
-    if (eng::ViewProvider* view = eng::viewProvider(); view && !view->hasView()) view->createView("My Game");
+    if (eng::ViewProvider* view = eng::viewProvider(); view && !view->hasView()) view->createView("Tamu");
     director.setDesignResolution(g_designResolutionSize);
     director.setFrameInterval(1.0 / 60);
     g_loadStringDictionary("strData.xml");

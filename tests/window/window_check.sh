@@ -1,29 +1,88 @@
 #!/usr/bin/env bash
-# Opens the game in a real window on a virtual display, checks the window's title and
-# that the title screen is drawn in it, then closes it. Usage: window_check.sh BUILD_DIR
+# Opens the game in a real window on a virtual display: the window is titled "Tamu" and
+# carries the game's icon, the title screen is drawn in it, F11 switches to the full
+# screen and back, and a window resized and moved opens the same way on the next start.
+# Usage: window_check.sh BUILD_DIR
 set -euo pipefail
-build="${1:-build}"
+build="$(cd "${1:-build}" && pwd)"
+assets="$(pwd)/assets"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-xvfb-run -a -s "-screen 0 720x1100x24" bash -c "
-  SDL_AUDIODRIVER=dummy '$build/src/tamu' --assets '$(pwd)/assets' > '$out/log' 2>&1 &
-  pid=\$!
-  for i in \$(seq 1 50); do
-    xdotool search --name 'My Game' > '$out/window' 2>/dev/null && break
+export XDG_DATA_HOME="$out/data"  # the settings and window.txt go here
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$build" "$assets" "$out" <<'INNER'
+set -euo pipefail
+build=$1 assets=$2 out=$3
+fail() { echo "window check: $*"; cat "$out/log" 2>/dev/null; kill "$pid" 2>/dev/null || true; exit 1; }
+# A window manager, as on a desktop: full screen and window placement are its work.
+openbox --sm-disable > "$out/wm.log" 2>&1 &
+for i in $(seq 1 25); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.2; done
+sleep 1  # the manager names itself before it takes windows: a window mapped then stays hidden
+
+start() {
+  SDL_AUDIODRIVER=dummy "$build/src/tamu" --assets "$assets" > "$out/log" 2>&1 &
+  pid=$!
+  window=""
+  for i in $(seq 1 50); do
+    window=$(xdotool search --name '^Tamu$' 2>/dev/null | head -1) && [ -n "$window" ] && break
     sleep 0.2
   done
-  # Wait (bounded) until the first frames are on screen.
-  for i in \$(seq 1 50); do
-    import -window root '$out/screen.png'
-    m=\$(convert '$out/screen.png' -colorspace Gray -format '%[fx:mean]' info:)
-    awk -v m=\"\$m\" 'BEGIN { exit !(m > 0.25) }' && break
+  [ -n "$window" ] || fail "no window titled 'Tamu'"
+}
+stop() {
+  kill -TERM "$pid"  # SDL turns it into a quit request: the game saves and ends
+  wait "$pid" 2>/dev/null || true
+}
+geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                           /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }
+wait_geometry() {  # waits (bounded) until the window's size is $1 x $2
+  for i in $(seq 1 25); do
+    read -r x y w h < <(geometry)
+    [ "$w" = "$1" ] && [ "$h" = "$2" ] && return 0
     sleep 0.2
   done
-  kill \$pid
-  wait \$pid 2>/dev/null || true
-"
-[ -s "$out/window" ] || { echo "window check: no window titled 'My Game'"; cat "$out/log"; exit 1; }
-# The title screen is bright sky and grass: a mostly black picture means nothing was drawn.
-mean=$(convert "$out/screen.png" -colorspace Gray -format '%[fx:mean]' info:)
-awk -v m="$mean" 'BEGIN { exit !(m > 0.25) }' || { echo "window check: the window looks empty (mean $mean)"; exit 1; }
-echo "window check: the title screen opened in a window titled 'My Game'"
+  fail "the window is ${w}x${h}, not $1x$2"
+}
+
+start
+# Bounded wait until the first frames are on screen; the title screen is bright sky and
+# grass, so a mostly black picture means nothing was drawn.
+for i in $(seq 1 50); do
+  import -window root "$out/screen.png"
+  m=$(convert "$out/screen.png" -colorspace Gray -format '%[fx:mean]' info:)
+  awk -v m="$m" 'BEGIN { exit !(m > 0.25) }' && break
+  sleep 0.2
+done
+awk -v m="$m" 'BEGIN { exit !(m > 0.25) }' || fail "the window looks empty (mean $m)"
+# (grep reads xprop's whole answer: a pipe cut short would fail under pipefail)
+for i in $(seq 1 25); do
+  icon=$(xprop -id "$window" _NET_WM_ICON)
+  grep -q 'Icon (64 x 64)' <<<"$icon" && break
+  sleep 0.2
+done
+grep -q 'Icon (64 x 64)' <<<"$icon" || fail "the window has no 64 x 64 icon"
+wait_geometry 540 960
+
+xdotool windowfocus --sync "$window" key F11
+wait_geometry 1280 1024
+import -window root "$out/full.png"
+m=$(convert "$out/full.png" -colorspace Gray -format '%[fx:mean]' info:)
+awk -v m="$m" 'BEGIN { exit !(m > 0.2) }' || fail "the full screen looks empty (mean $m)"
+xdotool windowfocus --sync "$window" key F11
+wait_geometry 540 960
+
+xdotool windowsize "$window" 600 900
+wait_geometry 600 900
+xdotool windowmove "$window" 100 50
+sleep 0.5
+read -r left_x left_y w h < <(geometry)
+stop
+grep -q '^width 600$' "$XDG_DATA_HOME/Tamu/tamu/window.txt" || fail "the window's size was not kept: $(cat "$XDG_DATA_HOME/Tamu/tamu/window.txt")"
+
+start
+wait_geometry 600 900
+read -r x y w h < <(geometry)
+[ "$x $y" = "$left_x $left_y" ] || fail "the window opened at $x,$y, not where it was left ($left_x,$left_y)"
+stop
+INNER
+echo "window check: a window titled 'Tamu' with its icon, full screen on F11, reopened as it was left"

@@ -12,10 +12,12 @@
 
 #include "app/ScriptDriver.h"
 #include "audio/Audio.h"
+#include "backend/sdl/DesktopWindow.h"
 #include "backend/sdl/SdlAudioDevice.h"
 #include "backend/sdl/SdlRenderDevice.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "resources/Assets.h"
 #include "scene/Director.h"
 #include "storage/Settings.h"
 
@@ -43,7 +45,7 @@ SdlPlatform::~SdlPlatform() {
     setViewProvider(nullptr);
     delete device_;
     if (frameLog_) std::fclose(frameLog_);
-    if (window_) SDL_DestroyWindow(window_);
+    desktopWindow_.reset();  // closes the window
     if (sdlStarted_) {
         if (TTF_WasInit()) TTF_Quit();
         IMG_Quit();
@@ -62,6 +64,7 @@ void SdlPlatform::setUpSettings() {
         path = std::string(pref ? pref : "./") + "settings.txt";
         SDL_free(pref);
     }
+    settingsPath_ = path;
     Settings::instance().attach(std::make_unique<FileSettingsStorage>(path));
 }
 
@@ -70,13 +73,15 @@ void SdlPlatform::createView(const char* title) {
     if (options_.headless) {
         device_ = new SdlRenderDevice(720, 1280);
     } else {
-        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                                   options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // The window's size and place are kept beside the settings.
+        std::string folder = settingsPath_.substr(0, settingsPath_.find_last_of('/') + 1);
+        desktopWindow_ = std::make_unique<DesktopWindow>(folder + "window.txt");
+        window_ = desktopWindow_->open(title, options_.windowWidth, options_.windowHeight,
+                                       Assets::fullPath("icons/tamu-64.png"));
         if (!window_) {
             logError(std::string("cannot open a window: ") + SDL_GetError());
             return;
         }
-        SDL_SetWindowMinimumSize(window_, 270, 480);
         device_ = new SdlRenderDevice(window_, options_.renderer);
     }
     viewCreated_ = device_ && device_->ok();
@@ -129,7 +134,7 @@ void SdlPlatform::logFrame(double seconds) {
 
 int SdlPlatform::runScript(Application& app) {
     app.applicationDidFinishLaunching();
-    if (!viewCreated_) createView("My Game");
+    if (!viewCreated_) createView("Tamu");
     ScriptDriver driver(app, [this](const std::string& p) { return screenshot(p); }, std::cout);
     if (!options_.frameLogPath.empty()) {
         frameLog_ = std::fopen(options_.frameLogPath.c_str(), "w");
@@ -168,6 +173,7 @@ static bool windowDriverIsUsable(const char* driver) {
 }
 
 int SdlPlatform::runWindowed(Application& app) {
+    if (!options_.appId.empty()) setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
     bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (started) sdlStarted_ = true;
     if (!started || !windowDriverIsUsable(SDL_GetCurrentVideoDriver())) {
@@ -187,7 +193,7 @@ int SdlPlatform::runWindowed(Application& app) {
     if (audio->ok()) Audio::instance().setDevice(std::move(audio));
 
     app.applicationDidFinishLaunching();
-    if (!viewCreated_) createView("My Game");
+    if (!viewCreated_) createView("Tamu");
     if (!viewCreated_) {
         std::cerr << "tamu: cannot open a window; try --headless\n";
         return 2;
@@ -215,6 +221,7 @@ int SdlPlatform::runWindowed(Application& app) {
         }
         while (waited || SDL_PollEvent(&e)) {
             waited = false;
+            desktopWindow_->handle(e);
             switch (e.type) {
                 case SDL_QUIT: director.end(); break;
                 case SDL_MOUSEBUTTONDOWN:
@@ -262,6 +269,7 @@ int SdlPlatform::runWindowed(Application& app) {
         if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
     }
     Settings::instance().flush();
+    desktopWindow_->save();
     return 0;
 }
 

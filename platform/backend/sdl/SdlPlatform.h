@@ -1,9 +1,10 @@
 // Runs an Application on SDL2: either in a resizable window (mouse as touch, Escape and
-// Backspace as the back key, minimise and restore as background and foreground), or
-// headless (no window, a 720 x 1280 offscreen picture, virtual time, silent audio that
-// only records requests) driven by a script.
+// Backspace as the back key, F11 for full screen, minimise and restore as background and
+// foreground; see DesktopWindow), or headless (no window, a 720 x 1280 offscreen
+// picture, virtual time, silent audio that only records requests) driven by a script.
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/Application.h"
@@ -23,6 +24,9 @@ struct SdlOptions {
     // A line per drawn frame ("screen<TAB>milliseconds of step and drawing"); headless
     // runs then draw every frame too, so the log shows what a window would cost.
     std::string frameLogPath;
+    // The desktop's name for the program (its menu entry's id), so that a Wayland desktop
+    // shows the entry's icon and name for the window.
+    std::string appId;
 };
 
 class SdlPlatform : public ViewProvider {
@@ -48,7 +52,9 @@ private:
     void logFrame(double seconds);
 
     SdlOptions options_;
-    SDL_Window* window_ = nullptr;
+    std::string settingsPath_;
+    std::unique_ptr<class DesktopWindow> desktopWindow_;
+    SDL_Window* window_ = nullptr;  // desktopWindow_'s
     SdlRenderDevice* device_ = nullptr;
     std::FILE* frameLog_ = nullptr;
     bool viewCreated_ = false;
