@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "storage/AsideCopies.h"
 #include "storage/Settings.h"
 
 namespace eng {
@@ -31,7 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr off_t kMaxFileSize = 4 << 20;   // our files are a few kilobytes
-constexpr size_t kCopiesKept = 5;         // set-aside copies of each kind
 constexpr const char* kTempInfix = ".tmp.";
 // A temporary file this old was left by a writer that was killed; a live save takes
 // milliseconds, so another instance's file in flight is never taken for one.
@@ -98,33 +98,13 @@ bool readAtMost(int fd, size_t limit, std::string& text) {
     return true;
 }
 
-// Copies set aside from `path` are named "<path><suffix>" (number 0), then
-// "<path><suffix>.1", ".2", ...: the highest number is the newest.
-struct AsideCopy {
-    long number;
-    std::string path;
-};
-
-std::vector<AsideCopy> asideCopies(const std::string& path, const std::string& suffix) {
-    std::vector<AsideCopy> copies;
-    const std::string stem = baseName(path) + suffix;
+// The names in the settings file's folder.
+std::vector<std::string> namesBeside(const std::string& path) {
+    std::vector<std::string> names;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(parentFolder(path), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name == stem) {
-            copies.push_back({0, entry.path().string()});
-        } else if (name.size() > stem.size() + 1 && name.compare(0, stem.size() + 1, stem + ".") == 0) {
-            const std::string digits = name.substr(stem.size() + 1);
-            if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-            copies.push_back({std::stol(digits), entry.path().string()});
-        }
-    }
-    std::sort(copies.begin(), copies.end(), [](const AsideCopy& a, const AsideCopy& b) { return a.number < b.number; });
-    return copies;
-}
-
-std::string asideName(const std::string& path, const std::string& suffix, long number) {
-    return number == 0 ? path + suffix : path + suffix + "." + std::to_string(number);
+    for (const fs::directory_entry& entry : fs::directory_iterator(parentFolder(path), error))
+        names.push_back(entry.path().filename().string());
+    return names;
 }
 
 // rename() that fails with EEXIST instead of replacing what is at `to`.
@@ -145,10 +125,10 @@ int renameNoReplace(const char* from, const char* to) {
 // Moves (or, for a file that must stay where it is, hard-links) `path` to a new aside
 // name, never replacing an older copy. Returns the new name, or "" with errno set.
 std::string placeAside(const std::string& path, const std::string& suffix, bool link) {
-    std::vector<AsideCopy> copies = asideCopies(path, suffix);
-    long number = copies.empty() ? 0 : copies.back().number + 1;
+    const std::string stem = path + suffix;
+    long number = nextAsideNumber(namesBeside(path), baseName(stem));
     for (int attempt = 0; attempt < 20; ++attempt, ++number) {
-        const std::string target = asideName(path, suffix, number);
+        const std::string target = asideName(stem, number);
         const int result = link ? ::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), 0)
                                 : renameNoReplace(path.c_str(), target.c_str());
         if (result == 0) return target;
@@ -157,16 +137,16 @@ std::string placeAside(const std::string& path, const std::string& suffix, bool 
     return "";
 }
 
-// Keeps the newest few copies and drops the oldest by number, saying which.
+// Keeps the newest few copies and drops the oldest, saying which.
 void dropOldCopies(const std::string& path, const std::string& suffix) {
-    std::vector<AsideCopy> copies = asideCopies(path, suffix);
-    for (size_t i = 0; i + kCopiesKept < copies.size(); ++i) {
+    for (const std::string& name : asideCopiesToDrop(namesBeside(path), baseName(path + suffix))) {
+        const std::string copy = parentFolder(path) + "/" + name;
         std::error_code error;
         // remove() leaves a folder with anything in it alone: only files are dropped.
-        if (fs::remove(copies[i].path, error))
-            logInfo("removed the oldest set-aside settings copy " + copies[i].path);
+        if (fs::remove(copy, error))
+            logInfo("removed the oldest set-aside settings copy " + copy);
         else
-            logWarning("cannot remove the old settings copy " + copies[i].path + ": " + error.message());
+            logWarning("cannot remove the old settings copy " + copy + ": " + error.message());
     }
 }
 
@@ -229,8 +209,10 @@ void FileSettingsStorage::keepUnreadable(const std::string& reason) {
              "; it is kept as it is, the game plays with default progress and saves nothing during this run");
     // A second name for the same file keeps it even if someone deletes the first one.
     const std::string suffix = ".unreadable";
-    for (const AsideCopy& copy : asideCopies(path_, suffix))
-        if (sameEntry(copy.path, path_)) return;  // kept by an earlier launch already
+    const std::string stem = baseName(path_) + suffix;
+    for (const std::string& name : namesBeside(path_))
+        if (asideNumber(name, stem) && sameEntry(parentFolder(path_) + "/" + name, path_))
+            return;  // kept by an earlier launch already
     std::string copy = placeAside(path_, suffix, true);
     if (copy.empty()) {
         logWarning("cannot keep a copy of " + path_ + " aside: " + errorText());

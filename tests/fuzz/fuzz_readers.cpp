@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Log.h"
 #include "resources/BitmapFont.h"
@@ -24,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (auto& [name, f] : frames->asDict())
                 if (const eng::PlistValue* r = f.find("frame")) eng::parseRectText(r->asString());
     }
-    if (auto values = eng::Settings::parse(text)) eng::Settings::serialize(*values);
+    // What the settings parser accepts (repaired or not) must come back unchanged once saved.
+    std::vector<std::string> repairs;
+    if (auto values = eng::Settings::parse(text, &repairs))
+        if (eng::Settings::parse(eng::Settings::serialize(*values)) != values) __builtin_trap();
     eng::parseBitmapFont(text, "fuzz.fnt");
     return 0;
 }

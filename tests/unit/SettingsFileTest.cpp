@@ -148,8 +148,10 @@ TEST_F(SettingsFile, DamagedCopiesNeverReplaceAnOlderOneAndOnlyTheNewestFiveAreK
 TEST_F(SettingsFile, ANewDamagedCopyIsNumberedAfterTheNewestOldOne) {
     dir.write("data/settings.txt.damaged", "oldest");
     dir.write("data/settings.txt.damaged.41", "older");
+    dir.write("data/settings.txt.damaged.99x", "not one of ours");
     dir.write("data/settings.txt", "new damage");
     attach();
+    EXPECT_EQ(dir.read("data/settings.txt.damaged.99x"), "not one of ours");
     EXPECT_EQ(dir.read("data/settings.txt.damaged"), "oldest");
     EXPECT_EQ(dir.read("data/settings.txt.damaged.41"), "older");
     EXPECT_EQ(dir.read("data/settings.txt.damaged.42"), "new damage");

@@ -134,7 +134,7 @@ test('the back key returns to the title and a finger taps Start again', async ()
   await waitForScene('SelectPassLayer');
 });
 
-test('settings live in localStorage: written when the tab is hidden, a damaged copy set aside', async () => {
+test('settings live in localStorage: written when the tab is hidden, damaged copies set aside', async () => {
   const setHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
     Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
@@ -152,6 +152,16 @@ test('settings live in localStorage: written when the tab is hidden, a damaged c
   assert.equal(await sceneClass(), 'StartLayer');
   const kept = await page.evaluate(() => [localStorage.getItem('tamu.settings'), localStorage.getItem('tamu.settings.damaged')]);
   assert.deepEqual(kept, [null, 'not settings at all']);
+
+  // A second damaged text goes beside the first, never over it. (The page pinned as
+  // visible does not save its own settings over the text while it reloads.)
+  await setHidden(false);
+  await page.evaluate(() => localStorage.setItem('tamu.settings', 'damaged again'));
+  await page.reload();
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  const both = await page.evaluate(() => ['tamu.settings', 'tamu.settings.damaged', 'tamu.settings.damaged.1']
+    .map((key) => localStorage.getItem(key)));
+  assert.deepEqual(both, [null, 'not settings at all', 'damaged again']);
 });
 
 test('the page starts again offline from the service worker', async () => {

@@ -2,9 +2,13 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "base/Log.h"
+#include "storage/AsideCopies.h"
 
 namespace {
 // localStorage can be missing or refuse writes (private windows, a full quota): every
@@ -30,12 +34,35 @@ EM_JS(int, tamu_storage_set, (const char* key, const char* text), {
         return 0;
     }
 });
-EM_JS(void, tamu_storage_move, (const char* from, const char* to), {
+EM_JS(int, tamu_storage_move, (const char* from, const char* to), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(from));
-        if (text !== null) window.localStorage.setItem(UTF8ToString(to), text);
+        if (text === null) return 0;
+        window.localStorage.setItem(UTF8ToString(to), text);
         window.localStorage.removeItem(UTF8ToString(from));
+        return 1;
     } catch (e) {
+        return 0;
+    }
+});
+EM_JS(void, tamu_storage_remove, (const char* key), {
+    try {
+        window.localStorage.removeItem(UTF8ToString(key));
+    } catch (e) {
+    }
+});
+// Every key, one a line.
+EM_JS(char*, tamu_storage_keys, (), {
+    try {
+        var keys = [];
+        for (var i = 0; i < window.localStorage.length; ++i) keys.push(window.localStorage.key(i));
+        var text = keys.join(String.fromCharCode(10));
+        var size = lengthBytesUTF8(text) + 1;
+        var out = _malloc(size);
+        stringToUTF8(text, out, size);
+        return out;
+    } catch (e) {
+        return 0;
     }
 });
 // clang-format on
@@ -58,8 +85,28 @@ bool LocalStorageSettings::save(const std::string& text) {
 }
 
 void LocalStorageSettings::setAside(const std::string& reason) {
-    logWarning("settings in localStorage set aside as " + key_ + ".damaged: " + reason);
-    tamu_storage_move(key_.c_str(), (key_ + ".damaged").c_str());
+    std::vector<std::string> keys;
+    if (char* text = tamu_storage_keys()) {
+        std::string all(text);
+        std::free(text);
+        for (size_t start = 0; start <= all.size();) {
+            size_t end = std::min(all.find('\n', start), all.size());
+            keys.push_back(all.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    const std::string stem = key_ + ".damaged";
+    const std::string target = asideName(stem, nextAsideNumber(keys, stem));
+    if (!tamu_storage_move(key_.c_str(), target.c_str())) {
+        logError("cannot set the damaged settings in localStorage aside (" + reason + ")");
+        return;
+    }
+    logWarning("settings in localStorage set aside as " + target + ": " + reason);
+    keys.push_back(target);
+    for (const std::string& old : asideCopiesToDrop(keys, stem)) {
+        tamu_storage_remove(old.c_str());
+        logInfo("removed the oldest set-aside settings copy " + old + " from localStorage");
+    }
 }
 
 }  // namespace eng

@@ -10,7 +10,8 @@ public:
     explicit LocalStorageSettings(std::string key = "tamu.settings") : key_(std::move(key)) {}
     std::optional<std::string> load() override;
     bool save(const std::string& text) override;
-    // Moves the damaged text to "<key>.damaged" so the game starts from defaults.
+    // Moves the damaged text to "<key>.damaged" (then ".damaged.1", ...; the newest few
+    // are kept) so the game starts from defaults.
     void setAside(const std::string& reason) override;
 
 private:
