@@ -1,8 +1,10 @@
 #include "scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "base/Check.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "resources/TextureCache.h"
@@ -21,16 +23,18 @@ void Director::setRenderDevice(RenderDevice* device) {
 }
 
 void Director::runWithScene(Scene* scene) {
+    ENG_CHECK(scene, "runWithScene was given no scene");
     if (running_) {
         replaceScene(scene);
         return;
     }
     running_ = Ptr<Scene>(scene);
-    if (running_) running_->onEnter();
+    running_->onEnter();
 }
 
 void Director::replaceScene(Scene* scene, TransitionKind kind, float duration) {
-    if (!scene) return;
+    ENG_CHECK(scene, "replaceScene was given no scene");
+    ENG_CHECK(std::isfinite(duration) && duration >= 0, "a transition needs a duration of 0 s or more");
     pending_ = Ptr<Scene>(scene);
     pendingKind_ = kind;
     pendingDuration_ = duration;
@@ -76,6 +80,7 @@ void Director::finishTransition() {
 }
 
 void Director::step(float dt) {
+    ENG_CHECK(std::isfinite(dt) && dt >= 0, "step needs a time of 0 s or more");
     if (!animating_ || ended_) return;
     applyPendingScene();
     elapsed_ += dt;

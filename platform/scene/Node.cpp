@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "actions/Action.h"
+#include "base/Check.h"
 #include "scene/Director.h"
 #include "scene/DrawContext.h"
 
@@ -20,7 +21,11 @@ Node::~Node() {
 }
 
 void Node::addChild(Node* child, int z, int tag) {
-    if (!child) return;
+    ENG_CHECK(child, "addChild was given no node");
+    ENG_CHECK(child != this, "a node cannot be its own child");
+    // Adding an ancestor would close a loop that every tree walk would follow for ever.
+    for (const Node* p = parent_; p; p = p->parent_)
+        ENG_CHECK(p != child, "a node cannot be added below itself (its parent chain would loop)");
     if (child->parent_) {
         Ptr<Node> keep(child);
         child->parent_->removeChild(child);
@@ -35,9 +40,10 @@ void Node::addChild(Node* child, int z, int tag) {
 }
 
 void Node::removeChild(Node* child) {
+    ENG_CHECK(child, "removeChild was given no node");
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const Ptr<Node>& p) { return p.get() == child; });
-    if (it == children_.end()) return;
+    ENG_CHECK(it != children_.end(), "removeChild was given a node that is not a child of this one");
     Ptr<Node> keep = *it;  // alive until the end of this call
     if (child->running_) child->onExit();
     child->cleanup();
@@ -52,7 +58,8 @@ void Node::removeChildByTag(int tag) {
 
 void Node::removeAllChildren() {
     auto old = children_;
-    for (auto& c : old) removeChild(c);
+    for (auto& c : old)
+        if (c->parent_ == this) removeChild(c);  // one leaving may take another with it
 }
 
 void Node::removeFromParent() {
@@ -66,11 +73,10 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 void Node::reorderChild(Node* child, int z) {
-    if (child && child->parent_ == this) {
-        child->z_ = z;
-        child->arrival_ = ++g_arrivalCounter;
-        needsSort_ = true;
-    }
+    ENG_CHECK(child && child->parent_ == this, "reorderChild was given a node that is not a child of this one");
+    child->z_ = z;
+    child->arrival_ = ++g_arrivalCounter;
+    needsSort_ = true;
 }
 
 void Node::sortIfNeeded() const {
@@ -145,7 +151,7 @@ void Node::cleanup() {
 }
 
 Action* Node::runAction(Action* action) {
-    if (!action) return nullptr;
+    ENG_CHECK_OR(action, "runAction was given no action", nullptr);
     Director::instance().actionManager().addAction(action, this);
     return action;
 }
@@ -154,9 +160,11 @@ void Node::stopAction(Action* action) { Director::instance().actionManager().rem
 int Node::numberOfRunningActions() const { return Director::instance().actionManager().actionCount(this); }
 
 void Node::schedule(const std::string& key, ScheduledFunction fn, float interval, int calls, float delay) {
+    ENG_CHECK(fn, "schedule was given no function for \"" + key + "\"");
     Director::instance().scheduler().schedule(this, key, std::move(fn), interval, calls, delay < 0 ? interval : delay);
 }
 void Node::scheduleOnce(const std::string& key, ScheduledFunction fn, float delay) {
+    ENG_CHECK(fn, "scheduleOnce was given no function for \"" + key + "\"");
     Director::instance().scheduler().schedule(this, key, std::move(fn), 0, 1, delay);
 }
 void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }

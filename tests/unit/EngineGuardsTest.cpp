@@ -1,0 +1,115 @@
+// The engine refuses misuse at its public entries: each case logs why, changes nothing
+// (the tree keeps its shape, the running scene stays), and in the test program - as in a
+// debug build - aborts unless the test turned that off to look at the refusal.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/EngineReset.h"
+#include "scene/Director.h"
+#include "scene/Layer.h"
+#include "support/LogCapture.h"
+#include "support/MisuseStops.h"
+
+namespace {
+
+using namespace eng;
+
+// A small tree: root with children a and b; a has a child c.
+struct Tree {
+    Ptr<Node> root = Node::create(), a = Node::create(), b = Node::create(), c = Node::create();
+    Tree() {
+        root->addChild(a);
+        root->addChild(b);
+        a->addChild(c);
+    }
+    bool unchanged() const {
+        return root->parent() == nullptr && a->parent() == root.get() && b->parent() == root.get() &&
+               c->parent() == a.get() && root->children().size() == 2 && a->children().size() == 1 &&
+               b->children().empty() && c->children().empty();
+    }
+};
+
+struct MisuseCase {
+    const char* what;
+    std::function<void(Tree&)> misuse;
+    const char* logged;  // words of the error line
+};
+
+class EngineGuards : public ::testing::Test {
+protected:
+    void SetUp() override { resetEngine(); }
+    void TearDown() override { resetEngine(); }
+};
+
+TEST_F(EngineGuards, EachTreeMisuseIsLoggedAndRefused) {
+    const MisuseCase cases[] = {
+        {"a node added to itself", [](Tree& t) { t.a->addChild(t.a); }, "own child"},
+        {"a parent added to its child", [](Tree& t) { t.a->addChild(t.root); }, "below itself"},
+        {"a grandparent added to its grandchild", [](Tree& t) { t.c->addChild(t.root); }, "below itself"},
+        {"no node added", [](Tree& t) { t.a->addChild(nullptr); }, "no node"},
+        {"no node removed", [](Tree& t) { t.a->removeChild(nullptr); }, "no node"},
+        {"a sibling removed as if a child", [](Tree& t) { t.a->removeChild(t.b); }, "not a child"},
+        {"a grandchild removed as if a child", [](Tree& t) { t.root->removeChild(t.c); }, "not a child"},
+        {"a stranger reordered", [](Tree& t) { t.b->reorderChild(t.c, 3); }, "not a child"},
+        {"no action run", [](Tree& t) { EXPECT_EQ(t.a->runAction(nullptr), nullptr); }, "no action"},
+        {"no function scheduled", [](Tree& t) { t.a->schedule("tick", nullptr, 1, 0, 0); }, "no function", },
+    };
+    for (const MisuseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree tree;
+        test::MisuseStopsOff keepGoing;
+        test::LogCapture log;
+        c.misuse(tree);
+        EXPECT_TRUE(log.said(LogLevel::Error, {"misuse in", c.logged}));
+        EXPECT_EQ(log.count(LogLevel::Error), 1);
+        EXPECT_TRUE(tree.unchanged());
+        EXPECT_FALSE(tree.a->isScheduled("tick"));
+    }
+}
+
+TEST_F(EngineGuards, TheDirectorRefusesNoSceneAndABadTime) {
+    Director& d = Director::instance();
+    auto scene = Scene::create();
+    d.runWithScene(scene);
+    d.step(0.1f);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"replaceScene", [&] { d.replaceScene(nullptr); }},
+        {"runWithScene", [&] { d.runWithScene(nullptr); }},
+        {"a transition of no time", [&] { d.replaceScene(Scene::create(), TransitionKind::Fade, NAN); }},
+        {"step", [&] { d.step(-1); }},
+        {"step", [&] { d.step(INFINITY); }},
+    };
+    for (const auto& [what, misuse] : cases) {
+        SCOPED_TRACE(what);
+        test::MisuseStopsOff keepGoing;
+        test::LogCapture log;
+        misuse();
+        d.step(0.1f);
+        EXPECT_TRUE(log.said(LogLevel::Error, {"misuse in"}));
+        EXPECT_EQ(d.runningScene(), scene.get()) << "the scene stays";
+        EXPECT_TRUE(std::isfinite(d.elapsedTime()));
+    }
+}
+
+TEST_F(EngineGuards, ProperUseSaysNothing) {
+    Tree tree;
+    test::LogCapture log;
+    tree.b->addChild(tree.c);       // moving a node to another parent is fine
+    tree.root->removeChild(tree.a);
+    tree.root->removeAllChildren();
+    tree.root->removeChildByTag(42);  // no such child: nothing to do
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(tree.c->parent(), tree.b.get());
+}
+
+TEST(EngineGuardsDeathTest, MisuseStopsTheTestProgramWithItsReason) {
+    ASSERT_TRUE(misuseStops()) << "the test program runs with misuse stopping, as a debug build does";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto node = Node::create();
+    EXPECT_DEATH(node->addChild(node), "misuse in addChild: a node cannot be its own child");
+    EXPECT_DEATH(Director::instance().replaceScene(nullptr), "misuse in replaceScene");
+}
+
+}  // namespace
