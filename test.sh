@@ -28,6 +28,10 @@ cmake --build build-asan -j "$JOBS" --target tamu_tests
 # The JVM is not built for sanitizers; the bridge's JNI tests run in the plain build above.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build-asan/tests/tamu_tests --gtest_brief=1
+# A short soak under the sanitizers too: random play of both modes, no report allowed.
+cmake --build build-asan -j "$JOBS" --target tamu_soak
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  build-asan/tests/tamu_soak --seed 20261224 --sessions 4 --actions 500 --require GameLayer
 
 if [ -x tests/fuzz/run_fuzz.sh ]; then
   echo "== fuzzing"
