@@ -1,6 +1,7 @@
 // The cells of a puzzle as the board lays them out: one cell per grid position, shared
 // by the lines that cross there. A crossing cell keeps the text and blank state of the
-// line that reached it first, as the board does, so this is what the player sees.
+// line that reached it first. The play screen builds its board cells from this grid, so
+// this is what the player sees.
 #pragma once
 #include <array>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "common/WordLabel.h"
 #include "crossword/EquationTokens.h"
 #include "crossword/PuzzleData.h"
+#include "crossword/PuzzleGrid.h"
 #include "crossword/PuzzlePlayability.h"
 #include "crossword/kora_GameLayer.h"
 
@@ -83,41 +84,41 @@ void kora_GameLayer::createTiMu() {
         g_addWord(this, "word_level_unplayable", Vec2(360, 800), WordStyle{34, colors::white, 620}, 2)
             ->setTag(kUnplayableTag);
     }
-    for (const PuzzleLine& line : puzzle.lines) {
-        Ptr<ChengYu> chengYu = ChengYu::create(line.vertical);
-        for (const PuzzleToken& token : line.tokens) {
-            if (token.row < 0 || token.row >= kPuzzleGridSize || token.col < 0 || token.col >= kPuzzleGridSize)
-                continue;  // the reader keeps positions inside; never index outside the grid
-            BOX_PARA para;
-            para.bSmall = bSmall;
-            para.setText(token.text.c_str());
-            para.col = token.col;
-            para.row = token.row;
-
-            ChengYu_Box* cell = boxGrid[token.row][token.col];
-            if (!cell) {
-                auto created = ChengYu_Box::create(para);
-                created->initWithPicName(picture, picture);
-                created->setPosition(float(g.x0 + token.col * g.w), float(g.y0 + token.row * g.h));
-                boardMenu->addItem(created);
-                cell = created.get();
-                chengYuBoxes.push_back(cell);
-                boxGrid[token.row][token.col] = cell;
-                if (token.blank) {
-                    cell->setCharVisiable(false);
-                    cell->setIsTianKong(true);
-                    if (!firstTianKong) firstTianKong = cell;
-                    ++tianKongCount;
-                    auto option = Box::create(para);
-                    option->initWithPicName("optionItem.png", "btn_touch.png");
-                    trayMenu->addItem(option);
-                    optionBoxes.push_back(option.get());
-                } else {
-                    cell->setIsTianKong(false);
-                }
-            }
-            chengYu->boxes.push_back(cell);
-            cell->appendFather(chengYu.get());
+    // One cell per grid position, shared where lines cross and keeping the state the
+    // first line through it gave; the grid leaves out any position off the 12 x 12 grid.
+    PuzzleGrid grid(puzzle);
+    std::vector<ChengYu_Box*> cellOf;  // board cell of each grid cell
+    for (const PuzzleCell& gridCell : grid.cells()) {
+        BOX_PARA para;
+        para.bSmall = bSmall;
+        para.setText(gridCell.text.c_str());
+        para.col = gridCell.col;
+        para.row = gridCell.row;
+        auto cell = ChengYu_Box::create(para);
+        cell->initWithPicName(picture, picture);
+        cell->setPosition(float(g.x0 + para.col * g.w), float(g.y0 + para.row * g.h));
+        boardMenu->addItem(cell);
+        chengYuBoxes.push_back(cell.get());
+        boxGrid[para.row][para.col] = cell.get();
+        cellOf.push_back(cell.get());
+        if (gridCell.blank) {
+            cell->setCharVisiable(false);
+            cell->setIsTianKong(true);
+            if (!firstTianKong) firstTianKong = cell.get();
+            ++tianKongCount;
+            auto option = Box::create(para);
+            option->initWithPicName("optionItem.png", "btn_touch.png");
+            trayMenu->addItem(option);
+            optionBoxes.push_back(option.get());
+        } else {
+            cell->setIsTianKong(false);
+        }
+    }
+    for (size_t li = 0; li < puzzle.lines.size(); ++li) {
+        Ptr<ChengYu> chengYu = ChengYu::create(puzzle.lines[li].vertical);
+        for (int c : grid.lineCells()[li]) {
+            chengYu->boxes.push_back(cellOf[size_t(c)]);
+            cellOf[size_t(c)]->appendFather(chengYu.get());
         }
         chengYuArr.push_back(chengYu);
     }
