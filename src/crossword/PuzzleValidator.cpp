@@ -22,6 +22,8 @@ bool isOperator(const std::string& t) {
     return t == "+" || t == "-" || t == "*" || t == "/";
 }
 
+constexpr size_t kMaxLineTokens = 7;
+
 bool isDigits(const std::string& t) {
     if (t.empty() || t.size() > 9) return false;  // nine digits keep every product in range
     for (char c : t)
@@ -77,7 +79,11 @@ public:
     }
 
     std::vector<std::string> run() {
+        // Beyond these sizes the puzzle check refuses the puzzle on its own, and the
+        // number of fillings would grow past any sensible search.
+        if (grid_.blankCount() > kMaxTrayOptions) return {};
         for (size_t li = 0; li < grid_.lineCells().size(); ++li) {
+            if (grid_.lineCells()[li].size() > kMaxLineTokens) continue;
             line_ = puzzle_.lines[li].number;
             texts_.clear();
             blanks_.clear();

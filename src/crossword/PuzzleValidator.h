@@ -27,6 +27,8 @@ bool isExactlyTrue(const std::vector<std::string>& texts);
 // Every filling of a line's blanks with tray tiles (each tile used at most as often as
 // the tray holds it) that the board's line check passes but that is not exactly true,
 // as "line 3 accepts 24/9=2". Empty when every line the child can turn green is true.
+// Lines of more than seven tokens and trays of more than 24 tiles, which validatePuzzle
+// refuses anyway, are not searched.
 std::vector<std::string> acceptedFalseFillings(const PuzzleData& puzzle);
 
 // Problems of a parsed puzzle, one text each; empty when the puzzle is sound.
