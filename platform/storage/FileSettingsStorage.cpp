@@ -164,8 +164,8 @@ std::optional<std::string> FileSettingsStorage::load() {
     if (fd < 0) {
         // No such file (or a folder on the way that is not one): nothing was ever saved here.
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        if (errno == ELOOP) {
-            setAside("it is a loop of symbolic links");
+        if (errno == ELOOP || errno == ENXIO) {
+            setAside(errno == ELOOP ? "it is a loop of symbolic links" : "it is a socket or a device, not a file");
         } else {
             keepUnreadable("it cannot be opened: " + errorText());
         }

@@ -12,7 +12,9 @@
 #include <optional>
 #include <vector>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -289,6 +291,19 @@ INSTANTIATE_TEST_SUITE_P(
         NotAFileCase{"LinkToDevZero", [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); },
                      S_IFLNK},
         NotAFileCase{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, S_IFIFO},
+        NotAFileCase{"Socket",
+                     [](const std::string& p) {
+                         sockaddr_un address{};
+                         address.sun_family = AF_UNIX;
+                         ASSERT_LT(p.size(), sizeof address.sun_path);
+                         p.copy(address.sun_path, p.size());
+                         int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                         ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                         close(fd);
+                     },
+                     S_IFSOCK},
+        NotAFileCase{"LoopOfLinks", [](const std::string& p) { ASSERT_EQ(symlink(p.c_str(), p.c_str()), 0); },
+                     S_IFLNK},
         NotAFileCase{"Folder",
                      [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); }, S_IFDIR},
         NotAFileCase{"HugeSparseFile",
