@@ -60,5 +60,5 @@ Utterance LongLineQuestion::spoken() const {
 }
 
 void LongLineQuestion::createOptions() {
-    buildTextOptions(this, {"A", "B"}, {0, 1}, answer == "A" ? 0 : 1, 2, 45);
+    buildTextOptions(this, {"A", "B"}, {0, 1}, answer == "A" ? 0 : 1, 2);
 }

@@ -15,7 +15,7 @@ Ptr<Sprite> addQuestionPanel(Question* question, const std::string& frameName) {
     panel->setPosition(kPanelX, kPanelY);
     if (question->gameLayer) {
         question->gameLayer->removeChildByTag(kPictureContainerTag);  // an older plate gives way, as the buttons do
-        question->gameLayer->addChild(panel, 0, kPictureContainerTag);
+        question->gameLayer->addChild(panel, kQuestionZOrder, kPictureContainerTag);
     }
     return panel;
 }

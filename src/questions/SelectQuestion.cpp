@@ -49,7 +49,7 @@ Utterance SelectQuestion::spoken() const {
 void SelectQuestion::createOptions() {
     clearOptions(this);
     for (int i = 0; i < 4; ++i) {
-        addTextOption(this, i, 4, letter(i), 40);
+        addTextOption(this, i, 4, letter(i));
         if (i < static_cast<int>(order.size()) && order[i] == answerValue) rightAnswerIndex = i;
     }
     makeOptionContainer(this);

@@ -101,8 +101,8 @@ void Chapter::updateScore() {
     gameLayer->removeChildByTag(kCounterLabelTag);
     std::string text = std::to_string(currentIndex + 1) + "/" + std::to_string(questions.size());
     auto counter = AtlasLabel::create(text, kDigitAtlas, kDigitCellWidth, kDigitCellHeight, kDigitFirstChar);
-    counter->setScale(0.8f);
-    counter->setPosition(360 - counter->contentSize().width / 2, 1215);
+    counter->setScale(kBarDigitScale);
+    counter->setPosition(kBarCounterX - kBarDigitScale * counter->contentSize().width / 2, kBarBaseline);
     gameLayer->addChild(counter, 0, kCounterLabelTag);
 }
 

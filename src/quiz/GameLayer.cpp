@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/Action.h"
+#include "common/WordLabel.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
 #include "common/Sound.h"
@@ -97,6 +98,9 @@ bool GameLayer::init() {
     auto bar = Sprite::createWithFile("mbar.png");
     bar->setPosition(360, 1235);
     addChild(bar);
+    auto clockIcon = Sprite::createWithFrame("bar_clock.png");
+    clockIcon->setPosition(kBarClockIconX, kBarBaseline + kBarDigitScale * kDigitCellHeight / 2);
+    addChild(clockIcon, 0, kBarClockTag);
     backButton = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnUp(s); });
     backButton->setScale(0.8f);
     backButton->setPosition(45, 1238);
@@ -191,21 +195,38 @@ void GameLayer::updateTime(float) {
     removeChildByTag(kTimeLabelTag);
     auto clock = AtlasLabel::create(std::to_string(timeLeft), kDigitAtlas, kDigitCellWidth, kDigitCellHeight,
                                     kDigitFirstChar);
-    clock->setScale(0.8f);
-    clock->setPosition(700 - clock->contentSize().width, 1235);
+    clock->setScale(kBarDigitScale);
+    clock->setPosition(kBarSecondsX, kBarBaseline);
+    // The decimal point, the atlas's first cell, right after the seconds
+    auto point = Sprite::createWithFile(kDigitAtlas);
+    point->setTextureRect(Rect(0, 0, float(kDigitCellWidth), float(kDigitCellHeight)));
+    point->setPosition(clock->contentSize().width + kDigitCellWidth / 2.0f, kDigitCellHeight / 2.0f);
+    clock->addChild(point);
     addChild(clock, 0, kTimeLabelTag);
+    placeTenths();
+}
+
+// The tenths stand after the decimal point, on the seconds' baseline.
+void GameLayer::placeTenths() {
+    Node* clock = getChildByTag(kTimeLabelTag);
+    Node* tenths = getChildByTag(kTenthsAnimationTag);
+    if (!clock || !tenths) return;
+    float after = kBarSecondsX + kBarDigitScale * (clock->contentSize().width + kDigitCellWidth);
+    tenths->setPosition(after + kBarTenthsScale * kDigitCellWidth / 2, kBarBaseline + kBarTenthsScale * kDigitCellHeight / 2);
 }
 
 void GameLayer::msecondAnimation() {
     removeChildByTag(kTenthsAnimationTag);
     auto tenths = Sprite::createWithFile(kDigitAtlas);
+    // The digits 9 down to 0 (atlas cells 11 ... 2), one a tenth of a second, so that they
+    // count down with the seconds as tenths do
     std::vector<Rect> cells;
-    for (int i = 1; i <= 10; ++i) cells.emplace_back(float(i * kDigitCellWidth), 0.f, float(kDigitCellWidth), float(kDigitCellHeight));
+    for (int i = 11; i >= 2; --i) cells.emplace_back(float(i * kDigitCellWidth), 0.f, float(kDigitCellWidth), float(kDigitCellHeight));
     tenths->setTextureRect(cells.front());
-    tenths->runAction(repeatForever(animateRegions(cells, 0.08f)));
-    tenths->setPosition(700, 1255);
-    tenths->setScale(0.6f);
+    tenths->runAction(repeatForever(animateRegions(cells, 0.1f)));
+    tenths->setScale(kBarTenthsScale);
     addChild(tenths, 0, kTenthsAnimationTag);
+    placeTenths();
 }
 
 void GameLayer::showFalseAnimation() {
@@ -214,6 +235,25 @@ void GameLayer::showFalseAnimation() {
     mark->setPosition(550.f + 50.f * mistakeCount, 1220);
     mark->runAction(scaleBy(0.3f, 0.1f));
     addChild(mark, 0, kFirstMistakeMarkTag - 1 + mistakeCount);
+    showTimeLoss();
+}
+
+// What a wrong answer costs, shown on the clock itself: the clock jumps and a red "-15"
+// pops up over its seconds for a moment, then the clock shows the time that is left.
+void GameLayer::showTimeLoss() {
+    removeChildByTag(kTimeLossTag);
+    auto loss = Sprite::createWithFrame("time_loss.png");
+    Size pill = loss->contentSize();
+    auto seconds = g_makeWordText("-" + std::to_string(kWrongAnswerPenaltySeconds), WordStyle{44, colors::white});
+    seconds->setPosition(pill.width / 2, pill.height / 2 + 2);
+    loss->addChild(seconds);
+    loss->setPosition(kBarSecondsX + 62, kBarBaseline + kBarDigitScale * kDigitCellHeight / 2);
+    loss->setScale(0.5f);
+    loss->runAction(sequence({scaleTo(0.12f, 1.1f), scaleTo(0.08f, 1.0f), delayTime(0.7f), scaleTo(0.12f, 0.1f),
+                              removeSelf()}));
+    addChild(loss, 11, kTimeLossTag);
+    if (Node* icon = getChildByTag(kBarClockTag))
+        icon->runAction(sequence({scaleTo(0.12f, 1.4f), scaleTo(0.25f, 1.0f)}));
 }
 
 void GameLayer::showFinishLayer() { openResultDialog(false); }

@@ -16,6 +16,8 @@ class Chapter;
 constexpr int kTimeLabelTag = 16;
 constexpr int kCounterLabelTag = 17;
 constexpr int kTenthsAnimationTag = 26;
+constexpr int kTimeLossTag = 27;          // the "-15" that a wrong answer takes off the clock
+constexpr int kBarClockTag = 28;          // the clock icon before the seconds
 constexpr int kFirstMistakeMarkTag = 37;  // 37, 38, 39
 constexpr int kIntroPictureTag = 1001;
 constexpr int kChapterBadgeTag = 1002;
@@ -27,6 +29,17 @@ constexpr const char* kDigitAtlas = "num.png";
 constexpr int kDigitCellWidth = 48;
 constexpr int kDigitCellHeight = 60;
 constexpr char kDigitFirstChar = '.';
+
+// The top bar, left to right: the back button, the clock (an icon, the seconds, a decimal
+// point and the running tenths), the question counter and the mistake marks at x 600-700.
+// The seconds and the counter stand on one baseline, clear of the screen's top edge and of
+// the marks.
+constexpr float kBarBaseline = 1215;   // lower edge of the digit cells
+constexpr float kBarDigitScale = 0.8f;
+constexpr float kBarTenthsScale = 0.6f;
+constexpr float kBarClockIconX = 124;
+constexpr float kBarSecondsX = 152;    // left edge of the seconds
+constexpr float kBarCounterX = 474;    // centre of the counter
 
 class GameLayer : public eng::Layer {
 public:
@@ -50,6 +63,8 @@ public:
     void stopClock();
     void msecondAnimation();
     void showFalseAnimation();
+    void showTimeLoss();
+    void placeTenths();
     void showFinishLayer();
     void showGameOver();
     void showGoodMarkDlg();

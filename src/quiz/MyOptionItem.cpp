@@ -10,7 +10,6 @@ using namespace eng;
 namespace {
 // Both fixed offsets of the layouts: the button rows rest 100 + 28 units above the bottom.
 constexpr float kRowBase = 128;
-constexpr int kWrongPoints = 150;  // the 15 lost seconds in the result's points
 }  // namespace
 
 Ptr<MyOptionItem> MyOptionItem::create(Question* question, int optionIndex, int optionCount) {
@@ -78,10 +77,6 @@ void MyOptionItem::changeToFalseState() {
     answerState = -1;
     std::string picture = pictureFor(optionCount, -1);
     if (!picture.empty()) setSpriteFrame(picture);
-
-    auto minus = Label::create("-" + std::to_string(kWrongPoints), "Arial", 50);
-    minus->setColor(colors::yellow);
-    minus->setPosition(contentSize().width / 2, contentSize().height / 2);
-    addChild(minus, 1001);
-    minus->runAction(spawn({sequence({moveBy(1.0f, Vec2(0, 160)), removeSelf()}), fadeOut(1.0f)}));
+    // What the mistake costs is shown on the clock (GameLayer::showTimeLoss), not over the
+    // button's number
 }

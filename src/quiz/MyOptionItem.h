@@ -1,7 +1,7 @@
 // An answer button: a sprite-sheet picture in one of four fixed layouts (2, 3, 4 or 6
 // buttons) that judges a touch starting on it at once, on touch-down, through its
-// question. It shows a right or wrong picture when judged; a wrong judgement also floats
-// a "-150" (the points the lost seconds are worth) up from the button.
+// question. It shows a right or wrong picture when judged; the seconds a wrong answer
+// costs are shown on the play screen's clock.
 #pragma once
 #include <string>
 

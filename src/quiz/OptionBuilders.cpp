@@ -24,6 +24,8 @@ MyOptionItem* addOption(Question* question, int slot, int optionCount) {
 
 Label* addLabelToOption(MyOptionItem* item, const std::string& text, float fontSize) {
     auto label = Label::create(text, "Arial", fontSize);
+    float room = item->contentSize().width - 2 * kOptionLabelMargin;
+    if (room > 0 && label->contentSize().width > room) label->setScale(room / label->contentSize().width);
     addNodeToOption(item, label);
     return label.get();
 }
@@ -45,7 +47,7 @@ Sprite* makeOptionContainer(Question* question) {
     auto container = Sprite::create();
     container->setPosition(0, 0);
     for (auto& item : question->options) container->addChild(item);
-    question->gameLayer->addChild(container, 0, kOptionContainerTag);
+    question->gameLayer->addChild(container, kQuestionZOrder, kOptionContainerTag);
     return container.get();
 }
 

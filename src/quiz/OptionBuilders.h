@@ -3,7 +3,7 @@
 //
 //   void MyQuestion::createOptions() {
 //       clearOptions(this);
-//       for (...) addTextOption(this, slot, 4, text, 36);   // in the order of generation
+//       for (...) addTextOption(this, slot, 4, text);   // in the order of generation
 //       if (...) rightAnswerIndex = slot;
 //       makeOptionContainer(this);
 //   }
@@ -21,7 +21,10 @@
 class Question;
 
 constexpr int kOptionLabelZOrder = 1000;
-constexpr float kOptionLabelFontSize = 36;
+// Answers are read at arm's length on a phone by children who are only learning to read:
+// large and bold, shrunk only when a long text would not fit its button.
+constexpr float kOptionLabelFontSize = 64;
+constexpr float kOptionLabelMargin = 24;  // kept clear on each side of a button's text
 
 // Releases the question's buttons and empties its list.
 void clearOptions(Question* question);
@@ -33,7 +36,8 @@ MyOptionItem* addOption(Question* question, int slot, int optionCount);
 MyOptionItem* addTextOption(Question* question, int slot, int optionCount, const std::string& text,
                             float fontSize = kOptionLabelFontSize);
 
-// Centres a label on a button (half its width, half its height), z 1000.
+// Centres a label on a button (half its width, half its height), z 1000, scaled down when
+// it is wider than the button less its margins.
 eng::Label* addLabelToOption(MyOptionItem* item, const std::string& text, float fontSize = kOptionLabelFontSize);
 // Centres any node (a picture) on a button, z 1000.
 void addNodeToOption(MyOptionItem* item, eng::Node* node);

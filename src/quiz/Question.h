@@ -16,6 +16,9 @@ class MyOptionItem;
 
 constexpr int kPictureContainerTag = 121;
 constexpr int kOptionContainerTag = 122;
+// The question's picture and buttons stand above the falling snow (z 1), so it never
+// passes over what a child must see.
+constexpr int kQuestionZOrder = 2;
 constexpr int kWrongAnswerPenaltySeconds = 15;
 
 class Question {

@@ -89,6 +89,35 @@ TEST_F(QuizChapter, AChapterAnsweredRightEndsInTheSavedResult) {
     EXPECT_EQ(clockText(), shown);
 }
 
+// The top bar a child reads: the seconds and the counter on one line inside the screen,
+// the mistake marks clear of every digit, and each wrong answer shown as "-15" at the clock.
+TEST_F(QuizChapter, TheTopBarKeepsItsDigitsInLineAndClearOfTheMarks) {
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        tapButton(test::wrongButton(screen));
+        advance(0.1);
+        ASSERT_NE(findByTag(kTimeLossTag), nullptr);
+        EXPECT_NE(findByText("-15", findByTag(kTimeLossTag)), nullptr);
+        advance(0.4);
+    }
+    eng::Rect clock = findByTag(kTimeLabelTag)->boundingBox();
+    eng::Rect counter = findByTag(kCounterLabelTag)->boundingBox();
+    eng::Rect tenths = findByTag(kTenthsAnimationTag)->boundingBox();
+    EXPECT_FLOAT_EQ(clock.minY(), counter.minY());
+    EXPECT_FLOAT_EQ(tenths.minY(), clock.minY());
+    for (const eng::Rect& digits : {clock, counter, tenths}) EXPECT_LE(digits.maxY(), 1280);
+    EXPECT_LE(clock.maxX(), tenths.minX());
+    EXPECT_LT(tenths.maxX(), counter.minX());
+    for (int k = 0; k < 2; ++k) {
+        eng::Rect mark = findByTag(kFirstMistakeMarkTag + k)->boundingBox();
+        EXPECT_LE(mark.maxX(), 720);
+        EXPECT_GT(mark.minX(), counter.maxX()) << "mark " << k + 1;
+    }
+    advance(1.0);
+    EXPECT_EQ(findByTag(kTimeLossTag), nullptr) << "the -15 fades away";
+}
+
 TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
     GameLayer* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);

@@ -82,7 +82,7 @@ TEST(OptionValues, RunsAroundZeroAndWithAStepOfTen) {
     EXPECT_EQ(standardOptionValues(40, 2, 10), (std::vector<int>{40, 50, 60, 70}));
 }
 
-TEST_F(OptionBuilder, AWrongJudgementShowsTheWrongPictureAndMinusOneHundredFifty) {
+TEST_F(OptionBuilder, AWrongJudgementShowsTheWrongPictureAndLeavesTheNumberUncovered) {
     Question question(nullptr);
     MyOptionItem* item = addTextOption(&question, 3, 4, "7");
     EXPECT_EQ(item->frameName(), "optbg.png");
@@ -90,10 +90,8 @@ TEST_F(OptionBuilder, AWrongJudgementShowsTheWrongPictureAndMinusOneHundredFifty
     item->changeToFalseState();
     EXPECT_EQ(item->answerState, -1);
     EXPECT_EQ(item->frameName(), "optbg_f.png");
-    int minus = 0;
-    for (auto& child : item->children())
-        if (child->dumpText() == "-150") ++minus;
-    EXPECT_EQ(minus, 1);
+    ASSERT_EQ(item->children().size(), 1u) << "nothing is laid over the button's number";
+    EXPECT_EQ(item->children().front()->dumpText(), "7");
     item->changeToTrueState();
     EXPECT_EQ(item->frameName(), "optbg_t.png");
     clearOptions(&question);

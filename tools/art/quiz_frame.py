@@ -112,14 +112,36 @@ def countdown():
 
 
 def marks():
-    s = Svg(100, 100)
-    s.add(circle(50, 50, 45, fill=pal.WRONG, stroke=pal.darker(pal.WRONG, 0.35), sw=5))
-    s.add(path(cross_d(50, 50, 40), stroke=pal.WHITE, sw=14))
+    # 80 units: the third mistake mark stands at x 700 at scale 0.4, so it ends at 716,
+    # inside the screen
+    s = Svg(80, 80)
+    s.add(circle(40, 40, 36, fill=pal.WRONG, stroke=pal.darker(pal.WRONG, 0.35), sw=4))
+    s.add(path(cross_d(40, 40, 32), stroke=pal.WHITE, sw=11))
     s.write_png(frame(SHEET, "false.png"))
     s = Svg(100, 100)
     s.add(circle(50, 50, 45, fill=pal.RIGHT, stroke=pal.darker(pal.RIGHT, 0.35), sw=5))
     s.add(path(tick_d(50, 52, 56), stroke=pal.WHITE, sw=14))
     s.write_png(frame(SHEET, "true.png"))
+
+
+def bar_clock():
+    """The little clock in front of the seconds on the top bar; it jumps when time is lost."""
+    s = Svg(52, 52)
+    for side in (-1, 1):
+        s.add(circle(26 + side * 15, 10, 7, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.35), sw=3))
+    s.add(circle(26, 28, 20, fill=pal.WHITE, stroke=pal.GOLD, sw=5))
+    s.add(path("M26,28 L26,16 M26,28 L34,32", stroke="#152B52", sw=4))
+    s.write_png(frame(SHEET, "bar_clock.png"))
+
+
+def time_loss():
+    """The red pill that pops up over the clock's seconds after a wrong answer; the game
+    writes "-15" on it."""
+    s = Svg(124, 64)
+    s.shadow(rrect(4, 4, 116, 54, 27), dy=3)
+    s.add(rrect(4, 4, 116, 54, 27, fill=pal.BTN_RED, stroke=pal.WHITE, sw=4))
+    pal.require_contrast(pal.WHITE, pal.BTN_RED, what="time loss")
+    s.write_png(frame(SHEET, "time_loss.png"))
 
 
 def top_bar():
@@ -150,7 +172,7 @@ def digit_atlas():
 
 FRAMES = (["gm_bg.png"] + ["szd_%d.png" % i for i in range(1, 6)] + ["str1.png", "1-a.png", "2-a.png", "3-a.png",
           "false.png", "true.png", "optbg.png", "optbg_t.png", "optbg_f.png", "optbg2.png", "optbg2_t.png",
-          "optbg2_f.png", "optbg3.png", "optbg3_t.png", "optbg3_f.png", "pan.png"])
+          "optbg2_f.png", "optbg3.png", "optbg3_t.png", "optbg3_f.png", "pan.png", "bar_clock.png", "time_loss.png"])
 
 
 def main():
@@ -163,6 +185,8 @@ def main():
     chapter_badge()
     countdown()
     marks()
+    bar_clock()
+    time_loss()
     pack(SHEET, FRAMES)
     top_bar()
     digit_atlas()
