@@ -212,7 +212,7 @@ void GameLayer::placeTenths() {
     Node* tenths = getChildByTag(kTenthsAnimationTag);
     if (!clock || !tenths) return;
     float after = kBarSecondsX + kBarDigitScale * (clock->contentSize().width + kDigitCellWidth);
-    tenths->setPosition(after + kBarTenthsScale * kDigitCellWidth / 2, kBarBaseline + kBarTenthsScale * kDigitCellHeight / 2);
+    tenths->setPosition(std::round(after + kBarTenthsScale * kDigitCellWidth / 2), kBarBaseline + kBarTenthsScale * kDigitCellHeight / 2);
 }
 
 void GameLayer::msecondAnimation() {

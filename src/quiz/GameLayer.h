@@ -34,12 +34,14 @@ constexpr char kDigitFirstChar = '.';
 // point and the running tenths), the question counter and the mistake marks at x 600-700.
 // The seconds and the counter stand on one baseline, clear of the screen's top edge and of
 // the marks.
-constexpr float kBarBaseline = 1215;   // lower edge of the digit cells
+// The digits' cells end at 1274, the back button's top: a redraw of the running tenths then
+// spans the button's whole height and never cuts through its (scaled) picture.
+constexpr float kBarBaseline = 1226;   // lower edge of the digit cells
 constexpr float kBarDigitScale = 0.8f;
-constexpr float kBarTenthsScale = 0.6f;
+constexpr float kBarTenthsScale = 0.8f;
 constexpr float kBarClockIconX = 124;
 constexpr float kBarSecondsX = 152;    // left edge of the seconds
-constexpr float kBarCounterX = 474;    // centre of the counter
+constexpr float kBarCounterX = 486;    // centre of the counter
 
 class GameLayer : public eng::Layer {
 public:
