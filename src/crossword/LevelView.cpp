@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actions/Action.h"
+#include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -25,9 +26,7 @@ constexpr Color3 kNumberColour{116, 53, 25};
 }  // namespace
 
 Ptr<LevelView> LevelView::create(int mapIndex) {
-    auto view = make<LevelView>(mapIndex);
-    view->init();
-    return view;
+    return g_createInitialised<LevelView>(mapIndex);
 }
 
 Ptr<Scene> LevelView::scene(int mapIndex) {

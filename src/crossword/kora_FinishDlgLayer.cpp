@@ -5,6 +5,7 @@
 
 #include "actions/Action.h"
 #include "audio/Audio.h"
+#include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -36,9 +37,7 @@ Ptr<Label> yellowText(const std::string& text, float size) {
 }  // namespace
 
 Ptr<kora_FinishDlgLayer> kora_FinishDlgLayer::create(const KORA_FINISH_DLG_PARA& para) {
-    auto dialog = make<kora_FinishDlgLayer>(para);
-    dialog->init();
-    return dialog;
+    return g_createInitialised<kora_FinishDlgLayer>(para);
 }
 
 bool kora_FinishDlgLayer::init() {

@@ -7,6 +7,7 @@
 #include "actions/Action.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
+#include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -30,9 +31,7 @@ int s_showADS2Calls = 0;  // program-wide, never stored
 }  // namespace
 
 Ptr<kora_GameLayer> kora_GameLayer::create(const PassPara& para) {
-    auto layer = make<kora_GameLayer>(para);
-    layer->init();
-    return layer;
+    return g_createInitialised<kora_GameLayer>(para);
 }
 
 kora_GameLayer::kora_GameLayer(const PassPara& para) : level(para.passNum < 1 ? 1 : para.passNum) {}

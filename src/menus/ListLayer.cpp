@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "common/CreateInitialised.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
 #include "common/Sound.h"
@@ -37,9 +38,7 @@ void addLeftLabel(Node* cell, const std::string& text, float size, Vec2 at, bool
 }  // namespace
 
 Ptr<ListLayer> ListLayer::create(int grade) {
-    auto layer = make<ListLayer>(grade);
-    layer->init();
-    return layer;
+    return g_createInitialised<ListLayer>(grade);
 }
 
 bool ListLayer::init() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -19,9 +20,7 @@ const Vec2 kButtonPositions[3] = {{165, 950}, {530, 950}, {165, 550}};
 }
 
 Ptr<SelectPassLayer> SelectPassLayer::create() {
-    auto layer = make<SelectPassLayer>();
-    layer->init();
-    return layer;
+    return g_createInitialised<SelectPassLayer>();
 }
 
 bool SelectPassLayer::init() {

@@ -2,6 +2,7 @@
 
 #include "actions/Action.h"
 #include "audio/Audio.h"
+#include "common/CreateInitialised.h"
 #include "common/Sound.h"
 #include "common/WordLabel.h"
 #include "data/UserData.h"
@@ -16,9 +17,7 @@ constexpr float kRiseDistance = 800;
 }
 
 Ptr<SimpleDlgLayer> SimpleDlgLayer::create() {
-    auto d = make<SimpleDlgLayer>();
-    if (!d->init()) return nullptr;
-    return d;
+    return g_createInitialised<SimpleDlgLayer>();
 }
 
 bool SimpleDlgLayer::init() {

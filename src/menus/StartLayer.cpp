@@ -2,6 +2,7 @@
 
 #include "actions/Action.h"
 #include "audio/Audio.h"
+#include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
 #include "common/ScreenCommon.h"
 #include "common/WordLabel.h"
@@ -19,9 +20,7 @@ constexpr int kBallTag = 129;
 }
 
 Ptr<StartLayer> StartLayer::create() {
-    auto layer = make<StartLayer>();
-    layer->init();
-    return layer;
+    return g_createInitialised<StartLayer>();
 }
 
 bool StartLayer::init() {

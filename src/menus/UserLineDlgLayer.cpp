@@ -1,5 +1,6 @@
 #include "menus/UserLineDlgLayer.h"
 
+#include "common/CreateInitialised.h"
 #include "common/StringDictionary.h"
 #include "common/WordLabel.h"
 #include "menus/wScrollLabel.h"
@@ -9,9 +10,7 @@
 using namespace eng;
 
 Ptr<UserLineDlgLayer> UserLineDlgLayer::create(const std::string& text) {
-    auto d = make<UserLineDlgLayer>(text);
-    if (!d->init()) return nullptr;
-    return d;
+    return g_createInitialised<UserLineDlgLayer>(text);
 }
 
 bool UserLineDlgLayer::init() {

@@ -8,8 +8,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("AddSubMulDivQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<AddSubMulDivQuestion>(c); });
+REGISTER_QUESTION_CLASS(AddSubMulDivQuestion);
 
 // A number drawn as `low` + lrand48() % `count` into place `place` (0..4).
 struct DrawnNumber {

@@ -8,10 +8,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("AddSubQuestion",
-                                  [](Chapter* c, int variant) { return std::make_unique<AddSubQuestion>(c, variant); });
-}
+REGISTER_QUESTION_CLASS(AddSubQuestion);
 
 void AddSubQuestion::createData() {
     if (variant != 0 && variant != 1) return;

@@ -10,8 +10,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("AreaQuestion",
-                                  [](Chapter* c, int variant) { return std::make_unique<AreaQuestion>(c, variant); });
+REGISTER_QUESTION_CLASS(AreaQuestion);
 const char* const kPrompt = "question_title_area";
 }  // namespace
 

@@ -9,11 +9,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionSets.h"
 
-namespace {
-const QuestionRegistrar registrar("BigSeqQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<BigSeqQuestion>(c, variant);
-});
-}
+REGISTER_QUESTION_CLASS(BigSeqQuestion);
 
 const BigSequence kBigSequences[kBigSequenceCount] = {
     {21, 20, 18, 15, 11, 6},     // take away 1, 2, 3, ...

@@ -5,11 +5,7 @@
 #include "questions/SixNumberOptions.h"
 #include "quiz/Curriculum.h"
 
-namespace {
-const QuestionRegistrar registrar("BigSmallNumQuestion", [](Chapter* c, int isMax) {
-    return std::make_unique<BigSmallNumQuestion>(c, isMax != 0);
-});
-}
+REGISTER_QUESTION_CLASS(BigSmallNumQuestion);
 
 void BigSmallNumQuestion::createData() {
     int v[6];

@@ -11,9 +11,7 @@
 using namespace eng;
 
 namespace {
-const QuestionRegistrar registrar("BlockAddSubQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<BlockAddSubQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(BlockAddSubQuestion);
 
 const char* blockFrame(int value) { return value ? "block_1.png" : "block_0.png"; }
 

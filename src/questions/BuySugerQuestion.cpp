@@ -10,8 +10,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("BuySugerQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<BuySugerQuestion>(c); });
+REGISTER_QUESTION_CLASS(BuySugerQuestion);
 
 constexpr int kItems = 10;
 constexpr int kPrices[kItems] = {2, 3, 4, 5, 7, 9, 6, 8, 10, 13};

@@ -7,11 +7,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionSets.h"
 
-namespace {
-const QuestionRegistrar registrar("CompareMultDivQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<CompareMultDivQuestion>(c, variant);
-});
-}  // namespace
+REGISTER_QUESTION_CLASS(CompareMultDivQuestion);
 
 CompareMultDivQuestion::CompareMultDivQuestion(Chapter* chapter, int variant)
     : Question(chapter),

@@ -8,10 +8,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionSets.h"
 
-namespace {
-const QuestionRegistrar registrar("CompareQuestion",
-                                  [](Chapter* c, int variant) { return std::make_unique<CompareQuestion>(c, variant); });
-}  // namespace
+REGISTER_QUESTION_CLASS(CompareQuestion);
 
 void CompareQuestion::createData() {
     if (variant == 0) {

@@ -4,11 +4,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("CountCubeQuestion", [](Chapter* c, int pictureNumber) {
-    return std::make_unique<CountCubeQuestion>(c, pictureNumber);
-});
-}
+REGISTER_QUESTION_CLASS(CountCubeQuestion);
 
 void CountCubeQuestion::createData() {
     if (pictureNumber >= 1 && pictureNumber <= kCubeStackCount) answer = kCubesInStack[pictureNumber - 1];

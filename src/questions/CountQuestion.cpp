@@ -7,10 +7,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("CountQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<CountQuestion>(c); });
-}
+REGISTER_QUESTION_CLASS(CountQuestion);
 
 void CountQuestion::createData() { answer = 3 + randomBelow(15); }
 

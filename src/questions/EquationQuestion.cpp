@@ -7,9 +7,7 @@
 #include "quiz/OptionSets.h"
 
 namespace {
-const QuestionRegistrar registrar("EquationQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<EquationQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(EquationQuestion);
 
 // How far the right side is off: 0 for a true equation, 1..4 for a false one.
 int drawOffset(bool& isTrue) {

@@ -7,10 +7,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionSets.h"
 
-namespace {
-const QuestionRegistrar registrar("EquationYesNoQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<EquationYesNoQuestion>(c); });
-}
+REGISTER_QUESTION_CLASS(EquationYesNoQuestion);
 
 EquationYesNoQuestion::EquationYesNoQuestion(Chapter* chapter)
     : Question(chapter), mulSign(g_getString("question_title_mul")), divSign(g_getString("question_title_div")) {}

@@ -10,8 +10,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("EstimateQuestion",
-                                  [](Chapter* c, int variant) { return std::make_unique<EstimateQuestion>(c, variant); });
+REGISTER_QUESTION_CLASS(EstimateQuestion);
 
 constexpr int kOptionStep = 10;
 }  // namespace

@@ -9,8 +9,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("FruitAlgebraQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<FruitAlgebraQuestion>(c); });
+REGISTER_QUESTION_CLASS(FruitAlgebraQuestion);
 
 constexpr float kColumns[] = {210, 290, 370, 450, 530};
 }  // namespace

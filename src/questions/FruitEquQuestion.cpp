@@ -10,8 +10,7 @@
 #include "quiz/OptionSets.h"
 
 namespace {
-const QuestionRegistrar registrar("FruitEquQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<FruitEquQuestion>(c); });
+REGISTER_QUESTION_CLASS(FruitEquQuestion);
 
 constexpr float kEquationColumns[] = {100, 180, 260, 340, 420, 500, 580};
 constexpr float kAskColumns[] = {260, 340, 420};

@@ -7,9 +7,7 @@
 #include "quiz/OptionSets.h"
 
 namespace {
-const QuestionRegistrar registrar("FruitSequenceQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<FruitSequenceQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(FruitSequenceQuestion);
 
 constexpr int kPerRow = 8;
 }  // namespace

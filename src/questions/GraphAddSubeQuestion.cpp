@@ -12,9 +12,7 @@
 using namespace eng;
 
 namespace {
-const QuestionRegistrar registrar("GraphAddSubeQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<GraphAddSubeQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(GraphAddSubeQuestion);
 
 int drawOperand() { return 2 + randomBelow(20); }
 }  // namespace

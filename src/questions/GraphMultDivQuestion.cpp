@@ -7,11 +7,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("GraphMultDivQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<GraphMultDivQuestion>(c, variant);
-});
-}  // namespace
+REGISTER_QUESTION_CLASS(GraphMultDivQuestion);
 
 GraphMultDivQuestion::GraphMultDivQuestion(Chapter* chapter, int variant)
     : Question(chapter),

@@ -12,8 +12,7 @@ using namespace eng;
 
 namespace {
 // The chapters ask for adding and taking away; the gallery shows the other two rules too.
-const QuestionRegistrar registrar(
-    "LawQuestion", [](Chapter* c, int variant) { return std::make_unique<LawQuestion>(c, variant); }, {0, 1, 2, 3});
+REGISTER_QUESTION_CLASS(LawQuestion, 0, 1, 2, 3);
 
 // The rule constant k is base + r(range); a pair is made from x by the rule.
 struct Rule {

@@ -4,11 +4,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("LongAddSubQuestion", [](Chapter* c, int index) {
-    return std::make_unique<LongAddSubQuestion>(c, index);
-});
-}  // namespace
+REGISTER_QUESTION_CLASS(LongAddSubQuestion);
 
 // The spacing of each text is part of it: it is shown as written.
 const LongExpression kLongExpressions[kLongExpressionCount] = {

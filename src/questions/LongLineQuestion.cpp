@@ -10,9 +10,7 @@
 using namespace eng;
 
 namespace {
-const QuestionRegistrar registrar("LongLineQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<LongLineQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(LongLineQuestion);
 
 constexpr float kCell = 50;  // the grid of "pan2.png"
 constexpr int kTopRow = 9;

@@ -10,7 +10,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("ModQuestion", [](Chapter* c, int) { return std::make_unique<ModQuestion>(c); });
+REGISTER_QUESTION_CLASS(ModQuestion);
 
 // The offsets from the answer of the four numbers offered, in the order they are made,
 // for each draw k: the answer is never among the two largest.

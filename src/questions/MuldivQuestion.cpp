@@ -8,8 +8,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("MuldivQuestion",
-                                  [](Chapter* c, int variant) { return std::make_unique<MuldivQuestion>(c, variant); });
+REGISTER_QUESTION_CLASS(MuldivQuestion);
 
 constexpr int kOptionStep = 10;
 }  // namespace

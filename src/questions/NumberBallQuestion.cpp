@@ -8,10 +8,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("NumberBallQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<NumberBallQuestion>(c); });
-}
+REGISTER_QUESTION_CLASS(NumberBallQuestion);
 
 void NumberBallQuestion::createData() {
     for (int i = 0; i < ballCount; ++i) {

@@ -4,11 +4,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("NumberTriangleQuestion", [](Chapter* c, int pictureIndex) {
-    return std::make_unique<NumberTriangleQuestion>(c, pictureIndex);
-});
-}
+REGISTER_QUESTION_CLASS(NumberTriangleQuestion);
 
 void NumberTriangleQuestion::createData() {
     if (pictureIndex >= 0 && pictureIndex < kTriangleFigureCount) answer = kTrianglesInFigure[pictureIndex];

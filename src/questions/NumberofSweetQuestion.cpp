@@ -5,9 +5,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("NumberofSweetQuestion", [](Chapter* c, int pictureIndex) {
-    return std::make_unique<NumberofSweetQuestion>(c, pictureIndex);
-});
+REGISTER_QUESTION_CLASS(NumberofSweetQuestion);
 
 constexpr const char* kSweetFrame = "t3.png";
 constexpr int kPatternSize = 100;

@@ -9,9 +9,7 @@
 using namespace eng;
 
 namespace {
-const QuestionRegistrar registrar("PatternChartQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<PatternChartQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(PatternChartQuestion);
 
 constexpr float kOptionScale = 0.6f;
 

@@ -9,9 +9,7 @@
 using namespace eng;
 
 namespace {
-const QuestionRegistrar registrar("PatternFruitQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<PatternFruitQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(PatternFruitQuestion);
 
 constexpr float kCellPitch = 100;
 constexpr float kOptionFruitScale = 0.8f;

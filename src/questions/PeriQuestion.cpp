@@ -8,8 +8,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("PeriQuestion",
-                                  [](Chapter* c, int variant) { return std::make_unique<PeriQuestion>(c, variant); });
+REGISTER_QUESTION_CLASS(PeriQuestion);
 const char* const kPrompt = "question_title_zhouchang";
 }  // namespace
 

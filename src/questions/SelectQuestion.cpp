@@ -10,8 +10,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("SelectQuestion",
-                                  [](Chapter* c, int setNumber) { return std::make_unique<SelectQuestion>(c, setNumber); });
+REGISTER_QUESTION_CLASS(SelectQuestion);
 
 // Centres of the four pictures: x, and y below the plate's top edge.
 constexpr float kPictureX[4] = {200, 500, 200, 500};

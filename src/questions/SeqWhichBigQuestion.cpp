@@ -6,10 +6,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("SeqWhichBigQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<SeqWhichBigQuestion>(c); });
-}
+REGISTER_QUESTION_CLASS(SeqWhichBigQuestion);
 
 SeqWhichBigQuestion::SeqWhichBigQuestion(Chapter* chapter)
     : Question(chapter), mulSign(g_getString("question_title_mul")) {}

@@ -9,11 +9,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionSets.h"
 
-namespace {
-const QuestionRegistrar registrar("SequenceMultDivQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<SequenceMultDivQuestion>(c, variant);
-});
-}
+REGISTER_QUESTION_CLASS(SequenceMultDivQuestion);
 
 void SequenceMultDivQuestion::createData() {
     terms.clear();

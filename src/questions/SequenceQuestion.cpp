@@ -7,11 +7,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionSets.h"
 
-namespace {
-const QuestionRegistrar registrar("SequenceQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<SequenceQuestion>(c, variant);
-});
-}
+REGISTER_QUESTION_CLASS(SequenceQuestion);
 
 void SequenceQuestion::createData() {
     terms.clear();

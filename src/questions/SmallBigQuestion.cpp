@@ -6,10 +6,7 @@
 #include "questions/SixNumberOptions.h"
 #include "quiz/Curriculum.h"
 
-namespace {
-const QuestionRegistrar registrar("SmallBigQuestion",
-                                  [](Chapter* c, int variant) { return std::make_unique<SmallBigQuestion>(c, variant); });
-}  // namespace
+REGISTER_QUESTION_CLASS(SmallBigQuestion);
 
 void SmallBigQuestion::createData() {
     answer = 15 + randomBelow(80);

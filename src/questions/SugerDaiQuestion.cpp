@@ -8,8 +8,7 @@
 #include "quiz/OptionBuilders.h"
 
 namespace {
-const QuestionRegistrar registrar("SugerDaiQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<SugerDaiQuestion>(c); });
+REGISTER_QUESTION_CLASS(SugerDaiQuestion);
 
 constexpr int kBagSize = 3;
 constexpr int kSweetPictures = 11;  // "t0.png" ... "t10.png"

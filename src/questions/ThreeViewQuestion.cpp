@@ -10,9 +10,7 @@
 using namespace eng;
 
 namespace {
-const QuestionRegistrar registrar("ThreeViewQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<ThreeViewQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(ThreeViewQuestion);
 
 constexpr float kViewSpacing = 250;
 constexpr float kViewScale = 0.8f;

@@ -8,7 +8,7 @@
 #include "quiz/Curriculum.h"
 
 namespace {
-const QuestionRegistrar registrar("TimeQuestion", [](Chapter* c, int) { return std::make_unique<TimeQuestion>(c); });
+REGISTER_QUESTION_CLASS(TimeQuestion);
 
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr float kClockTextSize = 38;

@@ -6,10 +6,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("TwoEquationMulDivQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<TwoEquationMulDivQuestion>(c); });
-}  // namespace
+REGISTER_QUESTION_CLASS(TwoEquationMulDivQuestion);
 
 TwoEquationMulDivQuestion::TwoEquationMulDivQuestion(Chapter* chapter)
     : Question(chapter), mulSign(g_getString("question_title_mul")) {}

@@ -5,10 +5,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("TwoEquationQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<TwoEquationQuestion>(c); });
-}  // namespace
+REGISTER_QUESTION_CLASS(TwoEquationQuestion);
 
 void TwoEquationQuestion::createData() {
     rowFirst = 1 + randomBelow(9);

@@ -8,9 +8,7 @@
 
 namespace {
 // The gallery shows the shortest and longest counts, one past a week and two whole weeks.
-const QuestionRegistrar registrar(
-    "WhatDayQuestion", [](Chapter* c, int daysAfter) { return std::make_unique<WhatDayQuestion>(c, daysAfter); },
-    {5, 11, 14, 54});
+REGISTER_QUESTION_CLASS(WhatDayQuestion, 5, 11, 14, 54);
 
 constexpr int kDaysPerWeek = 7;
 }  // namespace

@@ -9,9 +9,7 @@
 using namespace eng;
 
 namespace {
-const QuestionRegistrar registrar("WhatYearQuestion", [](Chapter* c, int yearsAfter) {
-    return std::make_unique<WhatYearQuestion>(c, yearsAfter);
-});
+REGISTER_QUESTION_CLASS(WhatYearQuestion);
 
 constexpr int kSigns = 12;
 constexpr int kFirstSignYear = 2008;  // the year of sign 0

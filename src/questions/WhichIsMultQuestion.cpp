@@ -9,10 +9,7 @@
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
 
-namespace {
-const QuestionRegistrar registrar("WhichIsMultQuestion",
-                                  [](Chapter* c, int) { return std::make_unique<WhichIsMultQuestion>(c); });
-}  // namespace
+REGISTER_QUESTION_CLASS(WhichIsMultQuestion);
 
 WhichIsMultQuestion::WhichIsMultQuestion(Chapter* chapter)
     : Question(chapter), multipleText(g_getString("question_title_multxt")) {}

@@ -9,9 +9,7 @@
 using namespace eng;
 
 namespace {
-const QuestionRegistrar registrar("WhoWeightQuestion", [](Chapter* c, int variant) {
-    return std::make_unique<WhoWeightQuestion>(c, variant);
-});
+REGISTER_QUESTION_CLASS(WhoWeightQuestion);
 
 constexpr int kFruitKinds = 10;
 constexpr int kFruits = 4;

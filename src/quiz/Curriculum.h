@@ -1,10 +1,10 @@
 // What every chapter holds: one table of rows (question class, how many, which argument)
 // for both grades, and a registry through which each question class makes itself known
-// by name. A class registers once, in its own source file:
+// by name. A class registers once, in its own source file, under its own name:
 //
-//   static const QuestionRegistrar registrar("CountQuestion", [](Chapter* c, int arg) {
-//       return std::unique_ptr<Question>(new CountQuestion(c));
-//   });
+//   REGISTER_QUESTION_CLASS(CountQuestion);              // made as CountQuestion(chapter)
+//   REGISTER_QUESTION_CLASS(LawQuestion, 0, 1, 2, 3);    // (chapter, argument); the gallery
+//                                                         // shows arguments 0 to 3
 //
 // A chapter whose classes are not all registered yet cannot be played; the chapter list
 // asks g_chapterIsPlayable first.
@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "quiz/Question.h"
@@ -38,6 +39,17 @@ struct QuestionRegistrar {
         if (!galleryArgs.empty()) registerGalleryArguments(className, std::move(galleryArgs));
     }
 };
+
+// A question of class T for a chapter row: built with the row's argument when T takes one.
+template <class T>
+std::unique_ptr<Question> makeQuestion(Chapter* chapter, int argument) {
+    if constexpr (std::is_constructible_v<T, Chapter*, int>) return std::make_unique<T>(chapter, argument);
+    else return std::make_unique<T>(chapter);
+}
+
+// Registers class `Class` under its own name; any further arguments are its gallery list.
+#define REGISTER_QUESTION_CLASS(Class, ...) \
+    const QuestionRegistrar kRegistered##Class(#Class, &makeQuestion<Class>, {__VA_ARGS__})
 
 constexpr int kQuestionsPerChapter = 10;
 

@@ -7,6 +7,7 @@
 
 #include "actions/Action.h"
 #include "audio/Audio.h"
+#include "common/CreateInitialised.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
 #include "common/Sound.h"
@@ -37,9 +38,7 @@ constexpr int kBurstStars = 12;
 }  // namespace
 
 Ptr<FinishDlgLayer> FinishDlgLayer::create(const FINISH_DLG_PARA& para) {
-    auto dialog = make<FinishDlgLayer>(para);
-    dialog->init();
-    return dialog;
+    return g_createInitialised<FinishDlgLayer>(para);
 }
 
 void FinishDlgLayer::addRow(Node* panel, const char* caption, const char* word, float y) {

@@ -6,6 +6,7 @@
 #include "common/WordLabel.h"
 #include "audio/Audio.h"
 #include "base/Log.h"
+#include "common/CreateInitialised.h"
 #include "common/Sound.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
@@ -38,9 +39,7 @@ int g_adCalls = 0;  // every call of GameLayer::showADS2 since launch
 }  // namespace
 
 Ptr<GameLayer> GameLayer::create(const PassPara& para) {
-    auto layer = make<GameLayer>(para);
-    layer->init();
-    return layer;
+    return g_createInitialised<GameLayer>(para);
 }
 
 Ptr<GameLayer> GameLayer::createForPreview(int grade) {
