@@ -1,24 +1,30 @@
 #!/usr/bin/python3
-"""Packs PNG frames into one sprite sheet: NAME.png plus NAME.plist (property list, format 2).
+"""Packs PNG frames into a sprite sheet: NAME.plist (property list, format 2) and its
+pictures, NAME.png and, when the frames need more than one page, NAME-2.png, NAME-3.png ...
 
-    pack_sheet.py --root FRAMES_DIR --out assets/res [frame.png ...]
+    pack_sheet.py --root FRAMES_DIR --out assets/res [--max-page 2048] [frame.png ...]
 
 Frame keys are the file paths relative to --root (so "kora/remain1.png" comes from
 FRAMES_DIR/kora/remain1.png); with no frames listed, every PNG under --root is packed.
 Frames are placed on a skyline, tallest first, 2 pixels apart, never rotated; frame
-positions count from the top-left corner of the texture. The texture name written in
-the plist is the sheet's own file name, which the game resolves next to the plist.
+positions count from the top-left corner of the texture. A page is at most --max-page
+pixels on each side, the smallest power-of-two rectangle its frames fit (powers of two
+keep texture coordinates exact, so a frame samples the same pixels on any page). Frames fill the pages in the order they are listed,
+so frames listed together (one kind of question) share a page and are loaded together.
+The metadata names the first page; a frame on another page names its own page with a
+"textureFileName" key. The game resolves these names next to the plist.
 The output is deterministic: the same frames give the same bytes.
 """
 import argparse
 import os
+import re
 import struct
 import subprocess
 import sys
 
 CONVERT = "/usr/bin/convert"
 PAD = 2
-SIZES = (256, 512, 1024, 2048, 4096)
+SIZES = (256, 512, 1024, 2048)
 
 
 def png_size(path):
@@ -78,21 +84,37 @@ def _raise(sky, x, w, top):
     return merged
 
 
-def choose_layout(frames):
+def choose_layout(frames, max_page):
+    """(width, height, positions) of the smallest page that holds the frames, or None."""
     best = None
     for width in SIZES:
+        if width > max_page:
+            continue
         placed, used = skyline_pack(frames, width)
-        if placed is None:
+        if placed is None or used > max_page:
             continue
-        height = next((s for s in SIZES if s >= used), None)
-        if height is None:
+        height = next((h for h in SIZES if h >= used), None)
+        if height is None or height > max_page:
             continue
-        key = (max(width, height), width * height)  # square-ish first: some GPUs stop at 2048
+        key = (width * height, width)
         if best is None or key < best[0]:
             best = (key, width, height, placed)
-    if best is None:
-        sys.exit("pack_sheet: the frames do not fit a %d x %d texture" % (SIZES[-1], SIZES[-1]))
-    return best[1], best[2], best[3]
+    return best and best[1:]
+
+
+def paginate(frames, max_page):
+    """Splits the frames, in their listed order, into pages that each fit max_page."""
+    pages, current = [], []
+    for fr in frames:
+        if choose_layout(current + [fr], max_page):
+            current.append(fr)
+            continue
+        if not current:
+            sys.exit("pack_sheet: %s does not fit a %d x %d page" % (fr[0], max_page, max_page))
+        pages.append(current)
+        current = [fr]
+    pages.append(current)
+    return pages
 
 
 def check_layout(frames, placed, width, height):
@@ -110,12 +132,15 @@ def check_layout(frames, placed, width, height):
                 sys.exit("pack_sheet: %s and %s overlap" % (a, b))
 
 
-def plist_text(frames, placed, texture, width, height):
+def plist_text(pages):
+    """pages: (frames, placed, texture, width, height) each; the first one is the sheet's."""
+    _, _, texture, width, height = pages[0]
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
            '<plist version="1.0">', '<dict>', '    <key>frames</key>', '    <dict>']
-    for name, w, h in frames:
-        x, y = placed[name]
+    entries = [(name, w, h, placed[name], page_texture if i else None)
+               for i, (frames, placed, page_texture, _, _) in enumerate(pages) for name, w, h in frames]
+    for name, w, h, (x, y), page_texture in entries:
         out += ['        <key>%s</key>' % name,
                 '        <dict>',
                 '            <key>frame</key>',
@@ -127,8 +152,10 @@ def plist_text(frames, placed, texture, width, height):
                 '            <key>sourceColorRect</key>',
                 '            <string>{{0,0},{%d,%d}}</string>' % (w, h),
                 '            <key>sourceSize</key>',
-                '            <string>{%d,%d}</string>' % (w, h),
-                '        </dict>']
+                '            <string>{%d,%d}</string>' % (w, h)]
+        if page_texture:
+            out += ['            <key>textureFileName</key>', '            <string>%s</string>' % page_texture]
+        out += ['        </dict>']
     out += ['    </dict>', '    <key>metadata</key>', '    <dict>',
             '        <key>format</key>', '        <integer>2</integer>',
             '        <key>realTextureFileName</key>', '        <string>%s</string>' % texture,
@@ -161,6 +188,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--root", required=True, help="folder the frame names are relative to")
     ap.add_argument("--out", required=True, help="sheet path without extension, e.g. assets/res")
+    ap.add_argument("--max-page", type=int, default=2048, help="largest page side in pixels")
     ap.add_argument("frames", nargs="*", help="frame names (default: every PNG under --root)")
     args = ap.parse_args()
     names = args.frames or list_frames(args.root)
@@ -172,14 +200,22 @@ def main():
     for name in names:
         w, h = png_size(os.path.join(args.root, name))
         frames.append((name, w, h))
-    width, height, placed = choose_layout(frames)
-    check_layout(frames, placed, width, height)
-    out_png, out_plist = args.out + ".png", args.out + ".plist"
-    os.makedirs(os.path.dirname(os.path.abspath(out_png)), exist_ok=True)
-    compose(args.root, frames, placed, width, height, out_png)
-    with open(out_plist, "w", encoding="utf-8") as f:
-        f.write(plist_text(frames, placed, os.path.basename(out_png), width, height))
-    print("pack_sheet: %s.{png,plist} %dx%d, %d frames" % (args.out, width, height, len(frames)))
+    os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
+    base = os.path.dirname(args.out)
+    page_name = re.compile(re.escape(os.path.basename(args.out)) + r"-[0-9]+\.png$")
+    stale = [f for f in os.listdir(base or ".") if page_name.match(f)]
+    for f in stale:  # pages of an earlier, longer packing
+        os.remove(os.path.join(base, f))
+    pages = []
+    for i, page_frames in enumerate(paginate(frames, args.max_page)):
+        width, height, placed = choose_layout(page_frames, args.max_page)
+        check_layout(page_frames, placed, width, height)
+        out_png = args.out + (".png" if i == 0 else "-%d.png" % (i + 1))
+        compose(args.root, page_frames, placed, width, height, out_png)
+        pages.append((page_frames, placed, os.path.basename(out_png), width, height))
+        print("pack_sheet: %s %dx%d, %d frames" % (out_png, width, height, len(page_frames)))
+    with open(args.out + ".plist", "w", encoding="utf-8") as f:
+        f.write(plist_text(pages))
 
 
 if __name__ == "__main__":

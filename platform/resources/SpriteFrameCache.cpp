@@ -112,6 +112,9 @@ bool SpriteFrameCache::addSheet(const std::string& plistName) {
         const PlistValue& f = entry.second;  // a plain reference: lambdas below use it
         SpriteFrame frame;
         frame.texture = textureName;
+        // A sheet of several pages: a frame off the first page names its own picture.
+        if (const PlistValue* page = f.isDict() ? f.find("textureFileName") : nullptr)
+            frame.texture = Assets::sibling(plistName, page->asString());
         if (!readKeyedFrame(f, kFormat1And2Keys, frame) && !readKeyedFrame(f, kFormat3Keys, frame)) {  // format 0
             auto num = [&](const char* k) { const PlistValue* v = f.find(k); return v ? float(v->asDouble()) : 0.0f; };
             frame.rect = Rect(num("x"), num("y"), num("width"), num("height"));

@@ -19,17 +19,70 @@ void TextureCache::setDevice(RenderDevice* device) {
 }
 
 void TextureCache::clear() {
-    if (device_)
-        for (auto& [name, t] : textures_)
-            if (t.id) device_->releaseTexture(t.id);
-    textures_.clear();
+    // Holds stay: a held picture is decoded again the next time it is asked for.
+    for (auto& [name, e] : textures_) {
+        if (device_ && e.info.id) device_->releaseTexture(e.info.id);
+        e.info = {};
+        e.loaded = false;
+    }
+    std::erase_if(textures_, [](const auto& kv) { return kv.second.holds == 0; });
 }
+
+void TextureCache::hold(const std::string& assetName) {
+    if (!assetName.empty()) ++textures_[assetName].holds;
+}
+
+void TextureCache::drop(const std::string& assetName) {
+    auto it = textures_.find(assetName);
+    if (it != textures_.end() && it->second.holds > 0) --it->second.holds;
+}
+
+int TextureCache::releaseUnused() {
+    int released = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.holds > 0) {
+            ++it;
+            continue;
+        }
+        if (device_ && it->second.info.id) {
+            device_->releaseTexture(it->second.info.id);
+            ++released;
+        }
+        it = textures_.erase(it);
+    }
+    return released;
+}
+
+size_t TextureCache::decodedBytes() const {
+    size_t bytes = 0;
+    for (auto& [name, e] : textures_)
+        if (e.info.id) bytes += size_t(e.info.width) * size_t(e.info.height) * 4;
+    return bytes;
+}
+
+std::vector<std::string> TextureCache::decodedNames() const {
+    std::vector<std::string> names;
+    for (auto& [name, e] : textures_)
+        if (e.info.id) names.push_back(name);
+    return names;
+}
+
+TextureHold::TextureHold(std::string assetName) : name_(std::move(assetName)) {
+    TextureCache::instance().hold(name_);
+    TextureCache::instance().get(name_);
+}
+
+TextureHold::~TextureHold() {
+    if (!name_.empty()) TextureCache::instance().drop(name_);
+}
+
+TextureInfo TextureHold::info() const { return name_.empty() ? TextureInfo{} : TextureCache::instance().get(name_); }
 
 bool TextureCache::has(const std::string& assetName) { return Assets::exists(assetName); }
 
 TextureInfo TextureCache::get(const std::string& assetName) {
-    auto it = textures_.find(assetName);
-    if (it != textures_.end()) return it->second;
+    Entry& entry = textures_[assetName];
+    if (entry.loaded) return entry.info;
     TextureInfo info;
     if (!Assets::exists(assetName)) {
         reportMissingAsset("picture", assetName);
@@ -39,7 +92,8 @@ TextureInfo TextureCache::get(const std::string& assetName) {
     } else {
         readImageSize(Assets::fullPath(assetName), info.width, info.height);
     }
-    textures_[assetName] = info;
+    entry.info = info;
+    entry.loaded = true;
     return info;
 }
 

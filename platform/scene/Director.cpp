@@ -58,6 +58,7 @@ void Director::applyPendingScene() {
     if (transition_.active) finishTransition();
     if (pendingKind_ == TransitionKind::None || pendingDuration_ <= 0 || !running_) {
         retire(running_);
+        screenGone_ = true;
         running_ = next;
         running_->onEnter();
         return;
@@ -77,6 +78,7 @@ void Director::applyPendingScene() {
 void Director::finishTransition() {
     retire(transition_.outgoing);
     transition_ = Transition{};
+    screenGone_ = true;
 }
 
 void Director::step(float dt) {
@@ -93,6 +95,11 @@ void Director::step(float dt) {
     if (transition_.active) {
         transition_.elapsed += dt;
         if (transition_.elapsed >= transition_.duration - 1e-5f) finishTransition();
+    }
+    if (screenGone_) {
+        // After the updates above, which let go of the gone screen's last nodes.
+        screenGone_ = false;
+        TextureCache::instance().releaseUnused();
     }
 }
 

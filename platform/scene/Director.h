@@ -121,6 +121,7 @@ private:
     };
     std::vector<ActiveTouch> touches_;
 
+    bool screenGone_ = false;  // its pictures are let go after this step
     DisplayList lastFrame_, frame_;
     std::vector<Rect> changed_;
 };

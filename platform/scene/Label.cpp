@@ -104,7 +104,7 @@ Ptr<AtlasLabel> AtlasLabel::create(const std::string& text, const std::string& f
     l->itemW_ = w;
     l->itemH_ = h;
     l->start_ = start;
-    TextureCache::instance().get(file);  // reports a missing picture once, now
+    l->picture_ = TextureHold(file);  // decoded now; a missing picture is reported now
     l->setString(text);
     return l;
 }
@@ -115,7 +115,7 @@ void AtlasLabel::setString(const std::string& text) {
 }
 
 void AtlasLabel::draw(DrawContext& ctx, const Transform& world) {
-    TextureInfo t = TextureCache::instance().get(file_);
+    TextureInfo t = picture_.info();
     if (!t.id || t.width <= 0 || itemW_ <= 0) return;
     int perRow = t.width / itemW_;
     Color4 tint{color().r, color().g, color().b, opacity()};
@@ -155,7 +155,7 @@ void BitmapFontLabel::layout() {
         setContentSize(Size(kPlaceholderHeight * 0.6f * float(std::max<size_t>(1, text_.size())), kPlaceholderHeight));
         return;
     }
-    page_ = font->page;
+    if (page_.name() != font->page) page_ = TextureHold(font->page);
     float x = 0;
     float h = float(font->lineHeight);
     for (unsigned char c : text_) {
@@ -176,7 +176,7 @@ void BitmapFontLabel::draw(DrawContext& ctx, const Transform& world) {
         return;
     }
     if (glyphs_.empty()) return;
-    TextureInfo t = TextureCache::instance().get(page_);
+    TextureInfo t = page_.info();
     if (!t.id) {
         drawPlaceholder(ctx, world, contentSize(), opacity());
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/RenderDevice.h"
+#include "resources/TextureCache.h"
 #include "scene/Node.h"
 
 namespace eng {
@@ -62,6 +63,7 @@ public:
 
 private:
     std::string text_, file_;
+    TextureHold picture_;
     int itemW_ = 0, itemH_ = 0;
     char start_ = ' ';
 };
@@ -84,7 +86,7 @@ private:
     static constexpr float kPlaceholderHeight = 40;
     std::string text_, fnt_;
     std::vector<Glyph> glyphs_;
-    std::string page_;
+    TextureHold page_;
     bool fontUsable_ = false;  // false: the font is missing or damaged, a placeholder shows
 };
 

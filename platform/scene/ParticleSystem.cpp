@@ -49,7 +49,7 @@ Ptr<ParticleSystem> ParticleSystem::create(const std::string& plistName) {
         c.endColorVariance[i] = f(("finishColorVariance" + std::string(parts[i])).c_str(), 0);
     }
     if (const PlistValue* t = doc->find("textureFileName")) c.texture = Assets::sibling(plistName, t->asString());
-    if (!c.texture.empty()) TextureCache::instance().get(c.texture);
+    if (!c.texture.empty()) ps->texture_ = TextureHold(c.texture);
     return ps;
 }
 
@@ -113,7 +113,7 @@ void ParticleSystem::update(float dt) {
 
 void ParticleSystem::draw(DrawContext& ctx, const Transform& world) {
     if (config_.texture.empty()) return;
-    TextureInfo t = TextureCache::instance().get(config_.texture);
+    TextureInfo t = texture_.info();
     if (!t.id) return;
     Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Color3 tint = color();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/TextureCache.h"
 #include "scene/Node.h"
 
 namespace eng {
@@ -49,6 +50,7 @@ private:
     void emit();
 
     ParticleConfig config_;
+    TextureHold texture_;
     std::vector<Particle> particles_;
     float emitCarry_ = 0, elapsed_ = 0;
     uint64_t rng_ = 0x9E3779B97F4A7C15ull;

@@ -32,7 +32,7 @@ Ptr<Sprite> Sprite::createWithFrame(const std::string& frameName) {
 
 void Sprite::usePlaceholder(const std::string& name) {
     pictureName_ = name;
-    textureName_.clear();
+    texture_ = TextureHold();
     placeholder_ = true;
     hasPicture_ = true;
     rect_ = Rect(0, 0, kPlaceholderSize, kPlaceholderSize);
@@ -40,13 +40,14 @@ void Sprite::usePlaceholder(const std::string& name) {
 }
 
 void Sprite::setTextureFile(const std::string& fileName) {
-    TextureInfo t = TextureCache::instance().get(fileName);
+    TextureHold hold(fileName);
+    TextureInfo t = hold.info();
     if (t.width <= 0 || t.height <= 0) {
         usePlaceholder(fileName);
         return;
     }
     pictureName_ = fileName;
-    textureName_ = fileName;
+    texture_ = std::move(hold);
     placeholder_ = false;
     hasPicture_ = true;
     rotated_ = false;
@@ -63,7 +64,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
         return;
     }
     pictureName_ = frameName;
-    textureName_ = f->texture;
+    texture_ = TextureHold(f->texture);
     placeholder_ = false;
     hasPicture_ = true;
     rotated_ = f->rotated;
@@ -87,7 +88,7 @@ void Sprite::draw(DrawContext& ctx, const Transform& world) {
         drawPlaceholder(ctx, world, cs, opacity());
         return;
     }
-    TextureInfo t = TextureCache::instance().get(textureName_);
+    TextureInfo t = texture_.info();
     if (!t.id || t.width <= 0 || t.height <= 0) return;
     // The trimmed rectangle sits in the original size, shifted by the offset (y up).
     float w = rect_.size.width, h = rect_.size.height;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "resources/SpriteFrameCache.h"
+#include "resources/TextureCache.h"
 #include "scene/Node.h"
 
 namespace eng {
@@ -32,7 +33,7 @@ private:
     void usePlaceholder(const std::string& name);
 
     std::string pictureName_;
-    std::string textureName_;
+    TextureHold texture_;  // decoded while the sprite lives
     Rect rect_;           // in the texture
     bool rotated_ = false;
     Vec2 offset_;

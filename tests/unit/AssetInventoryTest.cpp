@@ -69,6 +69,8 @@ TEST(AssetInventory, EveryNamedAssetIsShippedWhereItsScreenLooksForIt) {
     SpriteFrameCache::instance().removeAll();
 }
 
+// Each frame lies inside its own page (a frame off the first page names it), and no page
+// is larger than 2048 x 2048, so no sheet ever costs more than 16 MB decoded.
 TEST(AssetInventory, EverySheetsFramesLieInsideItsTexture) {
     Assets::setRoot(TAMU_SOURCE_ASSETS);
     std::set<std::string> sheets;
@@ -77,10 +79,13 @@ TEST(AssetInventory, EverySheetsFramesLieInsideItsTexture) {
     for (const std::string& sheet : sheets) {
         auto doc = loadPlistAsset(sheet);
         ASSERT_TRUE(doc) << sheet;
-        std::string texture = Assets::sibling(sheet, doc->find("metadata")->find("textureFileName")->asString());
-        int w = 0, h = 0;
-        ASSERT_TRUE(readImageSize(Assets::fullPath(texture), w, h)) << texture;
+        std::string firstPage = doc->find("metadata")->find("textureFileName")->asString();
         for (auto& [name, f] : doc->find("frames")->asDict()) {
+            const PlistValue* page = f.find("textureFileName");
+            std::string texture = Assets::sibling(sheet, page ? page->asString() : firstPage);
+            int w = 0, h = 0;
+            ASSERT_TRUE(readImageSize(Assets::fullPath(texture), w, h)) << texture;
+            EXPECT_TRUE(w <= 2048 && h <= 2048) << texture << " is " << w << "x" << h;
             Rect r = parseRectText(f.find("frame")->asString());
             bool rotated = f.find("rotated") && f.find("rotated")->asBool();
             float fw = rotated ? r.size.height : r.size.width, fh = rotated ? r.size.width : r.size.height;

@@ -55,7 +55,8 @@ TEST(PropertyList, SheetFramesReadTheSameInEveryPackerLayout) {
         <key>format3.png</key><dict><key>textureRect</key><string>{{2,4},{30,20}}</string>
             <key>spriteOffset</key><string>{1,-2}</string><key>textureRotated</key><true/>
             <key>spriteSourceSize</key><string>{34,26}</string></dict>
-        <key>untrimmed.png</key><dict><key>frame</key><string>{{0,0},{8,6}}</string></dict>
+        <key>untrimmed.png</key><dict><key>frame</key><string>{{0,0},{8,6}}</string>
+            <key>textureFileName</key><string>sheet-2.png</string></dict>
         <key>format0.png</key><dict><key>x</key><integer>2</integer><key>y</key><integer>4</integer>
             <key>width</key><integer>30</integer><key>height</key><integer>20</integer>
             <key>offsetX</key><real>1</real><key>offsetY</key><real>-2</real>
@@ -80,6 +81,7 @@ TEST(PropertyList, SheetFramesReadTheSameInEveryPackerLayout) {
     EXPECT_EQ(untrimmed->originalSize.width, 8) << "an untrimmed frame is as large as its rectangle";
     EXPECT_EQ(untrimmed->originalSize.height, 6);
     EXPECT_FALSE(untrimmed->rotated);
+    EXPECT_EQ(untrimmed->texture, "sheet-2.png") << "a frame on a second page names its own picture";
     cache.removeSheet("sheet.plist");
     Assets::setRoot(previousRoot);
 }

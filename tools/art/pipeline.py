@@ -26,7 +26,8 @@ def frame(sheet, name):
     return path
 
 
-def pack(sheet, names):
-    """Packs the listed frames of a sheet into assets/<sheet>.png and .plist."""
+def pack(sheet, names, max_page=2048):
+    """Packs the listed frames of a sheet into assets/<sheet>.plist and its pages
+    (<sheet>.png, <sheet>-2.png ...), each at most max_page pixels on a side."""
     subprocess.run(["/usr/bin/python3", PACKER, "--root", os.path.join(FRAMES, sheet),
-                    "--out", os.path.join(ASSETS, sheet)] + list(names), check=True)
+                    "--out", os.path.join(ASSETS, sheet), "--max-page", str(max_page)] + list(names), check=True)

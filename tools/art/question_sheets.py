@@ -44,7 +44,8 @@ def main():
     for sheet, names in SHEETS.items():
         if len(set(names)) != len(names):
             raise SystemExit("question_sheets: %s lists a frame twice" % sheet)
-        pack(sheet, names)
+        # Small pages: a chapter decodes only the pages its kinds of question use.
+        pack(sheet, names, max_page=1024)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,59 @@
+// Pictures are decoded when what shows them is made and let go when their screen is gone:
+// a held picture survives a clean-up, an unheld one does not, and leaving the quiz frees
+// its sheets while a chapter decodes only the question pages its questions use.
+#include <algorithm>
+
+#include "resources/TextureCache.h"
+#include "scene/Sprite.h"
+#include "support/GameFixture.h"
+
+using namespace eng;
+
+namespace {
+
+class PictureLifetime : public test::GameFixture {
+protected:
+    static bool decoded(const std::string& name) {
+        auto names = TextureCache::instance().decodedNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+    static int decodedStartingWith(const std::string& prefix) {
+        auto names = TextureCache::instance().decodedNames();
+        return int(std::count_if(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; }));
+    }
+};
+
+TEST_F(PictureLifetime, HeldPicturesStayAndUnheldOnesGo) {
+    startEngineOnly();
+    auto sprite = Sprite::createWithFile("qiu.png");
+    EXPECT_TRUE(decoded("qiu.png")) << "decoded when the sprite is made, not on its first frame";
+    auto copy = Sprite::createWithFile("qiu.png");
+    sprite.reset();
+    TextureCache::instance().releaseUnused();
+    EXPECT_TRUE(decoded("qiu.png")) << "another sprite still shows it";
+    copy.reset();
+    TextureCache::instance().releaseUnused();
+    EXPECT_FALSE(decoded("qiu.png"));
+}
+
+TEST_F(PictureLifetime, LeavingTheQuizFreesItsSheets) {
+    launch();
+    advance(3.5);
+    tap(360, 630);
+    advance(2);
+    tap(165, 550);  // grade 2
+    advance(2);
+    tap(360, 1072);  // its first chapter, past its title to the first question
+    advance(6);
+    ASSERT_NE(findByClass("GameLayer"), nullptr);
+    int pages = decodedStartingWith("resQuestion2");
+    EXPECT_GE(pages, 1);
+    EXPECT_LT(pages, 11) << "a chapter decodes the pages of its own questions, not the whole sheet";
+    back();
+    advance(2);
+    ASSERT_EQ(findByClass("GameLayer"), nullptr);
+    EXPECT_EQ(decodedStartingWith("resQuestion"), 0);
+    EXPECT_FALSE(decoded("res.png"));
+}
+
+}  // namespace
