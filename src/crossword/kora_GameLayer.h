@@ -26,6 +26,7 @@ public:
     static constexpr int kTipHintTag = 23;
     static constexpr int kTipCostTag = 666;
     static constexpr int kUnplayableTag = 119;  // the notice on a board left empty
+    static constexpr int kLevelHeaderTag = 120; // "Level N" over the board
     static constexpr int kTipCost = 2;
 
     static eng::Ptr<kora_GameLayer> create(const PassPara& para);
@@ -59,6 +60,9 @@ public:
     void showFinishLayer();
     // The tokens of the equation line the child finished last (the one it worked along), as shown.
     std::vector<std::string> lastSolvedLine() const;
+    // Moves (and if need be shrinks) the board menu so the board stands in the middle of
+    // the board panel, under the level header.
+    void fitBoard();
     void nextPass();
     void updateLabels();
     void updateTime(float dt);

@@ -1,6 +1,7 @@
 // Board construction of the crossword play screen: the puzzle file of the level, its
 // lines read into cells on the 12 x 12 grid (crossings shared), the blanks with one
 // tray option each, the tray layout and the cells' entry animation.
+#include <algorithm>
 #include <cstdio>
 
 #include "actions/Action.h"
@@ -29,6 +30,24 @@ BoardGeometry geometryFor(bool small) {
 }
 
 constexpr float kEntryStartY = 1350;
+
+// Where the board is shown: inside the board panel of the background, under the level
+// header. The cells keep their grid positions in the board menu; the menu is moved and,
+// when the board is too big, scaled so that the board stands in the middle of this area.
+constexpr Rect kBoardArea{14, 556, 692, 640};
+constexpr Vec2 kLevelHeaderAt{360, 1236};
+
+// The cells' outline in the board menu's coordinates.
+Rect cellsOutline(const std::vector<ChengYu_Box*>& cells) {
+    Rect first = cells.front()->boundingBox();
+    float x0 = first.minX(), y0 = first.minY(), x1 = first.maxX(), y1 = first.maxY();
+    for (const ChengYu_Box* cell : cells) {
+        Rect r = cell->boundingBox();
+        x0 = std::min(x0, r.minX()), y0 = std::min(y0, r.minY());
+        x1 = std::max(x1, r.maxX()), y1 = std::max(y1, r.maxY());
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
 
 }  // namespace
 
@@ -125,6 +144,22 @@ void kora_GameLayer::createTiMu() {
     addChild(boardMenu, 2, kBoardMenuTag);
     addChild(trayMenu, 3, kTrayMenuTag);
     randomBoxes();
+    fitBoard();
+    removeChildByTag(kLevelHeaderTag);
+    auto header = g_makeWordText(g_getString("word_level") + " " + std::to_string(level),
+                                 WordStyle{44, colors::white, 400, 3, Color3{20, 36, 70}});
+    header->setPosition(kLevelHeaderAt);
+    addChild(header, 4, kLevelHeaderTag);
+}
+
+void kora_GameLayer::fitBoard() {
+    Node* board = getChildByTag(kBoardMenuTag);
+    if (!board || chengYuBoxes.empty()) return;
+    Rect outline = cellsOutline(chengYuBoxes);
+    float scale = std::min({1.0f, kBoardArea.size.width / outline.size.width, kBoardArea.size.height / outline.size.height});
+    board->setAnchorPoint({0, 0});
+    board->setScale(scale);
+    board->setPosition(kBoardArea.midX() - scale * outline.midX(), kBoardArea.midY() - scale * outline.midY());
 }
 
 void kora_GameLayer::randomBoxes() {
@@ -143,6 +178,16 @@ void kora_GameLayer::randomBoxes() {
         int x = 65 + wi / 2 + (i % 8) * (wi + 2);
         int y = base + hi / 2 - (i / 8) * (hi + 2);
         option->setPosition(float(x), float(y));
+    }
+    // The tray's rows start at x 65 and may end at the screen's edge: the tray menu is moved
+    // so that its buttons stand in the middle, with even margins.
+    if (Node* tray = getChildByTag(kTrayMenuTag)) {
+        float left = optionBoxes.front()->boundingBox().minX(), right = optionBoxes.front()->boundingBox().maxX();
+        for (Box* option : optionBoxes) {
+            left = std::min(left, option->boundingBox().minX());
+            right = std::max(right, option->boundingBox().maxX());
+        }
+        tray->setPosition(360 - (left + right) / 2, 0);
     }
 }
 

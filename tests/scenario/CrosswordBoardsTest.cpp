@@ -2,6 +2,8 @@
 // tray layout, and damaged puzzle data, which is logged and never breaks the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 #include "crossword/PuzzleData.h"
@@ -45,6 +47,41 @@ TEST_F(CrosswordBoards, EveryLevelBuildsAndIsSolvedWithItsOwnTokens) {
         advance(1.0 / 60);  // one frame between boards, as on a device
     }
     EXPECT_EQ(g_userData.koraPassNum, 201);
+}
+
+// Every board stands in the middle of its panel, under the level header, and inside the
+// screen (the small boards of levels 101-200 reach the grid's first column, x 0); the tray
+// keeps even margins.
+TEST_F(CrosswordBoards, EveryBoardAndTrayFitTheScreenCentred) {
+    kora_GameLayer* layer = startLevel(1, 50, 1);
+    auto worldRect = [](const eng::Node* n) {
+        return n->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, n->contentSize().width, n->contentSize().height));
+    };
+    for (int level = 1; level <= kPuzzleLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        layer->level = level;
+        if (level % kPuzzlesPerFile == 1) layer->initDic();
+        layer->createTiMu();  // the board without its entry animation: cells at home
+        if (layer->chengYuBoxes.empty()) continue;
+        float x0 = 720, x1 = 0, y0 = 1280, y1 = 0;
+        for (ChengYu_Box* cell : layer->chengYuBoxes) {
+            eng::Rect r = worldRect(cell);
+            x0 = std::min(x0, r.minX()), x1 = std::max(x1, r.maxX());
+            y0 = std::min(y0, r.minY()), y1 = std::max(y1, r.maxY());
+        }
+        EXPECT_GE(x0, 10);
+        EXPECT_LE(x1, 710);
+        EXPECT_GE(y0, 550) << "above the buttons";
+        EXPECT_LE(y1, 1210) << "under the level header";
+        EXPECT_NEAR((x0 + x1) / 2, 360, 1);
+        float t0 = 720, t1 = 0;
+        for (Box* option : layer->optionBoxes) {
+            eng::Rect r = worldRect(option);
+            t0 = std::min(t0, r.minX()), t1 = std::max(t1, r.maxX());
+        }
+        EXPECT_NEAR(t0, 720 - t1, 1) << "even tray margins";
+        EXPECT_GE(t0, 0);
+    }
 }
 
 TEST_F(CrosswordBoards, CellsSitOnTheGridOfTheirBoardSize) {
