@@ -345,12 +345,29 @@ private:
     std::map<std::string, int> last_;
 };
 
-std::string replayHint(const Options& o, const Session& s, bool restart) {
+// The sessions before this one on the same data folder: seed and script of each.
+using Chain = std::vector<std::pair<uint64_t, std::string>>;
+
+std::string replayHint(const Options& o, const Chain& before, const Session& s, bool restart) {
     std::ostringstream h;
-    h << "seed " << s.seed() << "; replay with\n  d=$(mktemp -d) && " << o.program << " --headless --seed " << s.seed()
-      << " --data-dir \"$d\" --script " << s.replayPath();
-    if (restart) h << " && echo dump | " << o.program << " --headless --seed " << s.seed() + 1
-                   << " --data-dir \"$d\" --script -";
+    auto launch = [&](uint64_t seed, const std::string& script) {
+        h << o.program << " --headless --seed " << seed << " --data-dir \"$d\" --script " << script;
+    };
+    auto relaunch = [&](uint64_t seed) {
+        h << "echo dump | " << o.program << " --headless --seed " << seed + 1 << " --data-dir \"$d\" --script -";
+    };
+    h << "seed " << s.seed() << "; replay with\n  d=$(mktemp -d) && ";
+    for (const auto& [seed, script] : before) {  // the earlier sessions and their restarts
+        launch(seed, script);
+        h << " >/dev/null && ";
+        relaunch(seed);
+        h << " >/dev/null && ";
+    }
+    launch(s.seed(), s.replayPath());
+    if (restart) {
+        h << " && ";
+        relaunch(s.seed());
+    }
     return h.str();
 }
 
@@ -371,6 +388,7 @@ Report run(const Options& options) {
     std::signal(SIGBUS, onCrash);
 
     Player player(options.seed);
+    Chain chain;
     auto enough = [&] {
         return report.sessions >= options.sessions &&
                (options.virtualHours <= 0 || report.virtualSeconds >= options.virtualHours * 3600);
@@ -379,15 +397,24 @@ Report run(const Options& options) {
         // Each session's own seed: the game's clock (and so its draws) start there.
         uint64_t seed = 1767225600 + (options.seed * 1000003 + uint64_t(report.sessions) * 7919) % 100000000;
         std::string name = "session-" + std::to_string(report.sessions + 1);
-        Session session(options, seed, options.workDir + "/" + name, options.workDir + "/" + name + ".txt");
-        std::snprintf(g_crashNote, sizeof g_crashNote, "%s\n", replayHint(options, session, false).c_str());
+        // A few sessions in a row share a data folder, so progress builds up and restarts
+        // read back more than one session's worth.
+        int perFolder = std::max(1, options.sessionsPerFolder);
+        std::string folder = options.workDir + "/folder-" + std::to_string(report.sessions / perFolder + 1);
+        bool lastOfFolder = (report.sessions + 1) % perFolder == 0;
+        if (report.sessions % perFolder == 0) {
+            chain.clear();
+            std::filesystem::remove_all(folder);
+        }
+        Session session(options, seed, folder, options.workDir + "/" + name + ".txt");
+        std::snprintf(g_crashNote, sizeof g_crashNote, "%s\n", replayHint(options, chain, session, false).c_str());
         session.start(seed);
         FileWatch file(session.settingsPath());
         Progress progress = progressNow();
         auto fail = [&](const std::string& what, bool restart = false) {
             std::ostringstream f;
             f << what << "\n  in " << name << " after " << report.actions << " actions in all (screen "
-              << screenName() << "); " << replayHint(options, session, restart) << "\n  last log lines:";
+              << screenName() << "); " << replayHint(options, chain, session, restart) << "\n  last log lines:";
             for (const std::string& l : recentLog) f << "\n    " << l;
             report.failure = f.str();
         };
@@ -428,7 +455,8 @@ Report run(const Options& options) {
             session.stop();
         }
         ++report.sessions;
-        if (report.failure.empty() && !options.keepFiles) std::filesystem::remove_all(session.dataDir());
+        chain.push_back({seed, session.replayPath()});
+        if (report.failure.empty() && lastOfFolder && !options.keepFiles) std::filesystem::remove_all(folder);
     }
     eng::setLogSink(previous);
     return report;

@@ -4,7 +4,8 @@
 // along that nothing a child earned goes away:
 //   - best scores, stars, open chapters and the open crossword level never go down;
 //   - the settings file, whenever it changes, reads back whole and never lower;
-//   - after a session the game starts again from the file with exactly that progress.
+//   - after a session the game starts again from the file with exactly that progress
+//     (a few sessions in a row continue on one data folder, so progress builds up).
 // A crash or a broken invariant prints the seed and the script that replays the session
 // through the program itself (tamu --headless --seed S --data-dir D --script FILE).
 #pragma once
@@ -18,6 +19,7 @@ struct Options {
     uint64_t seed = 1;
     int sessions = 4;          // at least this many sessions...
     int actionsPerSession = 400;
+    int sessionsPerFolder = 3;  // sessions in a row that continue on one data folder
     double virtualHours = 0;   // ...and, when > 0, until this much virtual time has passed
     std::string workDir;       // data folders and replay scripts; kept when something fails
     bool keepFiles = false;    // keep every session's data folder and script

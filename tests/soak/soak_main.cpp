@@ -42,13 +42,14 @@ int main(int argc, char** argv) {
         if (a == "--seed") o.seed = uint64_t(number());
         else if (a == "--sessions") o.sessions = int(number());
         else if (a == "--actions") o.actionsPerSession = int(number());
+        else if (a == "--per-folder") o.sessionsPerFolder = int(number());
         else if (a == "--hours") o.virtualHours = number();
         else if (a == "--work-dir") o.workDir = value();
         else if (a == "--assets") o.assets = value();
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--require") required.push_back(value());
         else {
-            std::cerr << "usage: tamu_soak [--seed N] [--sessions N] [--actions N] [--hours H] [--work-dir DIR] "
+            std::cerr << "usage: tamu_soak [--seed N] [--sessions N] [--actions N] [--per-folder N] [--hours H] [--work-dir DIR] "
                          "[--assets DIR] [--require SCREEN]... [--verbose]\n";
             return a == "--help" ? 0 : 2;
         }
