@@ -32,4 +32,5 @@ step $py "$tools/art/questions_measure.py"   # measurement, shape and space ques
 # Packs resQuestion / resQuestion2 from the frame lists in question_sheets.py: keep it after
 # every script that draws question frames
 step $py "$tools/art/question_sheets.py"
+step $py "$tools/art/avatars.py"       # the children's profile avatars
 step $py "$tools/art/icon.py"          # the game icon: SVG, hicolor PNGs, maskable web tiles

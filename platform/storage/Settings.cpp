@@ -13,14 +13,14 @@ namespace {
 
 constexpr const char* kHeader = "tamu-settings 1";
 
-// Keys are written as one word: bytes that would break a line apart (spaces, control
+// Keys and texts are written as one word: bytes that would break a line apart (spaces, control
 // characters) and the escape character itself are written as %XX.
 bool needsEscape(unsigned char c) { return c <= 0x20 || c == '%' || c == 0x7f; }
 
-std::string escapeKey(const std::string& key) {
+std::string escapeWord(const std::string& word) {
     std::string out;
-    out.reserve(key.size());
-    for (unsigned char c : key) {
+    out.reserve(word.size());
+    for (unsigned char c : word) {
         if (needsEscape(c)) {
             char buf[4];
             std::snprintf(buf, sizeof buf, "%%%02X", c);
@@ -39,7 +39,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-std::optional<std::string> unescapeKey(std::string_view word) {
+std::optional<std::string> unescape(std::string_view word) {
     std::string out;
     for (size_t i = 0; i < word.size(); ++i) {
         if (word[i] != '%') {
@@ -52,8 +52,19 @@ std::optional<std::string> unescapeKey(std::string_view word) {
         out += static_cast<char>(hi * 16 + lo);
         i += 2;
     }
-    if (out.empty()) return std::nullopt;
     return out;
+}
+
+std::optional<std::string> unescapeWord(std::string_view word) {
+    auto key = unescape(word);
+    if (!key || key->empty()) return std::nullopt;
+    return key;
+}
+
+// Texts are written after "=" so that the empty text is still a word.
+std::optional<std::string> unescapeText(std::string_view word) {
+    if (word.empty() || word[0] != '=') return std::nullopt;
+    return unescape(word.substr(1));
 }
 
 std::optional<int> parseInt(std::string_view word) {
@@ -155,11 +166,22 @@ int Settings::getInt(const std::string& key, int defaultValue) const {
     return it == values_.end() ? defaultValue : it->second.number;
 }
 
+std::string Settings::getString(const std::string& key, const std::string& defaultValue) const {
+    auto it = values_.find(key);
+    return it == values_.end() || !it->second.isText ? defaultValue : it->second.text;
+}
+
 bool Settings::has(const std::string& key) const { return values_.count(key) != 0; }
 
 void Settings::setBool(const std::string& key, bool value) { values_[key] = Value{true, value ? 1 : 0}; }
 
 void Settings::setInt(const std::string& key, int value) { values_[key] = Value{false, value}; }
+
+void Settings::setString(const std::string& key, const std::string& value) {
+    values_[key] = Value{false, 0, true, value};
+}
+
+void Settings::remove(const std::string& key) { values_.erase(key); }
 
 void Settings::flush() {
     if (!storage_) return;  // a store without storage (some tests) keeps values in memory only
@@ -181,10 +203,13 @@ std::string Settings::serialize(const Values& values) {
     out += '\n';
     for (const auto& [key, value] : values) {
         if (key.empty()) continue;  // cannot be read back; no caller uses it
-        out += value.isBool ? "b " : "i ";
-        out += escapeKey(key);
+        out += value.isText ? "s " : value.isBool ? "b " : "i ";
+        out += escapeWord(key);
         out += ' ';
-        out += value.isBool ? (value.number ? "1" : "0") : std::to_string(value.number);
+        if (value.isText)
+            out += "=" + escapeWord(value.text);
+        else
+            out += value.isBool ? (value.number ? "1" : "0") : std::to_string(value.number);
         out += '\n';
     }
     out += "end " + std::to_string(values.size() - values.count("")) + "\n";
@@ -224,7 +249,7 @@ std::optional<Settings::Values> Settings::parse(const std::string& text, std::ve
             skip(*line, "not three words");
             continue;
         }
-        auto key = unescapeKey(words[1]);
+        auto key = unescapeWord(words[1]);
         if (!key) {
             skip(*line, "the key is malformed");
         } else if (words[0] == "i") {
@@ -244,6 +269,13 @@ std::optional<Settings::Values> Settings::parse(const std::string& text, std::ve
                 continue;
             }
             values[*key] = Value{true, words[2] == "1" ? 1 : 0};
+        } else if (words[0] == "s") {
+            auto text = unescapeText(words[2]);
+            if (!text) {
+                skip(*line, "the text is malformed");
+                continue;
+            }
+            values[*key] = Value{false, 0, true, *text};
         } else {
             skip(*line, "unknown value type");
         }

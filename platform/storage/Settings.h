@@ -1,4 +1,4 @@
-// The persistent settings store: bool and int values by text key, with defaults.
+// The persistent settings store: bool, int and text values by text key, with defaults.
 // Values live in memory; flush() writes them all at once through a SettingsStorage
 // (a file written atomically on the desktop, localStorage on the web).
 //
@@ -6,6 +6,7 @@
 //   tamu-settings 1
 //   i <key> <int>
 //   b <key> 0|1
+//   s <key> =<text>          (the text escaped like keys; "=" alone is the empty text)
 //   end <number of value lines>
 // CRLF line ends, trailing blanks and a missing final newline read the same. A line that
 // cannot be read is skipped (a number too large for an int is kept as the nearest int)
@@ -39,15 +40,20 @@ public:
 
     bool getBool(const std::string& key, bool defaultValue) const;
     int getInt(const std::string& key, int defaultValue) const;
+    std::string getString(const std::string& key, const std::string& defaultValue) const;
     bool has(const std::string& key) const;
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
+    void setString(const std::string& key, const std::string& value);
+    void remove(const std::string& key);
     void flush();
     void clear();  // memory only; tests use it
 
     struct Value {
         bool isBool = false;
         int number = 0;
+        bool isText = false;
+        std::string text;
         bool operator==(const Value&) const = default;
     };
     using Values = std::map<std::string, Value>;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/ProfileSession.h"
 #include "common/StringDictionary.h"
 #include "base/Clock.h"
 #include "data/UserData.h"
@@ -17,9 +18,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignResolution(g_designResolutionSize);
     director.setFrameInterval(1.0 / 60);
     g_loadStringDictionary("strData.xml");
-    g_setDefaultUserData();
-    g_readUserData();
-    g_readKoraUserData();
+    g_startProfileSession();
     srand48(static_cast<long>(eng::currentTimeSeconds()));
 
     auto scene = eng::Scene::create();

@@ -1,11 +1,23 @@
 #include "common/Navigation.h"
 
+#include "app/ProfileSession.h"
 #include "common/ScreenCommon.h"
+#include "data/Profiles.h"
 #include "crossword/LevelView.h"
 #include "menus/ListLayer.h"
+#include "menus/ProfilePickerLayer.h"
 #include "menus/SelectPassLayer.h"
 #include "menus/SimpleDlgLayer.h"
 #include "quiz/LoadingScene.h"
+
+void g_showAfterTitle() {
+    if (g_profiles().size() > 1) g_replaceScreen(ProfilePickerLayer::create(), eng::TransitionKind::Fade);
+    else g_showGradeSelect(eng::TransitionKind::Fade);
+}
+
+void g_playAsProfile(int id) {
+    if (g_useProfile(id)) g_showGradeSelect(eng::TransitionKind::Fade);
+}
 
 void g_showGradeSelect(eng::TransitionKind transition) { g_replaceScreen(SelectPassLayer::create(), transition); }
 

@@ -9,6 +9,11 @@ namespace eng {
 class Node;
 }
 
+// What follows the title's Start: the profile picker when several children play on this
+// device, else the grade selection.
+void g_showAfterTitle();
+// Plays on as profile `id` (its progress and its switches), from the grade selection.
+void g_playAsProfile(int id);
 // The grade selection (puzzles, grade 1, grade 2).
 void g_showGradeSelect(eng::TransitionKind transition);
 // A grade's chapter list, fading in.

@@ -8,6 +8,7 @@
 
 #include "common/StringDictionary.h"
 #include "base/Log.h"
+#include "data/Profiles.h"
 #include "storage/Settings.h"
 
 UserData g_userData;
@@ -23,13 +24,13 @@ constexpr const char* kKoraScoreKey = "kora_Score";
 std::string chapterKey(int grade, int chapter, const char* what) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%d_%d_%s", grade, chapter, what);
-    return buf;
+    return g_profileKey(buf);
 }
 
 std::string gradeKey(int grade, const char* what) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%d_%s", grade, what);
-    return buf;
+    return g_profileKey(buf);
 }
 
 std::string titleKey(int grade, int chapter) {
@@ -64,7 +65,7 @@ void g_setDefaultUserData() {
 }
 
 void g_readUserData() {
-    const bool stored = store().getBool(kQuizExistsKey, false);
+    const bool stored = store().getBool(g_profileKey(kQuizExistsKey), false);
     for (size_t gi = 0; gi < g_userData.stages.size(); ++gi) {
         StageSavaData& stage = g_userData.stages[gi];
         const int g = static_cast<int>(gi) + 1;
@@ -83,14 +84,14 @@ void g_readUserData() {
             stage.starNum = readInt(gradeKey(g, "StarNum"), 0, 0, kChaptersPerGrade * kMaxChapterStars);
         }
     }
-    g_userData.goodMarkFlag = store().getBool(kGoodMarkKey, false);
+    g_userData.goodMarkFlag = store().getBool(g_profileKey(kGoodMarkKey), false);
 }
 
 void g_readKoraUserData() {
-    if (!store().getBool(kKoraExistsKey, false)) return;  // never played: keep the 50 starting points
-    g_userData.koraPassNum = readInt(kKoraPassKey, 1, 1, kKoraLevelCount + 1);
-    g_userData.koraScore = readInt(kKoraScoreKey, 0, 0, INT_MAX);
-    g_userData.goodMarkFlag = store().getBool(kGoodMarkKey, false);
+    if (!store().getBool(g_profileKey(kKoraExistsKey), false)) return;  // never played: keep the 50 starting points
+    g_userData.koraPassNum = readInt(g_profileKey(kKoraPassKey), 1, 1, kKoraLevelCount + 1);
+    g_userData.koraScore = readInt(g_profileKey(kKoraScoreKey), 0, 0, INT_MAX);
+    g_userData.goodMarkFlag = store().getBool(g_profileKey(kGoodMarkKey), false);
 }
 
 void g_savePassUserData(int grade, int chapter) {
@@ -102,7 +103,7 @@ void g_savePassUserData(int grade, int chapter) {
     }
     const StageSavaData& stage = g_userData.stages[grade - 1];
     const QuestionSaveData& saved = stage.chapters[chapter - 1];
-    store().setBool(kQuizExistsKey, true);
+    store().setBool(g_profileKey(kQuizExistsKey), true);
     store().setInt(chapterKey(grade, chapter, "StarNum"), saved.starNum);
     store().setInt(chapterKey(grade, chapter, "BestScore"), saved.bestScore);
     store().setInt(gradeKey(grade, "EnableQuestionNum"), stage.enableQuestionNum);
@@ -110,13 +111,13 @@ void g_savePassUserData(int grade, int chapter) {
 }
 
 void g_saveKoraUserData() {
-    store().setBool(kKoraExistsKey, true);
-    store().setInt(kKoraPassKey, g_userData.koraPassNum);
-    store().setInt(kKoraScoreKey, g_userData.koraScore);
+    store().setBool(g_profileKey(kKoraExistsKey), true);
+    store().setInt(g_profileKey(kKoraPassKey), g_userData.koraPassNum);
+    store().setInt(g_profileKey(kKoraScoreKey), g_userData.koraScore);
     store().flush();
 }
 
 void g_saveGoodMarkFlag() {
-    store().setBool(kGoodMarkKey, g_userData.goodMarkFlag);
+    store().setBool(g_profileKey(kGoodMarkKey), g_userData.goodMarkFlag);
     store().flush();
 }

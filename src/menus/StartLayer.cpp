@@ -5,7 +5,9 @@
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
 #include "common/ScreenCommon.h"
+#include "common/Navigation.h"
 #include "common/WordLabel.h"
+#include "data/Profiles.h"
 #include "host/HostBridge.h"
 #include "menus/SelectPassLayer.h"
 #include "menus/UserLineDlgLayer.h"
@@ -83,7 +85,7 @@ bool StartLayer::init() {
 
 void StartLayer::StartGame(MenuItem*) {
     g_playSound("btn_click.mp3");
-    g_replaceScreen(SelectPassLayer::create(), TransitionKind::Fade);
+    g_showAfterTitle();
 }
 
 void StartLayer::QuitGame(MenuItem*) { Director::instance().end(); }
@@ -97,6 +99,10 @@ void StartLayer::repeatQiuMv() {
 
 void StartLayer::ChangeMusicState(MenuItem*) {
     g_bBGMusic = !g_bBGMusic;
+    // Each child keeps its own sound switch.
+    ProfileSwitches switches = g_profileSwitches(g_currentProfile().id);
+    switches.sound = g_bBGMusic;
+    g_setProfileSwitches(g_currentProfile().id, switches);
     updateBgMusicState();
 }
 

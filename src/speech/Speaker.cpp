@@ -7,7 +7,11 @@
 #include "storage/Settings.h"
 
 namespace {
-constexpr const char* kVoiceKey = "Voice_On";
+// The key of the voice switch: the playing child's own (see g_setVoiceSwitchKey).
+std::string& voiceKey() {
+    static std::string key = "Voice_On";
+    return key;
+}
 constexpr int kRightPhrases = 4;
 constexpr int kMistakePhrases = 2;
 int g_rightTurn = 0;
@@ -20,10 +24,12 @@ std::string textOf(const std::vector<std::string>& words) {
 }
 }  // namespace
 
-bool g_voiceOn() { return eng::Settings::instance().getBool(kVoiceKey, true); }
+bool g_voiceOn() { return eng::Settings::instance().getBool(voiceKey(), true); }
+
+void g_setVoiceSwitchKey(const std::string& key) { voiceKey() = key; }
 
 void g_setVoiceOn(bool on) {
-    eng::Settings::instance().setBool(kVoiceKey, on);
+    eng::Settings::instance().setBool(voiceKey(), on);
     eng::Settings::instance().flush();
     if (!on) eng::Audio::instance().stopSpeech();
 }

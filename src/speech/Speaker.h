@@ -10,6 +10,8 @@
 
 bool g_voiceOn();
 void g_setVoiceOn(bool on);  // stores and flushes the setting
+// Where the switch is kept: each child's profile has its own key for it.
+void g_setVoiceSwitchKey(const std::string& key);
 
 // Says the utterance when the voice is on, replacing anything still being said.
 void g_say(const Utterance& utterance);

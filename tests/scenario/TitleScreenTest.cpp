@@ -154,7 +154,8 @@ TEST_F(TitleScreen, SoundSwitchFlipsAndTwoTapsRestoreIt) {
 }
 
 TEST_F(TitleScreen, WithSoundOffTheLandingMusicStaysSilent) {
-    g_bBGMusic = false;
+    // The child turned its sound off last time: the switch is kept with its profile.
+    dataDir().write("settings.txt", "tamu-settings 1\nb Sound_On 0\nend 1\n");
     launch();
     EXPECT_EQ(findByFrame("music_off_btn1.png") != nullptr, true);
     advance(1.0);

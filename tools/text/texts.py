@@ -110,6 +110,8 @@ WORDS = [
     ("word_start", "Start"),
     ("word_quit", "Quit"),
     ("word_subtitle", "Maths Fun"),
+    # the profile picker after the title
+    ("word_who_is_playing", "Who is playing?"),
     # grade selection, chapter list and level map
     ("word_puzzles", "Puzzles"),
     ("word_grade1", "Grade 1"),

@@ -1,0 +1,25 @@
+#include "app/ProfileSession.h"
+
+#include "common/Sound.h"
+#include "data/Profiles.h"
+#include "data/UserData.h"
+#include "speech/Speaker.h"
+
+void g_startProfileSession() {
+    g_readProfiles();
+    g_setDefaultUserData();
+    g_readUserData();
+    g_readKoraUserData();
+    g_applyProfileSwitches();
+}
+
+bool g_useProfile(int id) {
+    if (!g_selectProfile(id)) return false;
+    g_applyProfileSwitches();
+    return true;
+}
+
+void g_applyProfileSwitches() {
+    g_bBGMusic = g_profileSwitches(g_currentProfile().id).sound;
+    g_setVoiceSwitchKey(g_profileKey(kVoiceSwitchKey));
+}

@@ -1,0 +1,65 @@
+// The children who play on this device: up to six profiles, each with a name, an animal
+// avatar, its own progress and its own switches (sound, voice, calm mode).
+//
+// Every progress key keeps its meaning per profile. Profile 1 reads and writes the keys
+// as they always were, so the progress file of a version without profiles is simply the
+// first profile's; profiles 2 to 6 keep the same keys behind the prefix "p<id>.". The
+// profile list itself is stored under "profile_<id>_..." keys (a missing list means one
+// profile, number 1, as after an update).
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int kMaxProfiles = 6;
+constexpr int kAvatarCount = 8;  // avatar pictures "avatar0.png" ... "avatar7.png"
+constexpr int kMaxProfileNameLength = 16;  // characters (UTF-8 code points)
+
+struct Profile {
+    int id = 1;  // 1 .. kMaxProfiles, never reused while the profile exists
+    std::string name;
+    int avatar = 0;
+};
+
+// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode").
+struct ProfileSwitches {
+    bool sound = true;
+    bool voice = true;
+    bool calm = false;  // no clock, no time penalty, no game over; see ResultRules.h
+};
+
+// Reads the profile list and makes the profile played last the current one (at launch,
+// before the progress is read).
+void g_readProfiles();
+// The profiles, by id.
+const std::vector<Profile>& g_profiles();
+const Profile& g_currentProfile();
+// Makes the profile current and reads its progress into g_userData. False (and nothing
+// changes) when there is no such profile.
+bool g_selectProfile(int id);
+
+// Adds a profile with the lowest free id; nullopt when six exist. The name is trimmed and
+// cut to kMaxProfileNameLength; an empty name is allowed (the avatar alone shows it).
+std::optional<int> g_addProfile(const std::string& name, int avatar);
+bool g_renameProfile(int id, const std::string& name);
+bool g_setProfileAvatar(int id, int avatar);
+ProfileSwitches g_profileSwitches(int id);
+bool g_setProfileSwitches(int id, const ProfileSwitches& switches);
+// The current profile's calm mode.
+bool g_calmMode();
+// Deletes a profile and every progress key it had (its answer history is the caller's to
+// forget). The last profile cannot be deleted. Deleting the current profile makes the
+// first remaining one current.
+bool g_deleteProfile(int id);
+
+// The settings keys of the switches, for the code that flips them on the title.
+extern const char* const kSoundSwitchKey;
+extern const char* const kVoiceSwitchKey;
+
+// The settings key under which the current profile keeps `key`.
+std::string g_profileKey(const std::string& key);
+std::string g_profileKeyFor(int id, const std::string& key);
+
+// A name as it is stored: blanks trimmed, control characters dropped, at most
+// kMaxProfileNameLength code points, never a broken UTF-8 sequence.
+std::string g_cleanProfileName(const std::string& name);
