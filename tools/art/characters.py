@@ -6,6 +6,7 @@ import math
 
 import palette as pal
 from draw import circle, ellipse, f, group, path, star_d
+from pathd import Path
 
 FUR = "#FFA33A"
 BELLY = "#FFE3B0"
@@ -41,13 +42,13 @@ def mascot(cx, cy, s, arm_left=15, arm_right=15, mouth="smile", eyes="open", squ
     # Ears, behind the head
     for side in (-1, 1):
         ex, ey = cx + side * rx * 0.62, cy - ry * 0.78
-        parts.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-            f(ex - side * s * 0.34), f(ey + s * 0.18), f(ex + side * s * 0.05), f(ey - s * 0.62),
-            f(ex + side * s * 0.3), f(ey - s * 0.34), f(ex + side * s * 0.42), f(ey + s * 0.02),
-            f(ex - side * s * 0.34), f(ey + s * 0.18)), fill=body, stroke=line, sw=sw))
-        parts.append(path("M%s,%s Q%s,%s %s,%s Z" % (
-            f(ex - side * s * 0.14), f(ey + s * 0.02), f(ex + side * s * 0.06), f(ey - s * 0.4),
-            f(ex + side * s * 0.22), f(ey - s * 0.08)), fill=EAR_IN))
+        ear = (Path().M(ex - side * s * 0.34, ey + s * 0.18)
+               .Q(ex + side * s * 0.05, ey - s * 0.62, ex + side * s * 0.3, ey - s * 0.34)
+               .Q(ex + side * s * 0.42, ey + s * 0.02, ex - side * s * 0.34, ey + s * 0.18).Z())
+        inside = (Path().M(ex - side * s * 0.14, ey + s * 0.02)
+                  .Q(ex + side * s * 0.06, ey - s * 0.4, ex + side * s * 0.22, ey - s * 0.08).Z())
+        parts.append(path(ear, fill=body, stroke=line, sw=sw))
+        parts.append(path(inside, fill=EAR_IN))
     # Feet
     for side in (-1, 1):
         parts.append(ellipse(cx + side * rx * 0.42, cy + ry * 0.93, s * 0.27, s * 0.16,
@@ -69,9 +70,8 @@ def mascot(cx, cy, s, arm_left=15, arm_right=15, mouth="smile", eyes="open", squ
     for side in (-1, 1):
         ex = cx + side * rx * 0.34
         if eyes == "happy":
-            parts.append(path("M%s,%s Q%s,%s %s,%s" % (f(ex - s * 0.14), f(fy + s * 0.04), f(ex), f(fy - s * 0.16),
-                                                       f(ex + s * 0.14), f(fy + s * 0.04)),
-                              stroke=EYE, sw=s * 0.075))
+            arc = Path().M(ex - s * 0.14, fy + s * 0.04).Q(ex, fy - s * 0.16, ex + s * 0.14, fy + s * 0.04)
+            parts.append(path(arc, stroke=EYE, sw=s * 0.075))
         else:
             parts.append(ellipse(ex, fy, s * 0.17, s * 0.2, fill="#FFFFFF", stroke=line, sw=sw * 0.6))
             px = ex + look * s * 0.05
@@ -81,13 +81,12 @@ def mascot(cx, cy, s, arm_left=15, arm_right=15, mouth="smile", eyes="open", squ
                              extra='opacity="0.7"'))
     my = cy + ry * 0.14
     if mouth == "open":
-        parts.append(path("M%s,%s Q%s,%s %s,%s Z" % (f(cx - s * 0.17), f(my), f(cx), f(my + s * 0.36),
-                                                    f(cx + s * 0.17), f(my)),
+        parts.append(path(Path().M(cx - s * 0.17, my).Q(cx, my + s * 0.36, cx + s * 0.17, my).Z(),
                           fill=MOUTH, stroke=pal.darker(MOUTH, 0.3), sw=sw * 0.6))
         parts.append(ellipse(cx, my + s * 0.15, s * 0.08, s * 0.05, fill=TONGUE))
     else:
-        parts.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx - s * 0.14), f(my), f(cx), f(my + s * 0.16),
-                                                  f(cx + s * 0.14), f(my)), stroke=EYE, sw=s * 0.06))
+        parts.append(path(Path().M(cx - s * 0.14, my).Q(cx, my + s * 0.16, cx + s * 0.14, my), stroke=EYE,
+                          sw=s * 0.06))
     # Nose
     parts.append(ellipse(cx, cy - ry * 0.0 + s * 0.02, s * 0.07, s * 0.05, fill=EYE))
     return "".join(parts)
@@ -101,20 +100,19 @@ def _pencil(x, y, length, angle, sw):
             f(-w / 2), f(-length * 0.55), f(w), f(length * 0.8), f(w * 0.2), f(sw * 0.8)) +
         '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="#FF8FA8" stroke="#C0506A" stroke-width="%s"/>' % (
             f(-w / 2), f(-length * 0.7), f(w), f(length * 0.18), f(w * 0.3), f(sw * 0.8)) +
-        path("M%s,%s L0,%s L%s,%s Z" % (f(-w / 2), f(length * 0.25), f(length * 0.5), f(w / 2), f(length * 0.25)),
+        path(Path().M(-w / 2, length * 0.25).L(0, length * 0.5, w / 2, length * 0.25).Z(),
              fill="#FBE3C0", stroke="#B8860B", sw=sw * 0.8) +
-        path("M%s,%s L0,%s L%s,%s Z" % (f(-w * 0.16), f(length * 0.42), f(length * 0.5), f(w * 0.16),
-                                        f(length * 0.42)), fill="#3A2A1A"))
+        path(Path().M(-w * 0.16, length * 0.42).L(0, length * 0.5, w * 0.16, length * 0.42).Z(), fill="#3A2A1A"))
     return group(body, transform="translate(%s,%s) rotate(%s)" % (f(x), f(y), f(angle)))
 
 
 def sparkle(cx, cy, r, fill=pal.SUN):
     """A small four-pointed twinkle."""
-    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-        f(cx), f(cy - r), f(cx + r * 0.15), f(cy - r * 0.15), f(cx + r), f(cy),
-        f(cx + r * 0.15), f(cy + r * 0.15), f(cx), f(cy + r),
-        f(cx - r * 0.15), f(cy + r * 0.15), f(cx - r), f(cy),
-        f(cx - r * 0.15), f(cy - r * 0.15), f(cx), f(cy - r))
+    d = (Path(around=(cx, cy), unit=r).M(0, -1)
+         .Q(0.15, -0.15, 1, 0)
+         .Q(0.15, 0.15, 0, 1)
+         .Q(-0.15, 0.15, -1, 0)
+         .Q(-0.15, -0.15, 0, -1).Z())
     return path(d, fill=fill, stroke=pal.darker(fill, 0.25), sw=max(2, r * 0.12))
 
 

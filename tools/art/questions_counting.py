@@ -12,6 +12,7 @@ import math
 
 import palette as pal
 from draw import (Svg, circle, ellipse, f, group, path, polygon_d, rrect, star_d, text)
+from pathd import Path
 from question_frames import GRADE_1 as G1, GRADE_2 as G2, load_data as load, write
 
 def line(c, amount=0.35):
@@ -26,8 +27,7 @@ STEM = "#7A4A26"
 
 
 def leaf(x, y, s, angle):
-    d = "M0,0 C%s,%s %s,%s %s,0 C%s,%s %s,%s 0,0 Z" % (
-        f(s * 0.3), f(-s * 0.45), f(s * 0.8), f(-s * 0.4), f(s), f(s * 0.8), f(s * 0.3), f(s * 0.3), f(s * 0.35))
+    d = Path(around=(0, 0), unit=s).M(0, 0).C(0.3, -0.45, 0.8, -0.4, 1, 0).C(0.8, 0.3, 0.3, 0.35, 0, 0).Z()
     return group(path(d, fill=LEAF_GREEN, stroke=line(LEAF_GREEN), sw=s * 0.12),
                  transform="translate(%s,%s) rotate(%s)" % (f(x), f(y), f(angle)))
 
@@ -39,14 +39,13 @@ def shine(x, y, rx, ry, angle=-30):
 
 def apple(cx, cy, s, colour="#E53935"):
     sw = max(2.5, s * 0.11)
-    d = ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        f(cx), f(cy - s * 0.62),
-        f(cx + s * 0.35), f(cy - s * 0.95), f(cx + s * 1.05), f(cy - s * 0.7), f(cx + s * 0.9), f(cy + 0.05 * s),
-        f(cx + s * 0.8), f(cy + s * 0.75), f(cx + s * 0.35), f(cy + s * 0.92), f(cx), f(cy + s * 0.75),
-        f(cx - s * 0.35), f(cy + s * 0.92), f(cx - s * 0.8), f(cy + s * 0.75), f(cx - s * 0.9), f(cy + 0.05 * s),
-        f(cx - s * 1.05), f(cy - s * 0.7), f(cx - s * 0.35), f(cy - s * 0.95), f(cx), f(cy - s * 0.62)))
-    return (path("M%s,%s Q%s,%s %s,%s" % (f(cx), f(cy - s * 0.6), f(cx + s * 0.05), f(cy - s * 0.95),
-                                            f(cx + s * 0.2), f(cy - s * 1.05)), stroke=STEM, sw=sw * 1.2) +
+    d = (Path(around=(cx, cy), unit=s).M(0, -0.62)
+         .C(0.35, -0.95, 1.05, -0.7, 0.9, 0.05)
+         .C(0.8, 0.75, 0.35, 0.92, 0, 0.75)
+         .C(-0.35, 0.92, -0.8, 0.75, -0.9, 0.05)
+         .C(-1.05, -0.7, -0.35, -0.95, 0, -0.62).Z())
+    stem = Path(around=(cx, cy), unit=s).M(0, -0.6).Q(0.05, -0.95, 0.2, -1.05)
+    return (path(stem, stroke=STEM, sw=sw * 1.2) +
             leaf(cx + s * 0.12, cy - s * 0.8, s * 0.55, -30) +
             path(d, fill=colour, stroke=line(colour), sw=sw) +
             shine(cx - s * 0.45, cy - s * 0.2, s * 0.16, s * 0.28, 20))
@@ -54,14 +53,12 @@ def apple(cx, cy, s, colour="#E53935"):
 
 def pear(cx, cy, s, colour="#9CCC3C"):
     sw = max(2.5, s * 0.11)
-    d = ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        f(cx), f(cy - s * 0.85),
-        f(cx + s * 0.35), f(cy - s * 0.85), f(cx + s * 0.3), f(cy - s * 0.3), f(cx + s * 0.62), f(cy + s * 0.1),
-        f(cx + s * 0.95), f(cy + s * 0.5), f(cx + s * 0.6), f(cy + s * 0.98), f(cx), f(cy + s * 0.95),
-        f(cx - s * 0.6), f(cy + s * 0.98), f(cx - s * 0.95), f(cy + s * 0.5), f(cx - s * 0.62), f(cy + s * 0.1),
-        f(cx - s * 0.3), f(cy - s * 0.3), f(cx - s * 0.35), f(cy - s * 0.85), f(cx), f(cy - s * 0.85)))
-    return (path("M%s,%s L%s,%s" % (f(cx), f(cy - s * 0.8), f(cx + s * 0.1), f(cy - s * 1.05)), stroke=STEM,
-                 sw=sw * 1.2) +
+    d = (Path(around=(cx, cy), unit=s).M(0, -0.85)
+         .C(0.35, -0.85, 0.3, -0.3, 0.62, 0.1)
+         .C(0.95, 0.5, 0.6, 0.98, 0, 0.95)
+         .C(-0.6, 0.98, -0.95, 0.5, -0.62, 0.1)
+         .C(-0.3, -0.3, -0.35, -0.85, 0, -0.85).Z())
+    return (path(Path(around=(cx, cy), unit=s).M(0, -0.8).L(0.1, -1.05), stroke=STEM, sw=sw * 1.2) +
             leaf(cx + s * 0.1, cy - s * 0.95, s * 0.45, -15) +
             path(d, fill=colour, stroke=line(colour), sw=sw) +
             shine(cx - s * 0.35, cy + s * 0.3, s * 0.14, s * 0.26, 15))
@@ -69,10 +66,9 @@ def pear(cx, cy, s, colour="#9CCC3C"):
 
 def banana(cx, cy, s, colour="#FFD54F"):
     sw = max(2.5, s * 0.11)
-    d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        f(cx - s * 0.85), f(cy - s * 0.7),
-        f(cx - s * 0.8), f(cy + s * 0.6), f(cx + s * 0.5), f(cy + s * 0.95), f(cx + s * 0.95), f(cy + s * 0.2),
-        f(cx + s * 0.35), f(cy + s * 0.2), f(cx - s * 0.35), f(cy + s * 0.05), f(cx - s * 0.85), f(cy - s * 0.7))
+    d = (Path(around=(cx, cy), unit=s).M(-0.85, -0.7)
+         .C(-0.8, 0.6, 0.5, 0.95, 0.95, 0.2)
+         .C(0.35, 0.2, -0.35, 0.05, -0.85, -0.7).Z())
     return (path(d, fill=colour, stroke=line(colour, 0.45), sw=sw) +
             circle(cx - s * 0.85, cy - s * 0.72, s * 0.1, fill=STEM) +
             circle(cx + s * 0.95, cy + s * 0.2, s * 0.08, fill=STEM))
@@ -81,10 +77,10 @@ def banana(cx, cy, s, colour="#FFD54F"):
 def cherries(cx, cy, s, colour="#C62828"):
     sw = max(2.5, s * 0.1)
     top = (cx + s * 0.15, cy - s * 0.85)
-    return (path("M%s,%s Q%s,%s %s,%s" % (f(cx - s * 0.45), f(cy + s * 0.2), f(cx - s * 0.3), f(cy - s * 0.5),
-                                            f(top[0]), f(top[1])), stroke="#558B2F", sw=sw) +
-            path("M%s,%s Q%s,%s %s,%s" % (f(cx + s * 0.5), f(cy + s * 0.35), f(cx + s * 0.45), f(cy - s * 0.4),
-                                            f(top[0]), f(top[1])), stroke="#558B2F", sw=sw) +
+    # Both stalks meet at the top, where the leaf sits.
+    stalk = lambda x, y, qx, qy: path(Path(around=(cx, cy), unit=s).M(x, y).Q(qx, qy, 0.15, -0.85),
+                                      stroke="#558B2F", sw=sw)
+    return (stalk(-0.45, 0.2, -0.3, -0.5) + stalk(0.5, 0.35, 0.45, -0.4) +
             leaf(top[0], top[1], s * 0.55, -10) +
             circle(cx - s * 0.45, cy + s * 0.45, s * 0.42, fill=colour, stroke=line(colour), sw=sw) +
             circle(cx + s * 0.5, cy + s * 0.58, s * 0.42, fill=colour, stroke=line(colour), sw=sw) +
@@ -96,8 +92,8 @@ def grapes(cx, cy, s, colour="#8E44AD"):
     sw = max(2, s * 0.08)
     r = s * 0.27
     spots = [(-0.52, -0.38), (0, -0.42), (0.52, -0.38), (-0.27, 0.04), (0.27, 0.04), (0, 0.46)]
-    parts = [path("M%s,%s L%s,%s" % (f(cx), f(cy - s * 0.6), f(cx + s * 0.1), f(cy - s * 0.95)), stroke=STEM,
-                  sw=sw * 1.3), leaf(cx + s * 0.08, cy - s * 0.82, s * 0.55, -20)]
+    parts = [path(Path(around=(cx, cy), unit=s).M(0, -0.6).L(0.1, -0.95), stroke=STEM, sw=sw * 1.3),
+             leaf(cx + s * 0.08, cy - s * 0.82, s * 0.55, -20)]
     for dx, dy in spots:
         parts.append(circle(cx + dx * s, cy + dy * s + s * 0.1, r, fill=colour, stroke=line(colour), sw=sw))
         parts.append(circle(cx + dx * s - r * 0.35, cy + dy * s + s * 0.1 - r * 0.35, r * 0.22, fill="#FFFFFF",
@@ -116,12 +112,10 @@ def orange(cx, cy, s, colour="#FB8C00"):
 
 def strawberry(cx, cy, s, colour="#E53950"):
     sw = max(2.5, s * 0.1)
-    d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        f(cx - s * 0.85), f(cy - s * 0.45),
-        f(cx - s * 0.9), f(cy + s * 0.3), f(cx - s * 0.2), f(cy + s * 0.95), f(cx), f(cy + s * 0.95),
-        f(cx + s * 0.2), f(cy + s * 0.95), f(cx + s * 0.9), f(cy + s * 0.3), f(cx + s * 0.85), f(cy - s * 0.45))
-    d = d[:-2] + " C%s,%s %s,%s %s,%s Z" % (f(cx + s * 0.6), f(cy - s * 0.75), f(cx - s * 0.6), f(cy - s * 0.75),
-                                            f(cx - s * 0.85), f(cy - s * 0.45))
+    d = (Path(around=(cx, cy), unit=s).M(-0.85, -0.45)
+         .C(-0.9, 0.3, -0.2, 0.95, 0, 0.95)
+         .C(0.2, 0.95, 0.9, 0.3, 0.85, -0.45)
+         .C(0.6, -0.75, -0.6, -0.75, -0.85, -0.45).Z())
     seeds = "".join(ellipse(cx + dx * s, cy + dy * s, s * 0.05, s * 0.08, fill="#FFF59D")
                     for dx, dy in ((-0.45, -0.1), (0, -0.15), (0.45, -0.1), (-0.22, 0.25), (0.22, 0.25),
                                    (0, 0.6)))
@@ -137,22 +131,21 @@ def watermelon(cx, cy, s, colour="#EF5350"):
     sw = max(2.5, s * 0.1)
     top = cy - s * 0.35
     rind = "#43A047"
-    outer = "M%s,%s A%s,%s 0 0 0 %s,%s Z" % (f(cx - s), f(top), f(s), f(s), f(cx + s), f(top))
-    inner = "M%s,%s A%s,%s 0 0 0 %s,%s Z" % (f(cx - s * 0.8), f(top), f(s * 0.8), f(s * 0.8), f(cx + s * 0.8), f(top))
+    outer = Path(around=(cx, top), unit=s).M(-1, 0).A(1, 1, 1, 0).Z()
+    inner = Path(around=(cx, top), unit=s).M(-0.8, 0).A(0.8, 0.8, 0.8, 0).Z()
     pips = "".join(ellipse(cx + dx * s, top + dy * s, s * 0.06, s * 0.1, fill="#3A2A1A")
                    for dx, dy in ((-0.4, 0.2), (0, 0.3), (0.4, 0.2), (-0.2, 0.5), (0.2, 0.5)))
     return (path(outer, fill=rind, stroke=line(rind), sw=sw) + path(inner, fill=colour) + pips +
-            path("M%s,%s L%s,%s" % (f(cx - s), f(top), f(cx + s), f(top)), stroke=line(colour, 0.2), sw=sw * 0.6))
+            path(Path(around=(cx, top), unit=s).M(-1, 0).L(1, 0), stroke=line(colour, 0.2), sw=sw * 0.6))
 
 
 def lemon(cx, cy, s, colour="#FFEE58"):
     sw = max(2.5, s * 0.11)
-    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-        f(cx - s), f(cy + s * 0.05),
-        f(cx - s * 0.75), f(cy - s * 0.7), f(cx), f(cy - s * 0.62),
-        f(cx + s * 0.75), f(cy - s * 0.7), f(cx + s), f(cy + s * 0.05),
-        f(cx + s * 0.75), f(cy + s * 0.75), f(cx), f(cy + s * 0.68),
-        f(cx - s * 0.75), f(cy + s * 0.75), f(cx - s), f(cy + s * 0.05))
+    d = (Path(around=(cx, cy), unit=s).M(-1, 0.05)
+         .Q(-0.75, -0.7, 0, -0.62)
+         .Q(0.75, -0.7, 1, 0.05)
+         .Q(0.75, 0.75, 0, 0.68)
+         .Q(-0.75, 0.75, -1, 0.05).Z())
     return (path(d, fill=colour, stroke=line(colour, 0.45), sw=sw) +
             shine(cx - s * 0.3, cy - s * 0.25, s * 0.25, s * 0.1, -10))
 
@@ -162,12 +155,11 @@ def pineapple(cx, cy, s, colour="#FFB300"):
     body = ellipse(cx, cy + s * 0.3, s * 0.55, s * 0.68, fill=colour, stroke=line(colour), sw=sw)
     cross = ""
     for k in (-1, 0, 1):
-        cross += path("M%s,%s L%s,%s" % (f(cx - s * 0.45 + k * s * 0.3), f(cy - s * 0.2),
-                                         f(cx + s * 0.15 + k * s * 0.3), f(cy + s * 0.9)), stroke=line(colour, 0.25),
-                      sw=sw * 0.5)
-        cross += path("M%s,%s L%s,%s" % (f(cx + s * 0.45 + k * s * 0.3), f(cy - s * 0.2),
-                                         f(cx - s * 0.15 + k * s * 0.3), f(cy + s * 0.9)), stroke=line(colour, 0.25),
-                      sw=sw * 0.5)
+        shift = k * s * 0.3
+        cross += path(Path().M(cx - s * 0.45 + shift, cy - s * 0.2).L(cx + s * 0.15 + shift, cy + s * 0.9),
+                      stroke=line(colour, 0.25), sw=sw * 0.5)
+        cross += path(Path().M(cx + s * 0.45 + shift, cy - s * 0.2).L(cx - s * 0.15 + shift, cy + s * 0.9),
+                      stroke=line(colour, 0.25), sw=sw * 0.5)
     clip_id = "pine%d" % int(cx * 1000 + cy)
     cross = '<clipPath id="%s">%s</clipPath><g clip-path="url(#%s)">%s</g>' % (
         clip_id, ellipse(cx, cy + s * 0.3, s * 0.5, s * 0.63), clip_id, cross)
@@ -216,8 +208,7 @@ def sweet():
         s.add(path(polygon_d(pts), fill=wrap, stroke=line(body), sw=3))
     s.add(circle(35, 35, 22, fill=body, stroke=line(body), sw=3.5))
     for dy in (-6, 7):
-        s.add(path("M%s,%s Q%s,%s %s,%s" % (f(20), f(35 + dy), f(35), f(20 + dy), f(50), f(35 + dy)),
-                   stroke="#FFFFFF", sw=4.5, extra='opacity="0.85"'))
+        s.add(path(Path().M(20, 35 + dy).Q(35, 20 + dy, 50, 35 + dy), stroke="#FFFFFF", sw=4.5, extra='opacity="0.85"'))
     write(s, "t3.png", [G2])
 
 
@@ -322,8 +313,8 @@ def fish(cx, cy, s, colour, facing, detail):
             clip, ellipse(cx, cy, s * 0.72, s * 0.45), clip, bands)
     eye = circle(cx + s * 0.42, cy - s * 0.1, s * 0.12, fill="#FFFFFF", stroke=line(colour), sw=sw * 0.6) + \
         circle(cx + s * 0.45, cy - s * 0.1, s * 0.06, fill="#222222")
-    smile = path("M%s,%s Q%s,%s %s,%s" % (f(cx + s * 0.5), f(cy + s * 0.15), f(cx + s * 0.6), f(cy + s * 0.22),
-                                          f(cx + s * 0.68), f(cy + s * 0.1)), stroke=line(colour, 0.5), sw=sw * 0.7)
+    smile = path(Path(around=(cx, cy), unit=s).M(0.5, 0.15).Q(0.6, 0.22, 0.68, 0.1), stroke=line(colour, 0.5),
+                 sw=sw * 0.7)
     art = fin + tail + body + stripes + eye + smile
     if facing == "left":
         art = group(art, transform="translate(%s,0) scale(-1,1)" % f(2 * cx))
@@ -347,11 +338,9 @@ def face(cx, cy, s, colour, facing, detail):
     r = s * 0.85
     ink = "#3A2A1A"
     if detail == "smile":
-        mouth = "M%s,%s Q%s,%s %s,%s" % (f(cx - r * 0.45), f(cy + r * 0.25), f(cx), f(cy + r * 0.75),
-                                        f(cx + r * 0.45), f(cy + r * 0.25))
+        mouth = Path(around=(cx, cy), unit=r).M(-0.45, 0.25).Q(0, 0.75, 0.45, 0.25)
     else:
-        mouth = "M%s,%s Q%s,%s %s,%s" % (f(cx - r * 0.45), f(cy + r * 0.55), f(cx), f(cy + r * 0.05),
-                                        f(cx + r * 0.45), f(cy + r * 0.55))
+        mouth = Path(around=(cx, cy), unit=r).M(-0.45, 0.55).Q(0, 0.05, 0.45, 0.55)
     return (circle(cx, cy, r, fill=colour, stroke=line(colour, 0.4), sw=sw) +
             ellipse(cx - r * 0.33, cy - r * 0.2, r * 0.1, r * 0.16, fill=ink) +
             ellipse(cx + r * 0.33, cy - r * 0.2, r * 0.1, r * 0.16, fill=ink) +
@@ -363,10 +352,9 @@ def star(cx, cy, s, colour, facing, detail):
 
 
 def heart(cx, cy, s, colour, facing, detail):
-    d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        f(cx), f(cy + s * 0.8),
-        f(cx - s * 1.2), f(cy), f(cx - s * 0.6), f(cy - s * 1.0), f(cx), f(cy - s * 0.35),
-        f(cx + s * 0.6), f(cy - s * 1.0), f(cx + s * 1.2), f(cy), f(cx), f(cy + s * 0.8))
+    d = (Path(around=(cx, cy), unit=s).M(0, 0.8)
+         .C(-1.2, 0, -0.6, -1.0, 0, -0.35)
+         .C(0.6, -1.0, 1.2, 0, 0, 0.8).Z())
     return path(d, fill=colour, stroke=line(colour), sw=max(3, s * 0.08))
 
 
@@ -375,39 +363,33 @@ def ladybird(cx, cy, s, colour, facing, detail):
     ink = "#2B2B2B"
     spots = {"4 spots": [(-0.4, -0.1), (0.4, -0.1), (-0.35, 0.4), (0.35, 0.4)],
              "6 spots": [(-0.45, -0.2), (0.45, -0.2), (-0.5, 0.25), (0.5, 0.25), (-0.25, 0.6), (0.25, 0.6)]}[detail]
-    legs = "".join(path("M%s,%s L%s,%s" % (f(cx + side * s * 0.5), f(cy + k * s * 0.3),
-                                           f(cx + side * s * 1.0), f(cy + k * s * 0.4 - s * 0.05)), stroke=ink,
-                        sw=sw) for side in (-1, 1) for k in (-0.6, 0.3, 1.1))
+    legs = "".join(path(Path().M(cx + side * s * 0.5, cy + k * s * 0.3)
+                        .L(cx + side * s * 1.0, cy + k * s * 0.4 - s * 0.05), stroke=ink, sw=sw)
+                   for side in (-1, 1) for k in (-0.6, 0.3, 1.1))
     head = circle(cx, cy - s * 0.6, s * 0.35, fill=ink)
-    antennae = "".join(path("M%s,%s Q%s,%s %s,%s" % (f(cx + side * s * 0.12), f(cy - s * 0.85),
-                                                     f(cx + side * s * 0.2), f(cy - s * 1.05),
-                                                     f(cx + side * s * 0.4), f(cy - s * 1.05)), stroke=ink, sw=sw * 0.8)
+    antennae = "".join(path(Path().M(cx + side * s * 0.12, cy - s * 0.85)
+                            .Q(cx + side * s * 0.2, cy - s * 1.05, cx + side * s * 0.4, cy - s * 1.05),
+                            stroke=ink, sw=sw * 0.8)
                        for side in (-1, 1))
     shell = ellipse(cx, cy + s * 0.15, s * 0.72, s * 0.68, fill=colour, stroke=ink, sw=sw)
-    middle = path("M%s,%s L%s,%s" % (f(cx), f(cy - s * 0.5), f(cx), f(cy + s * 0.83)), stroke=ink, sw=sw)
+    middle = path(Path(around=(cx, cy), unit=s).M(0, -0.5).L(0, 0.83), stroke=ink, sw=sw)
     dots = "".join(circle(cx + dx * s, cy + dy * s, s * 0.13, fill=ink) for dx, dy in spots)
     return legs + antennae + head + shell + middle + dots
 
 
 def cup(cx, cy, s, colour, facing, detail):
     sw = max(3, s * 0.08)
-    body = path("M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % (
-        f(cx - s * 0.7), f(cy - s * 0.6), f(cx + s * 0.7), f(cy - s * 0.6),
-        f(cx + s * 0.68), f(cy + s * 0.7), f(cx + s * 0.3), f(cy + s * 0.75),
-        f(cx - s * 0.3), f(cy + s * 0.75), f(cx - s * 0.68), f(cy + s * 0.7), f(cx - s * 0.7), f(cy - s * 0.6)),
-        fill=colour, stroke=line(colour), sw=sw)
+    body = path(Path(around=(cx, cy), unit=s).M(-0.7, -0.6).L(0.7, -0.6)
+                .Q(0.68, 0.7, 0.3, 0.75).L(-0.3, 0.75)
+                .Q(-0.68, 0.7, -0.7, -0.6).Z(),
+                fill=colour, stroke=line(colour), sw=sw)
     handle = ""
     if detail == "handle":
-        handle = path("M%s,%s C%s,%s %s,%s %s,%s" % (f(cx + s * 0.66), f(cy - s * 0.35), f(cx + s * 1.25),
-                                                     f(cy - s * 0.45), f(cx + s * 1.25), f(cy + s * 0.45),
-                                                     f(cx + s * 0.6), f(cy + s * 0.35)), stroke=line(colour), sw=sw * 3)
-        handle += path("M%s,%s C%s,%s %s,%s %s,%s" % (f(cx + s * 0.66), f(cy - s * 0.35), f(cx + s * 1.25),
-                                                      f(cy - s * 0.45), f(cx + s * 1.25), f(cy + s * 0.45),
-                                                      f(cx + s * 0.6), f(cy + s * 0.35)), stroke=colour, sw=sw * 1.6)
+        loop = Path(around=(cx, cy), unit=s).M(0.66, -0.35).C(1.25, -0.45, 1.25, 0.45, 0.6, 0.35)
+        handle = path(loop, stroke=line(colour), sw=sw * 3) + path(loop, stroke=colour, sw=sw * 1.6)
     saucer = ellipse(cx, cy + s * 0.8, s * 1.0, s * 0.16, fill=pal.lighter(colour, 0.5), stroke=line(colour), sw=sw)
-    steam = "".join(path("M%s,%s q%s,%s 0,%s q%s,%s 0,%s" % (f(cx + k * s * 0.3), f(cy - s * 0.75), f(s * 0.12),
-                                                             f(-s * 0.1), f(-s * 0.2), f(-s * 0.12), f(-s * 0.1),
-                                                             f(-s * 0.2)), stroke="#B0BEC5", sw=sw * 0.8)
+    steam = "".join(path(Path(around=(cx + k * s * 0.3, cy), unit=s).M(0, -0.75)
+                         .q(0.12, -0.1, 0, -0.2).q(-0.12, -0.1, 0, -0.2), stroke="#B0BEC5", sw=sw * 0.8)
                     for k in (-1, 1))
     band = rrect(cx - s * 0.69, cy - s * 0.2, s * 1.38, s * 0.22, 0, fill="#FFFFFF", extra='opacity="0.6"')
     return handle + saucer + body + band + steam
@@ -415,7 +397,7 @@ def cup(cx, cy, s, colour, facing, detail):
 
 def flower(cx, cy, s, colour, facing, detail):
     sw = max(3, s * 0.07)
-    stem = path("M%s,%s L%s,%s" % (f(cx), f(cy), f(cx), f(cy + s * 1.05)), stroke="#43A047", sw=sw * 1.6)
+    stem = path(Path(around=(cx, cy), unit=s).M(0, 0).L(0, 1.05), stroke="#43A047", sw=sw * 1.6)
     petals = "".join(circle(cx + math.cos(math.radians(a)) * s * 0.5, cy - s * 0.15 + math.sin(math.radians(a)) * s * 0.5,
                             s * 0.36, fill=colour, stroke=line(colour), sw=sw) for a in range(-90, 270, 60))
     middle = circle(cx, cy - s * 0.15, s * 0.3, fill=pal.SUN, stroke=line(pal.SUN), sw=sw)
