@@ -3,6 +3,7 @@
 # that are already there are not fetched again; with everything in place it does nothing.
 #   tools/install-deps.sh        everything (building, playing, every test, remaking assets)
 #   tools/install-deps.sh play   only what building and playing the game needs
+#   tools/install-deps.sh web    that and what building the web version needs
 set -euo pipefail
 
 PLAY_PACKAGES=(
@@ -16,6 +17,12 @@ PLAY_PACKAGES=(
   # default-java)
   openjdk-17-jdk-headless default-jdk-headless
 )
+WEB_PACKAGES=(
+  # the browser build (Emscripten)
+  emscripten
+  # SQLite's single-file source for the browser build, made from Debian's source package
+  dpkg-dev tcl
+)
 TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -27,16 +34,18 @@ TEST_PACKAGES=(
   pocketsphinx pocketsphinx-en-us mpg123
   # a real window on a virtual display, for checks without a screen
   xvfb xdotool x11-utils openbox
-  # the browser build (Emscripten) and its test in a real browser
-  emscripten chromium
-  # SQLite's single-file source for the browser build, made from Debian's source package
-  dpkg-dev tcl
+  # the browser test in a real browser
+  chromium
   # the Debian package and the desktop files' checks
   lintian desktop-file-utils appstream
 )
 
 PACKAGES=("${PLAY_PACKAGES[@]}")
-[ "${1:-all}" = "play" ] || PACKAGES+=("${TEST_PACKAGES[@]}")
+case "${1:-all}" in
+  play) ;;
+  web) PACKAGES+=("${WEB_PACKAGES[@]}") ;;
+  *) PACKAGES+=("${WEB_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

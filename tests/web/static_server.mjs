@@ -18,7 +18,8 @@ const TYPES = {
   '.css': 'text/css',
 };
 
-// Starts serving `root`; resolves to {url, close()} once listening on a free port.
+// Starts serving `root`; resolves to {url, setRoot(folder), close()} once listening on a
+// free port. setRoot puts another build on the same address (a new version deployed).
 export function serve(root) {
   const server = createServer(async (req, res) => {
     let path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -44,6 +45,7 @@ export function serve(root) {
       const { port } = server.address();
       resolve({
         url: `http://127.0.0.1:${port}/`,
+        setRoot: (folder) => { root = folder; },
         close: () => new Promise((done) => {
           server.close(() => done());
           server.closeAllConnections();

@@ -1,57 +1,36 @@
 // Plays the browser build in a real (headless) Chromium: the title screen is drawn, the
-// Start button leads to the grade selection, and after the first visit the page starts
-// again from the service worker's copy with the server gone.
+// Start button leads to the grade selection, after the first visit the page starts
+// again from the service worker's copy with the server gone, and Quit hands back to the
+// page the game was opened from.
 //   node --test web.test.mjs        (TAMU_SITE: the built site, default ../../build-web/site)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync, existsSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { serve } from './static_server.mjs';
+import { TIMEOUT, launchBrowser, designToPage as designToPageOf } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
 const shots = resolve(process.env.TAMU_WEB_SHOTS || join(site, '../web-shots'));
-const TIMEOUT = 60_000;
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {}
-  }
-  throw new Error('no Chromium on PATH (apt-get install chromium)');
-}
-
-let server, context, page, profile;
+let server, browser, page;
 const pageErrors = [];
 
 before(async () => {
   assert.ok(existsSync(join(site, 'index.html')), `no built site in ${site} (tools/web/build_web.sh)`);
   mkdirSync(shots, { recursive: true });
   server = await serve(site);
-  profile = mkdtempSync(join(tmpdir(), 'tamu-chromium-'));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: findChromium(),
-    headless: true,
-    viewport: { width: 405, height: 720 },
-    hasTouch: true,
-    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
-  });
-  page = context.pages()[0] || await context.newPage();
+  browser = await launchBrowser();
+  page = browser.page;
   page.on('pageerror', (e) => pageErrors.push(String(e)));
   page.on('console', (m) => { if (m.type() === 'error') pageErrors.push(m.text()); });
 });
 
 after(async () => {
-  await context?.close();
+  await browser?.close();
   await server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
 const sceneClass = () => page.evaluate(() => (window.Module && Module.tamuSceneClass ? Module.tamuSceneClass() : ''));
@@ -76,15 +55,7 @@ async function canvasColours() {
   });
 }
 
-// A design point (origin bottom left, 720 x 1280 letter-boxed) as page coordinates.
-async function designToPage(x, y) {
-  return page.evaluate(([dx, dy]) => {
-    const r = document.getElementById('canvas').getBoundingClientRect();
-    const s = Math.min(r.width / 720, r.height / 1280);
-    const ox = (r.width - 720 * s) / 2, oy = (r.height - 1280 * s) / 2;
-    return { x: r.left + ox + dx * s, y: r.top + oy + (1280 - dy) * s };
-  }, [x, y]);
-}
+const designToPage = (x, y) => designToPageOf(page, x, y);
 
 test('the title screen is drawn on the canvas', async () => {
   await page.goto(server.url);
@@ -179,12 +150,11 @@ test('the page starts again offline from the service worker', async () => {
   assert.ok(await canvasColours() > 50, 'the offline start looks blank');
 });
 
-test('Quit ends the game with a goodbye on the page', async () => {
+test('Quit ends the game and hands back to the page before it', async () => {
   await page.waitForTimeout(1000);  // the title's buttons settle
   const quit = await designToPage(360, 515);
   await page.mouse.click(quit.x, quit.y);
-  await page.waitForFunction(() => /Reload the page/.test(document.getElementById('status').textContent),
-                             null, { timeout: TIMEOUT });
+  await page.waitForURL('about:blank', { timeout: TIMEOUT });
 });
 
 test('no script errors on the page', () => {

@@ -10,6 +10,7 @@
 #include "backend/web/LocalStorageSettings.h"
 #include "backend/web/WebAudioDevice.h"
 #include "backend/web/WebRenderDevice.h"
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "scene/Director.h"
 #include "storage/Settings.h"
@@ -27,6 +28,9 @@ EM_JS(void, tamu_mark_ready, (), {
     window.tamuReady = true;
     if (Module["setStatus"]) Module["setStatus"]("");
 });
+EM_JS(double, tamu_driven_seed, (), { return TamuApp.drivenSeed(); });
+EM_JS(void, tamu_install_app, (), { TamuApp.install(); });
+EM_JS(void, tamu_hand_back, (), { TamuApp.handBack(); });
 EM_JS(void, tamu_install_debug_hooks, (), {
     Module["tamuSceneClass"] = function () { return UTF8ToString(Module["_tamuWebSceneClass"]()); };
 });
@@ -136,6 +140,10 @@ void WebPlatform::installInput() {
 
 void WebPlatform::run(Application& app) {
     app_ = &app;
+    if (double seed = tamu_driven_seed(); seed >= 0) {
+        driven_ = true;  // a test moves time on (tamuWebWait)
+        useVirtualClock(int64_t(seed));
+    }
     setViewProvider(this);
     Settings::instance().attach(std::make_unique<LocalStorageSettings>());
     Audio::instance().setDevice(std::make_unique<WebAudioDevice>());
@@ -152,6 +160,7 @@ void WebPlatform::launch() {
     app_->applicationDidFinishLaunching();
     if (!device_) createView("Tamu");
     installInput();
+    tamu_install_app();
     lastTime_ = emscripten_get_now();
 }
 
@@ -162,10 +171,12 @@ void WebPlatform::tick() {
     }
     Director& director = Director::instance();
     if (director.isEnded()) {
-        // A page cannot close its own tab: say goodbye over the last picture instead.
+        // A page cannot always close its own tab: say goodbye over the last picture and
+        // hand back to the browser (the page before the game, or the app's first entry).
         Settings::instance().flush();
         emscripten_cancel_main_loop();
         tamu_set_status("See you soon! Reload the page to play again.");
+        tamu_hand_back();
         return;
     }
     double now = emscripten_get_now();
@@ -173,6 +184,11 @@ void WebPlatform::tick() {
     lastTime_ = now;
     if (!director.isAnimating()) return;
     tamu_fit_canvas();  // follows window resizes and rotation
+    if (driven_) {  // time moves only when the test says so; the picture follows the canvas
+        director.drawFrame();
+        if (++framesShown_ == 10) tamu_mark_ready();
+        return;
+    }
     director.step(float(std::clamp(dt, 0.0, 0.1)));
     director.drawFrame();
     // A few frames in, the first screen is on the canvas.

@@ -6,8 +6,11 @@
 // Start-up waits for the pictures and fonts of the preloaded files to be decoded (the
 // browser only decodes asynchronously), then launches the application.
 //
-// For browser tests the page gets window.tamuReady (true once the first screen has been
-// drawn) and Module.tamuSceneClass() (the class of the running scene's first child).
+// The page's history gives the game its back key and the quit hands back to the browser
+// (tamu_app.js). For browser tests the page gets window.tamuReady (true once the first
+// screen has been drawn), Module.tamuSceneClass() (the class of the running scene's first
+// child), Module.tamuDump() and, opened with ?driven=SEED, a virtual clock that only
+// Module.tamuWait(seconds) moves on.
 #pragma once
 #include <string>
 
@@ -40,6 +43,7 @@ private:
     Application* app_ = nullptr;
     WebRenderDevice* device_ = nullptr;
     bool launched_ = false;
+    bool driven_ = false;
     bool mouseDown_ = false;
     bool hidden_ = false;
     double lastTime_ = 0;

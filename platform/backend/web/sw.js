@@ -1,13 +1,19 @@
-// Keeps the game's files so that it starts without a network after the first visit.
-// The build writes its version below, so each new build gets a cache of its own and the
-// old one is dropped when the new worker takes over.
+// Keeps the game's files so that it starts without a network after the first visit, and
+// replaces them when a new version is put on the server. The build writes its version
+// below, so a new build is a new worker script: the browser fetches the worker afresh on
+// each start (the page registers it with updateViaCache 'none'), installs the new one
+// next to the old (fetching every file past the HTTP cache), and the new one takes over
+// at once and drops the old copy. The running game keeps what it has loaded; the next
+// start is the new version.
 const VERSION = '@TAMU_VERSION@';
 const CACHE = 'tamu-' + VERSION;
 const FILES = ['./', 'index.html', 'tamu.js', 'tamu.wasm', 'tamu.data', 'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png'];
+               'icon-192.png', 'icon-512.png', 'icon-maskable-192.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -1,0 +1,51 @@
+// What the browser tests share: Debian's Chromium through Playwright with a fresh
+// profile, and design points of the game's letter-boxed 720 x 1280 screen (origin bottom
+// left) as page coordinates.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const TIMEOUT = 60_000;
+
+export function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  throw new Error('no Chromium on PATH (apt-get install chromium)');
+}
+
+// A headless Chromium with a profile of its own (removed by close()), a phone-shaped
+// viewport and touch.
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'tamu-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    viewport: { width: 405, height: 720 },
+    hasTouch: true,
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+  });
+  const page = context.pages()[0] || await context.newPage();
+  return {
+    context, page,
+    close: async () => {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+export async function designToPage(page, x, y) {
+  return page.evaluate(([dx, dy]) => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    const s = Math.min(r.width / 720, r.height / 1280);
+    const ox = (r.width - 720 * s) / 2, oy = (r.height - 1280 * s) / 2;
+    return { x: r.left + ox + dx * s, y: r.top + oy + (1280 - dy) * s };
+  }, [x, y]);
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Gathers the files of a web build into the folder to put on a server: index.html,
+# tamu.js, tamu.wasm, tamu.data, the web app manifest, its icons (plain and maskable) and
+# the service worker with this version written in.
+#   tools/web/make_site.sh BUILD_DIR SITE_DIR [STAMP]
+# STAMP names the build in the page (<meta name="tamu-build">; default: the commit). The
+# version is the content of the files, so a new build replaces the offline copy and an
+# unchanged one keeps it.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=$1 SITE=$2
+STAMP=${3:-$(git -C "$ROOT" rev-parse --short HEAD 2>/dev/null || echo local)}
+WEB=$ROOT/platform/backend/web
+ICONS=$ROOT/assets/icons
+[[ "$STAMP" =~ ^[A-Za-z0-9._-]+$ ]] || { echo "make_site: the stamp may hold letters, digits, . _ - only" >&2; exit 2; }
+
+rm -rf "$SITE"
+mkdir -p "$SITE"
+sed "s/@TAMU_BUILD@/$STAMP/" "$BUILD/src/tamu.html" > "$SITE/index.html"
+cp "$BUILD/src/tamu.js" "$BUILD/src/tamu.wasm" "$BUILD/src/tamu.data" "$WEB/manifest.webmanifest" "$SITE/"
+for size in 192 512; do
+  cp "$ICONS/tamu-$size.png" "$SITE/icon-$size.png"
+  cp "$ICONS/tamu-maskable-$size.png" "$SITE/icon-maskable-$size.png"
+done
+VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png | sha256sum | cut -c1-16)
+sed "s/@TAMU_VERSION@/$VERSION/" "$WEB/sw.js" > "$SITE/sw.js"
+echo "make_site: site in $SITE (version $VERSION, build $STAMP)"
