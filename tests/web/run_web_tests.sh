@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the browser version and plays it in a headless Chromium (tests/web/web.test.mjs):
-# the title screen, Start to the grade selection, and an offline restart from the
-# service worker. Screenshots go to build-web/web-shots/.
+# Builds the browser version and plays it in a headless Chromium: the title screen, Start
+# to the grade selection and an offline restart (web.test.mjs), line breaking
+# (wrap.test.mjs), the page as the phone's app: back key, quit, icons, updates
+# (app.test.mjs), and a whole quiz chapter and a crossword level played from the scene,
+# compared step by step with the native program headless (play.test.mjs). Screenshots
+# go to build-web/web-shots/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
@@ -14,4 +17,11 @@ command -v npm >/dev/null || { echo "run_web_tests: npm is missing (Node.js with
 if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi
-TAMU_SITE="$ROOT/build-web/site" node --test --test-reporter=spec web.test.mjs wrap.test.mjs
+# The play test plays every step again with the native program, headless.
+NATIVE=${TAMU_NATIVE:-$ROOT/build/src/tamu}
+if [ ! -x "$NATIVE" ]; then
+  cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$ROOT/build" --target tamu
+fi
+TAMU_SITE="$ROOT/build-web/site" TAMU_NATIVE="$NATIVE" node --test --test-reporter=spec --test-concurrency=1 \
+  web.test.mjs wrap.test.mjs app.test.mjs play.test.mjs

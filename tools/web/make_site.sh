@@ -5,7 +5,7 @@
 #   tools/web/make_site.sh BUILD_DIR SITE_DIR [STAMP]
 # STAMP names the build in the page (<meta name="tamu-build">; default: the commit). The
 # version is the content of the files, so a new build replaces the offline copy and an
-# unchanged one keeps it.
+# unchanged one keeps it (the worker's own code counts too).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$1 SITE=$2
@@ -22,6 +22,7 @@ for size in 192 512; do
   cp "$ICONS/tamu-$size.png" "$SITE/icon-$size.png"
   cp "$ICONS/tamu-maskable-$size.png" "$SITE/icon-maskable-$size.png"
 done
-VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png | sha256sum | cut -c1-16)
+VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png "$WEB/sw.js" |
+          sha256sum | cut -c1-16)
 sed "s/@TAMU_VERSION@/$VERSION/" "$WEB/sw.js" > "$SITE/sw.js"
 echo "make_site: site in $SITE (version $VERSION, build $STAMP)"

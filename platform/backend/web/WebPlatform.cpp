@@ -26,6 +26,7 @@ EM_JS(void, tamu_set_status, (const char* text), {
 });
 EM_JS(void, tamu_mark_ready, (), {
     window.tamuReady = true;
+    window.dispatchEvent(new Event('tamuready'));
     if (Module["setStatus"]) Module["setStatus"]("");
 });
 EM_JS(double, tamu_driven_seed, (), { return TamuApp.drivenSeed(); });

@@ -23,13 +23,18 @@ self.addEventListener('activate', (event) => {
 });
 
 // Cache first: the files of one version never change. Anything else of this site is
-// fetched and kept for next time.
+// fetched and kept for next time. A worker whose version has been replaced still serves
+// its open pages until they go; it must not bring its dropped cache back, so it only
+// reads and adds to a cache that is still there.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request).then((response) => {
-      if (response.ok) cache.put(request, response.clone());
+  event.respondWith(caches.match(request, { cacheName: CACHE, ignoreSearch: true }).then((hit) => hit ||
+    fetch(request).then((response) => {
+      if (response.ok) {
+        const copy = response.clone();
+        caches.has(CACHE).then((kept) => kept && caches.open(CACHE).then((cache) => cache.put(request, copy)));
+      }
       return response;
-    }))));
+    })));
 });

@@ -1,0 +1,123 @@
+// The web version as the phone's app, in a real Chromium: the system back gesture and the
+// browser's back button are the game's back key, Quit hands back to the browser, the
+// manifest has maskable icons, and a new build on the server replaces the offline copy.
+//   node --test app.test.mjs     (TAMU_SITE: the built site, default ../../build-web/site)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, rmSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from './static_server.mjs';
+import { TIMEOUT, launchBrowser, designToPage } from './browser.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
+const secondSite = join(dirname(site), 'site-second-build');
+
+let server, browser;
+
+before(async () => {
+  assert.ok(existsSync(join(site, 'index.html')), `no built site in ${site} (tools/web/build_web.sh)`);
+  server = await serve(site);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  rmSync(secondSite, { recursive: true, force: true });
+});
+
+async function openGame(page, url = server.url) {
+  if (page.url() !== url) await page.goto(url);
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+}
+
+const sceneClass = (page) => page.evaluate(() => Module.tamuSceneClass());
+const waitForScene = (page, name) =>
+  page.waitForFunction((n) => Module.tamuSceneClass() === n, name, { timeout: TIMEOUT });
+
+async function tap(page, x, y) {
+  const at = await designToPage(page, x, y);
+  await page.mouse.click(at.x, at.y);
+}
+
+test('the browser\'s back is the game\'s back key, again and again, and the page stays', async () => {
+  browser = await launchBrowser();
+  const page = browser.page;
+  await openGame(page);
+  for (let round = 0; round < 2; round++) {
+    await page.waitForTimeout(1000);  // the title's buttons settle
+    await tap(page, 360, 630);
+    await waitForScene(page, 'SelectPassLayer');
+    await page.waitForTimeout(700);
+    await page.evaluate(() => history.back());  // what the system back gesture does
+    await waitForScene(page, 'StartLayer');
+    assert.equal(page.url(), server.url);
+    assert.deepEqual(await page.evaluate(() => history.state), { tamu: 'game' }, 'the game\'s entry is back');
+  }
+  await browser.close();
+  browser = null;
+});
+
+test('Quit in a window of its own closes it', async () => {
+  // A window with the game as its first page, as an installed app's is: nothing to go
+  // back to, so the page leaves the game's entry and closes its window.
+  browser = await launchBrowser();
+  const opener = browser.page;
+  await opener.goto(`${server.url}manifest.webmanifest`);
+  const [page] = await Promise.all([browser.context.waitForEvent('page'),
+                                    opener.evaluate((url) => { window.open(url, '_blank', 'popup'); }, server.url)]);
+  await openGame(page, page.url());
+  assert.equal(await page.evaluate(() => history.length), 2, 'the page and the game\'s entry');
+  await page.waitForTimeout(1000);  // the title's buttons settle
+  const closed = page.waitForEvent('close', { timeout: TIMEOUT });
+  await tap(page, 360, 515);  // Quit
+  await closed;
+  await browser.close();
+  browser = null;
+});
+
+test('the manifest offers plain and maskable icons of both sizes', async () => {
+  const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+  const icons = manifest.icons.map((i) => `${i.purpose} ${i.sizes}`).sort();
+  assert.deepEqual(icons, ['any 192x192', 'any 512x512', 'maskable 192x192', 'maskable 512x512']);
+  for (const icon of manifest.icons) {
+    const png = readFileSync(join(site, icon.src));
+    const [w, h] = [png.readUInt32BE(16), png.readUInt32BE(20)];  // the PNG header's size
+    assert.equal(`${w}x${h}`, icon.sizes, icon.src);
+  }
+});
+
+test('a new build on the server replaces the offline copy by itself', { timeout: 120_000 }, async () => {
+  // The second build: the same program under another build name, so another version.
+  execFileSync(join(here, '../../tools/web/make_site.sh'), [dirname(site), secondSite, 'second-build']);
+  const versionOf = (folder) => /const VERSION = '([0-9a-f]+)'/.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1];
+  const [first, second] = [versionOf(site), versionOf(secondSite)];
+  assert.notEqual(first, second);
+
+  browser = await launchBrowser();
+  const page = browser.page;
+  const build = () => page.evaluate(() => document.querySelector('meta[name="tamu-build"]').content);
+  const cachesNow = () => page.evaluate(() => caches.keys());
+  await openGame(page);
+  await page.waitForFunction(() => window.tamuOfflineReady === true, null, { timeout: TIMEOUT });
+  const firstBuild = await build();
+  assert.deepEqual(await cachesNow(), [`tamu-${first}`]);
+
+  server.setRoot(secondSite);  // deployed
+  await page.reload();         // the old copy starts; the browser finds the new worker
+  for (const start = Date.now(); (await cachesNow()).join() !== `tamu-${second}`;) {
+    assert.ok(Date.now() - start < TIMEOUT, `the caches stay ${await cachesNow()}`);
+    await page.waitForTimeout(200);
+  }
+  await page.reload();
+  await openGame(page, page.url());
+  assert.equal(await build(), 'second-build', `still ${firstBuild}`);
+
+  await server.close();        // and the new copy is the offline one
+  await page.reload();
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  assert.equal(await build(), 'second-build');
+  assert.equal(await sceneClass(page), 'StartLayer');
+});
