@@ -1,7 +1,7 @@
 // The soak as a program.
 //   tamu_soak                                   a short run (ctest runs one: soak_short)
 //   tamu_soak --hours 24 --seed 7               a day of virtual time, sessions one after another
-//                                               (about a minute per 17 virtual hours here)
+//                                               (some minutes of real time)
 //   tamu_soak --sessions 50 --actions 2000 --verbose
 //   tamu_soak --work-dir DIR                    keeps each session's script and data folder
 // Exit status 0 when every invariant held, 1 with the seed and the replay script when not.
