@@ -103,10 +103,15 @@ bool SpriteFrameCache::addSheet(const std::string& plistName) {
     } else {
         textureName = Assets::sibling(plistName, textureName);
     }
-    // The picture's size from its header: a frame outside it would sample nothing (or
-    // garbage) and the sprite would vanish without a word. Unknown size: nothing to check.
-    int pictureWidth = 0, pictureHeight = 0;
-    if (Assets::exists(textureName)) readImageSize(Assets::fullPath(textureName), pictureWidth, pictureHeight);
+    // Each page's size from its picture's header: a frame outside its page would sample
+    // nothing (or garbage) and the sprite would vanish without a word. Unknown size (a
+    // missing picture, reported when drawn): nothing to check.
+    std::map<std::string, std::pair<int, int>> pageSizes;
+    auto pageSize = [&](const std::string& picture) {
+        auto [it, added] = pageSizes.try_emplace(picture, 0, 0);
+        if (added && Assets::exists(picture)) readImageSize(Assets::fullPath(picture), it->second.first, it->second.second);
+        return it->second;
+    };
     for (auto& entry : frames->asDict()) {
         const std::string& name = entry.first;
         const PlistValue& f = entry.second;  // a plain reference: lambdas below use it
@@ -122,8 +127,9 @@ bool SpriteFrameCache::addSheet(const std::string& plistName) {
             float ow = num("originalWidth"), oh = num("originalHeight");
             frame.originalSize = Size(ow > 0 ? ow : frame.rect.size.width, oh > 0 ? oh : frame.rect.size.height);
         }
+        auto [pictureWidth, pictureHeight] = pageSize(frame.texture);
         if (pictureWidth > 0 && !liesInside(frame, pictureWidth, pictureHeight)) {
-            logError("sheet \"" + plistName + "\": frame \"" + name + "\" lies outside its picture \"" + textureName +
+            logError("sheet \"" + plistName + "\": frame \"" + name + "\" lies outside its picture \"" + frame.texture +
                      "\" (" + std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight) +
                      "); it is left out and drawn as a placeholder");
             frames_.erase(name);  // an older sheet's frame of the same name would be just as wrong here

@@ -22,11 +22,13 @@ namespace {
 
 class DamagedAssets : public test::GameFixture {
 protected:
-    // The test's own asset folder, with the 250 x 42 digit picture of the level map.
+    // The test's own asset folder, with the 250 x 42 digit picture of the level map and a
+    // 600 x 420 picture as a second sheet page.
     void SetUp() override {
         GameFixture::SetUp();
         allowMissingAssets();
         std::filesystem::copy_file(std::string(TAMU_SOURCE_ASSETS) + "/level/prim30.png", assets_.file("prim30.png"));
+        std::filesystem::copy_file(std::string(TAMU_SOURCE_ASSETS) + "/goodmarkDlg.png", assets_.file("page2.png"));
         eng::Assets::setRoot(assets_.path().string());
         startEngineOnly();
     }
@@ -45,10 +47,10 @@ protected:
     test::TempDir assets_;
 };
 
-std::string frameEntry(const char* name, const char* rect, bool rotated) {
+std::string frameEntry(const char* name, const char* rect, bool rotated, const char* page = nullptr) {
     return std::string("<key>") + name + "</key><dict><key>frame</key><string>" + rect +
            "</string><key>offset</key><string>{0,0}</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") +
-           "</dict>";
+           (page ? std::string("<key>textureFileName</key><string>") + page + "</string>" : std::string()) + "</dict>";
 }
 
 }  // namespace
@@ -60,6 +62,9 @@ TEST_F(DamagedAssets, ASheetFrameOutsideItsPictureIsLoggedAndDrawnAsThePlacehold
                       frameEntry("offside.png", "{{240,30},{40,40}}", false) +
                       frameEntry("turned.png", "{{0,0},{30,60}}", true) +  // stored 60 x 30: inside
                       frameEntry("empty.png", "{{0,0},{0,0}}", false) +
+                      // On a second page of 600 x 420: measured against that page, not the first.
+                      frameEntry("second.png", "{{300,200},{100,100}}", false, "page2.png") +
+                      frameEntry("offsecond.png", "{{10,10},{20,500}}", false, "page2.png") +
                       "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
                       "<key>textureFileName</key><string>prim30.png</string></dict></dict></plist>");
     test::LogCapture log;
@@ -68,6 +73,8 @@ TEST_F(DamagedAssets, ASheetFrameOutsideItsPictureIsLoggedAndDrawnAsThePlacehold
     EXPECT_TRUE(log.said(eng::LogLevel::Error, {"empty.png", "outside"}));
     EXPECT_FALSE(log.said(eng::LogLevel::Error, {"good.png"}));
     EXPECT_FALSE(log.said(eng::LogLevel::Error, {"turned.png"}));
+    EXPECT_FALSE(log.said(eng::LogLevel::Error, {"\"second.png"}));
+    EXPECT_TRUE(log.said(eng::LogLevel::Error, {"offsecond.png", "page2.png", "600 x 420"}));
 
     auto layer = eng::Layer::create();
     auto good = eng::Sprite::createWithFrame("good.png");
