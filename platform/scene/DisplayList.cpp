@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace eng {
 
 namespace {
-// Past this many separate areas one rectangle around them all is cheaper to redraw.
-constexpr size_t kMaxAreas = 24;
+// Past this many separate areas the closest ones are joined (every area costs a pass over
+// the commands and a copy to the screen of its own).
+constexpr size_t kMaxAreas = 48;
 
 bool isEmpty(const Rect& r) { return r.size.width <= 0 || r.size.height <= 0; }
 
@@ -37,10 +40,17 @@ void merge(std::vector<Rect>& rects) {
                     break;
                 }
     }
-    if (rects.size() > kMaxAreas) {
-        Rect all = rects.front();
-        for (auto& r : rects) all = unite(all, r);
-        rects.assign(1, all);
+    while (rects.size() > kMaxAreas) {
+        // Join the pair whose joint rectangle adds the least area.
+        size_t bi = 0, bj = 1;
+        float best = -1;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                float extra = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+            }
+        rects[bi] = unite(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + long(bj));
     }
 }
 }  // namespace
@@ -102,18 +112,59 @@ void DisplayList::replay(RenderDevice& device, const Rect* area) const {
     if (clipSet) device.setClip(nullptr);
 }
 
+namespace {
+uint64_t hashOf(const DrawCommand& c) {
+    // FNV-1a over the fields sameAs compares.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t n) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    mix(&c.texture, sizeof c.texture);
+    mix(&c.color, sizeof c.color);
+    mix(&c.quad, sizeof c.quad);
+    if (c.texture) mix(&c.uv, sizeof c.uv);
+    if (c.clipped) mix(&c.clip, sizeof c.clip);
+    return h;
+}
+}  // namespace
+
 std::vector<Rect> changedAreas(const DisplayList& before, const DisplayList& after) {
     const auto& a = before.commands();
     const auto& b = after.commands();
-    size_t prefix = 0;
-    while (prefix < a.size() && prefix < b.size() && a[prefix].sameAs(b[prefix])) ++prefix;
-    size_t suffix = 0;
-    while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
-           a[a.size() - 1 - suffix].sameAs(b[b.size() - 1 - suffix]))
-        ++suffix;
+    // Each new command is matched with the first unused equal command of the old frame.
+    // Unmatched commands changed (old ones vanished, new ones appeared); a matched one
+    // that now draws before an old command it used to follow changed its stacking.
+    std::unordered_map<uint64_t, std::vector<size_t>> unused;  // old indices by hash, last first
+    unused.reserve(a.size());
+    for (size_t i = a.size(); i-- > 0;) unused[hashOf(a[i])].push_back(i);
+    std::vector<bool> matched(a.size(), false);
     std::vector<Rect> rects;
-    for (size_t i = prefix; i < a.size() - suffix; ++i) rects.push_back(a[i].bounds);
-    for (size_t i = prefix; i < b.size() - suffix; ++i) rects.push_back(b[i].bounds);
+    size_t highest = 0;
+    bool any = false;
+    for (const DrawCommand& c : b) {
+        auto it = unused.find(hashOf(c));
+        size_t old = SIZE_MAX;
+        if (it != unused.end()) {
+            auto& list = it->second;
+            for (size_t k = list.size(); k-- > 0;)
+                if (a[list[k]].sameAs(c)) {
+                    old = list[k];
+                    list.erase(list.begin() + long(k));
+                    break;
+                }
+        }
+        if (old == SIZE_MAX) {
+            rects.push_back(c.bounds);
+            continue;
+        }
+        matched[old] = true;
+        if (any && old < highest) rects.push_back(c.bounds);
+        highest = std::max(highest, old);
+        any = true;
+    }
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!matched[i]) rects.push_back(a[i].bounds);
     merge(rects);
     return rects;
 }

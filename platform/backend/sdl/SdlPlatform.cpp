@@ -127,9 +127,12 @@ static std::string screenName() {
     return scene->children().empty() ? scene->className() : scene->children().front()->className();
 }
 
-void SdlPlatform::logFrame(double seconds) {
+void SdlPlatform::logFrame(double seconds, bool drawn) {
     if (!frameLog_) return;
-    std::fprintf(frameLog_, "%s\t%.3f\n", screenName().c_str(), seconds * 1000);
+    double pixels = 0;
+    if (drawn)
+        for (const Rect& r : Director::instance().lastChangedAreas()) pixels += double(r.size.width) * r.size.height;
+    std::fprintf(frameLog_, "%s\t%.3f\t%.0f\n", screenName().c_str(), seconds * 1000, pixels);
 }
 
 int SdlPlatform::runScript(Application& app) {
@@ -143,8 +146,8 @@ int SdlPlatform::runScript(Application& app) {
         driver.setStepFunction([this](float dt) {
             const Uint64 start = SDL_GetPerformanceCounter();
             Director::instance().step(dt);
-            Director::instance().drawChangedFrame();
-            logFrame(double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()));
+            bool drawn = Director::instance().drawChangedFrame();
+            logFrame(double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency()), drawn);
         });
     }
     int failures = 0;
@@ -261,9 +264,9 @@ int SdlPlatform::runWindowed(Application& app) {
         // A long sleep is real time the scheduled callbacks must see; only a stall while
         // animating is cut short, so a slow frame never makes things jump.
         director.step(float(std::clamp(dt, 0.0, std::max(0.1, std::min(idle, 1e6) + 0.1))));
-        director.drawChangedFrame();
+        bool drawn = director.drawChangedFrame();
         double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
-        logFrame(spent);
+        logFrame(spent, drawn);
         if (director.timeToNextChange() > 0) continue;
         double wait = director.frameInterval() - spent;
         if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));

@@ -21,7 +21,7 @@ struct SdlOptions {
     long long seed = -1;     // headless: the virtual clock's start (and so the game's seed)
     int windowWidth = 540, windowHeight = 960;
     RendererChoice renderer = RendererChoice::Auto;
-    // A line per drawn frame ("screen<TAB>milliseconds of step and drawing"); headless
+    // A line per frame ("screen<TAB>milliseconds of step and drawing<TAB>pixels redrawn"); headless
     // runs then draw every frame too, so the log shows what a window would cost.
     std::string frameLogPath;
     // The desktop's name for the program (its menu entry's id), so that a Wayland desktop
@@ -49,7 +49,7 @@ private:
     int runWindowed(Application& app);
     int runScript(Application& app);
     void setUpSettings();
-    void logFrame(double seconds);
+    void logFrame(double seconds, bool drawn);
 
     SdlOptions options_;
     std::string settingsPath_;
