@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens the game in a real window on a virtual display: the window is titled "Tamu" and
 # carries the game's icon, the title screen is drawn in it, F11 switches to the full
-# screen and back, and a window resized and moved opens the same way on the next start.
+# screen (the portrait screen letter-boxed in it) and back, and a window resized and
+# moved opens the same way on the next start.
 # Usage: window_check.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
@@ -65,7 +66,15 @@ wait_geometry 540 960
 
 xdotool windowfocus --sync "$window" key F11
 wait_geometry 1280 1024
-import -window root "$out/full.png"
+# The portrait screen letter-boxed in the wide one: dark bars at the sides (waited for,
+# bounded: the first frame at the new size follows the resize).
+for i in $(seq 1 25); do
+  import -window root "$out/full.png"
+  bar=$(convert "$out/full.png" -crop 150x1024+0+0 -colorspace Gray -format '%[fx:mean]' info:)
+  awk -v m="$bar" 'BEGIN { exit !(m < 0.05) }' && break
+  sleep 0.2
+done
+awk -v m="$bar" 'BEGIN { exit !(m < 0.05) }' || fail "no letter-box bar at the full screen's left (mean $bar)"
 m=$(convert "$out/full.png" -colorspace Gray -format '%[fx:mean]' info:)
 awk -v m="$m" 'BEGIN { exit !(m > 0.2) }' || fail "the full screen looks empty (mean $m)"
 xdotool windowfocus --sync "$window" key F11
