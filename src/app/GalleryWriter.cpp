@@ -2,15 +2,27 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
+#include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
 #include "quiz/GameLayer.h"
 #include "scene/Director.h"
+#include "speech/SpeechRules.h"
 
 namespace {
 constexpr long kGallerySeed = 20240601;  // every shot starts from the same draws
 constexpr double kSettleSeconds = 0.5;   // the question has slid in after 0.2 s
+
+void writeSpeechLine(std::ostream& out, const std::string& name, const Utterance& said) {
+    const SpeechRules& rules = g_speechRules();
+    out << name << "\t";
+    for (const std::string& w : rules.words(said)) out << w << " ";
+    out << "\t";
+    for (const std::string& clip : rules.clips(said)) out << clip << " ";
+    out << "\n";
+}
 
 void advance(double seconds) {
     for (long i = 0; i < std::lround(seconds * 60); ++i) eng::Director::instance().step(1.0f / 60);
@@ -27,6 +39,8 @@ int g_writeGallery(AppDelegate& app, const ShotFunction& shot, const std::string
     app.applicationDidFinishLaunching();
     advance(1.0 / 60);
 
+    // What each question says, beside its picture: name, the words, the clips.
+    std::ofstream speech(directory + "/speech.tsv");
     int written = 0, failed = 0;
     for (const std::string& className : registeredQuestionClasses()) {
         int grade = g_firstGradeOf(className);
@@ -42,7 +56,9 @@ int g_writeGallery(AppDelegate& app, const ShotFunction& shot, const std::string
             srand48(kGallerySeed);
             if (!screen->previewQuestion(className, argument)) continue;
             advance(kSettleSeconds);
-            std::string path = directory + "/" + className + "_" + std::to_string(argument) + ".png";
+            std::string name = className + "_" + std::to_string(argument);
+            std::string path = directory + "/" + name + ".png";
+            writeSpeechLine(speech, name, screen->chapter->questions.front()->spoken());
             if (shot(path)) {
                 ++written;
                 std::cout << path << "\n";

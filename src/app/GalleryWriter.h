@@ -1,5 +1,6 @@
 // `tamu --gallery DIR`: one screenshot per question class and variant, with a fixed seed,
-// so that every kind of question can be looked at on one page of files.
+// so that every kind of question can be looked at on one page of files; speech.tsv beside
+// them lists what each question says (name, words, clip files; tab separated).
 #pragma once
 #include <functional>
 #include <string>

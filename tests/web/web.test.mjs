@@ -1,7 +1,7 @@
 // Plays the browser build in a real (headless) Chromium: the title screen is drawn, the
-// Start button leads to the grade selection, after the first visit the page starts
-// again from the service worker's copy with the server gone, and Quit hands back to the
-// page the game was opened from.
+// Start button leads to the grade selection, a chapter is spoken, after the first visit
+// the page starts again from the service worker's copy with the server gone, and Quit
+// hands back to the page the game was opened from.
 //   node --test web.test.mjs        (TAMU_SITE: the built site, default ../../build-web/site)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -94,6 +94,42 @@ test('Start leads to the grade selection', async () => {
     failed: Object.keys(TamuWeb.audio.failed),
   }));
   assert.deepEqual(audio, { state: 'running', music: '/assets/bg.mp3', failed: [] });
+});
+
+test('a chapter speaks in the browser: its title, the countdown and the first question, with the music ducked', async () => {
+  const grade1 = await designToPage(530, 950);
+  await page.mouse.click(grade1.x, grade1.y);
+  await waitForScene('ListLayer');
+  await page.waitForTimeout(800);  // the fade-in
+  const chapter1 = await designToPage(200, 1070);
+  await page.mouse.click(chapter1.x, chapter1.y);
+  await waitForScene('GameLayer');
+  // Speech is scheduled on the audio clock while the music's gain is down.
+  const speaking = () => page.evaluate(() => {
+    const A = TamuWeb.audio;
+    return !!(A.speech && A.speech.sources.length > 0 && A.speech.end > A.context.currentTime &&
+              A.bus && A.bus.gain.value < 0.5);
+  });
+  await page.waitForFunction(() => {
+    const A = TamuWeb.audio;
+    return A.speech && A.speech.end > A.context.currentTime && A.bus && A.bus.gain.value < 0.5;
+  }, null, { timeout: TIMEOUT });
+  assert.ok(await speaking(), 'the chapter title is said with the music ducked');
+  // The countdown, then the first question comes up and is said.
+  await page.waitForFunction(() => TamuWeb.audio.said.some((clips) => clips.some((c) => /question_title_count/.test(c))),
+                             null, { timeout: TIMEOUT });
+  const said = await page.evaluate(() => TamuWeb.audio.said.map((clips) => clips.map((c) => c.replace(/^.*\//, ''))));
+  assert.deepEqual(said.slice(0, 4), [['question_title_1_1.mp3'], ['one.mp3'], ['two.mp3'], ['three.mp3']]);
+  await page.screenshot({ path: join(shots, 'first-question.png') });
+  assert.deepEqual(await page.evaluate(() => Object.keys(TamuWeb.audio.failed)), []);
+  // When it has been said, the music comes back up.
+  await page.waitForFunction(() => TamuWeb.audio.bus.gain.value > 0.9, null, { timeout: TIMEOUT });
+  await page.keyboard.press('Escape');
+  await waitForScene('ListLayer');
+  await page.waitForTimeout(600);
+  await page.keyboard.press('Escape');
+  await waitForScene('SelectPassLayer');
+  await page.waitForTimeout(600);
 });
 
 test('the back key returns to the title and a finger taps Start again', async () => {

@@ -464,9 +464,12 @@ var TamuWeb = {
     // (after) once it has ended; the music is ducked until the last clip ends.
     speech: null,   // {sources, end}: what is scheduled and when it ends (audio clock)
     speechToken: 0,
+    said: [],       // the clips of the last few requests, newest last (for tests and debugging)
     speak: function (paths, after) {
       var A = TamuWeb.audio;
       if (!A.ctx()) return;
+      A.said.push(paths);
+      if (A.said.length > 20) A.said.shift();
       if (!after) A.stopSpeech();
       var token = A.speechToken;
       Promise.all(paths.map(function (p) {
