@@ -109,6 +109,17 @@ class Svg:
         return "url(#%s)" % self._cache[key]
 
     # -- the raised-thing convention -------------------------------------------
+    def rim_everything(self, colour, width):
+        """Puts a light rim of `width` around the silhouette of all drawn so far: counted
+        objects keep 3:1 contrast on the dark board whatever their own colour."""
+        fid = self.uid("rim")
+        self.defs('<filter id="%s" x="-20%%" y="-20%%" width="140%%" height="140%%">'
+                  '<feMorphology in="SourceAlpha" operator="dilate" radius="%s" result="grown"/>'
+                  '<feFlood flood-color="%s"/><feComposite in2="grown" operator="in" result="rim"/>'
+                  '<feMerge><feMergeNode in="rim"/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
+                  % (fid, f(width), colour))
+        self._body = ['<g filter="url(#%s)">%s</g>' % (fid, "\n".join(self._body))]
+
     def shadow(self, shape, dy=SHADOW_DY, blur=4, opacity=0.28):
         """A soft dark copy of shape (an SVG element string without fill) below it."""
         self.add('<g transform="translate(0,%s)" opacity="%s" filter="%s">%s</g>' % (

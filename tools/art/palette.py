@@ -18,6 +18,7 @@ PAPER = "#FFF8E8"
 PAPER_EDGE = "#E9D9B5"
 CHALKBOARD = "#2F5D50"     # question panel: white and yellow text read on it
 CHALK_FRAME = "#B9783F"
+COUNTED_RIM, COUNTED_RIM_WIDTH = "#FFF4D6", 3  # light rim of counted objects on the board
 
 # Bright, warm accents
 SUN = "#FFD23F"

@@ -173,10 +173,12 @@ FRUITS = [apple, banana, cherries, grapes, orange, pear, strawberry, watermelon,
 
 
 def fruits():
+    """Each fruit fills its 56 x 56 picture (the counting grid steps by 60) inside a light
+    rim, so that dark fruits (grapes, cherries) stand out on the board as well as light ones."""
     for i, draw_fruit in enumerate(FRUITS):
         s = Svg(56, 56)
-        s.add(ellipse(28, 52, 18, 3.5, fill="#000000", extra='opacity="0.22"'))
-        s.add(draw_fruit(28, 28, 23))
+        s.add(draw_fruit(28, 28, 24))
+        s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
         write(s, "f%d.png" % i, [G1, G2])
 
 
@@ -190,10 +192,12 @@ def boxes():
     for i, colour in enumerate(BOX_COLOURS):
         s = Svg(56, 56)
         pal.require_contrast("#000000", colour, 7, what="number on a box")
-        s.add(rrect(3, 8, 50, 45, 8, fill=colour, stroke=line(colour, 0.45), sw=3))
+        # 4 units in from the picture's edges, where the light rim goes
+        s.add(rrect(6, 11, 44, 41, 8, fill=colour, stroke=line(colour, 0.45), sw=3))
         lid = pal.darker(colour, 0.12)
-        s.add(rrect(1, 3, 54, 12, 5, fill=lid, stroke=line(colour, 0.45), sw=3))
-        s.add(rrect(24, 3, 8, 12, 2, fill=line(colour, 0.3)))
+        s.add(rrect(4.5, 6, 47, 11, 5, fill=lid, stroke=line(colour, 0.45), sw=3))
+        s.add(rrect(24, 6, 8, 11, 2, fill=line(colour, 0.3)))
+        s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
         sheets = [G1, G2] if i in (1, 2) else [G1]
         write(s, "box%d.png" % i, sheets)
 
@@ -209,6 +213,7 @@ def sweet():
     s.add(circle(35, 35, 22, fill=body, stroke=line(body), sw=3.5))
     for dy in (-6, 7):
         s.add(path(Path().M(20, 35 + dy).Q(35, 20 + dy, 50, 35 + dy), stroke="#FFFFFF", sw=4.5, extra='opacity="0.85"'))
+    s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
     write(s, "t3.png", [G2])
 
 

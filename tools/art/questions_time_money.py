@@ -138,7 +138,7 @@ def chocolate(s):
 
 def candy_cane(s):
     red = "#E53935"
-    cane = "M46,66 L46,24 A14,14 0 0 0 18,24 L18,30"
+    cane = "M46,62 L46,29 A14,14 0 0 0 18,29 L18,35"  # clear of the edges for the rim
     s.add(path(cane, stroke=line(red, 0.45), sw=15))
     s.add(path(cane, stroke="#FFFFFF", sw=10))
     # the stripes: a dashed stroke with square ends over the white one
@@ -209,6 +209,7 @@ def items():
     for index, drawing in ITEMS.items():
         s = Svg(70, 70)
         drawing(s)
+        s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
         write(s, "t%d.png" % index, [G2])
 
 
