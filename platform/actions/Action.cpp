@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Check.h"
 #include "scene/Node.h"
 #include "scene/Sprite.h"
 
@@ -256,17 +257,38 @@ Ptr<Action> scaleTo(float d, float s) { return make<ScaleAction>(d, s, false); }
 Ptr<Action> fadeTo(float d, uint8_t o) { return make<FadeToAction>(d, o); }
 Ptr<Action> fadeOut(float d) { return make<FadeToAction>(d, 0); }
 Ptr<Action> delayTime(float d) { return make<DelayAction>(d); }
-Ptr<Action> sequence(std::vector<Ptr<Action>> a) { return make<SequenceAction>(std::move(a)); }
-Ptr<Action> spawn(std::vector<Ptr<Action>> a) { return make<SpawnAction>(std::move(a)); }
+namespace {
+bool allPresent(const std::vector<Ptr<Action>>& actions) {
+    return std::all_of(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return a != nullptr; });
+}
+}  // namespace
+
+Ptr<Action> sequence(std::vector<Ptr<Action>> a) {
+    ENG_CHECK_OR(allPresent(a), "a sequence was given no action among its steps", nullptr);
+    return make<SequenceAction>(std::move(a));
+}
+Ptr<Action> spawn(std::vector<Ptr<Action>> a) {
+    ENG_CHECK_OR(allPresent(a), "a spawn was given no action among its parts", nullptr);
+    return make<SpawnAction>(std::move(a));
+}
 Ptr<Action> callFunc(std::function<void()> fn) {
     return make<InstantAction>([fn = std::move(fn)](Node*) { if (fn) fn(); });
 }
 Ptr<Action> removeSelf() {
     return make<InstantAction>([](Node* t) { if (t) t->removeFromParent(); });
 }
-Ptr<Action> repeat(Ptr<Action> a, int times) { return make<RepeatAction>(std::move(a), times < 1 ? 1 : times); }
-Ptr<Action> repeatForever(Ptr<Action> a) { return make<RepeatAction>(std::move(a), 0); }
-Ptr<Action> ease(Ptr<Action> a, Easing e) { return make<EaseAction>(std::move(a), e); }
+Ptr<Action> repeat(Ptr<Action> a, int times) {
+    ENG_CHECK_OR(a, "repeat was given no action", nullptr);
+    return make<RepeatAction>(std::move(a), times < 1 ? 1 : times);
+}
+Ptr<Action> repeatForever(Ptr<Action> a) {
+    ENG_CHECK_OR(a, "repeatForever was given no action", nullptr);
+    return make<RepeatAction>(std::move(a), 0);
+}
+Ptr<Action> ease(Ptr<Action> a, Easing e) {
+    ENG_CHECK_OR(a, "ease was given no action", nullptr);
+    return make<EaseAction>(std::move(a), e);
+}
 Ptr<Action> animateFrames(std::vector<std::string> f, float d) { return make<AnimateAction>(std::move(f), std::vector<Rect>{}, d); }
 Ptr<Action> animateRegions(std::vector<Rect> r, float d) { return make<AnimateAction>(std::vector<std::string>{}, std::move(r), d); }
 

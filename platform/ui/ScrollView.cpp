@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Check.h"
 #include "base/Log.h"
 #include "scene/DrawContext.h"
 
@@ -35,6 +36,7 @@ void ScrollView::setViewSize(Size s) {
 }
 
 void ScrollView::setContainer(Node* c) {
+    ENG_CHECK(c, "setContainer was given no node");
     if (container_) removeChild(container_);
     container_ = Ptr<Node>(c);
     c->setIgnoreAnchorForPosition(true);

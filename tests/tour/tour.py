@@ -6,7 +6,8 @@ to level 2, and back out to the title. Every step writes a shot and the scene `d
 
     tests/tour/tour.py BUILD/src/tamu OUT_DIR
 
-Run it on two builds and compare: `diff -r OUT_A OUT_B` (shots are byte-identical PNGs).
+Run it on two builds and compare: `diff -r OUT_A OUT_B` (shots are byte-identical PNGs);
+tests/tour/compare_tour.sh COMMIT does that against a build of another commit.
 """
 import json
 import os

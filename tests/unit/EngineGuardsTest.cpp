@@ -6,11 +6,13 @@
 #include <cmath>
 #include <functional>
 
+#include "actions/Action.h"
 #include "app/EngineReset.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "support/LogCapture.h"
 #include "support/MisuseStops.h"
+#include "ui/ScrollView.h"
 
 namespace {
 
@@ -90,6 +92,29 @@ TEST_F(EngineGuards, TheDirectorRefusesNoSceneAndABadTime) {
         EXPECT_TRUE(log.said(LogLevel::Error, {"misuse in"}));
         EXPECT_EQ(d.runningScene(), scene.get()) << "the scene stays";
         EXPECT_TRUE(std::isfinite(d.elapsedTime()));
+    }
+}
+
+TEST_F(EngineGuards, ActionsAndScrollViewsRefuseAMissingPart) {
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"a sequence step", [] { return sequence({delayTime(1), nullptr}) == nullptr; }},
+        {"a spawn part", [] { return spawn({nullptr}) == nullptr; }},
+        {"repeat", [] { return repeat(nullptr, 2) == nullptr; }},
+        {"repeatForever", [] { return repeatForever(nullptr) == nullptr; }},
+        {"ease", [] { return easeExponentialOut(nullptr) == nullptr; }},
+        {"a scroll view's container", [] {
+             auto view = ScrollView::create(Size(100, 100), Node::create());
+             Node* before = view->container();
+             view->setContainer(nullptr);
+             return view->container() == before;
+         }},
+    };
+    for (const auto& [what, misuse] : cases) {
+        SCOPED_TRACE(what);
+        test::MisuseStopsOff keepGoing;
+        test::LogCapture log;
+        EXPECT_TRUE(misuse()) << "refused";
+        EXPECT_TRUE(log.said(LogLevel::Error, {"misuse in", "no"}));
     }
 }
 
