@@ -4,6 +4,7 @@
 
 #include "app/ProfileSession.h"
 #include "common/StringDictionary.h"
+#include "data/AnswerHistory.h"
 #include "base/Clock.h"
 #include "data/UserData.h"
 #include "menus/StartLayer.h"
@@ -29,6 +30,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { eng::Director::instance().stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::instance().stopAnimation();
+    g_answerHistory().flush();  // a page or app in the background may never come back
+}
 
 void AppDelegate::applicationWillEnterForeground() { eng::Director::instance().startAnimation(); }

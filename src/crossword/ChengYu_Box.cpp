@@ -60,7 +60,11 @@ void ChengYu_Box::setTianKong(Box* option) {
     copyToken(tianKongStr, option->para.text);
     updateDisplayText(tianKongStr);
     kora_GameLayer* layer = gameLayer();
-    if (layer) ++layer->fillCount;
+    if (layer) {
+        ++layer->fillCount;
+        layer->recordFill(tianKongStr, answer, fillings == 0);
+    }
+    ++fillings;
     Ptr<Node> keep(this);
     for (ChengYu* line : std::vector<ChengYu*>(fathers)) {
         if (!line->bCheckChengYuOK()) continue;

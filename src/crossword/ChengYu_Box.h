@@ -37,6 +37,7 @@ public:
     std::vector<ChengYu*> fathers;  // not owned: the play screen keeps the lines
     char answer[4] = {};
     char tianKongStr[4] = {};
+    int fillings = 0;  // tiles placed here on this board
     int col = 0;
     int row = 0;
     Box* tianKongBox = nullptr;     // not owned: the tray menu keeps the options

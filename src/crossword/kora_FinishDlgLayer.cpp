@@ -11,6 +11,7 @@
 #include "common/ScreenCommon.h"
 #include "common/WordLabel.h"
 #include "crossword/kora_GameLayer.h"
+#include "data/AnswerHistory.h"
 #include "data/ResultRules.h"
 #include "host/HostBridge.h"
 #include "scene/Label.h"
@@ -51,6 +52,7 @@ bool kora_FinishDlgLayer::init() {
     // Progress: points first (the total shown is the new one), then the next level.
     lastLevelDone = g_recordLevelResult(g_userData, para.level, score).lastLevelDone;
     g_saveKoraUserData();
+    g_answerHistory().flush();
     g_sayPhrase("say_puzzle_solved");
 
     auto panel = Sprite::createWithFrame("f_bg.png");

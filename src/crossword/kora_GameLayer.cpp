@@ -6,6 +6,7 @@
 
 #include "actions/Action.h"
 #include "audio/Audio.h"
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
@@ -14,9 +15,12 @@
 #include "common/WordLabel.h"
 #include "crossword/PuzzleData.h"
 #include "crossword/kora_FinishDlgLayer.h"
+#include "data/AnswerHistory.h"
+#include "data/Profiles.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "resources/SpriteFrameCache.h"
+#include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -93,6 +97,7 @@ void kora_GameLayer::createCtrlBtns() {
 
 void kora_GameLayer::internalNextPass() {
     fillCount = 0;
+    lastFillAt = Director::instance().elapsedTime();
     tianKongCount = 0;
     passSeconds = 0;
     curChengYu = nullptr;
@@ -200,6 +205,22 @@ void kora_GameLayer::cleanSelected(Node*) {
 bool kora_GameLayer::checkGameFinish() const {
     return std::all_of(chengYuArr.begin(), chengYuArr.end(),
                        [](const Ptr<ChengYu>& line) { return line->bCheckChengYuOK(); });
+}
+
+void kora_GameLayer::recordFill(const char* given, const char* expected, bool firstTry) {
+    AnswerRecord a;
+    a.profile = g_currentProfile().id;
+    a.at = currentTimeSeconds();
+    a.mode = AnswerMode::Crossword;
+    a.chapter = level;
+    a.kind = "crossword";
+    a.given = given;
+    a.correct = std::strcmp(given, expected) == 0;
+    a.firstTry = firstTry;
+    double now = Director::instance().elapsedTime();
+    a.seconds = now - lastFillAt;
+    lastFillAt = now;
+    g_answerHistory().record(a);
 }
 
 void kora_GameLayer::showFinishLayer() {

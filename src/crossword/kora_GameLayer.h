@@ -76,6 +76,10 @@ public:
     std::string className() const override { return "kora_GameLayer"; }
 
     int fillCount = 0;
+    // Keeps a tile placed in a blank in the answer history: right when it is the cell's
+    // own token, first try when the blank had never been filled on this board.
+    void recordFill(const char* given, const char* expected, bool firstTry);
+    double lastFillAt = 0;  // the director's clock at the board's start or its last filling
     int level = 1;
     std::vector<Box*> optionBoxes;          // not owned: the tray menu keeps them
     std::vector<ChengYu_Box*> chengYuBoxes; // not owned: the board menu keeps them

@@ -76,8 +76,7 @@ std::unique_ptr<AnswerHistory> AnswerHistory::open(const std::string& path) {
     if (db) {
         // The browser's file system has no shared memory for a write-ahead log; there the
         // rollback journal is used and flush() writes the folder back.
-        bool inBrowser = !eng::persistentFolder().empty();
-        db->exec(inBrowser ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
+        db->exec(eng::persistentFilesNeedSync() ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
         db->exec("PRAGMA synchronous = NORMAL");
         if (db->userVersion() > kSchemaVersion) {
             // Written by a newer version of the game: left as it is for that version.
@@ -187,4 +186,16 @@ bool AnswerHistory::forgetProfile(int profile) {
     eng::Statement q = db_->prepare("DELETE FROM answer WHERE profile = ?");
     q.bind(1, profile);
     return q.run();
+}
+
+AnswerHistory& g_answerHistory() {
+    static std::unique_ptr<AnswerHistory> history;
+    static std::string openedFor;
+    std::string folder = eng::mayWritePersistentFiles() ? eng::persistentFolder() : std::string();
+    if (!history || folder != openedFor) {
+        history.reset();  // one connection at a time
+        history = folder.empty() ? AnswerHistory::openInMemory() : AnswerHistory::open(folder + "/history.db");
+        openedFor = folder;
+    }
+    return *history;
 }

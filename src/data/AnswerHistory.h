@@ -82,3 +82,8 @@ private:
 };
 
 const char* answerModeName(AnswerMode mode);
+
+// The history of this run: the database in the game's data folder, or in memory when the
+// run keeps no files (or another browser tab writes the history). Opened on first use,
+// and again when the data folder changes (tests start the game over in new folders).
+AnswerHistory& g_answerHistory();

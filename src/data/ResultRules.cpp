@@ -16,19 +16,35 @@ int g_addSaturated(int a, int b) {
     return sum < 0 ? 0 : sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
 }
 
+namespace {
+// The grade and chapter a run was played in, with the result's sizes filled in; null
+// members when they do not exist (the result is then not `known`).
+struct ChapterPlace {
+    StageSavaData* stage = nullptr;
+    QuestionSaveData* saved = nullptr;
+};
+
+ChapterPlace findChapter(UserData& progress, int grade, int chapter, ChapterResult& r) {
+    r.gradeChapters = kChaptersPerGrade;
+    if (grade < 1 || grade > static_cast<int>(progress.stages.size())) return {};
+    StageSavaData& stage = progress.stages[grade - 1];
+    r.gradeChapters = static_cast<int>(stage.chapters.size());
+    r.gradeStars = stage.starNum;
+    if (chapter < 1 || chapter > r.gradeChapters) return {};
+    r.known = true;
+    return {&stage, &stage.chapters[chapter - 1]};
+}
+}  // namespace
+
 ChapterResult g_recordChapterResult(UserData& progress, int grade, int chapter, int tenthsLeft, bool gameOver) {
     ChapterResult r;
     r.score = gameOver ? 0 : (tenthsLeft < 1 ? 0 : tenthsLeft);
     r.stars = g_chapterStars(r.score);
     r.bestScore = r.score;
-    r.gradeChapters = kChaptersPerGrade;
-    if (grade < 1 || grade > static_cast<int>(progress.stages.size())) return r;
-    StageSavaData& stage = progress.stages[grade - 1];
-    r.gradeChapters = static_cast<int>(stage.chapters.size());
-    r.gradeStars = stage.starNum;
-    if (chapter < 1 || chapter > r.gradeChapters) return r;
-    QuestionSaveData& saved = stage.chapters[chapter - 1];
-    r.known = true;
+    ChapterPlace place = findChapter(progress, grade, chapter, r);
+    if (!place.saved) return r;
+    StageSavaData& stage = *place.stage;
+    QuestionSaveData& saved = *place.saved;
 
     r.newBest = saved.bestScore < r.score;
     if (r.newBest) saved.bestScore = r.score;
@@ -41,6 +57,31 @@ ChapterResult g_recordChapterResult(UserData& progress, int grade, int chapter, 
     r.gradeStars = stage.starNum;
     if (gameOver) return r;
     if (chapter == stage.enableQuestionNum && chapter < r.gradeChapters) {
+        stage.enableQuestionNum = chapter + 1;
+        r.openedChapter = chapter + 1;
+    }
+    r.save = true;
+    return r;
+}
+
+int g_calmStars(int firstTryRight) {
+    return firstTryRight >= 9 ? 3 : firstTryRight >= 7 ? 2 : firstTryRight >= 5 ? 1 : 0;
+}
+
+ChapterResult g_recordCalmChapterResult(UserData& progress, int grade, int chapter, int firstTryRight) {
+    ChapterResult r;
+    r.score = firstTryRight < 0 ? 0 : firstTryRight;
+    r.stars = g_calmStars(r.score);
+    ChapterPlace place = findChapter(progress, grade, chapter, r);
+    if (!place.saved) return r;
+    StageSavaData& stage = *place.stage;
+    QuestionSaveData& saved = *place.saved;
+    r.bestScore = saved.bestScore;
+    if (saved.calmStars < r.stars) {
+        r.starsGained = r.stars - saved.calmStars;
+        saved.calmStars = r.stars;
+    }
+    if (r.stars > 0 && chapter == stage.enableQuestionNum && chapter < r.gradeChapters) {
         stage.enableQuestionNum = chapter + 1;
         r.openedChapter = chapter + 1;
     }

@@ -33,6 +33,19 @@ struct ChapterResult {
 // the next chapter when the highest open one was finished.
 ChapterResult g_recordChapterResult(UserData& progress, int grade, int chapter, int tenthsLeft, bool gameOver);
 
+// Calm mode has no clock, so its stars come from the answers right at the first try out
+// of ten: 3 stars for 9 or 10 (one slip allowed: small fingers tap beside the button),
+// 2 for 7 or 8, 1 for 5 or 6 (at least half), none below. With no game over a chapter
+// always ends, so the next chapter opens only with at least one star: tapping at random
+// does not move a child on.
+int g_calmStars(int firstTryRight);
+
+// Records a calm run: the stars go to the chapter's calm stars, apart from the timed
+// best score and stars, which never change here. `score` is the first-try count,
+// `bestScore` the chapter's timed best (unchanged), `starsGained` the calm stars added,
+// `gradeStars` the grade's timed total.
+ChapterResult g_recordCalmChapterResult(UserData& progress, int grade, int chapter, int firstTryRight);
+
 // What a solved crossword level changed.
 struct LevelResult {
     int totalPoints = 0;      // the crossword points after the level's points were added

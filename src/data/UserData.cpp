@@ -75,6 +75,7 @@ void g_readUserData() {
             if (stored) {
                 chapter.starNum = readInt(chapterKey(g, c, "StarNum"), 0, 0, kMaxChapterStars);
                 chapter.bestScore = readInt(chapterKey(g, c, "BestScore"), 0, 0, INT_MAX);
+                chapter.calmStars = readInt(chapterKey(g, c, "CalmStarNum"), 0, 0, kMaxChapterStars);
             }
             // A title missing from the dictionary leaves the chapter's title as it was.
             if (const std::string* title = g_findString(titleKey(g, c))) chapter.title = *title;
@@ -106,6 +107,7 @@ void g_savePassUserData(int grade, int chapter) {
     store().setBool(g_profileKey(kQuizExistsKey), true);
     store().setInt(chapterKey(grade, chapter, "StarNum"), saved.starNum);
     store().setInt(chapterKey(grade, chapter, "BestScore"), saved.bestScore);
+    if (saved.calmStars > 0) store().setInt(chapterKey(grade, chapter, "CalmStarNum"), saved.calmStars);
     store().setInt(gradeKey(grade, "EnableQuestionNum"), stage.enableQuestionNum);
     store().setInt(gradeKey(grade, "StarNum"), stage.starNum);
 }

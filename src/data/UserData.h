@@ -15,6 +15,7 @@ struct QuestionSaveData {
     int bestScore = 0;
     int starNum = 0;    // best star count, 0 to 3
     std::string title;  // from the string dictionary, never stored
+    int calmStars = 0;  // best stars of calm mode (no clock), kept apart; 0 to 3
 };
 
 // One grade: its chapters (chapter 1 first), how many are open, and its star total.

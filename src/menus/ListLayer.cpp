@@ -1,5 +1,7 @@
 #include "menus/ListLayer.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "base/Log.h"
@@ -110,10 +112,15 @@ TableViewCell* ListLayer::tableCellAtIndex(TableView* table, int r) {
     if (!open) cell->children().back()->setVisible(false);
     addLeftLabel(cell, std::to_string(r + 1) + ". ", 33, {45, 40}, open);
 
-    int stars = chapter.starNum < 0 ? 0 : chapter.starNum > kMaxChapterStars ? kMaxChapterStars : chapter.starNum;
-    auto starRow = Sprite::createWithFile("star" + std::to_string(stars) + ".png");
+    // Where calm mode (no clock) won more stars than the timed runs, those stars show,
+    // with a word under them that says where they came from.
+    int stars = std::clamp(chapter.starNum, 0, kMaxChapterStars);
+    int calmStars = std::clamp(chapter.calmStars, 0, kMaxChapterStars);
+    bool calmShown = calmStars > stars;
+    auto starRow = Sprite::createWithFile("star" + std::to_string(calmShown ? calmStars : stars) + ".png");
     starRow->setPosition(600, 60);
     cell->addChild(starRow);
+    if (calmShown) g_addWord(cell, "word_calm_stars", Vec2(600, 16), WordStyle{24, colors::white, 170});
 
     addLeftLabel(cell, g_getString("word_best_score") + " " + std::to_string(chapter.bestScore), 28, {120, 18}, open);
     if (!open) cell->children().back()->setVisible(false);

@@ -214,7 +214,10 @@ std::vector<std::unique_ptr<Question>> g_buildChapterQuestions(Chapter* chapter,
             continue;
         }
         for (int arg : args)
-            if (auto q = found->second(chapter, arg)) questions.push_back(std::move(q));
+            if (auto q = found->second(chapter, arg)) {
+                q->kind = row.className;
+                questions.push_back(std::move(q));
+            }
     }
     return questions;
 }

@@ -1,5 +1,6 @@
 #include "quiz/FinishDlgLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "common/ScreenCommon.h"
 #include "common/Sound.h"
 #include "common/WordLabel.h"
+#include "data/AnswerHistory.h"
 #include "data/ResultRules.h"
 #include "host/HostBridge.h"
 #include "quiz/GameLayer.h"
@@ -71,26 +73,36 @@ bool FinishDlgLayer::init() {
     int tenths = static_cast<int>(lrand48() % 10);  // drawn in every case
     if (para.timeLeft == 0) tenths = 0;
     // An unknown grade or chapter changes nothing; the dialog still shows.
-    ChapterResult result = g_recordChapterResult(g_userData, para.grade, para.chapterIndex,
-                                                 g_chapterScore(para.timeLeft, tenths), para.isGameOver);
-    addRow(panel, "txt_sudu.png", "word_time", 1000);
-    Node* time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(tenths), 978);
+    // A calm run has no clock: it is judged by the answers right at the first try, and
+    // shows neither a time nor the timed best score.
+    ChapterResult result = para.calm ? g_recordCalmChapterResult(g_userData, para.grade, para.chapterIndex,
+                                                                 para.firstTryRight)
+                                     : g_recordChapterResult(g_userData, para.grade, para.chapterIndex,
+                                                             g_chapterScore(para.timeLeft, tenths), para.isGameOver);
+    Node* time = nullptr;
+    if (!para.calm) {
+        addRow(panel, "txt_sudu.png", "word_time", 1000);
+        time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(tenths), 978);
+    }
 
     addRow(panel, "txt_cuo.png", "word_mistakes", 930);
     Node* marks = nullptr;
     if (para.mistakeCount > 0) {
-        auto picture = Sprite::createWithFrame("false" + std::to_string(para.mistakeCount) + "s.png");
+        auto picture = Sprite::createWithFrame("false" + std::to_string(std::min(para.mistakeCount, 3)) + "s.png");
         picture->setPosition(1260, 934);
         panel->addChild(picture);
         marks = picture.get();
     }
 
     score = result.score;
-    addRow(panel, "txt_score.png", "word_score", 860);
-    Node* scoreLabel = addNumber(panel, std::to_string(score), 838);
+    addRow(panel, "txt_score.png", para.calm ? "word_first_try" : "word_score", 860);
+    Node* scoreLabel = addNumber(panel, para.calm ? std::to_string(score) + "/10" : std::to_string(score), 838);
 
-    addRow(panel, "txt_lishi.png", "word_best", 790);
-    Node* best = addNumber(panel, std::to_string(result.bestScore), 768);
+    Node* best = nullptr;
+    if (!para.calm) {
+        addRow(panel, "txt_lishi.png", "word_best", 790);
+        best = addNumber(panel, std::to_string(result.bestScore), 768);
+    }
 
     starCount = result.stars;
     if (para.isGameOver) {
@@ -116,6 +128,7 @@ bool FinishDlgLayer::init() {
         g_savePassUserData(para.grade, para.chapterIndex);
         Settings::instance().flush();
     }
+    g_answerHistory().flush();
 
     auto buttons = Menu::create();
     buttons->setPosition(0, 0);
@@ -135,10 +148,10 @@ bool FinishDlgLayer::init() {
     add("dlgshare_btn1.png", "dlgshare_btn2.png", Vec2(500, 220), [this](MenuItem* s) { toShare(s); });
     panel->addChild(buttons);
 
-    slideIn(time, 0.2f);
+    if (time) slideIn(time, 0.2f);
     if (marks) slideIn(marks, 0.4f);
     slideIn(scoreLabel, 0.6f);
-    slideIn(best, 0.8f);
+    if (best) slideIn(best, 0.8f);
     slideIn(total, 1.0f);
 
     bool mayAskForRating = lrand48() % 2 == 1;

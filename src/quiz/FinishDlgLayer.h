@@ -12,6 +12,8 @@ struct FINISH_DLG_PARA {
     int mistakeCount = 0;
     int timeLeft = 0;  // seconds, never below 0
     bool isGameOver = false;
+    bool calm = false;        // a calm run: stars from first-try answers, no clock
+    int firstTryRight = 0;    // questions answered right at the first tap
 };
 
 constexpr int kFinishPanelTag = 1234;

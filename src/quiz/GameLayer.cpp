@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "common/CreateInitialised.h"
 #include "common/Sound.h"
+#include "data/Profiles.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "common/Navigation.h"
@@ -65,7 +66,7 @@ bool GameLayer::previewQuestion(const std::string& className, int argument) {
     return true;
 }
 
-GameLayer::GameLayer(const PassPara& para) : grade(para.grade), chapterIndex(para.passNum) {}
+GameLayer::GameLayer(const PassPara& para) : grade(para.grade), chapterIndex(para.passNum), calm(g_calmMode()) {}
 
 GameLayer::~GameLayer() {
     // The questions' containers go before the questions they point back to.
@@ -99,6 +100,7 @@ bool GameLayer::init() {
     addChild(bar);
     auto clockIcon = Sprite::createWithFrame("bar_clock.png");
     clockIcon->setPosition(kBarClockIconX, kBarBaseline + kBarDigitScale * kDigitCellHeight / 2);
+    clockIcon->setVisible(!calm);
     addChild(clockIcon, 0, kBarClockTag);
     backButton = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnUp(s); });
     backButton->setScale(0.8f);
@@ -126,6 +128,7 @@ void GameLayer::internalNextPass() {
     timeLeft = grade == 1 ? kGradeOneSeconds : kOtherGradeSeconds;
     countdownStep = 1;
     mistakeCount = 0;
+    firstTryRight = 0;
 
     // A chapter whose question classes are not in the game yet would be an empty clock
     // running down: say so and go back to the list instead.
@@ -178,6 +181,7 @@ void GameLayer::updateStartTimeNum(float) {
 
 void GameLayer::startClock() {
     unschedule(kClockKey);
+    if (calm) return;  // no clock: nothing counts down
     updateTime(0);
     schedule(kClockKey, [this](float dt) { updateTime(dt); }, 1.0f);
 }
@@ -216,6 +220,7 @@ void GameLayer::placeTenths() {
 
 void GameLayer::msecondAnimation() {
     removeChildByTag(kTenthsAnimationTag);
+    if (calm) return;
     auto tenths = Sprite::createWithFile(kDigitAtlas);
     // The digits 9 down to 0 (atlas cells 11 ... 2), one a tenth of a second, so that they
     // count down with the seconds as tenths do
@@ -229,12 +234,14 @@ void GameLayer::msecondAnimation() {
 }
 
 void GameLayer::showFalseAnimation() {
+    // Calm mode goes on past three mistakes; the three marks stay the bar's limit.
+    if (mistakeCount > 3) return;
     auto mark = Sprite::createWithFrame("false.png");
     mark->setScale(4.0f);
     mark->setPosition(550.f + 50.f * mistakeCount, 1220);
     mark->runAction(scaleBy(0.3f, 0.1f));
     addChild(mark, 0, kFirstMistakeMarkTag - 1 + mistakeCount);
-    showTimeLoss();
+    if (!calm) showTimeLoss();
 }
 
 // What a wrong answer costs, shown on the clock itself: the clock jumps and a red "-15"
@@ -269,6 +276,8 @@ void GameLayer::openResultDialog(bool gameOver) {
     para.mistakeCount = mistakeCount;
     para.timeLeft = timeLeft;
     para.isGameOver = gameOver;
+    para.calm = calm;
+    para.firstTryRight = firstTryRight;
     addChild(FinishDlgLayer::create(para), kDialogZOrder, kDialogTag);
 }
 

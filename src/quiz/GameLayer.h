@@ -87,6 +87,11 @@ public:
     int timeLeft = 0;
     int countdownStep = 1;
     int mistakeCount = 0;
+    int firstTryRight = 0;  // questions answered right at the first tap
+    // Calm mode (the child's profile): no clock, no time penalty, no game over; stars
+    // from first-try answers. Read when the screen is made.
+    bool calm = false;
+    bool practice = false;  // a practice round: its answers are kept, no stars
     eng::Ptr<eng::ImageMenuItem> backButton;
 
 private:

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "actions/Action.h"
+#include "base/Clock.h"
 #include "common/Sound.h"
+#include "data/AnswerHistory.h"
+#include "data/Profiles.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
 #include "quiz/Chapter.h"
 #include "quiz/GameLayer.h"
 #include "quiz/MyOptionItem.h"
@@ -34,6 +39,8 @@ Question::~Question() {
 
 void Question::createTiMu() {
     answeredRight = false;
+    wrongTaps = 0;
+    shownAt = Director::instance().elapsedTime();
     if (chapter) chapter->updateScore();
     createData();
     draw();
@@ -50,6 +57,8 @@ int Question::checkResult(MyOptionItem* item) {
     // The question is already leaving: a late tap on any of its buttons changes nothing.
     if (answeredRight || !item) return 0;
     if (item->optionIndex == rightAnswerIndex) {
+        recordAnswer(item, true);
+        if (gameLayer && wrongTaps == 0) ++gameLayer->firstTryRight;
         answeredRight = true;
         item->changeToTrueState();
         g_playSound("ok.mp3");
@@ -57,18 +66,47 @@ int Question::checkResult(MyOptionItem* item) {
         removeDrawObjects();
         return 1;
     }
+    recordAnswer(item, false);
+    ++wrongTaps;
+    // In calm mode a mistake costs no time and never ends the chapter; it is still marked.
+    const bool calm = gameLayer && gameLayer->calm;
     if (gameLayer) {
-        gameLayer->timeLeft = std::max(0, gameLayer->timeLeft - kWrongAnswerPenaltySeconds);
+        if (!calm) gameLayer->timeLeft = std::max(0, gameLayer->timeLeft - kWrongAnswerPenaltySeconds);
         gameLayer->mistakeCount += 1;
     }
     g_playSound("false.mp3");
     g_sayMistake();
     if (gameLayer) {
         gameLayer->showFalseAnimation();
-        if (gameLayer->timeLeft < 1 || gameLayer->mistakeCount >= 3) gameLayer->showGameOver();
+        if (!calm && (gameLayer->timeLeft < 1 || gameLayer->mistakeCount >= 3)) gameLayer->showGameOver();
     }
     item->changeToFalseState();
     return 0;
+}
+
+namespace {
+// The answer as the child saw it: the button's number or word, else its place.
+std::string answerOnButton(const MyOptionItem* item) {
+    for (auto& child : item->children())
+        if (auto* label = dynamic_cast<const Label*>(child.get())) return label->string();
+    return "option " + std::to_string(item->optionIndex + 1);
+}
+}  // namespace
+
+void Question::recordAnswer(MyOptionItem* item, bool right) {
+    if (!gameLayer || kind.empty()) return;  // a question drawn outside a chapter (the gallery)
+    AnswerRecord a;
+    a.profile = g_currentProfile().id;
+    a.at = currentTimeSeconds();
+    a.mode = gameLayer->practice ? AnswerMode::Practice : gameLayer->calm ? AnswerMode::Calm : AnswerMode::Quiz;
+    a.grade = gameLayer->grade;
+    a.chapter = gameLayer->chapterIndex;
+    a.kind = kind;
+    a.given = answerOnButton(item);
+    a.correct = right;
+    a.firstTry = wrongTaps == 0;
+    a.seconds = Director::instance().elapsedTime() - shownAt;
+    g_answerHistory().record(a);
 }
 
 void Question::removeDrawObjects() {

@@ -5,6 +5,7 @@
 // checkResult: right slides the question away and asks the chapter for the next one,
 // wrong costs 15 seconds and a mistake. A question is said aloud as it appears (spoken).
 #pragma once
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
@@ -48,9 +49,16 @@ public:
 
     Chapter* chapter;
     GameLayer* gameLayer;  // the play screen, not owned
+    std::string kind;      // the class name the curriculum made it by (for the answer history)
     int rightAnswerIndex = 0;
     std::vector<eng::Ptr<MyOptionItem>> options;  // in the order they were made
 
 private:
+    // Keeps the tap in the answer history: what was given, right or not, whether it was
+    // the question's first answer and how long it took since the question appeared.
+    void recordAnswer(MyOptionItem* item, bool right);
+
     bool answeredRight = false;
+    int wrongTaps = 0;      // on this question so far
+    double shownAt = 0;     // the director's clock when it appeared
 };

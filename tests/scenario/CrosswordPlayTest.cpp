@@ -3,6 +3,7 @@
 // files, and the edges of filling and checking lines.
 #include <gtest/gtest.h>
 
+#include "data/AnswerHistory.h"
 #include "crossword/LevelView.h"
 #include "crossword/LsTouch.h"
 #include "crossword/PuzzleData.h"
@@ -76,6 +77,12 @@ TEST_F(CrosswordPlay, LevelOneIsSolvedByTapsFromTheMapAndOpensLevelTwo) {
     EXPECT_EQ(stored("kora_passNum"), 2);
     EXPECT_EQ(stored("kora_Score"), 55);
     EXPECT_FALSE(layer->isScheduled("updateTime")) << "the dialog stops the clock";
+    // Every tile placed is kept in the answer history.
+    std::vector<KindSummary> history = g_answerHistory().summaryByKind(1, 0);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].kind, "crossword");
+    EXPECT_EQ(history[0].answers, taps);
+    EXPECT_EQ(history[0].correct, taps);
 
     advance(1.6);
     tapNode(findByFrame("dlgup1.png"));

@@ -119,12 +119,14 @@ WORDS = [
     ("word_header_map", "Puzzle Map"),
     ("word_level_unplayable", "Sorry, this puzzle is broken. Try another one!"),
     ("word_best_score", "Best score:"),
+    ("word_calm_stars", "calm"),
     # chapter intro
     ("word_chapter", "Chapter"),
     # quiz result dialog
     ("word_time", "Time"),
     ("word_mistakes", "Mistakes"),
     ("word_score", "Score"),
+    ("word_first_try", "First try"),
     ("word_best", "Best"),
     ("word_stars", "Stars"),
     ("word_headline_0", "You finished!"),

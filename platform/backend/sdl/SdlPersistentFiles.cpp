@@ -3,8 +3,16 @@
 #include "storage/PersistentFiles.h"
 
 namespace eng {
+namespace {
+std::string& folder() {
+    static std::string path;
+    return path;
+}
+}  // namespace
 
-std::string persistentFolder() { return {}; }
+std::string persistentFolder() { return folder(); }
+void setPersistentFolder(const std::string& path) { folder() = path; }
+bool persistentFilesNeedSync() { return false; }
 void syncPersistentFiles() {}
 bool mayWritePersistentFiles() { return true; }
 

@@ -19,6 +19,7 @@
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "scene/Director.h"
+#include "storage/PersistentFiles.h"
 #include "storage/Settings.h"
 
 namespace eng {
@@ -57,6 +58,7 @@ void SdlPlatform::setUpSettings() {
     std::string path = options_.settingsPath;
     if (path.empty() && options_.headless) {
         Settings::instance().attach(std::make_unique<MemorySettingsStorage>());
+        setPersistentFolder("");
         return;
     }
     if (path.empty()) {
@@ -65,6 +67,7 @@ void SdlPlatform::setUpSettings() {
         SDL_free(pref);
     }
     settingsPath_ = path;
+    setPersistentFolder(path.find('/') == std::string::npos ? "." : path.substr(0, path.find_last_of('/')));
     Settings::instance().attach(std::make_unique<FileSettingsStorage>(path));
 }
 

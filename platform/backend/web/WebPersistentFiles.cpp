@@ -12,6 +12,8 @@ EM_JS(int, tamu_may_write_files, (), { return TamuStorage.writer ? 1 : 0; });
 namespace eng {
 
 std::string persistentFolder() { return "/data"; }
+void setPersistentFolder(const std::string&) {}
+bool persistentFilesNeedSync() { return true; }
 void syncPersistentFiles() { tamu_sync_files(); }
 bool mayWritePersistentFiles() { return tamu_may_write_files() != 0; }
 
