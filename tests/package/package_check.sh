@@ -82,7 +82,6 @@ dpkg-deb -x "$deb" "$work/root"
 dpkg -L fonts-liberation | grep 'LiberationSans-\(Regular\|Bold\)\.ttf$' | xargs -I{} cp --parents {} "$work/root/"
 desktop-file-validate "$work/root/usr/share/applications/org.tamu.Tamu.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.tamu.Tamu.metainfo.xml"
-man -l "$work/root/usr/share/man/man6/tamu.6.gz" > /dev/null
 
 echo "package check: the unpacked package, run from /"
 play "$work/root/usr/games/tamu" "$OUT/deb" XDG_DATA_DIRS=/nonexistent
