@@ -2,7 +2,8 @@
 # Opens the game in a real window on a virtual display: the window is titled "Tamu" and
 # carries the game's icon, the title screen is drawn in it, F11 switches to the full
 # screen (the portrait screen letter-boxed in it) and back, and a window resized and
-# moved opens the same way on the next start.
+# moved opens the same way on the next start (and one kept from a gone, larger screen
+# opens on this one, fitting it).
 # Usage: window_check.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
@@ -92,6 +93,15 @@ start
 wait_geometry 600 900
 read -r x y w h < <(geometry)
 [ "$x $y" = "$left_x $left_y" ] || fail "the window opened at $x,$y, not where it was left ($left_x,$left_y)"
+stop
+
+# Kept from a larger screen that is gone: the window opens on this one, and fits it.
+printf 'tamu-window 1\nx 5000\ny 5000\nwidth 3000\nheight 4000\nfullscreen 0\n' > "$XDG_DATA_HOME/Tamu/tamu/window.txt"
+start
+sleep 0.5
+read -r x y w h < <(geometry)
+[ "$w" -le 1280 ] && [ "$h" -le 1024 ] && [ "$x" -lt 1280 ] && [ "$y" -lt 1024 ] ||
+  fail "a window from a gone screen opened at $x,$y size ${w}x$h"
 stop
 INNER
 echo "window check: a window titled 'Tamu' with its icon, full screen on F11, reopened as it was left"

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "storage/Settings.h"
 
@@ -38,6 +40,12 @@ SDL_Window* DesktopWindow::open(const char* title, int defaultWidth, int default
             saved_ = *text;
             if (onSomeDisplay(placement_)) x = placement_.x, y = placement_.y;
         }
+    }
+    // A window kept from a larger screen is made to fit the main one's free area.
+    SDL_Rect usable;
+    if (x == int(SDL_WINDOWPOS_CENTERED) && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        placement_.width = std::max(kMinWindowWidth, std::min(placement_.width, usable.w));
+        placement_.height = std::max(kMinWindowHeight, std::min(placement_.height, usable.h));
     }
     window_ = SDL_CreateWindow(title, x, y, placement_.width, placement_.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
