@@ -56,7 +56,7 @@ void g_setDefaultUserData() {
     g_userData.stages.clear();
     for (int g = 0; g < kGradeCount; ++g) {
         StageSavaData stage;
-        stage.chapters.assign(kChaptersPerGrade, QuestionSaveData{});
+        stage.chapters.assign(size_t(g_chaptersInGrade(g + 1)), QuestionSaveData{});
         g_userData.stages.push_back(std::move(stage));
     }
     g_userData.goodMarkFlag = false;
@@ -81,8 +81,9 @@ void g_readUserData() {
             if (const std::string* title = g_findString(titleKey(g, c))) chapter.title = *title;
         }
         if (stored) {
-            stage.enableQuestionNum = readInt(gradeKey(g, "EnableQuestionNum"), 1, 1, kChaptersPerGrade);
-            stage.starNum = readInt(gradeKey(g, "StarNum"), 0, 0, kChaptersPerGrade * kMaxChapterStars);
+            const int chapters = static_cast<int>(stage.chapters.size());
+            stage.enableQuestionNum = readInt(gradeKey(g, "EnableQuestionNum"), 1, 1, chapters);
+            stage.starNum = readInt(gradeKey(g, "StarNum"), 0, 0, chapters * kMaxChapterStars);
         }
     }
     g_userData.goodMarkFlag = store().getBool(g_profileKey(kGoodMarkKey), false);

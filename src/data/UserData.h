@@ -5,8 +5,15 @@
 #include <string>
 #include <vector>
 
-constexpr int kGradeCount = 2;
-constexpr int kChaptersPerGrade = 27;
+// Grades 1 and 2, then the skills section, stored as grade 3 with the same keys.
+constexpr int kGradeCount = 3;
+constexpr int kChaptersPerGrade = 27;  // the most chapters a grade has
+constexpr int kSkillsGrade = 3;
+
+// How many chapters a grade has (grade counts from 1; 0 for a grade that does not exist).
+constexpr int g_chaptersInGrade(int grade) {
+    return grade == 1 || grade == 2 ? kChaptersPerGrade : grade == kSkillsGrade ? 23 : 0;
+}
 constexpr int kMaxChapterStars = 3;
 constexpr int kKoraLevelCount = 200;  // koraPassNum may be one past it: every level solved
 
@@ -22,7 +29,7 @@ struct QuestionSaveData {
 struct StageSavaData {
     std::vector<QuestionSaveData> chapters;
     int enableQuestionNum = 1;  // chapters 1 .. enableQuestionNum may be played
-    int starNum = 0;            // sum of the chapters' best stars, 0 to 81
+    int starNum = 0;            // sum of the chapters' best stars, 0 to 3 per chapter
 };
 
 struct UserData {
@@ -34,7 +41,7 @@ struct UserData {
 
 extern UserData g_userData;
 
-// Two grades of 27 empty chapters, chapter 1 open, level 1 with 50 points.
+// Every grade's chapters empty, chapter 1 open, level 1 with 50 points.
 void g_setDefaultUserData();
 // The quiz progress (if any was stored), the chapter titles and the rating flag.
 void g_readUserData();

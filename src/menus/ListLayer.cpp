@@ -54,7 +54,7 @@ bool ListLayer::init() {
         auto picture = Sprite::createWithFile(name);
         picture->setPosition(360, win.height - picture->contentSize().height / 2);
         addChild(picture);
-        if (name != "page1.png") g_addHeaderWord(picture.get(), grade == 1 ? "word_grade1" : "word_grade2");
+        if (name != "page1.png") g_addHeaderWord(picture.get(), "word_grade" + std::to_string(grade));
     }
 
     table_ = TableView::create(this, Size(kRowWidth, 1066));
@@ -85,7 +85,7 @@ int ListLayer::openChapters() const {
     return stage ? stage->enableQuestionNum : 0;
 }
 
-int ListLayer::numberOfCellsInTableView(TableView*) { return kChaptersPerGrade; }
+int ListLayer::numberOfCellsInTableView(TableView*) { return g_chaptersInGrade(grade); }
 
 Size ListLayer::tableCellSizeForIndex(TableView*, int) { return Size(kRowWidth, kRowHeight); }
 

@@ -16,7 +16,8 @@
 using namespace eng;
 
 namespace {
-const Vec2 kButtonPositions[3] = {{165, 950}, {530, 950}, {165, 550}};
+// The puzzles, then grades 1 and 2, then the skills, two to a row.
+const Vec2 kButtonPositions[kGradeCount + 1] = {{165, 950}, {530, 950}, {165, 550}, {530, 550}};
 }
 
 Ptr<SelectPassLayer> SelectPassLayer::create() {
@@ -49,7 +50,7 @@ bool SelectPassLayer::init() {
 }
 
 void SelectPassLayer::addGradeState(int index, bool enabled) {
-    if (!enabled || index < 0 || index > 2) return;
+    if (!enabled || index < 0 || index > kGradeCount) return;
     char normal[32], pressed[32];
     std::snprintf(normal, sizeof normal, "grade%d_btn1.png", index);
     std::snprintf(pressed, sizeof pressed, "grade%d_btn2.png", index);
@@ -57,14 +58,14 @@ void SelectPassLayer::addGradeState(int index, bool enabled) {
     button->setTag(kFirstButtonTag + index);
     Vec2 p = kButtonPositions[index];
     button->setPosition(p);
-    static const char* const kWords[3] = {"word_puzzles", "word_grade1", "word_grade2"};
-    static const Color3 kRims[3] = {wordrim::teal, wordrim::blue, wordrim::purple};
+    static const char* const kWords[kGradeCount + 1] = {"word_puzzles", "word_grade1", "word_grade2", "word_grade3"};
+    static const Color3 kRims[kGradeCount + 1] = {wordrim::teal, wordrim::blue, wordrim::purple, wordrim::green};
     g_addWord(button.get(), kWords[index], Vec2(150, 68), WordStyle{50, colors::white, 260, 2.5f, kRims[index]});
     buttons_.push_back(button);
 
     char progress[32];
     if (index == 0) std::snprintf(progress, sizeof progress, "%d/%d", g_userData.koraPassNum, kKoraLevelCount);
-    else std::snprintf(progress, sizeof progress, "%d/%d", g_userData.stages[size_t(index - 1)].enableQuestionNum, kChaptersPerGrade);
+    else std::snprintf(progress, sizeof progress, "%d/%d", g_userData.stages[size_t(index - 1)].enableQuestionNum, g_chaptersInGrade(index));
     auto label = Label::create(progress, "Arial", 32);
     label->setColor(colors::yellow);
     label->setPosition(p.x - 30, p.y - button->contentSize().height / 2 - 26);

@@ -85,6 +85,7 @@ bool GameLayer::init() {
     frames.addSheet(kDialogSheet);
     if (grade == 1) frames.addSheet("resQuestion.plist");
     else if (grade == 2) frames.addSheet("resQuestion2.plist");
+    else if (grade == kSkillsGrade) frames.addSheet("resQuestion3.plist");
 
     Size win = Director::instance().designSize();
     auto background = Sprite::createWithFrame("gm_bg.png");
@@ -150,7 +151,7 @@ void GameLayer::restart(MenuItem*) { internalNextPass(); }
 
 void GameLayer::nextPass() {
     ++chapterIndex;
-    if (chapterIndex <= kChaptersPerGrade) internalNextPass();
+    if (chapterIndex <= g_chaptersInGrade(grade)) internalNextPass();
     else g_showGradeSelect(TransitionKind::Fade);
 }
 

@@ -8,6 +8,7 @@
 
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
+#include "data/UserData.h"
 #include "support/QuizTestSupport.h"
 
 namespace {
@@ -20,8 +21,8 @@ public:
         int argument;
     };
     RecordedCurriculum() {
-        for (int g = 1; g <= 2; ++g)
-            for (int c = 1; c <= 27; ++c)
+        for (int g = 1; g <= kGradeCount; ++g)
+            for (int c = 1; c <= g_chaptersInGrade(g); ++c)
                 for (const CurriculumRow& row : g_curriculumRows(g, c)) {
                     std::string name = row.className;
                     if (saved_.count(name)) continue;
@@ -57,12 +58,12 @@ private:
     std::map<std::string, QuestionFactory> saved_;
 };
 
-TEST(Curriculum, EveryChapterOfBothGradesHoldsTenQuestions) {
+TEST(Curriculum, EveryChapterOfEveryGradeHoldsTenQuestions) {
     RecordedCurriculum curriculum;
     for (long seed : {1L, 2L, 99L}) {
         srand48(seed);
-        for (int g = 1; g <= 2; ++g)
-            for (int c = 1; c <= 27; ++c) {
+        for (int g = 1; g <= kGradeCount; ++g)
+            for (int c = 1; c <= g_chaptersInGrade(g); ++c) {
                 EXPECT_EQ(curriculum.build(g, c).size(), 10u) << "grade " << g << " chapter " << c;
                 EXPECT_TRUE(g_chapterIsPlayable(g, c));
             }
@@ -114,7 +115,7 @@ TEST(Curriculum, ReviewChaptersTakeTwoOfEachChapterBeforeThemInOrder) {
 
 TEST(Curriculum, AGradeOrChapterOutsideTheTableGivesNothing) {
     RecordedCurriculum curriculum;
-    for (auto [g, c] : {std::pair{3, 1}, {1, 0}, {1, 28}, {0, 5}}) {
+    for (auto [g, c] : {std::pair{4, 1}, {1, 0}, {1, 28}, {3, 24}, {0, 5}}) {
         EXPECT_TRUE(curriculum.build(g, c).empty());
         EXPECT_FALSE(g_chapterIsPlayable(g, c));
     }

@@ -50,9 +50,10 @@ Settings::Value number(int n) { return {false, n}; }
 
 TEST_F(ProgressStore, FirstLaunchStartsWithChapterOneOpenAndFiftyPoints) {
     launch();
-    ASSERT_EQ(g_userData.stages.size(), 2u);
-    for (const StageSavaData& stage : g_userData.stages) {
-        ASSERT_EQ(stage.chapters.size(), 27u);
+    ASSERT_EQ(g_userData.stages.size(), 3u);
+    for (int g = 1; g <= kGradeCount; ++g) {
+        const StageSavaData& stage = g_userData.stages[size_t(g - 1)];
+        ASSERT_EQ(stage.chapters.size(), g == kSkillsGrade ? 23u : 27u);
         EXPECT_EQ(stage.enableQuestionNum, 1);
         EXPECT_EQ(stage.starNum, 0);
         for (const QuestionSaveData& chapter : stage.chapters) {
@@ -185,6 +186,8 @@ int chapterStars() { return g_userData.stages[0].chapters[4].starNum; }
 int chapterBest() { return g_userData.stages[1].chapters[26].bestScore; }
 int openChapters() { return g_userData.stages[0].enableQuestionNum; }
 int gradeStars() { return g_userData.stages[1].starNum; }
+int skillsOpenChapters() { return g_userData.stages[2].enableQuestionNum; }
+int skillsStars() { return g_userData.stages[2].chapters[22].starNum; }
 int koraLevel() { return g_userData.koraPassNum; }
 int koraPoints() { return g_userData.koraScore; }
 
@@ -216,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RepairCase{"1_EnableQuestionNum", false, 27, 27, openChapters},
                       RepairCase{"2_StarNum", false, 90, 81, gradeStars},
                       RepairCase{"2_StarNum", false, -5, 0, gradeStars},
+                      // the skills have fewer chapters than the grades
+                      RepairCase{"3_EnableQuestionNum", false, 27, 23, skillsOpenChapters},
+                      RepairCase{"3_EnableQuestionNum", false, 23, 23, skillsOpenChapters},
+                      RepairCase{"3_23_StarNum", false, 2, 2, skillsStars},
                       RepairCase{"kora_passNum", true, -3, 1, koraLevel},
                       RepairCase{"kora_passNum", true, 500, 201, koraLevel},
                       RepairCase{"kora_passNum", true, 201, 201, koraLevel},

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Grade selection, chapter list and loading pictures.
 
-Grade selection (y up): buttons at (165, 950), (530, 950), (165, 550), each with a
+Grade selection (y up): buttons at (165, 950), (530, 950), (165, 550), (530, 550), each with a
 yellow size-32 progress label 26 below its bottom edge; the back button at (60, 1200).
 Chapter list: header "page1.png" with its top at 1280, rows 123 high from y 1136
 down; in a row (origin bottom-left) the number sits at (45, 40), the title at
 (120, 60), the best score at (120, 15) and the stars centred at (600, 60).
 """
+import math
+
 import palette as pal
 import scenery
 from characters import mascot, sparkle
@@ -15,8 +17,8 @@ from draw import (SIDE, TOP, BOTTOM, Svg, arrow_left_d, button_body, circle, col
 from pipeline import asset
 
 W, H = 720, 1280
-GRADE_FILLS = {0: pal.BTN_TEAL, 1: pal.BTN_BLUE, 2: pal.BTN_PURPLE}
-ROW_FILLS = {1: pal.BTN_BLUE, 2: pal.BTN_PURPLE}
+GRADE_FILLS = {0: pal.BTN_TEAL, 1: pal.BTN_BLUE, 2: pal.BTN_PURPLE, 3: pal.BTN_GREEN}
+ROW_FILLS = {1: pal.BTN_BLUE, 2: pal.BTN_PURPLE, 3: pal.BTN_GREEN}
 LABEL_PLATE = "#173A6E"
 
 
@@ -28,14 +30,14 @@ def grade_background():
     scenery.twinkles(s, [(300, 60, 8, 0.5), (420, 120, 6, 0.4), (680, 420, 7, 0.45), (30, 900, 6, 0.4),
                          (350, 640, 5, 0.35), (690, 640, 6, 0.4)])
     scenery.hills(s, 1110, [(0, "#2C6E8E", [(1, 20), (2, 10)], 0.5), (70, "#245E7A", [(1, 14), (3, 6)], 2.5)])
-    # Plates under the three progress labels keep the yellow figures easy to read
-    for x, y in ((135, 1280 - 774), (500, 1280 - 774), (135, 1280 - 374)):
+    # Plates under the four progress labels keep the yellow figures easy to read
+    for x, y in ((135, 1280 - 774), (500, 1280 - 774), (135, 1280 - 374), (500, 1280 - 374)):
         s.add(rrect(x - 80, y - 26, 160, 52, 26, fill=LABEL_PLATE, extra='opacity="0.75"'))
     pal.require_contrast(pal.YELLOW_TEXT, pal.mix("#3A7BC8", LABEL_PLATE, 0.75), what="progress label")
-    # The free fourth place: the mascot waves the child in
-    s.add(ellipse(530, 860, 120, 22, fill="#0E2A52", extra='opacity="0.35"'))
-    s.add(mascot(530, 740, 105, arm_left=20, arm_right=150, mouth="open"))
-    s.add(sparkle(420, 600, 16), sparkle(650, 620, 12), sparkle(640, 860, 10))
+    # Under the buttons the mascot waves the child in
+    s.add(ellipse(360, 1095, 70, 14, fill="#0E2A52", extra='opacity="0.35"'))
+    s.add(mascot(360, 1030, 60, arm_left=20, arm_right=150, mouth="open"))
+    s.add(sparkle(250, 990, 12), sparkle(470, 960, 10))
     s.write_png(asset("abg1.jpg"))
 
 
@@ -66,6 +68,19 @@ def _grade_badge(cx, cy, number):
     return out
 
 
+def _skills_badge(cx, cy):
+    """A clock face beside a coin: the skills section's time, money and measuring."""
+    out = circle(cx - 30, cy, 58, fill="#FFFFFF", stroke=pal.INK, sw=6)
+    for k in range(12):
+        a = math.radians(30 * k)
+        out += circle(cx - 30 + 46 * math.sin(a), cy - 46 * math.cos(a), 4 if k % 3 else 6, fill=pal.INK)
+    out += path("M%s,%s L%s,%s" % (f(cx - 30), f(cy), f(cx - 30), f(cy - 40)), stroke=pal.INK, sw=7)
+    out += path("M%s,%s L%s,%s" % (f(cx - 30), f(cy), f(cx), f(cy)), stroke=pal.CORAL, sw=7)
+    out += circle(cx + 52, cy + 30, 38, fill=pal.SUN, stroke=pal.darker(pal.SUN, 0.3), sw=6)
+    out += text("1", cx + 52, cy + 32, 44, pal.INK)
+    return out
+
+
 def grade_button(index, pressed):
     s = Svg(300, 300, pressed)
     fill = GRADE_FILLS[index]
@@ -74,6 +89,8 @@ def grade_button(index, pressed):
     cx = s.w / 2
     if index == 0:
         body += _mini_grid(cx, 112)
+    elif index == 3:
+        body += _skills_badge(cx, 108)
     else:
         body += _grade_badge(cx, 108, index)
         if index == 1:
@@ -83,7 +100,7 @@ def grade_button(index, pressed):
         else:
             body += path("M228,56 L250,78 M250,56 L228,78", stroke=pal.SUN, sw=8)
             body += path("M50,72 L74,72 M62,60 L62,84", stroke=pal.SUN, sw=8)
-    # The button's word (word_puzzles, word_grade1, word_grade2) is a label the screen lays on
+    # The button's word (word_puzzles, word_grade1, word_grade2, word_grade3) is a label the screen lays on
     # at height 232 of the picture
     pal.require_contrast(pal.WHITE, fill, what="grade button word")
     s.raised(body, rrect(x, y, w, h, 32))
@@ -186,14 +203,14 @@ def logo():
 def main():
     grade_background()
     for pressed in (False, True):
-        for index in (0, 1, 2):
+        for index in (0, 1, 2, 3):
             grade_button(index, pressed)
         back_button(pressed)
     list_background()
     header()
-    for number in (1, 2, 3):
+    for number in (1, 2, 3, 4):
         header_caption(number)
-    for grade in (1, 2):
+    for grade in (1, 2, 3):
         row_background(grade)
     row_locked()
     for n in range(4):

@@ -1,7 +1,7 @@
 """Writing one question picture into the sheets of the grades that show it.
 
 The quiz play screen loads one question sheet per grade ("resQuestion" for grade 1,
-"resQuestion2" for grade 2), so a picture both grades use is a frame of both sheets.
+"resQuestion2" for grade 2, "resQuestion3" for the skills), so a picture both grades use is a frame of both sheets.
 """
 import json
 import os
@@ -11,6 +11,7 @@ from pipeline import frame
 
 GRADE_1 = "resQuestion"
 GRADE_2 = "resQuestion2"
+SKILLS = "resQuestion3"  # the skills section, grade 3
 
 
 def write(svg, name, sheets=(GRADE_1,)):

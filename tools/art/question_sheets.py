@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Packs the two question sheets from every frame the question scripts wrote.
 
-"resQuestion" is loaded by the play screen in grade 1, "resQuestion2" in grade 2; every
+"resQuestion" is loaded by the play screen in grade 1, "resQuestion2" in grade 2,
+"resQuestion3" in the skills section (grade 3); every
 frame a grade's questions name must be listed here under its sheet (a frame both grades
 use is in both lists). A script that draws question pictures writes them with
 question_frames.write (or frame(SHEET, name)) and appends their names to the lists below;
@@ -37,7 +38,11 @@ RES_QUESTION2 += ["tp1.png", "tp2.png", "tp3.png"]                         # bal
 RES_QUESTION2 += ["sst%d.png" % i for i in range(12)]                     # solids of cubes
 RES_QUESTION2 += ["sst%d_%d.png" % (i, v) for i in range(12) for v in (1, 2, 3)]  # their views
 
-SHEETS = {"resQuestion": RES_QUESTION, "resQuestion2": RES_QUESTION2}
+# Skills questions (grade 3): each class lists the frames it draws
+RES_QUESTION3 = []
+RES_QUESTION3 += ["f%d.png" % i for i in range(10)]                       # fruits
+
+SHEETS = {"resQuestion": RES_QUESTION, "resQuestion2": RES_QUESTION2, "resQuestion3": RES_QUESTION3}
 
 
 def main():

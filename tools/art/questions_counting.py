@@ -13,7 +13,7 @@ import math
 import palette as pal
 from draw import (Svg, circle, ellipse, f, group, path, polygon_d, rrect, star_d, text)
 from pathd import Path
-from question_frames import GRADE_1 as G1, GRADE_2 as G2, load_data as load, write
+from question_frames import GRADE_1 as G1, GRADE_2 as G2, SKILLS, load_data as load, write
 
 def line(c, amount=0.35):
     return pal.darker(c, amount)
@@ -179,7 +179,7 @@ def fruits():
         s = Svg(56, 56)
         s.add(draw_fruit(28, 28, 24))
         s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
-        write(s, "f%d.png" % i, [G1, G2])
+        write(s, "f%d.png" % i, [G1, G2, SKILLS])
 
 
 # ----------------------------------------------------------------------------

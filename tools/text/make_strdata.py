@@ -20,6 +20,7 @@ import texts  # noqa: E402
 # Keys whose number part the game fills in itself, and the ranges it uses.
 EXPECTED_KEYS = (
     ["question_title_%d_%d" % (g, c) for g in (1, 2) for c in range(1, 28)]
+    + ["question_title_3_%d" % c for c in range(1, len(texts.SKILLS_TITLES) + 1)]
     + ["question_title_" + k for k in (
         "count", "maxnum", "minnum", "estimate", "ballnum", "sweetcount", "counttriangle",
         "countcube", "mul", "div", "fruitseq", "patrernchart", "patrernfruit", "bigseq",
@@ -76,8 +77,8 @@ def check_fit(values, width):
         left = centre - width(text, size) / 2 + width(text[:len(text) - len(text.lstrip())], size)
         return left, left + width(text.strip(), size)
 
-    for g in (1, 2):
-        for c in range(1, 28):
+    for g, count in ((1, 27), (2, 27), (3, len(texts.SKILLS_TITLES))):
+        for c in range(1, count + 1):
             title = values["question_title_%d_%d" % (g, c)]
             need(width("< %s >" % title, 60) <= 700, "title %d_%d too wide for the intro line" % (g, c))
             need(width(title, 33) <= 460, "title %d_%d runs into the stars of its row" % (g, c))

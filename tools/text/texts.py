@@ -70,6 +70,33 @@ GRADE_2_TITLES = [
     "Count Triangles",      # NumberTriangleQuestion
 ]
 
+# The skills section, stored as grade 3.
+SKILLS_TITLES = [
+    "Add Within 10",        # SkillMakeTenQuestion, adding and taking away
+    "Make Ten",             # SkillMakeTenQuestion, partners of ten
+    "Tens and Ones",        # SkillPlaceValueQuestion, tens and ones
+    "Odd or Even?",         # SkillOddEvenQuestion, odd and even
+    "O'Clock, Half Past",   # SkillClockQuestion, whole and half hours
+    "Review 1",
+    "Count the Coins",      # SkillMoneyQuestion, coins to a price
+    "Sides and Corners",    # SkillShapeQuestion, shapes
+    "Story Sums",           # SkillStoryQuestion, the result unknown
+    "How Long?",            # SkillLengthQuestion, rulers
+    "Picture Graphs",       # SkillGraphQuestion, picture graphs
+    "Review 2",
+    "Hundreds",             # SkillPlaceValueQuestion, hundreds and expanded form
+    "Rows and Columns",     # SkillOddEvenQuestion, arrays
+    "Five Minutes",         # SkillClockQuestion, five-minute steps
+    "Halves, Quarters",     # SkillShapeQuestion, equal parts
+    "Change Please!",       # SkillMoneyQuestion, making change
+    "Review 3",
+    "Story Puzzles",        # SkillStoryQuestion, any part unknown
+    "Number Line",          # SkillLengthQuestion, the number line
+    "Bar Graphs",           # SkillGraphQuestion, bar graphs
+    "Ten More, Ten Less",   # SkillPlaceValueQuestion, ten and a hundred more and less
+    "Review 4",
+]
+
 TIMES = "\u00d7"
 DIVIDE = "\u00f7"
 
@@ -116,6 +143,7 @@ WORDS = [
     ("word_puzzles", "Puzzles"),
     ("word_grade1", "Grade 1"),
     ("word_grade2", "Grade 2"),
+    ("word_grade3", "Skills"),
     ("word_header_map", "Puzzle Map"),
     ("word_level_unplayable", "Sorry, this puzzle is broken. Try another one!"),
     ("word_best_score", "Best score:"),
@@ -158,7 +186,7 @@ WORDS = [
 
 def _titles():
     pairs = []
-    for grade, titles in ((1, GRADE_1_TITLES), (2, GRADE_2_TITLES)):
+    for grade, titles in ((1, GRADE_1_TITLES), (2, GRADE_2_TITLES), (3, SKILLS_TITLES)):
         for chapter, title in enumerate(titles, start=1):
             pairs.append(("question_title_%d_%d" % (grade, chapter), title))
     return pairs
