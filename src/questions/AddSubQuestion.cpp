@@ -22,14 +22,17 @@ void AddSubQuestion::createData() {
     answer = operandA - operandB;
 }
 
+std::string AddSubQuestion::shownLine() const {
+    return formatText(variant == 1 ? "%d - %d = ?" : "%d + %d = ?", operandA, operandB);
+}
+
 void AddSubQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    const char* format = variant == 1 ? "%d - %d = ?" : "%d + %d = ?";
-    addMiddleLine(panel.get(), formatText(format, operandA, operandB), 70);
+    addMiddleLine(panel.get(), shownLine(), 70);
 }
 
 Utterance AddSubQuestion::spoken() const {
-    return Utterance().expression(formatText(variant == 1 ? "%d - %d = ?" : "%d + %d = ?", operandA, operandB));
+    return Utterance().expression(shownLine());
 }
 
 void AddSubQuestion::createOptions() { buildStandardOptions(this, answer); }

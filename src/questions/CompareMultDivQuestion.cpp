@@ -36,15 +36,18 @@ void CompareMultDivQuestion::createData() {
     }
 }
 
+std::string CompareMultDivQuestion::shownLine() const {
+    const char* sign = variant == 1 ? divSign.c_str() : mulSign.c_str();
+    return formatText("( %d %s %d )  ?  ( %d %s %d )", leftA, sign, leftB, rightA, sign, rightB);
+}
+
 void CompareMultDivQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    const char* sign = variant == 1 ? divSign.c_str() : mulSign.c_str();
-    addMiddleLine(panel.get(), formatText("( %d %s %d )  ?  ( %d %s %d )", leftA, sign, leftB, rightA, sign, rightB), 60);
+    addMiddleLine(panel.get(), shownLine(), 60);
 }
 
 Utterance CompareMultDivQuestion::spoken() const {
-    const char* sign = variant == 1 ? divSign.c_str() : mulSign.c_str();
-    return Utterance().expression(formatText("( %d %s %d ) ? ( %d %s %d )", leftA, sign, leftB, rightA, sign, rightB));
+    return Utterance().expression(shownLine());
 }
 
 void CompareMultDivQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

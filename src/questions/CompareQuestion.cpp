@@ -31,15 +31,18 @@ void CompareQuestion::createData() {
     }
 }
 
+std::string CompareQuestion::shownLine() const {
+    const char* format = variant == 1 ? "( %d - %d )  ?  ( %d - %d )" : "( %d + %d )  ?  ( %d + %d )";
+    return formatText(format, leftA, leftB, rightA, rightB);
+}
+
 void CompareQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    const char* format = variant == 1 ? "( %d - %d )  ?  ( %d - %d )" : "( %d + %d )  ?  ( %d + %d )";
-    addMiddleLine(panel.get(), formatText(format, leftA, leftB, rightA, rightB), 60);
+    addMiddleLine(panel.get(), shownLine(), 60);
 }
 
 Utterance CompareQuestion::spoken() const {
-    const char* format = variant == 1 ? "( %d - %d ) ? ( %d - %d )" : "( %d + %d ) ? ( %d + %d )";
-    return Utterance().expression(formatText(format, leftA, leftB, rightA, rightB));
+    return Utterance().expression(shownLine());
 }
 
 void CompareQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

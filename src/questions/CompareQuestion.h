@@ -1,6 +1,7 @@
 // Fill in "<" or ">" between two small sums (variant 0) or differences (variant 1); the
 // two sides are never equal.
 #pragma once
+#include <string>
 #include "quiz/Question.h"
 
 class CompareQuestion : public Question {
@@ -9,6 +10,8 @@ public:
     void createData() override;
     void draw() override;
     Utterance spoken() const override;
+    // The line the board shows, which is also what is said.
+    std::string shownLine() const;
     void createOptions() override;
 
     int variant;  // 0 sums, 1 differences

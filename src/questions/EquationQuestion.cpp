@@ -39,15 +39,18 @@ void EquationQuestion::createData() {
     }
 }
 
+std::string EquationQuestion::shownLine() const {
+    const char* format = variant == 1 ? "( %d - %d )  =  ( %d - %d )" : "( %d + %d )  =  ( %d + %d )";
+    return formatText(format, leftA, leftB, rightA, rightB);
+}
+
 void EquationQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    const char* format = variant == 1 ? "( %d - %d )  =  ( %d - %d )" : "( %d + %d )  =  ( %d + %d )";
-    addMiddleLine(panel.get(), formatText(format, leftA, leftB, rightA, rightB), 60);
+    addMiddleLine(panel.get(), shownLine(), 60);
 }
 
 Utterance EquationQuestion::spoken() const {
-    const char* format = variant == 1 ? "( %d - %d ) = ( %d - %d )" : "( %d + %d ) = ( %d + %d )";
-    return Utterance().expression(formatText(format, leftA, leftB, rightA, rightB));
+    return Utterance().expression(shownLine());
 }
 
 void EquationQuestion::createOptions() { buildTrueFalseOptions(this, isTrue); }

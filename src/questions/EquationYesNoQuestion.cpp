@@ -21,16 +21,18 @@ void EquationYesNoQuestion::createData() {
     isTrue = factorA * factorB == dividend / divisor;
 }
 
+std::string EquationYesNoQuestion::shownLine() const {
+    return formatText("( %d %s %d )  =  ( %d %s %d )", factorA, mulSign.c_str(), factorB, dividend, divSign.c_str(),
+                      divisor);
+}
+
 void EquationYesNoQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    std::string text = formatText("( %d %s %d )  =  ( %d %s %d )", factorA, mulSign.c_str(), factorB, dividend,
-                                  divSign.c_str(), divisor);
-    addMiddleLine(panel.get(), text, 60);
+    addMiddleLine(panel.get(), shownLine(), 60);
 }
 
 Utterance EquationYesNoQuestion::spoken() const {
-    return Utterance().expression(formatText("( %d %s %d ) = ( %d %s %d )", factorA, mulSign.c_str(), factorB, dividend,
-                                             divSign.c_str(), divisor));
+    return Utterance().expression(shownLine());
 }
 
 void EquationYesNoQuestion::createOptions() { buildTrueFalseOptions(this, isTrue); }

@@ -11,6 +11,8 @@ public:
     void createData() override;
     void draw() override;
     Utterance spoken() const override;
+    // The line the board shows, which is also what is said.
+    std::string shownLine() const;
     void createOptions() override;
 
     int factorA = 0, factorB = 0, dividend = 0, divisor = 1;

@@ -26,13 +26,17 @@ void ModQuestion::createData() {
     answer = operandA % operandB;
 }
 
+std::string ModQuestion::shownLine() const {
+    return formatText("%d %s %d %s ?", operandA, divSign.c_str(), operandB, divText.c_str());
+}
+
 void ModQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addMiddleLine(panel.get(), formatText("%d %s %d %s ?", operandA, divSign.c_str(), operandB, divText.c_str()), 70);
+    addMiddleLine(panel.get(), shownLine(), 70);
 }
 
 Utterance ModQuestion::spoken() const {
-    return Utterance().expression(formatText("%d %s %d %s ?", operandA, divSign.c_str(), operandB, divText.c_str()));
+    return Utterance().expression(shownLine());
 }
 
 void ModQuestion::createOptions() {

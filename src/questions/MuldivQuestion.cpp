@@ -32,15 +32,18 @@ void MuldivQuestion::createData() {
     answer = operandA * operandB;
 }
 
+std::string MuldivQuestion::shownLine() const {
+    const std::string& sign = variant == 1 ? divSign : mulSign;
+    return formatText("%d %s %d = ?", operandA, sign.c_str(), operandB);
+}
+
 void MuldivQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    const std::string& sign = variant == 1 ? divSign : mulSign;
-    addMiddleLine(panel.get(), formatText("%d %s %d = ?", operandA, sign.c_str(), operandB), 70);
+    addMiddleLine(panel.get(), shownLine(), 70);
 }
 
 Utterance MuldivQuestion::spoken() const {
-    const std::string& sign = variant == 1 ? divSign : mulSign;
-    return Utterance().expression(formatText("%d %s %d = ?", operandA, sign.c_str(), operandB));
+    return Utterance().expression(shownLine());
 }
 
 void MuldivQuestion::createOptions() { buildStandardOptions(this, answer, kOptionStep); }

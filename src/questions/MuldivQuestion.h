@@ -12,6 +12,8 @@ public:
     void createData() override;
     void draw() override;
     Utterance spoken() const override;
+    // The line the board shows, which is also what is said.
+    std::string shownLine() const;
     void createOptions() override;
 
     std::string mulSign, divSign;

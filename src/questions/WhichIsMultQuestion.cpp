@@ -20,13 +20,17 @@ void WhichIsMultQuestion::createData() {
     answer = factor * base;
 }
 
+std::string WhichIsMultQuestion::shownLine() const {
+    return formatText("%d %s", base, multipleText.c_str());
+}
+
 void WhichIsMultQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addMiddleLine(panel.get(), formatText("%d %s", base, multipleText.c_str()), 70);
+    addMiddleLine(panel.get(), shownLine(), 70);
 }
 
 Utterance WhichIsMultQuestion::spoken() const {
-    return Utterance().expression(formatText("%d %s", base, multipleText.c_str()));
+    return Utterance().expression(shownLine());
 }
 
 void WhichIsMultQuestion::createOptions() {

@@ -157,6 +157,7 @@ void GameLayer::nextPass() {
 
 void GameLayer::returnUp(MenuItem*) {
     g_playSound("btn_click.mp3");
+    Audio::instance().stopSpeech();  // the question is left unanswered: stop saying it
     g_showChapterList(grade);
 }
 
