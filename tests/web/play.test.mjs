@@ -165,6 +165,13 @@ test('a whole quiz chapter played by counting the fruit, the same scene as headl
   const counter = result.find((n) => n.tag === 17);
   assert.equal(counter?.text, '10/10');
   compareWithNative(run);
+
+  // The ten answers were kept in the page's database: once written back, a reload finds them.
+  const page = run.page;
+  await page.waitForFunction(() => !TamuStorage.syncing, null, { timeout: TIMEOUT });
+  await page.reload();
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  assert.equal(await page.evaluate(() => Module._tamuWebAnswerCount()), 10, 'the answers survive a reload');
 });
 
 // The cells of the board's lines: cells in a row 69 apart, or in a column 70 apart.
