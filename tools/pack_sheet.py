@@ -2,13 +2,13 @@
 """Packs PNG frames into a sprite sheet: NAME.plist (property list, format 2) and its
 pictures, NAME.png and, when the frames need more than one page, NAME-2.png, NAME-3.png ...
 
-    pack_sheet.py --root FRAMES_DIR --out assets/res [--max-page 2048] [frame.png ...]
+    pack_sheet.py --root FRAMES_DIR --out assets/res [--max-page 2048] [--max-width W] [frame.png ...]
 
 Frame keys are the file paths relative to --root (so "kora/remain1.png" comes from
 FRAMES_DIR/kora/remain1.png); with no frames listed, every PNG under --root is packed.
 Frames are placed on a skyline, tallest first, 2 pixels apart, never rotated; frame
-positions count from the top-left corner of the texture. A page is at most --max-page
-pixels on each side, the smallest power-of-two rectangle its frames fit (powers of two
+positions count from the top-left corner of the texture. A page is at most --max-width
+pixels wide (default: --max-page) and --max-page pixels high, the smallest power-of-two rectangle its frames fit (powers of two
 keep texture coordinates exact, so a frame samples the same pixels on any page). Frames fill the pages in the order they are listed,
 so frames listed together (one kind of question) share a page and are loaded together.
 The metadata names the first page; a frame on another page names its own page with a
@@ -84,11 +84,11 @@ def _raise(sky, x, w, top):
     return merged
 
 
-def choose_layout(frames, max_page):
+def choose_layout(frames, max_page, max_width):
     """(width, height, positions) of the smallest page that holds the frames, or None."""
     best = None
     for width in SIZES:
-        if width > max_page:
+        if width > max_width:
             continue
         placed, used = skyline_pack(frames, width)
         if placed is None or used > max_page:
@@ -102,15 +102,15 @@ def choose_layout(frames, max_page):
     return best and best[1:]
 
 
-def paginate(frames, max_page):
-    """Splits the frames, in their listed order, into pages that each fit max_page."""
+def paginate(frames, max_page, max_width):
+    """Splits the frames, in their listed order, into pages that each fit the limits."""
     pages, current = [], []
     for fr in frames:
-        if choose_layout(current + [fr], max_page):
+        if choose_layout(current + [fr], max_page, max_width):
             current.append(fr)
             continue
         if not current:
-            sys.exit("pack_sheet: %s does not fit a %d x %d page" % (fr[0], max_page, max_page))
+            sys.exit("pack_sheet: %s does not fit a %d x %d page" % (fr[0], max_width, max_page))
         pages.append(current)
         current = [fr]
     pages.append(current)
@@ -188,7 +188,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--root", required=True, help="folder the frame names are relative to")
     ap.add_argument("--out", required=True, help="sheet path without extension, e.g. assets/res")
-    ap.add_argument("--max-page", type=int, default=2048, help="largest page side in pixels")
+    ap.add_argument("--max-page", type=int, default=2048, help="largest page height (and width) in pixels")
+    ap.add_argument("--max-width", type=int, default=0, help="largest page width in pixels (default: --max-page)")
     ap.add_argument("frames", nargs="*", help="frame names (default: every PNG under --root)")
     args = ap.parse_args()
     names = args.frames or list_frames(args.root)
@@ -207,8 +208,9 @@ def main():
     for f in stale:  # pages of an earlier, longer packing
         os.remove(os.path.join(base, f))
     pages = []
-    for i, page_frames in enumerate(paginate(frames, args.max_page)):
-        width, height, placed = choose_layout(page_frames, args.max_page)
+    max_width = args.max_width or args.max_page
+    for i, page_frames in enumerate(paginate(frames, args.max_page, max_width)):
+        width, height, placed = choose_layout(page_frames, args.max_page, max_width)
         check_layout(page_frames, placed, width, height)
         out_png = args.out + (".png" if i == 0 else "-%d.png" % (i + 1))
         compose(args.root, page_frames, placed, width, height, out_png)

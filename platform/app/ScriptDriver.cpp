@@ -196,6 +196,9 @@ bool ScriptDriver::run(const std::string& rawLine) {
     } else if (cmd == "shot") {
         if (args.count() != 1) return refuse("needs one file name");
         if (!shot_ || !shot_(args.word(0))) return refuse("could not write " + args.word(0));
+    } else if (cmd == "drawlist") {
+        if (args.count() != 1) return refuse("needs one file name");
+        if (!drawList_ || !drawList_(args.word(0))) return refuse("could not write " + args.word(0));
     } else if (args.count() != 0) {
         return refuse(cmd == "back" || cmd == "background" || cmd == "foreground" || cmd == "dump" || cmd == "sounds"
                           ? "takes no arguments"

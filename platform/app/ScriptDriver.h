@@ -36,6 +36,8 @@ public:
     void advance(double seconds);
     // What one frame of time does (default: Director::step); a frame log draws and times it.
     void setStepFunction(std::function<void(float dt)> step) { step_ = std::move(step); }
+    // `drawlist FILE`: what the screen draws now, one draw command a line (benchmarks).
+    void setDrawListFunction(ShotFunction write) { drawList_ = std::move(write); }
     void tap(Vec2 p);
     void drag(Vec2 from, Vec2 to, double seconds);
     void dump();
@@ -48,6 +50,7 @@ private:
     ShotFunction shot_;
     std::ostream& out_;
     std::function<void(float dt)> step_;
+    ShotFunction drawList_;
 };
 
 // One JSON object per visible-or-not node, in draw order (what `dump` prints).

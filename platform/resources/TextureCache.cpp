@@ -67,6 +67,12 @@ std::vector<std::string> TextureCache::decodedNames() const {
     return names;
 }
 
+std::string TextureCache::nameOf(int textureId) const {
+    for (auto& [name, e] : textures_)
+        if (textureId && e.info.id == textureId) return name;
+    return "";
+}
+
 TextureHold::TextureHold(std::string assetName) : name_(std::move(assetName)) {
     TextureCache::instance().hold(name_);
     TextureCache::instance().get(name_);

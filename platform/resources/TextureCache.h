@@ -33,6 +33,8 @@ public:
     // Pixels decoded now, in bytes (four a pixel), and the pictures they belong to.
     size_t decodedBytes() const;
     std::vector<std::string> decodedNames() const;
+    // The asset name of a decoded picture's texture id ("" for text and unknown ids).
+    std::string nameOf(int textureId) const;
 
 private:
     struct Entry {

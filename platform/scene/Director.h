@@ -56,6 +56,8 @@ public:
     double timeToNextChange() const;
     // The changed areas of the last drawChangedFrame (framebuffer pixels).
     const std::vector<Rect>& lastChangedAreas() const { return changed_; }
+    // The draw commands of the frame drawn last.
+    const std::vector<DrawCommand>& lastFrameCommands() const { return lastFrame_.commands(); }
     double elapsedTime() const { return elapsed_; }
     unsigned frameCount() const { return frames_; }
 

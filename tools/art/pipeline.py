@@ -26,8 +26,10 @@ def frame(sheet, name):
     return path
 
 
-def pack(sheet, names, max_page=2048):
+def pack(sheet, names, max_page=2048, max_width=1024):
     """Packs the listed frames of a sheet into assets/<sheet>.plist and its pages
-    (<sheet>.png, <sheet>-2.png ...), each at most max_page pixels on a side."""
+    (<sheet>.png, <sheet>-2.png ...), each at most max_width x max_page pixels: a page
+    is decoded whole, and a decode briefly needs twice its pixels, so pages stay small."""
     subprocess.run(["/usr/bin/python3", PACKER, "--root", os.path.join(FRAMES, sheet),
-                    "--out", os.path.join(ASSETS, sheet), "--max-page", str(max_page)] + list(names), check=True)
+                    "--out", os.path.join(ASSETS, sheet), "--max-page", str(max_page),
+                    "--max-width", str(max_width)] + list(names), check=True)

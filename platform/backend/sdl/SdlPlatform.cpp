@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "resources/Assets.h"
+#include "resources/TextureCache.h"
 #include "scene/Director.h"
 #include "storage/PersistentFiles.h"
 #include "storage/Settings.h"
@@ -25,6 +27,9 @@
 namespace eng {
 
 namespace {
+// Set while the program loads, before main: the start of "time to the first frame".
+const auto kProgramStart = std::chrono::steady_clock::now();
+
 constexpr long long kDefaultHeadlessSeed = 1767225600;  // 2026-01-01 00:00 UTC
 
 // Headless runs without --data-dir keep their settings in memory, so a script never
@@ -130,6 +135,22 @@ static std::string screenName() {
     return scene->children().empty() ? scene->className() : scene->children().front()->className();
 }
 
+// One line a draw command of the frame drawn last: picture file ("-" for a fill or a
+// text), the corners, the texture coordinates and the colour.
+static bool writeDrawList(const std::string& path) {
+    Director::instance().drawFrame();
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    for (const DrawCommand& c : Director::instance().lastFrameCommands()) {
+        std::string name = TextureCache::instance().nameOf(c.texture);
+        std::fprintf(f, "%s", name.empty() ? "-" : Assets::fullPath(name).c_str());
+        for (const Vec2& p : c.quad.corner) std::fprintf(f, " %.2f %.2f", p.x, p.y);
+        for (const Vec2& t : c.uv) std::fprintf(f, " %.5f %.5f", t.x, t.y);
+        std::fprintf(f, " %d %d %d %d\n", c.color.r, c.color.g, c.color.b, c.color.a);
+    }
+    return std::fclose(f) == 0;
+}
+
 void SdlPlatform::logFrame(double seconds, bool drawn) {
     if (!frameLog_) return;
     double pixels = 0;
@@ -142,9 +163,11 @@ int SdlPlatform::runScript(Application& app) {
     app.applicationDidFinishLaunching();
     if (!viewCreated_) createView("Tamu");
     ScriptDriver driver(app, [this](const std::string& p) { return screenshot(p); }, std::cout);
+    driver.setDrawListFunction([](const std::string& p) { return writeDrawList(p); });
     if (!options_.frameLogPath.empty()) {
         frameLog_ = std::fopen(options_.frameLogPath.c_str(), "w");
         if (!frameLog_) logError("cannot write the frame log " + options_.frameLogPath);
+        else std::setvbuf(frameLog_, nullptr, _IOLBF, 0);
         // Every stepped frame is drawn, as a window would, and timed.
         driver.setStepFunction([this](float dt) {
             const Uint64 start = SDL_GetPerformanceCounter();
@@ -205,6 +228,8 @@ int SdlPlatform::runWindowed(Application& app) {
         return 2;
     }
     if (!options_.frameLogPath.empty()) frameLog_ = std::fopen(options_.frameLogPath.c_str(), "w");
+    if (frameLog_) std::setvbuf(frameLog_, nullptr, _IOLBF, 0);
+    bool firstFrame = true;
     Director& director = Director::instance();
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -268,6 +293,13 @@ int SdlPlatform::runWindowed(Application& app) {
         // animating is cut short, so a slow frame never makes things jump.
         director.step(float(std::clamp(dt, 0.0, std::max(0.1, std::min(idle, 1e6) + 0.1))));
         bool drawn = director.drawChangedFrame();
+        if (drawn && firstFrame) {
+            firstFrame = false;
+            auto since = std::chrono::steady_clock::now() - kProgramStart;
+            logInfo("first frame on screen " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+                    " ms after the program started");
+        }
         double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
         logFrame(spent, drawn);
         if (director.timeToNextChange() > 0) continue;

@@ -232,6 +232,8 @@ void SdlRenderDevice::fillQuad(const Quad& quad, Color4 c) {
     Vec2 uv[4] = {};
     toVertices(quad, uv, SDL_Color{c.r, c.g, c.b, c.a}, v);
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    // An opaque colour covers what is below whether blended or not; not blending is cheaper.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
