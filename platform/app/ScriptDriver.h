@@ -9,6 +9,7 @@
 //   sounds                    every effect, music and speech request since the last call,
 //                             one JSON line each ({"kind":"speech","file":...}), then
 //                             {"end":true}; speech lines add "files" (every clip) and "text"
+//                             (the clip names said, "," for a pause)
 // Blank lines and lines starting with # are skipped. A command with a word that is not a
 // number, a number out of range (coordinates beyond +-10000, a wait beyond a day, a drag
 // beyond a minute) or a word too many is refused with a log line and changes nothing.
