@@ -33,4 +33,5 @@ step $py "$tools/art/questions_measure.py"   # measurement, shape and space ques
 # every script that draws question frames
 step $py "$tools/art/question_sheets.py"
 step $py "$tools/art/avatars.py"       # the children's profile avatars
+step $py "$tools/art/parents_button.py"  # the title's small button for grown-ups
 step $py "$tools/art/icon.py"          # the game icon: SVG, hicolor PNGs, maskable web tiles

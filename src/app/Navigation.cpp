@@ -1,6 +1,7 @@
 #include "common/Navigation.h"
 
 #include "app/ProfileSession.h"
+#include "base/Log.h"
 #include "common/ScreenCommon.h"
 #include "data/Profiles.h"
 #include "crossword/LevelView.h"
@@ -8,6 +9,7 @@
 #include "menus/ProfilePickerLayer.h"
 #include "menus/SelectPassLayer.h"
 #include "menus/SimpleDlgLayer.h"
+#include "parents/ParentalGateLayer.h"
 #include "quiz/LoadingScene.h"
 
 void g_showAfterTitle() {
@@ -33,3 +35,14 @@ void g_showRatingPrompt(eng::Node* screen) {
     if (!screen) return;
     if (auto prompt = SimpleDlgLayer::create()) screen->addChild(prompt, kDialogZOrder, kRatingPromptTag);
 }
+
+void g_askParent(std::function<void()> onPassed) {
+    eng::Scene* scene = eng::Director::instance().runningScene();
+    if (!scene) {
+        eng::logWarning("parental gate: no screen to show it on; nothing passes");
+        return;
+    }
+    if (auto gate = ParentalGateLayer::create(std::move(onPassed))) scene->addChild(gate, ParentalGateLayer::kZOrder);
+}
+
+void g_showParentsCorner() {}

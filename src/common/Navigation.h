@@ -2,6 +2,8 @@
 // quiz, the crossword and the menus never include each other's screens, they ask here.
 // app/Navigation.cpp, the one place that knows every screen, defines these.
 #pragma once
+#include <functional>
+
 #include "common/PassPara.h"
 #include "scene/Director.h"
 
@@ -24,3 +26,8 @@ void g_showLevelMap();
 void g_startChapter(PassPara para);
 // The rating prompt over `screen`, unless `screen` is null.
 void g_showRatingPrompt(eng::Node* screen);
+// The parental gate over the running screen; `onPassed` runs once a grown-up has passed
+// it, and never when it is closed or failed.
+void g_askParent(std::function<void()> onPassed);
+// The parents' corner (behind the gate: the title asks g_askParent first).
+void g_showParentsCorner();

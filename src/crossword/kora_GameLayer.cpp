@@ -289,8 +289,7 @@ void kora_GameLayer::showNormalTip(const char*, Vec2) {
     g_addWord(banner.get(), "word_no_points", Vec2(300, 71), WordStyle{32, colors::white, 540});
     g_addWord(banner.get(), "word_rate_for_points", Vec2(300, 31), WordStyle{28, Color3{255, 241, 168}, 540});
     auto rate = ImageMenuItem::create("mark_btn1.png", "mark_btn2.png", [this](MenuItem*) {
-        g_marketClick();
-        updateLabels();  // the points the rating earned show at once
+        g_marketClick([this] { updateLabels(); });  // the points the rating earned show at once
     }, PictureSource::Frame);
     rate->setPosition(630, 52.5f);
     auto menu = Menu::create();

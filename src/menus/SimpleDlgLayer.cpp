@@ -65,9 +65,11 @@ void SimpleDlgLayer::close() {
 }
 
 void SimpleDlgLayer::goodMark(MenuItem*) {
-    g_marketClick();
-    g_userData.goodMarkFlag = true;
-    g_saveGoodMarkFlag();
+    // Remembered only once a grown-up passed the gate: a closed gate asks again later.
+    g_marketClick([] {
+        g_userData.goodMarkFlag = true;
+        g_saveGoodMarkFlag();
+    });
     close();
 }
 

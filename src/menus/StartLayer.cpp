@@ -19,6 +19,7 @@ using namespace eng;
 
 namespace {
 constexpr int kBallTag = 129;
+const Vec2 kParentsButtonPosition(660, 1220);
 }
 
 Ptr<StartLayer> StartLayer::create() {
@@ -69,12 +70,18 @@ bool StartLayer::init() {
     for (MenuItem* riser : {static_cast<MenuItem*>(musicBtn.get()), static_cast<MenuItem*>(voiceBtn.get()),
                             static_cast<MenuItem*>(rate.get())})
         riser->runAction(sequence({delayTime(0.2f), easeExponentialOut(moveBy(0.3f, Vec2(0, 750)))}));
+    // The grown-ups' corner: small and grey in the top corner, behind the parental gate.
+    auto parents = ImageMenuItem::create("parents_btn1.png", "parents_btn2.png", [](MenuItem*) {
+        g_askParent([] { g_showParentsCorner(); });
+    });
+    parents->setPosition(kParentsButtonPosition);
     auto smallMenu = Menu::create();
     smallMenu->setPosition(0, 0);
     smallMenu->addItem(agreement);
     smallMenu->addItem(musicBtn);
     smallMenu->addItem(voiceBtn);
     smallMenu->addItem(rate);
+    smallMenu->addItem(parents);
     addChild(smallMenu);
 
     updateBgMusicState();

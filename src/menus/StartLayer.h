@@ -1,6 +1,7 @@
 // The title screen: the artwork with a ball that drops in and bobs, the start and quit
-// buttons, the sound switch, the rating button, the user agreement button and falling
-// snow. It starts the menu music once the ball has landed.
+// buttons, the sound switch, the rating button, the user agreement button, the small
+// button to the parents' corner and falling snow. It starts the menu music once the ball
+// has landed.
 #pragma once
 #include "scene/Layer.h"
 #include "ui/Menu.h"

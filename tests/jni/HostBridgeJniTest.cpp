@@ -1,6 +1,8 @@
 // The host bridge against a real Java VM and a host class that records what it receives.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "JniHostFixture.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
@@ -15,10 +17,10 @@ protected:
     bool javaExceptionPending() { return test::javaEnv()->ExceptionCheck(); }
 };
 
-TEST_F(HostBridgeOverJni, TwoRatingPressesSendCodeTwoTwiceAndStoreAHundredPoints) {
+TEST_F(HostBridgeOverJni, TwoRatingsSendCodeTwoTwiceAndStoreAHundredPoints) {
     const int before = g_userData.koraScore;
-    g_marketClick();
-    g_marketClick();
+    EXPECT_TRUE(g_rateApp());
+    EXPECT_TRUE(g_rateApp());
     EXPECT_EQ(test::hostCodesReceived(), (std::vector<int>{2, 2}));
     EXPECT_EQ(g_userData.koraScore, before + 100);
 
@@ -26,6 +28,18 @@ TEST_F(HostBridgeOverJni, TwoRatingPressesSendCodeTwoTwiceAndStoreAHundredPoints
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->at("kora_Score").number, before + 100);
     EXPECT_EQ(stored->at("Torvi_Data_Existed_kora").number, 1);
+}
+
+TEST_F(HostBridgeOverJni, RatingPointsStopAtTheLargestTotalTheStoreKeeps) {
+    // Instead of wrapping to a negative number, which the next start would read as 0.
+    for (auto [before, after] : {std::pair{INT_MAX - 10, INT_MAX}, {INT_MAX, INT_MAX}}) {
+        g_userData.koraScore = before;
+        EXPECT_TRUE(g_rateApp());
+        EXPECT_EQ(g_userData.koraScore, after) << before;
+        auto stored = eng::Settings::parse(dir.read("settings.txt"));
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->at("kora_Score").number, after);
+    }
 }
 
 TEST_F(HostBridgeOverJni, TheAdvertisementMessageReachesTheHost) {

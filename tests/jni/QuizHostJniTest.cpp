@@ -8,6 +8,7 @@
 #include "resources/Assets.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Director.h"
+#include "support/ParentalGateSteps.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ TEST_F(QuizOverJni, TheResultDialogsRatingButtonSendsCodeTwo) {
     eng::Vec2 centre = rate->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
     director.touchBegan(0, centre);
     director.touchEnded(0, centre);
+    EXPECT_TRUE(test::hostCodesReceived().empty()) << "the parental gate comes first";
+    ASSERT_TRUE(test::passParentalGate());
     EXPECT_EQ(test::hostCodesReceived(), std::vector<int>{2});
 }
 

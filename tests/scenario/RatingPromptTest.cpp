@@ -8,6 +8,7 @@
 #include "menus/SimpleDlgLayer.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
+#include "support/ParentalGateSteps.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ TEST_F(RatingPrompt, CancelClosesItAndRateOpensTheMarketAndIsRemembered) {
     advance(0.7);
     tapNode(button("goodmark_ok.png"));
     EXPECT_EQ(screen_->getChildByTag(kRatingPromptTag), nullptr);
+    EXPECT_TRUE(sent.empty()) << "the parental gate stands before the market page";
+    EXPECT_FALSE(g_userData.goodMarkFlag);
+    ASSERT_TRUE(test::passParentalGate());
     EXPECT_EQ(sent, std::vector<int>{kHostMessageRateApp});
     EXPECT_TRUE(g_userData.goodMarkFlag);
     auto stored = eng::Settings::parse(dataDir().read("settings.txt"));

@@ -4,10 +4,12 @@
 #include "common/StringDictionary.h"
 #include "common/GameHelpers.h"
 #include "data/UserData.h"
+#include "host/HostBridge.h"
 #include "menus/SelectPassLayer.h"
 #include "menus/StartLayer.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
+#include "support/ParentalGateSteps.h"
 
 using namespace eng;
 
@@ -164,13 +166,19 @@ TEST_F(TitleScreen, WithSoundOffTheLandingMusicStaysSilent) {
     EXPECT_EQ(g_bgName, "bg.mp3");
 }
 
-TEST_F(TitleScreen, RatingButtonEarnsFiftyPointsStoredAtOnce) {
+TEST_F(TitleScreen, RatingButtonAsksAGrownUpFirstAndEarnsNothingWithoutAHost) {
     launch();
     advance(1.0);
+    std::vector<int> sent;
+    auto previous = g_setHostMessageObserver([&](int code) { sent.push_back(code); });
     tap(420, 195);
-    EXPECT_EQ(g_userData.koraScore, 100);
-    EXPECT_EQ(Settings::instance().getInt("kora_Score", 0), 100);
-    EXPECT_NE(dataDir().read("settings.txt").find("kora_Score"), std::string::npos);
+    EXPECT_TRUE(sent.empty()) << "nothing leaves the game before the gate is passed";
+    ASSERT_TRUE(test::passParentalGate());
+    g_setHostMessageObserver(previous);
+    EXPECT_EQ(sent, std::vector<int>{kHostMessageRateApp});
+    // No host took the message on the desktop: no market page opened, no points earned.
+    EXPECT_EQ(g_userData.koraScore, 50);
+    EXPECT_EQ(dataDir().read("settings.txt").find("kora_Score"), std::string::npos);
 }
 
 TEST_F(TitleScreen, QuitEndsTheProgram) {

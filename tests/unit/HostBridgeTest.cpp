@@ -2,7 +2,7 @@
 // skipped, and the game goes on exactly as when the host receives them.
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <vector>
 
 #include "app/EngineReset.h"
 #include "data/UserData.h"
@@ -23,21 +23,26 @@ TEST(HostBridgeWithoutVm, LogsEveryCallAndSendsNothing) {
     EXPECT_EQ(log.count(eng::LogLevel::Info), 2);
 }
 
-TEST(HostBridgeWithoutVm, ARatingPressStillEarnsFiftyPointsStoredAtOnce) {
-    // Near the largest total the points stop there instead of wrapping to a negative
-    // number (which the next start would read as 0).
-    for (auto [before, after] : {std::pair{50, 100}, {INT_MAX - 10, INT_MAX}, {INT_MAX, INT_MAX}}) {
-        test::TempDir dir;
-        eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
-        g_setDefaultUserData();
-        g_userData.koraScore = before;
-        g_marketClick();
-        EXPECT_EQ(g_userData.koraScore, after) << before;
-        auto stored = eng::Settings::parse(dir.read("settings.txt"));
-        ASSERT_TRUE(stored.has_value());
-        EXPECT_EQ(stored->at("kora_Score").number, after);
-        eng::resetEngine();
-    }
+TEST(HostBridgeWithoutVm, ARatingThatReachedNoHostEarnsNoPoints) {
+    // The market page never opened, so the 50 points are not earned, and nothing is saved.
+    test::TempDir dir;
+    eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
+    g_setDefaultUserData();
+    g_userData.koraScore = 50;
+    for (int press = 0; press < 5; ++press) EXPECT_FALSE(g_rateApp());
+    EXPECT_EQ(g_userData.koraScore, 50);
+    EXPECT_EQ(dir.read("settings.txt").find("kora_Score"), std::string::npos);
+    eng::resetEngine();
+}
+
+TEST(HostBridgeWithoutVm, ARatingPressWithNoScreenForTheGateSendsNothing) {
+    test::LogCapture log;
+    std::vector<int> sent;
+    auto previous = g_setHostMessageObserver([&](int code) { sent.push_back(code); });
+    g_marketClick();
+    g_setHostMessageObserver(previous);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"parental gate", "nothing passes"}));
 }
 
 TEST(HostBridge, HasNoOnlineParametersAndNoSharing) {

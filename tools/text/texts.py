@@ -97,6 +97,11 @@ SKILLS_TITLES = [
     "Review 4",
 ]
 
+# Numbers in words, as the parental gate writes its multiplications.
+NUMBER_WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+                "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                "eighteen", "nineteen"]
+
 TIMES = "\u00d7"
 DIVIDE = "\u00f7"
 
@@ -181,7 +186,14 @@ WORDS = [
     ("word_rate", "Rate"),
     ("word_agreement_title", "User Agreement"),
     ("word_got_it", "Got it!"),
-]
+    # the parental gate (read by a grown-up)
+    ("word_gate_title", "For grown-ups"),
+    ("word_gate_hold", "Press and hold the blue button."),
+    ("word_gate_hold_button", "Hold"),
+    ("word_gate_question", "What is {1} times {2}?"),
+    ("word_gate_ok", "OK"),
+    ("word_gate_rest", "Please try again in a minute."),
+] + [("word_number_%d" % n, name) for n, name in enumerate(NUMBER_WORDS) if n >= 2]
 
 
 def _titles():

@@ -1,0 +1,124 @@
+// The parental gate: what a grown-up does passes it, a child tapping at random never does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "common/Navigation.h"
+#include "parents/GateTask.h"
+#include "parents/ParentalGateLayer.h"
+#include "support/GameFixture.h"
+#include "support/ParentalGateSteps.h"
+
+namespace {
+
+class ParentalGate : public test::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        launch();
+        advance(1.0);
+        ParentalGateLayer::endRest();
+    }
+    void open() {
+        g_askParent([this] { ++passes; });
+        advance(0.1);
+    }
+    ParentalGateLayer* gate() const { return test::openParentalGate(); }
+    void holdFor(double seconds) {
+        eng::Vec2 at = test::centreOfNode(gate()->holdButton());
+        touchDown(at.x, at.y);
+        advance(seconds);
+        touchUp(at.x, at.y);
+    }
+    void type(const std::string& digits) {
+        for (char d : digits) tapNode(gate()->digitButton(d - '0'));
+        tapNode(gate()->okButton());
+    }
+    int passes = 0;
+};
+
+TEST_F(ParentalGate, HoldingThenTypingTheAnswerPassesItOnce) {
+    open();
+    ASSERT_NE(gate(), nullptr);
+    holdFor(ParentalGateLayer::kHoldSeconds - 0.3);
+    EXPECT_EQ(gate()->step(), ParentalGateLayer::Step::Hold) << "let go too soon";
+    holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
+    ASSERT_EQ(gate()->step(), ParentalGateLayer::Step::Answer);
+    EXPECT_NE(findByText(g_gateQuestion(gate()->task())), nullptr) << "the task is asked in words";
+    type(std::to_string(gate()->task().answer()));
+    EXPECT_EQ(gate(), nullptr);
+    EXPECT_EQ(passes, 1);
+}
+
+TEST_F(ParentalGate, TwoWrongAnswersCloseItAndItRestsForAMinute) {
+    open();
+    holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
+    GateTask first = gate()->task();
+    type(std::to_string(first.answer() + 1));
+    ASSERT_NE(gate(), nullptr);
+    EXPECT_FALSE(gate()->task() == first) << "the second try asks another task";
+    type(std::to_string(gate()->task().answer() + 1));
+    EXPECT_EQ(gate(), nullptr);
+
+    open();
+    EXPECT_EQ(gate()->step(), ParentalGateLayer::Step::Resting);
+    EXPECT_EQ(gate()->holdButton()->isVisible(), false);
+    tapNode(gate()->closeButton());
+    advance(ParentalGateLayer::kRestSeconds);
+    open();
+    EXPECT_EQ(gate()->step(), ParentalGateLayer::Step::Hold);
+    EXPECT_EQ(passes, 0);
+}
+
+TEST_F(ParentalGate, ClosingItRunsNothing) {
+    open();
+    holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
+    tapNode(gate()->closeButton());
+    EXPECT_EQ(gate(), nullptr);
+    EXPECT_EQ(passes, 0);
+}
+
+TEST(GateTasks, NeverTheSameTaskTwiceInARowAndAlwaysInRange) {
+    srand48(7);
+    GateTask last;
+    for (int i = 0; i < 2000; ++i) {
+        GateTask next = g_nextGateTask(last);
+        ASSERT_FALSE(next == last);
+        ASSERT_GE(next.small, kGateSmallFactorMin);
+        ASSERT_LE(next.small, kGateSmallFactorMax);
+        ASSERT_GE(next.large, kGateLargeFactorMin);
+        ASSERT_LE(next.large, kGateLargeFactorMax);
+        last = next;
+    }
+}
+
+// A child mashing the screen for two hours of play time: taps and presses of any length
+// anywhere, the gate opened again whenever it closes. The run reaches the number pad
+// (holds long enough happen) and types many answers, yet never passes.
+TEST_F(ParentalGate, AChildTappingAtRandomNeverPassesIt) {
+    srand48(20261224);
+    int padShown = 0, answersTyped = 0;
+    open();
+    for (int touch = 0; touch < 12000; ++touch) {
+        if (!gate()) open();
+        ParentalGateLayer* g = gate();
+        ASSERT_NE(g, nullptr);
+        bool wasAnswering = g->step() == ParentalGateLayer::Step::Answer;
+        std::string entry = g->entry();
+        // Half the touches land where the gate's buttons are (children tap what they see).
+        float x = drand48() < 0.5 ? 100 + drand48() * 520 : drand48() * 720;
+        float y = drand48() < 0.5 ? 100 + drand48() * 900 : drand48() * 1280;
+        touchDown(x, y);
+        advance(drand48() < 0.8 ? 0.05 + drand48() * 0.3 : drand48() * 3.0);
+        touchUp(x, y);
+        advance(0.05 + drand48() * 0.5);
+        ParentalGateLayer* after = gate();
+        if (after && after->step() == ParentalGateLayer::Step::Answer && !wasAnswering) ++padShown;
+        if (wasAnswering && !entry.empty() && (!after || after->entry().empty())) ++answersTyped;
+        ASSERT_EQ(passes, 0) << "passed by chance at touch " << touch;
+    }
+    EXPECT_GT(padShown, 20);
+    EXPECT_GT(answersTyped, 20);
+}
+
+}  // namespace
