@@ -19,6 +19,10 @@ protected:
         advance(1.0);
         ParentalGateLayer::endRest();
     }
+    void TearDown() override {
+        ParentalGateLayer::endRest();  // the rest outlives a gate; the next test starts afresh
+        GameFixture::TearDown();
+    }
     void open() {
         g_askParent([this] { ++passes; });
         advance(0.1);
