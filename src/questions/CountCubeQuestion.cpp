@@ -12,7 +12,7 @@ void CountCubeQuestion::createData() {
 
 void CountCubeQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_countcube", 35, 360, 700);
+    addTopPrompt(panel.get(), "question_title_countcube", 700);
     eng::Size size = panel->contentSize();
     addPanelPicture(panel.get(), formatText("cube%d.png", pictureNumber), size.width / 2, size.height / 2);
 }

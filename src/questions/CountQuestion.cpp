@@ -13,10 +13,10 @@ void CountQuestion::createData() { answer = 3 + randomBelow(15); }
 
 void CountQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_count", 45, 360, 760);
+    addTopPrompt(panel.get(), "question_title_count", 760);
     std::vector<eng::Vec2> spots = randomGridSpots(answer);
     std::string fruit = formatText("f%d.png", randomBelow(10));
-    for (eng::Vec2 spot : spots) addPanelPicture(panel.get(), fruit, spot.x, spot.y);
+    for (eng::Vec2 spot : spots) addFruitPicture(panel.get(), fruit, spot.x, spot.y, kFruitOnCountingGrid);
 }
 
 Utterance CountQuestion::spoken() const {

@@ -38,10 +38,10 @@ void FruitSequenceQuestion::createData() {
 
 void FruitSequenceQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_fruitseq", 35, 360, 700);
+    addTopPrompt(panel.get(), "question_title_fruitseq", 700);
     for (int i = 0; i < static_cast<int>(pattern.size()); ++i) {
         std::string fruit = i == hiddenIndex ? "quPic.png" : pattern[i] ? fruitPicB : fruitPicA;
-        addPanelPicture(panel.get(), fruit, 80 + 80 * (i % kPerRow), 550 - 150 * (i / kPerRow));
+        addFruitPicture(panel.get(), fruit, 80 + 80 * (i % kPerRow), 550 - 150 * (i / kPerRow), kFruitInSequence);
     }
 }
 

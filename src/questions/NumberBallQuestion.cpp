@@ -20,7 +20,7 @@ void NumberBallQuestion::createData() {
 
 void NumberBallQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_ballnum", 45, 360, 760);
+    addTopPrompt(panel.get(), "question_title_ballnum", 760);
     std::vector<eng::Vec2> spots = randomGridSpots(ballCount);
     std::string boxFrame = formatText("box%d.png", randomBelow(4));
     for (int i = 0; i < ballCount; ++i) {

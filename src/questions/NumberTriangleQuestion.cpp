@@ -12,7 +12,7 @@ void NumberTriangleQuestion::createData() {
 
 void NumberTriangleQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_counttriangle", 42, 360, 700);
+    addTopPrompt(panel.get(), "question_title_counttriangle", 700);
     eng::Size size = panel->contentSize();
     addPanelPicture(panel.get(), formatText("triangle%d.png", pictureIndex), size.width / 2, size.height / 2);
 }

@@ -59,7 +59,7 @@ void NumberofSweetQuestion::createData() {
 
 void NumberofSweetQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_sweetcount", 45, 360, 760);
+    addTopPrompt(panel.get(), "question_title_sweetcount", 760);
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '0') continue;
         eng::Sprite* sweet = addPanelPicture(panel.get(), kSweetFrame, 60 + 60 * (i % 10), 160 + 60 * (i / 10));

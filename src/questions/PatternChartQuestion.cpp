@@ -34,7 +34,7 @@ void PatternChartQuestion::createData() { hiddenCell = randomBelow(3) + (variant
 
 void PatternChartQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_patrernchart", 45, 360, 700);
+    addTopPrompt(panel.get(), "question_title_patrernchart", 700);
     float height = panel->contentSize().height;
     for (int cell = 0; cell < 4; ++cell) {
         std::string frame = cell == hiddenCell ? "chartqu.png" : cardFrame({variant, cell});

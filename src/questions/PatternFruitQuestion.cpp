@@ -12,7 +12,7 @@ namespace {
 REGISTER_QUESTION_CLASS(PatternFruitQuestion);
 
 constexpr float kCellPitch = 100;
-constexpr float kOptionFruitScale = 0.8f;
+constexpr float kOptionFruitSize = 70;  // three on a button, 80 apart
 constexpr float kOptionFruitPitch = 80;
 }  // namespace
 
@@ -47,14 +47,14 @@ std::vector<std::string> PatternFruitQuestion::candidateRows() const {
 
 void PatternFruitQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_patrernfruit", 45, 360, 700);
+    addTopPrompt(panel.get(), "question_title_patrernfruit", 700);
     Size plate = panel->contentSize();
     Sprite* tray = addPanelPicture(panel.get(), "fruitGrid3.png", plate.width / 2, plate.height / 2);
     for (int i = 0; i < 9; ++i) {
         int row = i / 3, column = i % 3;
         float x = kCellPitch / 2 + kCellPitch * column, y = kCellPitch / 2 + kCellPitch * row;
         if (row == hiddenRow) addPanelLabel(tray, "?", 45, x, y);
-        else if (grid[i] >= 1 && grid[i] <= 3) addPanelPicture(tray, fruitPics[grid[i] - 1], x, y);
+        else if (grid[i] >= 1 && grid[i] <= 3) addFruitPicture(tray, fruitPics[grid[i] - 1], x, y, kFruitInBigCell);
     }
 }
 
@@ -73,7 +73,7 @@ void PatternFruitQuestion::createOptions() {
         Size size = item->contentSize();
         for (int j = 0; j < 3; ++j) {
             auto fruit = Sprite::createWithFrame(fruitPics[rows[i][j] - '1']);
-            fruit->setScale(kOptionFruitScale);
+            fruit->setScale(kOptionFruitSize / fruit->contentSize().width);
             fruit->setPosition(size.width / 2 - kOptionFruitPitch + kOptionFruitPitch * j, size.height / 2);
             item->addChild(fruit);
         }

@@ -42,11 +42,25 @@ Label* addPrompt(Node* panel, const std::string& key, float size, float x, float
     return addPanelLabel(panel, g_getString(key), size, x, y);
 }
 
+Label* addTopPrompt(Node* panel, const std::string& key, float y) {
+    constexpr float kRoom = 620;  // the plate's width less its rim and a margin
+    Label* label = addPrompt(panel, key, kTopPromptSize, kPanelX, y);
+    if (label->contentSize().width > kRoom) label->setScale(kRoom / label->contentSize().width);
+    return label;
+}
+
 Sprite* addPanelPicture(Node* panel, const std::string& frameName, float x, float y) {
     auto picture = Sprite::createWithFrame(frameName);
     picture->setPosition(x, y);
     panel->addChild(picture);
     return picture.get();
+}
+
+Sprite* addFruitPicture(Node* parent, const std::string& frameName, float x, float y, float size) {
+    Sprite* fruit = addPanelPicture(parent, frameName, x, y);
+    float width = fruit->contentSize().width;
+    if (width > size) fruit->setScale(size / width);  // drawn large, never scaled up
+    return fruit;
 }
 
 std::string formatText(const char* format, ...) {

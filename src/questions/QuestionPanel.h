@@ -28,8 +28,22 @@ eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, float size,
 // The same with the text stored under `key` in the string dictionary.
 eng::Label* addPrompt(eng::Node* panel, const std::string& key, float size, float x, float y);
 
+// The question asked across the top of the plate, at height y: centred, large enough for a
+// child to read at arm's length (kTopPromptSize), shrunk only to fit the plate's width.
+constexpr float kTopPromptSize = 52;
+eng::Label* addTopPrompt(eng::Node* panel, const std::string& key, float y);
+
 // A sprite of a sheet frame at (x, y) on the plate.
 eng::Sprite* addPanelPicture(eng::Node* panel, const std::string& frameName, float x, float y);
+
+// A fruit picture ("f0.png" ... "f9.png", drawn large) shown `size` units wide at (x, y):
+// as large as the grid it stands on allows.
+eng::Sprite* addFruitPicture(eng::Node* parent, const std::string& frameName, float x, float y, float size);
+constexpr float kFruitOnCountingGrid = 58;  // cells 60 apart
+constexpr float kFruitInRow = 74;           // the fruit sums, 80 apart
+constexpr float kFruitInSequence = 64;      // 80 apart, the last at x 640 inside the rim at 673
+constexpr float kFruitInBigCell = 88;       // the 100-unit cells of the fruit square
+constexpr float kFruitOnDish = 60;          // on a balance's dish
 
 // printf-style text, for the prompts and labels made of numbers.
 std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));

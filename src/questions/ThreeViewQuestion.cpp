@@ -20,7 +20,7 @@ void ThreeViewQuestion::createData() { viewsCorrect = lrand48() % 2 == 0 ? 1 : 0
 
 void ThreeViewQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_threeview", 35, 360, 760);
+    addTopPrompt(panel.get(), "question_title_threeview", 760);
     Size size = panel->contentSize();
     float cx = size.width / 2, cy = size.height / 2;
     addPanelPicture(panel.get(), formatText("sst%d.png", variant), cx, cy + 120);

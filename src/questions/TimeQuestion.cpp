@@ -43,7 +43,7 @@ void TimeQuestion::createData() {
 
 void TimeQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPrompt(panel.get(), "question_title_clock", 45, 360, 760);
+    addTopPrompt(panel.get(), "question_title_clock", 760);
     float y = panel->contentSize().height / 2 + 50;
     addClock(panel.get(), 180, y, startHour, startMinute);
     addPanelPicture(panel.get(), "arrow.png", 360, y);

@@ -61,7 +61,7 @@ void WhoWeightQuestion::draw() {
         auto addFruit = [&](char letter, float x, float y) {
             int index = letter - 'a';
             if (index >= 0 && index < static_cast<int>(fruitPics.size()))
-                addPanelPicture(balance, fruitPics[index], x, y);
+                addFruitPicture(balance, fruitPics[index], x, y, kFruitOnDish);
         };
         bool level = std::string(picture) == "tp1.png";  // only a level balance carries pairs
         if (!left.empty()) addFruit(left[0], spots.leftX, spots.leftY);

@@ -1,31 +1,23 @@
 #!/usr/bin/python3
-"""The falling-snowflake particle effect: texture "xuehua2.png" and emitter "xuehua2.plist".
+"""The falling-sparkle particle effect: texture "xuehua2.png" and emitter "xuehua2.plist".
 
-The game tints the flakes yellow and places the emitter at the screen centre
+The game tints the sparkles yellow and places the emitter at the screen centre
 (360, 640); spawn positions spread over the whole width and height around it.
 """
-import math
 import plistlib
 
 from draw import Svg, circle, f, group, path
 from pipeline import asset
 
 
-def flake():
+def sparkle_texture():
+    """A soft four-pointed sparkle: tinted yellow by the game, it drifts down like specks of
+    sunlight, which suits the sunny title as well as the play screens (where it passes
+    behind the question)."""
     s = Svg(32, 32)
-    glow = circle(16, 16, 13, fill="#FFFFFF", extra='opacity="0.35"')
-    arms = ""
-    for i in range(6):
-        a = math.radians(i * 60)
-        ex, ey = 16 + 12 * math.cos(a), 16 + 12 * math.sin(a)
-        arms += path("M16,16 L%s,%s" % (f(ex), f(ey)), stroke="#FFFFFF", sw=2.6)
-        for t, k in ((0.55, 4.0),):
-            bx, by = 16 + 12 * t * math.cos(a), 16 + 12 * t * math.sin(a)
-            for side in (-1, 1):
-                b = a + side * math.radians(45)
-                arms += path("M%s,%s L%s,%s" % (f(bx), f(by), f(bx + k * math.cos(b)), f(by + k * math.sin(b))),
-                             stroke="#FFFFFF", sw=2)
-    s.add(group(glow, extra='filter="%s"' % s.blur(2)), arms, circle(16, 16, 3, fill="#FFFFFF"))
+    glow = circle(16, 16, 12, fill="#FFFFFF", extra='opacity="0.4"')
+    star = ("M16,2 Q17.6,14.4 30,16 Q17.6,17.6 16,30 Q14.4,17.6 2,16 Q14.4,14.4 16,2 Z")
+    s.add(group(glow, extra='filter="%s"' % s.blur(2.5)), path(star, fill="#FFFFFF"), circle(16, 16, 3.5, fill="#FFFFFF"))
     s.write_png(asset("xuehua2.png"))
 
 
@@ -73,5 +65,5 @@ def emitter():
 
 
 if __name__ == "__main__":
-    flake()
+    sparkle_texture()
     emitter()

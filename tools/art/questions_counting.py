@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Pictures of the counting and comparing questions, as frames of the question sheets.
 
-fruits "f0.png" ... "f9.png" (56 x 56, both sheets), number boxes "box0.png" ... "box3.png"
+fruits "f0.png" ... "f9.png" (96 x 96, both sheets, shown smaller), number boxes "box0.png" ... "box3.png"
 (56 x 56, a light face for a black number), the sweet "t3.png" (70 x 70), the line
 figures "triangle0.png" ... "triangle11.png", the cube stacks "cube1.png" ... "cube12.png"
 and the odd-one-out sets "1_0.png" ... "10_3.png" with their heading "selectDiff_q.png".
@@ -173,12 +173,14 @@ FRUITS = [apple, banana, cherries, grapes, orange, pear, strawberry, watermelon,
 
 
 def fruits():
-    """Each fruit fills its 56 x 56 picture (the counting grid steps by 60) inside a light
-    rim, so that dark fruits (grapes, cherries) stand out on the board as well as light ones."""
+    """Each fruit fills its 96 x 96 picture inside a light rim, so that dark fruits (grapes,
+    cherries) stand out on the board as well as light ones. The questions show them as
+    large as their grid allows (58 on the counting grid, up to 88 in the fruit square), so
+    the picture is drawn at the largest size and only ever scaled down."""
     for i, draw_fruit in enumerate(FRUITS):
-        s = Svg(56, 56)
-        s.add(draw_fruit(28, 28, 24))
-        s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
+        s = Svg(96, 96)
+        s.add(draw_fruit(48, 48, 41))
+        s.rim_everything(pal.COUNTED_RIM, 5)  # about 3 units where the fruit is shown smallest
         write(s, "f%d.png" % i, [G1, G2, SKILLS])
 
 
