@@ -29,6 +29,10 @@ EM_JS(void, tamu_mark_ready, (), {
     window.dispatchEvent(new Event('tamuready'));
     if (Module["setStatus"]) Module["setStatus"]("");
 });
+// When the first picture reached the canvas, in the page's own clock (the lightness report reads it).
+EM_JS(void, tamu_mark_first_frame, (), {
+    if (window.tamuFirstFrameMs === undefined) window.tamuFirstFrameMs = performance.now();
+});
 EM_JS(double, tamu_driven_seed, (), { return TamuApp.drivenSeed(); });
 EM_JS(void, tamu_install_app, (), { TamuApp.install(); });
 EM_JS(void, tamu_hand_back, (), { TamuApp.handBack(); });
@@ -190,8 +194,12 @@ void WebPlatform::tick() {
         if (++framesShown_ == 10) tamu_mark_ready();
         return;
     }
+    Size canvas = director.renderDevice() ? director.renderDevice()->framebufferSize() : Size();
+    if (!(canvas == lastCanvas_)) director.invalidateFrame();  // a resized canvas starts blank
+    lastCanvas_ = canvas;
     director.step(float(std::clamp(dt, 0.0, 0.1)));
-    director.drawFrame();
+    // Drawn only when it differs from the frame on the canvas.
+    if (director.drawChangedFrame()) tamu_mark_first_frame();
     // A few frames in, the first screen is on the canvas.
     if (++framesShown_ == 10) tamu_mark_ready();
 }

@@ -47,6 +47,7 @@ private:
     bool mouseDown_ = false;
     bool hidden_ = false;
     double lastTime_ = 0;
+    Size lastCanvas_;  // the canvas size of the frame drawn last
     unsigned framesShown_ = 0;
 
     friend struct WebInput;
