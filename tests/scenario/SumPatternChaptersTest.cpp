@@ -1,5 +1,5 @@
-// Every chapter whose questions are sums or patterns, played from its start to the result
-// dialog by tapping the right button of each question, as a child who knows every answer.
+// Every chapter whose questions are sums, patterns or skills, played from its start to the
+// result dialog by tapping the right button of each question, as a child who knows every answer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +29,8 @@ const std::vector<std::pair<int, int>> kChapters = {
     {1, 26}, {2, 11}, {2, 17}, {2, 21}, {2, 22},
     // perimeters, areas, balances, lines and views, and the grade 2 reviews of 6 ... 24
     {2, 4},  {2, 6},  {2, 7},  {2, 9},  {2, 12}, {2, 16}, {2, 18}, {2, 23}, {2, 24},
+    // skills: making ten, odd and even, shapes, graphs, arrays, equal parts and bar graphs
+    {3, 1},  {3, 2},  {3, 4},  {3, 8},  {3, 11}, {3, 14}, {3, 16}, {3, 21},
 };
 
 class SumPatternChapter : public test::GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};

@@ -32,6 +32,7 @@ EXPECTED_KEYS = (
     + ["symbol_approxi", "symbol_div", "symbol_mul", "agreement"]
     + ["question_title_select", "question_title_longline"]
     + [key for key, _ in texts.WORDS]
+    + [key for _, pairs in texts.SKILL_TEXTS_B for key, _ in pairs]
 )
 
 # Prompts drawn as one centred line on the question panel: key -> font size. The panel is

@@ -204,6 +204,37 @@ def _titles():
     return pairs
 
 
+# Skills section: making ten, odd and even, arrays, graphs and shapes. The game puts a
+# number or a word in each "{}", in order; the graphs' prompts name fruits in the plural
+# ("skill_fruits<i>", by the fruit pictures' index).
+SKILL_FRUIT_PLURALS = {0: "apples", 1: "bananas", 4: "oranges", 5: "pears", 6: "strawberries"}
+SKILL_TEXTS_B = [
+    ("SkillMakeTenQuestion", [("skill_make_ten", "Make ten!")]),
+    ("SkillOddEvenQuestion", [
+        ("skill_odd_or_even", "Odd or even?"),
+        ("skill_which_even", "Which number is even?"),
+        ("skill_which_odd", "Which number is odd?"),
+        ("skill_how_many_in_all", "How many in all?"),
+        ("skill_word_odd", "odd"),
+        ("skill_word_even", "even"),
+    ]),
+    ("SkillGraphQuestion: each {} is a fruit in the plural", [
+        ("skill_graph_how_many", "How many {}?"),
+        ("skill_graph_more", "How many more {} than {}?"),
+        ("skill_graph_together", "How many {} and {} in all?"),
+    ] + [("skill_fruits%d" % i, name) for i, name in SKILL_FRUIT_PLURALS.items()]),
+    ("SkillShapeQuestion", [
+        ("skill_how_many_sides", "How many sides?"),
+        ("skill_how_many_corners", "How many corners?"),
+        ("skill_which_has_sides", "Which shape has {} sides?"),
+        ("skill_which_halves", "Which shows halves?"),
+        ("skill_which_thirds", "Which shows thirds?"),
+        ("skill_which_quarters", "Which shows quarters?"),
+        ("skill_equal_parts", "{} equal parts"),
+    ]),
+]
+
+
 # (comment naming the reader, [(key, value), ...]); the order is the order of the files.
 GROUPS = [
     ("Chapter list and chapter intro: chapter titles", _titles()),
@@ -269,4 +300,4 @@ GROUPS = [
         ("question_title_longline", "Which line is longer?"),
     ]),
     ("Words on buttons, captions and banners (the pictures carry none)", WORDS),
-]
+] + SKILL_TEXTS_B

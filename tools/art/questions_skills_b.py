@@ -1,0 +1,214 @@
+#!/usr/bin/python3
+"""Pictures of the skills section's making-ten, odd-and-even, graph and shape questions,
+as frames of its question sheet "resQuestion3".
+
+- the ten-frame "tenframe.png" (528 x 216: two rows of five 96-unit cells, 8-unit bars
+  between them) and its counters "counter_red.png", "counter_yellow.png" and the counter
+  taken away "counter_gone.png" (84 x 84 each), laid in the cells by the game;
+- the counted fruit "sk_fruit%d.png" (80 x 80) and the graphs' fruit "sk_graph%d.png"
+  (64 x 64) for the fruit kinds of GRAPH_FRUITS, a light rim round each, and the card a
+  pair of them stands on "pair_card.png" (160 x 96);
+- the bar graph's grid "bargrid.png" (620 x 550: the line of value v at 80 + 44 v units
+  above its bottom edge, v = 0 ... 10; the game writes the numbers at its left) and the
+  blocks a bar is stacked of "barblock%d.png" (80 x 44, one colour per column), and the
+  picture graph's board "picgraph.png" (620 x 550, three columns standing on the line of 0);
+- the shapes "shape%d.png" (300 x 300, on the plate) and "shape%d_s.png" (120 x 120, on a
+  button) from data/skill_shapes.json, and the cut shapes "parts_<shape>_<n>_<e|u>.png"
+  (130 x 130): a circle, a square or a rectangle cut into n = 2, 3, 4 equal (e) or unequal
+  (u) parts, from the same file. The unit tests count the sides in the file and the parts
+  and their areas in the rendered frames.
+"""
+import math
+
+import palette as pal
+from draw import Svg, circle, f, path, polygon_d, rrect
+from pipeline import frame
+from question_frames import SKILLS as SHEET, load_data
+from questions_counting import FRUITS
+
+
+# Fruit kinds the graphs and the counted rows show, by their index in the fruit pictures
+# (apple, orange, pear, strawberry, banana): shapes a child tells apart at a glance.
+GRAPH_FRUITS = [0, 4, 5, 6, 1]
+BAR_COLOURS = ["#E53935", "#FBC02D", "#FB8C00", "#7CB342"]  # one per column
+BOARD = "#FFF8E8"
+BOARD_EDGE = "#C9A66B"
+GRID_LINE = "#8FA3B8"
+AXIS = "#3A2A1A"
+
+
+def line(c, amount=0.35):
+    return pal.darker(c, amount)
+
+
+def write(svg, name):
+    svg.write_png(frame(SHEET, name))
+
+
+# ----------------------------------------------------------------------------
+# Ten-frame and counters
+# ----------------------------------------------------------------------------
+CELL, BAR = 96, 8
+
+
+def ten_frame():
+    w, h = 5 * CELL + 6 * BAR, 2 * CELL + 3 * BAR
+    s = Svg(w, h)
+    edge = "#1565C0"
+    s.add(rrect(0, 0, w, h, 10, fill=edge))
+    for row in range(2):
+        for col in range(5):
+            s.add(rrect(BAR + col * (CELL + BAR), BAR + row * (CELL + BAR), CELL, CELL, 6, fill=BOARD))
+    write(s, "tenframe.png")
+
+
+def counter(name, fill, gone=False):
+    s = Svg(84, 84)
+    if gone:
+        # a pale counter struck through: the ones taken away stay visible
+        s.add(circle(42, 42, 36, fill=pal.lighter(fill, 0.55), stroke=line(fill, 0.1), sw=4,
+                     extra='stroke-dasharray="8 6"'))
+        for a, b in (((20, 20), (64, 64)), ((64, 20), (20, 64))):
+            s.add(path("M%d,%d L%d,%d" % (a + b), stroke="#37474F", sw=9))
+    else:
+        s.add(circle(42, 42, 36, fill=fill, stroke=line(fill), sw=5))
+        s.add(circle(31, 30, 9, fill="#FFFFFF", extra='opacity="0.45"'))
+    write(s, name)
+
+
+# ----------------------------------------------------------------------------
+# Fruit
+# ----------------------------------------------------------------------------
+def pair_card():
+    """The card two fruits stand on as a pair (at 38 units left and right of its middle)."""
+    s = Svg(160, 96)
+    s.add(rrect(3, 3, 154, 90, 26, fill=pal.mix(pal.CHALKBOARD, "#FFFFFF", 0.3), stroke="#FFFFFF", sw=3,
+                extra='stroke-dasharray="10 7"'))
+    write(s, "pair_card.png")
+
+
+def fruit_pictures():
+    for i in GRAPH_FRUITS:
+        for name, size in (("sk_fruit%d.png", 80), ("sk_graph%d.png", 64)):
+            s = Svg(size, size)
+            s.add(FRUITS[i](size / 2, size / 2, size * 0.43))
+            s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
+            write(s, name % i)
+
+
+# ----------------------------------------------------------------------------
+# Graphs: the columns' middles lie these many units from the board's left edge
+# ----------------------------------------------------------------------------
+GRAPH_W, GRAPH_H = 620, 550
+ZERO_UP, UNIT = 80, 44  # the line of value v lies ZERO_UP + UNIT * v above the bottom edge
+COLUMNS = [150, 270, 390, 510]  # the bar graph's four
+PICTURE_COLUMNS = [170, 310, 450]  # the picture graph's three
+
+
+def board(s):
+    s.add(rrect(3, 3, GRAPH_W - 6, GRAPH_H - 6, 20, fill=BOARD, stroke=BOARD_EDGE, sw=5))
+
+
+def bar_grid():
+    s = Svg(GRAPH_W, GRAPH_H)
+    board(s)
+    for v in range(11):
+        y = GRAPH_H - ZERO_UP - UNIT * v
+        s.add(path("M80,%d L%d,%d" % (y, GRAPH_W - 20, y), stroke=AXIS if v == 0 else GRID_LINE, sw=3))
+    s.add(path("M80,%d L80,%d" % (GRAPH_H - ZERO_UP, GRAPH_H - ZERO_UP - UNIT * 10 - 10), stroke=AXIS, sw=4))
+    write(s, "bargrid.png")
+    for i, colour in enumerate(BAR_COLOURS):
+        b = Svg(80, 44)
+        b.add(rrect(2, 2, 76, 40, 6, fill=colour, stroke=line(colour), sw=4))
+        write(b, "barblock%d.png" % i)
+
+
+def picture_board():
+    s = Svg(GRAPH_W, GRAPH_H)
+    board(s)
+    for x in PICTURE_COLUMNS:
+        s.add(rrect(x - 50, 20, 100, GRAPH_H - ZERO_UP - 20, 14, fill=pal.darker(BOARD, 0.05)))
+    s.add(path("M30,%d L%d,%d" % (GRAPH_H - ZERO_UP, GRAPH_W - 30, GRAPH_H - ZERO_UP), stroke=AXIS, sw=4))
+    write(s, "picgraph.png")
+
+
+# ----------------------------------------------------------------------------
+# Shapes and shapes cut into parts
+# ----------------------------------------------------------------------------
+SHAPE_COLOURS = ["#42A5F5", "#FFCA28", "#66BB6A", "#EF5350", "#AB47BC", "#FF7043", "#26A69A", "#EC407A"]
+PART_FILL = "#FFB74D"
+CUT = "#5D3A1A"
+
+
+def shapes():
+    data = load_data("skill_shapes.json")
+    for i, shape in enumerate(data["shapes"]):
+        colour = SHAPE_COLOURS[i % len(SHAPE_COLOURS)]
+        for name, size in (("shape%d.png", 300), ("shape%d_s.png", 120)):
+            s = Svg(size, size)
+            k = size / 100.0  # the file's shapes are drawn in a 100 x 100 box
+            sw = 6 if size > 150 else 4
+            if shape["sides"] == 0:
+                c = shape["circle"]
+                s.add(circle(c[0] * k, c[1] * k, c[2] * k, fill=colour, stroke=line(colour), sw=sw))
+            else:
+                points = [(x * k, y * k) for x, y in shape["points"]]
+                s.add(path(polygon_d(points), fill=colour, stroke=line(colour), sw=sw))
+            write(s, name % i)
+
+
+def parts():
+    data = load_data("skill_shapes.json")
+    for cut in data["cuts"]:
+        s = Svg(130, 130)
+        k = 1.3
+        outline = cut["outline"]
+        if outline[0] == "circle":
+            cx, cy, r = (v * k for v in outline[1:])
+            s.add(circle(cx, cy, r, fill=PART_FILL))
+            for angle in cut["radii"]:  # cuts from the centre, in degrees clockwise from 12
+                a = math.radians(angle)
+                s.add(path("M%s,%s L%s,%s" % (f(cx), f(cy), f(cx + r * math.sin(a)), f(cy - r * math.cos(a))),
+                           stroke=CUT, sw=4))
+            for chord in cut.get("chords", []):
+                s.add(path("M%s,%s L%s,%s" % tuple(f(v * k) for v in chord), stroke=CUT, sw=4))
+            s.add(circle(cx, cy, r, stroke=CUT, sw=4))
+        else:
+            x, y, w, h = (v * k for v in outline[1:])
+            s.add(rrect(x, y, w, h, 0, fill=PART_FILL))
+            for seg in cut["lines"]:
+                s.add(path("M%s,%s L%s,%s" % tuple(f(v * k) for v in seg), stroke=CUT, sw=4))
+            s.add(rrect(x, y, w, h, 0, stroke=CUT, sw=4))
+        write(s, cut["name"])
+
+
+def main():
+    ten_frame()
+    counter("counter_red.png", "#E53935")
+    counter("counter_yellow.png", "#FDD835")
+    counter("counter_gone.png", "#E53935", gone=True)
+    fruit_pictures()
+    pair_card()
+    bar_grid()
+    picture_board()
+    shapes()
+    parts()
+
+
+FRAMES = (["tenframe.png", "pair_card.png", "counter_red.png", "counter_yellow.png", "counter_gone.png"] +
+          ["sk_fruit%d.png" % i for i in GRAPH_FRUITS] + ["sk_graph%d.png" % i for i in GRAPH_FRUITS] +
+          ["bargrid.png", "picgraph.png"] + ["barblock%d.png" % i for i in range(len(BAR_COLOURS))])
+
+
+def frame_names():
+    """Every frame this script writes, for the sheet list."""
+    data = load_data("skill_shapes.json")
+    names = list(FRAMES)
+    for i in range(len(data["shapes"])):
+        names += ["shape%d.png" % i, "shape%d_s.png" % i]
+    names += [cut["name"] for cut in data["cuts"]]
+    return names
+
+
+if __name__ == "__main__":
+    main()
