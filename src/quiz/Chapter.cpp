@@ -48,6 +48,7 @@ Question* Chapter::currentQuestion() const {
 void Chapter::run() {
     Audio::instance().pauseBackgroundMusic();
     if (gameLayer->backButton) gameLayer->backButton->setVisible(false);
+    if (eng::Node* clockIcon = gameLayer->getChildByTag(kBarClockTag)) clockIcon->setVisible(false);  // no time yet
 
     auto intro = Sprite::createWithFrame("szd_1.png");
     intro->setPosition(360, 450);
@@ -84,6 +85,7 @@ void Chapter::start() {
     g_playBgMusic("bg_in.mp3");
     if (Question* q = currentQuestion()) q->createTiMu();
     if (gameLayer->backButton) gameLayer->backButton->setVisible(true);
+    if (eng::Node* clockIcon = gameLayer->getChildByTag(kBarClockTag)) clockIcon->setVisible(true);
     gameLayer->startClock();
     gameLayer->msecondAnimation();
 }
