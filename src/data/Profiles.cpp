@@ -110,6 +110,17 @@ const Profile& g_currentProfile() {
     return p ? *p : g_profileList.front();
 }
 
+UserData g_progressOf(int id) {
+    UserData kept = g_userData;
+    const int keptId = g_currentId;
+    g_currentId = id;
+    readCurrentProgress();
+    UserData theirs = std::move(g_userData);
+    g_currentId = keptId;
+    g_userData = std::move(kept);
+    return theirs;
+}
+
 bool g_selectProfile(int id) {
     if (!findProfile(id)) {
         eng::logWarning("there is no profile " + std::to_string(id) + " to play with");

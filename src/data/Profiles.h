@@ -38,6 +38,11 @@ const Profile& g_currentProfile();
 // changes) when there is no such profile.
 bool g_selectProfile(int id);
 
+// The stored progress of profile `id`, read without changing the current profile or
+// g_userData (the parents' report shows any child's stars).
+struct UserData;
+UserData g_progressOf(int id);
+
 // Adds a profile with the lowest free id; nullopt when six exist. The name is trimmed and
 // cut to kMaxProfileNameLength; an empty name is allowed (the avatar alone shows it).
 std::optional<int> g_addProfile(const std::string& name, int avatar);

@@ -1,0 +1,81 @@
+#include "parents/HistoryExport.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The documents line of user-dirs.dirs: XDG_DOCUMENTS_DIR="$HOME/Documents".
+std::string fromUserDirs(const std::string& configHome, const std::string& home) {
+    std::ifstream in(configHome + "/user-dirs.dirs");
+    std::string line;
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) != 0) continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (!value.empty() && value[0] == '/') return value;
+    }
+    return {};
+}
+}  // namespace
+
+std::string g_documentsFolder(const EnvironmentLookup& env) {
+    const char* documents = env("XDG_DOCUMENTS_DIR");
+    if (documents && documents[0] == '/') return documents;
+    const char* homeVar = env("HOME");
+    std::string home = homeVar && homeVar[0] == '/' ? homeVar : "";
+    const char* configVar = env("XDG_CONFIG_HOME");
+    std::string config = configVar && configVar[0] == '/' ? configVar : home.empty() ? "" : home + "/.config";
+    if (!config.empty()) {
+        std::string named = fromUserDirs(config, home);
+        if (!named.empty()) return named;
+    }
+    return home.empty() ? std::string() : home + "/Documents";
+}
+
+std::string g_exportFileName(int profile, int64_t now) {
+    std::time_t t = static_cast<std::time_t>(now);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char name[64];
+    std::snprintf(name, sizeof name, "tamu-child%d-%04d-%02d-%02d.csv", profile, utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday);
+    return name;
+}
+
+std::optional<std::string> g_exportHistory(const AnswerHistory& history, int profile, int64_t now,
+                                           const std::string& folder) {
+    if (folder.empty()) {
+        eng::logWarning("history export: no documents folder is known");
+        return std::nullopt;
+    }
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const fs::path target = fs::path(folder) / g_exportFileName(profile, now);
+    const fs::path part = target.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << history.exportCsv(profile);
+        out.flush();
+        if (!out) {
+            eng::logWarning("history export: cannot write " + part.string());
+            fs::remove(part, error);
+            return std::nullopt;
+        }
+    }
+    fs::rename(part, target, error);
+    if (error) {
+        eng::logWarning("history export: cannot write " + target.string() + ": " + error.message());
+        fs::remove(part, error);
+        return std::nullopt;
+    }
+    eng::logInfo("history export: wrote " + target.string());
+    return target.string();
+}
