@@ -9,7 +9,9 @@
 #include "menus/ProfilePickerLayer.h"
 #include "menus/SelectPassLayer.h"
 #include "menus/SimpleDlgLayer.h"
+#include "menus/StartLayer.h"
 #include "parents/ParentalGateLayer.h"
+#include "parents/ParentsCornerLayer.h"
 #include "quiz/LoadingScene.h"
 
 void g_showAfterTitle() {
@@ -45,4 +47,9 @@ void g_askParent(std::function<void()> onPassed) {
     if (auto gate = ParentalGateLayer::create(std::move(onPassed))) scene->addChild(gate, ParentalGateLayer::kZOrder);
 }
 
-void g_showParentsCorner() {}
+void g_showParentsCorner() { g_replaceScreen(ParentsCornerLayer::create(), eng::TransitionKind::Fade); }
+
+void g_leaveParentsCorner() {
+    g_applyProfileSwitches();
+    g_replaceScreen(StartLayer::create(), eng::TransitionKind::Fade);
+}

@@ -31,3 +31,6 @@ void g_showRatingPrompt(eng::Node* screen);
 void g_askParent(std::function<void()> onPassed);
 // The parents' corner (behind the gate: the title asks g_askParent first).
 void g_showParentsCorner();
+// Back to the title from the corner, with the current child's switches applied again
+// (a parent may have changed them, or deleted the child who was playing).
+void g_leaveParentsCorner();

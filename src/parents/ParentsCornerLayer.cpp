@@ -1,0 +1,71 @@
+#include "parents/ParentsCornerLayer.h"
+
+#include <algorithm>
+
+#include "common/CreateInitialised.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
+#include "common/Sound.h"
+#include "common/StringDictionary.h"
+#include "data/Profiles.h"
+#include "parents/ParentScreen.h"
+#include "parents/ProfileEditLayer.h"
+#include "parents/ReportLayer.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kFirstRowY = 1030, kRowStep = 150;
+
+// The avatar no child has yet (the first one when all are taken).
+int freeAvatar() {
+    for (int a = 0; a < kAvatarCount; ++a)
+        if (std::none_of(g_profiles().begin(), g_profiles().end(), [a](const Profile& p) { return p.avatar == a; }))
+            return a;
+    return 0;
+}
+}  // namespace
+
+Ptr<ParentsCornerLayer> ParentsCornerLayer::create() { return g_createInitialised<ParentsCornerLayer>(); }
+
+bool ParentsCornerLayer::init() {
+    Menu* menu = g_buildParentScreen(this, g_getString("word_parents_title"), [] { g_leaveParentsCorner(); });
+    const std::vector<Profile>& profiles = g_profiles();
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        const Profile& p = profiles[i];
+        const float y = kFirstRowY - kRowStep * static_cast<float>(i);
+        auto row = ColorLayer::create(Color4{236, 232, 222, 255}, 680, 130);
+        row->setPosition(20, y - 65);
+        addChild(row, 0);
+        g_addAvatar(this, p.avatar, Vec2(90, y), 110);
+        std::string name = p.name.empty() ? g_getString("word_parents_no_name") : p.name;
+        g_addParentText(this, name, Vec2(165, y), 42, parentcolors::ink, true, 260);
+        const int id = p.id;
+        auto report = ParentButton::create(g_getString("word_parents_report"), Size(170, 96), parentcolors::blue,
+                                           [id](MenuItem*) {
+                                               g_playSound("btn_click.mp3");
+                                               g_replaceScreen(ReportLayer::create(id), TransitionKind::Fade);
+                                           }, 36);
+        report->setPosition(500, y);
+        menu->addItem(report, 0, kFirstReportTag + static_cast<int>(i));
+        auto edit = ParentButton::create(g_getString("word_parents_edit"), Size(110, 96), parentcolors::grey,
+                                         [id](MenuItem*) {
+                                             g_playSound("btn_click.mp3");
+                                             g_replaceScreen(ProfileEditLayer::create(id), TransitionKind::Fade);
+                                         }, 36);
+        edit->setPosition(645, y);
+        menu->addItem(edit, 0, kFirstEditTag + static_cast<int>(i));
+    }
+    if (profiles.size() < static_cast<size_t>(kMaxProfiles)) {
+        const float y = kFirstRowY - kRowStep * static_cast<float>(profiles.size());
+        auto add = ParentButton::create(g_getString("word_parents_add"), Size(400, 100), parentcolors::green,
+                                        [](MenuItem*) {
+                                            g_playSound("btn_click.mp3");
+                                            if (auto id = g_addProfile("", freeAvatar()))
+                                                g_replaceScreen(ProfileEditLayer::create(*id), TransitionKind::Fade);
+                                        }, 40);
+        add->setPosition(360, y);
+        menu->addItem(add, 0, kAddTag);
+    }
+    return true;
+}

@@ -1,0 +1,16 @@
+// The parents' corner, reached from the title through the parental gate: every child's
+// avatar and name with a button to its report and one to its profile (name, avatar,
+// switches, export, delete), and a button to add a child while fewer than six play.
+#pragma once
+#include "scene/Layer.h"
+#include "ui/Menu.h"
+
+class ParentsCornerLayer : public eng::Layer {
+public:
+    static eng::Ptr<ParentsCornerLayer> create();
+    bool init();
+
+    static constexpr int kFirstReportTag = 3101;  // + the profile's place in the list
+    static constexpr int kFirstEditTag = 3201;
+    static constexpr int kAddTag = 3301;
+};

@@ -1,0 +1,204 @@
+#include "parents/ProfileEditLayer.h"
+
+#include <cstdlib>
+
+#include "base/Clock.h"
+#include "common/CreateInitialised.h"
+#include "common/Navigation.h"
+#include "common/ScreenCommon.h"
+#include "common/Sound.h"
+#include "common/StringDictionary.h"
+#include "common/WordLabel.h"
+#include "data/AnswerHistory.h"
+#include "data/Profiles.h"
+#include "parents/HistoryExport.h"
+#include "parents/ParentScreen.h"
+#include "parents/ParentsCornerLayer.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kNameY = 1045;
+constexpr float kAvatarY = 490, kAvatarSize = 76;
+const char* const kSwitchKeys[3] = {"word_parents_sound", "word_parents_voice", "word_parents_calm"};
+
+float avatarX(int avatar) { return 52 + 88 * static_cast<float>(avatar); }
+
+const Profile* profileOf(int id) {
+    for (const Profile& p : g_profiles())
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+size_t codePoints(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+void backToCorner() {
+    g_playSound("btn_click.mp3");
+    g_replaceScreen(ParentsCornerLayer::create(), TransitionKind::Fade);
+}
+}  // namespace
+
+Ptr<ProfileEditLayer> ProfileEditLayer::create(int profileId) {
+    return g_createInitialised<ProfileEditLayer>(profileId);
+}
+
+bool ProfileEditLayer::init() {
+    const Profile* profile = profileOf(id_);
+    if (!profile) return false;
+    name_ = profile->name;
+    Menu* menu = g_buildParentScreen(this, g_getString("word_parents_profile"), [] { backToCorner(); });
+
+    g_addParentText(this, g_getString("word_parents_name"), Vec2(30, kNameY + 75), 30, parentcolors::grey, true);
+    auto field = ColorLayer::create(Color4{255, 255, 255, 255}, 660, 90);
+    field->setPosition(30, kNameY - 45);
+    addChild(field, 0);
+    showName();
+
+    // The letter grid: A to Z in rows of seven, then a space and the erase key.
+    const Size key(88, 82);
+    for (int i = 0; i < 28; ++i) {
+        const float x = 88 + 91 * static_cast<float>(i % 7), y = 910 - 90 * static_cast<float>(i / 7);
+        Ptr<ParentButton> button;
+        if (i < 26) {
+            std::string letter(1, static_cast<char>('A' + i));
+            button = ParentButton::create(letter, key, parentcolors::light, [this, letter](MenuItem*) {
+                typeLetter(letter);
+            }, 40);
+        } else if (i == 26) {
+            button = ParentButton::create(g_getString("word_parents_space"), key, parentcolors::light,
+                                          [this](MenuItem*) { typeLetter(" "); }, 26);
+        } else {
+            button = ParentButton::create("\u2190", key, parentcolors::grey, [this](MenuItem*) { eraseLetter(); }, 40);
+        }
+        button->setPosition(x, y);
+        menu->addItem(button);
+    }
+
+    g_addParentText(this, g_getString("word_parents_avatar"), Vec2(30, kAvatarY + 65), 30, parentcolors::grey, true);
+    avatarMark_ = ColorLayer::create(Color4{236, 146, 48, 255}, kAvatarSize + 10, kAvatarSize + 10);
+    addChild(avatarMark_, 0);
+    for (int a = 0; a < kAvatarCount; ++a) {
+        std::string picture = "avatar" + std::to_string(a) + ".png";
+        auto button = ImageMenuItem::create(picture, picture, [this, a](MenuItem*) { chooseAvatar(a); });
+        button->setPosition(avatarX(a), kAvatarY);
+        float width = button->contentSize().width;
+        if (width > 0) button->setScale(kAvatarSize / width);
+        menu->addItem(button);
+    }
+    showAvatarChoice();
+
+    for (int s = 0; s < 3; ++s) {
+        switches_[s] = ParentButton::create("", Size(210, 90), parentcolors::green, [this, s](MenuItem*) {
+            flipSwitch(s);
+        }, 32);
+        switches_[s]->setPosition(125 + 235 * static_cast<float>(s), 380);
+        menu->addItem(switches_[s]);
+    }
+    showSwitches();
+
+    auto exportButton = ParentButton::create(g_getString("word_parents_export"), Size(320, 90), parentcolors::blue,
+                                             [this](MenuItem*) { exportHistory(); }, 32);
+    exportButton->setPosition(190, 260);
+    menu->addItem(exportButton);
+#ifdef __EMSCRIPTEN__
+    exportButton->setVisible(false);  // a browser keeps no documents folder
+#endif
+    delete_ = ParentButton::create(g_getString("word_parents_delete"), Size(320, 90), parentcolors::red,
+                                   [this](MenuItem*) { deletePressed(); }, 32);
+    delete_->setPosition(530, 260);
+    delete_->setEnabled(g_profiles().size() > 1);  // the last child stays
+    menu->addItem(delete_);
+    setStatus("");
+    return true;
+}
+
+void ProfileEditLayer::showName() {
+    if (nameWord_) removeChild(nameWord_.get());
+    nameWord_ = g_makeWordText(name_ + "|", WordStyle{48, parentcolors::ink, 620});
+    nameWord_->setAnchorPoint({0, 0.5f});
+    nameWord_->setPosition(50, kNameY);
+    addChild(nameWord_, 1);
+}
+
+void ProfileEditLayer::typeLetter(const std::string& letter) {
+    if (codePoints(name_) >= kMaxProfileNameLength) return;
+    if (letter == " " && (name_.empty() || name_.back() == ' ')) return;  // one space between words
+    // A word starts with a capital, then letters are small: "Mia Rose", not "MIA ROSE".
+    std::string shown = letter;
+    if (!name_.empty() && name_.back() != ' ' && letter[0] >= 'A' && letter[0] <= 'Z')
+        shown = std::string(1, static_cast<char>(letter[0] - 'A' + 'a'));
+    name_ += shown;
+    g_renameProfile(id_, name_);  // the store trims a space at the end; the screen keeps it
+    showName();
+}
+
+void ProfileEditLayer::eraseLetter() {
+    if (name_.empty()) return;
+    // A whole character, however many bytes its UTF-8 form has (names typed elsewhere).
+    while (!name_.empty() && (static_cast<unsigned char>(name_.back()) & 0xC0) == 0x80) name_.pop_back();
+    if (!name_.empty()) name_.pop_back();
+    g_renameProfile(id_, name_);
+    showName();
+}
+
+void ProfileEditLayer::chooseAvatar(int avatar) {
+    g_playSound("btn_click.mp3");
+    g_setProfileAvatar(id_, avatar);
+    showAvatarChoice();
+}
+
+void ProfileEditLayer::showAvatarChoice() {
+    const Profile* profile = profileOf(id_);
+    int avatar = profile ? profile->avatar : 0;
+    avatarMark_->setPosition(avatarX(avatar) - kAvatarSize / 2 - 5, kAvatarY - kAvatarSize / 2 - 5);
+}
+
+void ProfileEditLayer::flipSwitch(int which) {
+    g_playSound("btn_click.mp3");
+    ProfileSwitches s = g_profileSwitches(id_);
+    bool* flags[3] = {&s.sound, &s.voice, &s.calm};
+    *flags[which] = !*flags[which];
+    g_setProfileSwitches(id_, s);
+    showSwitches();
+}
+
+void ProfileEditLayer::showSwitches() {
+    ProfileSwitches s = g_profileSwitches(id_);
+    const bool on[3] = {s.sound, s.voice, s.calm};
+    for (int i = 0; i < 3; ++i) {
+        switches_[i]->setText(g_getString(kSwitchKeys[i]) + ": " + g_getString(on[i] ? "word_parents_on" : "word_parents_off"));
+        switches_[i]->setFill(on[i] ? parentcolors::green : parentcolors::grey);
+    }
+}
+
+void ProfileEditLayer::exportHistory() {
+    g_playSound("btn_click.mp3");
+    auto path = g_exportHistory(g_answerHistory(), id_, currentTimeSeconds(),
+                                g_documentsFolder([](const char* name) { return std::getenv(name); }));
+    setStatus(path ? g_getString("word_parents_exported") + " " + *path : g_getString("word_parents_export_failed"));
+}
+
+void ProfileEditLayer::deletePressed() {
+    g_playSound("btn_click.mp3");
+    if (!deleteAsked_) {
+        deleteAsked_ = true;
+        delete_->setText(g_getString("word_parents_delete_again"));
+        setStatus(g_getString("word_parents_delete_warning"));
+        return;
+    }
+    const int id = id_;
+    if (g_deleteProfile(id)) g_answerHistory().forgetProfile(id);
+    backToCorner();
+}
+
+void ProfileEditLayer::setStatus(const std::string& text) {
+    statusText_ = text;
+    if (status_) removeChild(status_.get());
+    status_ = g_makeWordText(text, WordStyle{28, parentcolors::ink, 680});
+    status_->setPosition(360, 160);
+    addChild(status_, 1);
+}

@@ -1,0 +1,126 @@
+// The parents' corner as a grown-up uses it: through the gate from the title, a child's
+// report drawn from its answers, a child added and named on the letter grid, its switches
+// and its deletion, which asks twice and forgets its answers. With TAMU_PARENTS_SHOTS set
+// to a folder, the screens are also written there as PNGs to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "base/Clock.h"
+#include "data/AnswerHistory.h"
+#include "data/Profiles.h"
+#include "data/UserData.h"
+#include "menus/StartLayer.h"
+#include "parents/ParentsCornerLayer.h"
+#include "parents/ProfileEditLayer.h"
+#include "parents/ReportLayer.h"
+#include "support/GameFixture.h"
+#include "support/ParentalGateSteps.h"
+
+namespace {
+
+constexpr long kNow = 1798000000;  // Wednesday 23 December 2026, 04:26:40 UTC
+
+class ParentsCorner : public test::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        launch(kNow);  // the virtual clock starts at the seed: a date in 2026
+        advance(1.0);
+        ParentalGateLayer::endRest();
+    }
+    void TearDown() override {
+        ParentalGateLayer::endRest();
+        GameFixture::TearDown();
+    }
+    void openCorner() {
+        tap(660, 1220);
+        ASSERT_NE(test::openParentalGate(), nullptr) << "the gate stands before the corner";
+        ASSERT_TRUE(test::passParentalGate());
+        advance(1.0);
+        ASSERT_NE(findByClass("ParentsCornerLayer"), nullptr);
+    }
+    void keepShot(const std::string& name) {
+        if (const char* folder = std::getenv("TAMU_PARENTS_SHOTS")) shot(std::string(folder) + "/" + name);
+    }
+    void record(int profile, const char* kind, bool correct, double seconds, int daysAgo) {
+        AnswerRecord a;
+        a.profile = profile;
+        a.at = eng::currentTimeSeconds() - daysAgo * 86400;
+        a.grade = 1;
+        a.chapter = 2;
+        a.kind = kind;
+        a.given = correct ? "5" : "6";
+        a.correct = correct;
+        a.firstTry = correct;
+        a.seconds = seconds;
+        ASSERT_TRUE(g_answerHistory().record(a));
+    }
+};
+
+TEST_F(ParentsCorner, ShowsAChildsReportDrawnFromItsAnswersAndStars) {
+    g_renameProfile(1, "Mia");
+    for (int c = 0; c < 6; ++c) {
+        g_userData.stages[0].chapters[c].starNum = 3 - c % 3;
+        g_savePassUserData(1, c + 1);
+    }
+    for (int i = 0; i < 12; ++i) record(1, "AddSubQuestion", i % 4 != 0, 4 + i % 3, i % 5);
+    for (int i = 0; i < 6; ++i) record(1, "CountQuestion", true, 3, 2);
+    for (int i = 0; i < 5; ++i) record(1, "MuldivQuestion", i < 2, 9, 1);
+    openCorner();
+    keepShot("corner.png");
+    tapNode(findByTag(ParentsCornerLayer::kFirstReportTag));
+    advance(1.0);
+    auto* report = dynamic_cast<ReportLayer*>(findByClass("ReportLayer"));
+    ASSERT_NE(report, nullptr);
+    keepShot("report.png");
+    EXPECT_EQ(report->report().daysPlayed, 5);
+    EXPECT_EQ(report->report().grades[0].total, 12);
+    EXPECT_NE(findByText("Played on 5 of the last 30 days"), nullptr);
+    EXPECT_NE(findByText("Add and Take Away"), nullptr) << "kinds are named by their chapter";
+    EXPECT_NE(findByText("75%  5.0 s"), nullptr);
+    EXPECT_NE(findByText("Add and Take Away, Multiply"), nullptr) << "three misses each: ties by kind";
+    back();
+    advance(1.0);
+    EXPECT_NE(findByClass("ParentsCornerLayer"), nullptr);
+    back();
+    advance(1.0);
+    EXPECT_NE(findByClass("StartLayer"), nullptr);
+}
+
+TEST_F(ParentsCorner, AddsAChildNamedOnTheLetterGridAndDeletesItOnlyWhenAskedTwice) {
+    openCorner();
+    tapNode(findByTag(ParentsCornerLayer::kAddTag));
+    advance(1.0);
+    auto* edit = dynamic_cast<ProfileEditLayer*>(findByClass("ProfileEditLayer"));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(g_profiles().size(), 2u);
+    const int id = g_profiles()[1].id;
+    for (const char* key : {"L", "E", "O", "space", "B", "X"}) tapNode(findByText(key, edit));
+    for (eng::Node* key : findAllByClass("ParentButton", edit))
+        if (key->dumpText() == "\u2190" && centreOf(key).y < 1000) tapNode(key);  // the grid's erase key
+    EXPECT_EQ(g_profiles()[1].name, "Leo B");
+    tapNode(edit->switchButton(2));
+    EXPECT_TRUE(g_profileSwitches(id).calm);
+    EXPECT_EQ(edit->switchButton(2)->dumpText(), "Calm: on");
+    keepShot("profile.png");
+
+    record(id, "CountQuestion", true, 2, 0);
+    tapNode(edit->deleteButton());
+    EXPECT_EQ(g_profiles().size(), 2u) << "the first press only asks";
+    EXPECT_EQ(edit->deleteButton()->dumpText(), "Tap again to delete");
+    tapNode(edit->deleteButton());
+    advance(1.0);
+    EXPECT_EQ(g_profiles().size(), 1u);
+    EXPECT_EQ(g_answerHistory().answerCount(id), 0) << "its answers are forgotten";
+    EXPECT_NE(findByClass("ParentsCornerLayer"), nullptr);
+
+    // The last child cannot be deleted.
+    tapNode(findByTag(ParentsCornerLayer::kFirstEditTag));
+    advance(1.0);
+    edit = dynamic_cast<ProfileEditLayer*>(findByClass("ProfileEditLayer"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->deleteButton()->isEnabled());
+}
+
+}  // namespace
