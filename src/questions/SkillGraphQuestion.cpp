@@ -19,7 +19,7 @@ REGISTER_QUESTION_CLASS(SkillGraphQuestion, 0, 1);
 
 constexpr float kBoardX = 340, kBoardY = 365;  // the board's centre on the plate
 constexpr float kZeroUp = 80;                  // the line of 0 above the board's bottom edge
-constexpr float kPicturePitch = 66;            // one fruit of a picture graph
+constexpr float kPicturePitch = 76;            // one fruit of a picture graph (80 units high)
 // The words that say a kind's fruit in the plural (the clips of the voice).
 const char* const kPluralClips[kSkillFruitKinds] = {"apples", "oranges", "pears", "strawberries", "bananas"};
 
@@ -34,7 +34,7 @@ float SkillGraphQuestion::columnX(bool bars, int column) {
 float SkillGraphQuestion::lineY(int value) { return kZeroUp + kUnit * value; }
 
 void SkillGraphQuestion::createData() {
-    int columns = variant == 1 ? 4 : 3, most = variant == 1 ? 10 : 7;
+    int columns = variant == 1 ? 4 : 3, most = variant == 1 ? 10 : 6;
     kinds.assign(columns, 0);
     g_getUnReaptRandNum(kSkillFruitKinds, columns, kinds.data());
     counts.clear();
@@ -84,7 +84,7 @@ void SkillGraphQuestion::draw() {
         int fruit = g_skillFruit(kinds[c]);
         if (!bars) {
             for (int i = 0; i < counts[c]; ++i)
-                addPanelPicture(board, formatText("sk_graph%d.png", fruit), x, kZeroUp + kPicturePitch * (i + 0.5f));
+                addPanelPicture(board, formatText("sk_fruit%d.png", fruit), x, kZeroUp + kPicturePitch * (i + 0.5f));
             continue;
         }
         for (int i = 0; i < counts[c]; ++i)

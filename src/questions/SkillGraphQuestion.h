@@ -1,7 +1,7 @@
 // Picture graphs and bar graphs of fruit: read one column, compare two, add two.
 //
 // Variant 0, a picture graph: three fruit kinds (one g_getUnReaptRandNum draw of 3 of the
-// skill fruits), then their counts 1 + lrand48() % 7 each, in that order; each column
+// skill fruits), then their counts 1 + lrand48() % 6 each, in that order; each column
 // stands the fruit of its kind in a stack, one picture per fruit.
 // Variant 1, a bar graph: four kinds the same way, counts 1 + lrand48() % 10; each bar is
 // a stack of blocks, one per fruit, up to the grid line of its count, the kind's fruit

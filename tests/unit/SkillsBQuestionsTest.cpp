@@ -261,7 +261,7 @@ TEST_F(SkillsBQuestions, GraphAnswerFollowsFromTheColumnsItShows) {
                 float top = 0;
                 for (const Picture& p : pictures) {
                     int index;
-                    if (std::sscanf(p.frame.c_str(), "sk_graph%d.png", &index) == 1) {
+                    if (std::sscanf(p.frame.c_str(), variant == 0 ? "sk_fruit%d.png" : "sk_graph%d.png", &index) == 1) {
                         EXPECT_TRUE(fruit < 0 || fruit == index) << where << ": one fruit a column";
                         fruit = index;
                         if (variant == 0) ++count, top = std::max(top, p.at.y);
