@@ -7,6 +7,7 @@
 #include "resources/Assets.h"
 #include "resources/PropertyList.h"
 #include "resources/TextureCache.h"
+#include "scene/Director.h"
 #include "scene/DrawContext.h"
 
 namespace eng {
@@ -63,6 +64,7 @@ float ParticleSystem::random01() {
 void ParticleSystem::onEnter() {
     Node::onEnter();
     scheduleUpdate();
+    Director::instance().scheduler().setAmbient(this, "update");
 }
 
 void ParticleSystem::emit() {

@@ -50,9 +50,15 @@ double Scheduler::timeToNextCall() const {
     double next = std::numeric_limits<double>::infinity();
     for (auto& e : entries_) {
         if (e.removed || !e.target->isRunning()) continue;
-        next = std::min(next, double(std::max(0.0f, e.untilNext)));
+        bool everyFrame = e.interval <= 0 && e.untilNext <= 0;
+        next = std::min(next, everyFrame && e.ambient ? kAmbientFrame : double(std::max(0.0f, e.untilNext)));
     }
     return next;
+}
+
+void Scheduler::setAmbient(const Node* target, const std::string& key) {
+    for (auto& e : entries_)
+        if (!e.removed && e.target.get() == target && e.key == key) e.ambient = true;
 }
 
 void Scheduler::update(float dt) {

@@ -25,8 +25,12 @@ public:
     void update(float dt);
     size_t size() const { return entries_.size(); }
     // Seconds until the next callback of a node on stage is due: 0 when one runs every
-    // frame, infinity when none is scheduled.
+    // frame, infinity when none is scheduled. An ambient every-frame callback (falling
+    // snow: decoration that moves the same at any frame rate) asks for a frame only every
+    // kAmbientFrame seconds, so a screen where nothing else moves costs half as much.
     double timeToNextCall() const;
+    void setAmbient(const Node* target, const std::string& key);
+    static constexpr double kAmbientFrame = 1.0 / 30;
 
 private:
     struct Entry {
@@ -37,6 +41,7 @@ private:
         int callsLeft = 0;  // 0: no limit
         float untilNext = 0;
         bool removed = false;
+        bool ambient = false;
         unsigned id = 0;
     };
     std::vector<Entry> entries_;

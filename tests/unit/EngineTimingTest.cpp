@@ -160,6 +160,21 @@ TEST_F(EngineTiming, SleepingUntilTheNextChangeKeepsTimersOnTime) {
     EXPECT_GT(d.timeToNextChange(), 0);
 }
 
+// Falling snow is decoration: alone it asks for a frame every 1/30 s, while any other
+// every-frame callback still asks for every frame.
+TEST_F(EngineTiming, AmbientMotionAloneAsksForHalfTheFrames) {
+    Director& d = Director::instance();
+    auto snow = Node::create();
+    scene->addChild(snow);
+    snow->scheduleUpdate();
+    d.scheduler().setAmbient(snow.get(), "update");
+    EXPECT_NEAR(d.timeToNextChange(), Scheduler::kAmbientFrame, 1e-9);
+    auto mover = Node::create();
+    scene->addChild(mover);
+    mover->scheduleUpdate();
+    EXPECT_EQ(d.timeToNextChange(), 0);
+}
+
 TEST(Easing, ExponentialOutStartsFastAndEndsOnTarget) {
     EXPECT_FLOAT_EQ(applyEasing(Easing::ExponentialOut, 0), 0);
     EXPECT_FLOAT_EQ(applyEasing(Easing::ExponentialOut, 1), 1);
