@@ -10,6 +10,35 @@ bool g_loadStringDictionary(const std::string& assetName) {
     return loaded.has_value();
 }
 
+std::string g_dictionaryAssetName(const std::string& language) {
+    return language == "en" ? "strData.xml" : "strData_" + language + ".xml";
+}
+
+bool g_loadLanguageDictionary(const std::string& language) {
+    if (!g_loadStringDictionary()) return false;
+    if (language == "en") return true;
+    auto translated = eng::loadStringDictionary(g_dictionaryAssetName(language));
+    if (!translated) {
+        eng::logWarning("language '" + language + "' has no dictionary; the texts stay English");
+        return true;
+    }
+    std::string untranslated;
+    int missing = 0;
+    for (auto& [key, text] : g_strdic) {
+        auto it = translated->find(key);
+        if (it != translated->end()) {
+            text = std::move(it->second);
+        } else {
+            untranslated += (missing++ ? ", " : "") + key;
+        }
+    }
+    if (missing) {
+        eng::logWarning("language '" + language + "' lacks " + std::to_string(missing) +
+                        " texts, shown in English: " + untranslated);
+    }
+    return true;
+}
+
 const std::string* g_findString(const std::string& key) {
     auto it = g_strdic.find(key);
     return it == g_strdic.end() ? nullptr : &it->second;

@@ -1,5 +1,5 @@
-// The game's texts: the string dictionary "strData.xml", loaded once at launch and kept
-// for the whole run. Screens look texts up by key.
+// The game's texts: the string dictionary "strData.xml" (English) and one dictionary per
+// other language, "strData_<code>.xml". Screens look texts up by key in the loaded one.
 #pragma once
 #include <string>
 
@@ -10,6 +10,15 @@ extern eng::StringDictionary g_strdic;
 // Loads the dictionary asset into g_strdic (replacing what was there). A missing or
 // damaged file is logged by the reader and leaves the dictionary empty; returns false then.
 bool g_loadStringDictionary(const std::string& assetName = "strData.xml");
+
+// The asset name of a language's dictionary: "strData.xml" for English ("en"), else
+// "strData_<code>.xml".
+std::string g_dictionaryAssetName(const std::string& language);
+
+// Loads the English dictionary, then lays the language's texts over it: a key the language
+// lacks keeps its English text, and one log line names those keys. A language without a
+// dictionary is logged and leaves English. Returns false only when English itself is missing.
+bool g_loadLanguageDictionary(const std::string& language);
 
 // The text stored under `key`, or nullptr when there is none. Says nothing.
 const std::string* g_findString(const std::string& key);

@@ -13,6 +13,7 @@ REGISTER_QUESTION_CLASS(WhatYearQuestion);
 
 constexpr int kSigns = 12;
 constexpr int kFirstSignYear = 2008;  // the year of sign 0
+constexpr float kAnimalLeft = 378;     // left edge of the year's animal, right of the arrow
 
 Label* addYellowLabel(Node* panel, const std::string& text, float size, float x, float y) {
     Label* label = addPanelLabel(panel, text, size, x, y);
@@ -37,7 +38,8 @@ void WhatYearQuestion::draw() {
     // "2015 -> Goat" and "2030 -> ?": the prompts leave room for the year and the sign.
     addPrompt(plate, "question_title_myyear", 35, 450, 400);
     addYellowLabel(plate, formatText("%d", startYear), 50, 270, 400);
-    addYellowLabel(plate, signNames[startSign], 50, 470, 400);
+    // The animal starts just right of the arrow, so a long name ("Serpiente") grows rightwards.
+    addYellowLabel(plate, signNames[startSign], 50, kAnimalLeft, 400)->setAnchorPoint(Vec2(0, 0.5f));
     addYellowLabel(plate, formatText("%d", endYear), 60, 270, 250);
     addPrompt(plate, "question_title_quyear", 35, 470, 250);
     // The cycle in order, to count along.

@@ -265,7 +265,7 @@ TEST_F(TimeMoneyQuestions, WhatYearNamesTheSignOfTheLaterYear) {
             startSigns.insert(q->startSign);
 
             EXPECT_EQ(panelTextAt(270, 400), std::to_string(q->startYear));
-            EXPECT_EQ(panelTextAt(470, 400), signs[q->startSign]);
+            EXPECT_EQ(panelTextAt(378, 400), signs[q->startSign]);  // left edge just past the arrow
             EXPECT_EQ(panelTextAt(270, 250), std::to_string(q->endYear));
             EXPECT_EQ(panelTextAt(450, 400), g_getString("question_title_myyear"));
             EXPECT_EQ(panelTextAt(470, 250), g_getString("question_title_quyear"));

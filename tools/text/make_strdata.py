@@ -1,6 +1,11 @@
 #!/usr/bin/python3
 """Writes the string dictionary assets/strData.xml (an XML property list of text keys to
-texts) and the key list tools/text/keys.txt from the groups in texts.py.
+texts) and the key list tools/text/keys.txt from the groups in texts.py, and one dictionary
+per other language, assets/strData_<code>.xml, from tools/text/lang_<code>.py.
+
+A language file may lag behind English while new keys are being added: its dictionary is
+written with the keys it has (the game falls back to English for the rest, and the unit
+tests name the missing keys). A key it has that English does not is an error.
 
 Before writing it checks that every key the game reads is there exactly once with a
 non-empty text, and, when the Liberation Sans metrics reader of tools/art is available,
@@ -102,7 +107,7 @@ def check_fit(values, width):
     animals = [values["question_title_sx%d" % s] for s in range(1, 13)]
     widest_animal = max(width(a, 50) for a in animals)
     left, right = span(values["question_title_myyear"], 35, 450)
-    need(left >= 270 + width("2019", 50) / 2 + 3 and right <= 470 - widest_animal / 2 - 3,
+    need(left >= 270 + width("2019", 50) / 2 + 3 and right <= 378 - 3 and 378 + widest_animal <= 690,
          "'my year' prompt does not fit between the year and the animal")
     left, right = span(values["question_title_quyear"], 35, 470)
     need(left >= 270 + width("2040", 60) / 2 + 3 and right <= 680, "'which year' prompt overlaps the year")
@@ -150,6 +155,43 @@ def key_list():
     return "\n".join(lines)
 
 
+LANGUAGES = ("es", "fr", "de", "pt", "zh")
+
+# Keys built from the lists every language file has, in the order of texts.py.
+LISTED = [
+    ("question_title_%d_%d", "GRADE_1_TITLES", 1), ("question_title_%d_%d", "GRADE_2_TITLES", 2),
+    ("question_title_day%d", "WEEKDAYS", None), ("question_title_sx%d", "ANIMALS", None),
+]
+
+
+def language_texts(module):
+    """key -> text of one language module: its TEXTS plus the keys its lists make."""
+    values = dict(module.TEXTS)
+    for pattern, name, grade in LISTED:
+        for i, text in enumerate(getattr(module, name), start=1):
+            values[pattern % ((grade, i) if grade else i)] = text
+    values["agreement"] = module.AGREEMENT
+    return values
+
+
+def language_pairs(english_pairs, code):
+    """The language's (key, text) pairs in the English order; problems for keys English lacks.
+    Signs that are the same in every language (x, ÷, ≈, π) are taken from English."""
+    module = __import__("lang_" + code)
+    values = language_texts(module)
+    english = dict(english_pairs)
+    problems = ["%s: key %s is not in the English dictionary" % (code, key)
+                for key in values if key not in english]
+    for key, text in english_pairs:
+        if key not in values and key in SHARED_SIGNS:
+            values[key] = text
+    return [(key, values[key]) for key, _ in english_pairs if key in values], problems
+
+
+SHARED_SIGNS = {"question_title_mul", "question_title_div", "symbol_approxi", "question_title_pai",
+                "symbol_div", "symbol_mul"}
+
+
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets")
     pairs = [pair for _, group in texts.GROUPS for pair in group]
@@ -159,9 +201,23 @@ def main():
         problems = check_fit(dict(pairs), width)
     if problems:
         sys.exit("make_strdata: not written:\n  " + "\n  ".join(problems))
+    languages = {}
+    for code in LANGUAGES:
+        language, problems = language_pairs(pairs, code)
+        if width and code != "zh":  # the Latin metrics say nothing about Chinese glyphs
+            problems += ["%s: %s" % (code, p) for p in check_fit(dict(pairs) | dict(language), width)]
+        if problems:
+            sys.exit("make_strdata: not written:\n  " + "\n  ".join(problems))
+        missing = len(pairs) - len(language)
+        if missing:
+            print("make_strdata: %s lacks %d keys (English is used for them)" % (code, missing))
+        languages[code] = language
     os.makedirs(assets, exist_ok=True)
     with open(os.path.join(assets, "strData.xml"), "w", encoding="utf-8") as f:
         f.write(plist(pairs))
+    for code, language in languages.items():
+        with open(os.path.join(assets, "strData_%s.xml" % code), "w", encoding="utf-8") as f:
+            f.write(plist(language))
     with open(os.path.join(HERE, "keys.txt"), "w", encoding="utf-8") as f:
         f.write(key_list())
     print("make_strdata: %d keys written" % len(pairs))

@@ -1,0 +1,128 @@
+"""German texts (as a Kita / Grundschule teacher says them: du to the child, Sie to the
+grown-ups)."""
+from texts import TIMES, DIVIDE
+
+NAME = "Deutsch"
+
+GRADE_1_TITLES = [
+    "Zähl das Obst", "Plus und minus", "Was passt nicht?", "Größte, kleinste",
+    "Zählen in Schritten", "Wiederholung 1", "Obst-Muster", "Fehlende Zahlen",
+    "Größer oder kleiner", "Bilderrätsel", "Auf Zehner runden", "Wiederholung 2",
+    "Obst-Quadrate", "Richtig oder falsch?", "Zähl die Würfel", "Finde die Regel",
+    "Klötze addieren", "Wiederholung 3", "Die Zahl dazwischen", "Kisten addieren",
+    "Klötze abziehen", "Kreuzrechnen", "Obst-Zahlen", "Wiederholung 4",
+    "Obst vergleichen", "Wie viel Zeit?", "Lange Rechnungen",
+]
+
+GRADE_2_TITLES = [
+    "Zähl die Bonbons", "Malnehmen", TIMES + " und " + DIVIDE + " vergleichen", "Die längere Linie",
+    "Teilen", "Wiederholung 1", "Das schwerste Obst", "Mal-Muster", "Rund um die Form",
+    "Reste", "Wochentage", "Wiederholung 2", "Das größte Produkt",
+    "Verstecktes " + TIMES + " und " + DIVIDE, "Finde das Vielfache", "Flächen",
+    "Einkaufen", "Wiederholung 3", "Ist es gleich?", "Kreuz-Malrechnen", "Preis eines Bonbons",
+    "Tierjahre", "Drei Ansichten", "Wiederholung 4", "Gemischtes",
+    "Was kommt dann?", "Zähl die Dreiecke",
+]
+
+WEEKDAYS = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
+
+ANIMALS = ["Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
+           "Pferd", "Ziege", "Affe", "Hahn", "Hund", "Schwein"]
+
+AGREEMENT = """Hallo, liebe Eltern!
+
+Tamu ist ein Mathe-Übungsspiel für Kinder von fünf bis acht Jahren. Hier steht in einfachen Worten, was es tut und was nicht.
+
+Die Daten Ihres Kindes
+Das Spiel sammelt keine persönlichen Daten. Es fragt nie nach einem Namen, einer E-Mail-Adresse, einem Foto oder einem Ort, und es schickt nichts über Ihr Kind an uns oder an andere.
+
+Kein Chat
+Es gibt keinen Chat, keine Nachrichten und keine Möglichkeit, andere Spieler zu treffen oder mit ihnen zu sprechen.
+
+Fortschritt
+Sterne, Bestwerte und Rätselpunkte werden nur auf diesem Gerät gespeichert. Nichts wird im Internet gespeichert. Wenn Sie das Spiel löschen, wird auch sein Fortschritt gelöscht.
+
+Bewertungsknöpfe
+Die Bewertungsknöpfe öffnen die Seite des Spiels im App-Store, wo Sie ihm Sterne geben können, wenn Sie möchten. Diese Seite liegt außerhalb des Spiels; vielleicht möchten Sie Ihrem Kind dort helfen.
+
+Werbung
+Das Spiel hat keine eigene Werbung. Manche Versionen der App zeigen vielleicht zwischen zwei Runden Werbung; wenn Ihre das tut, kommt sie von der App, die das Spiel enthält, und deren Seite im Store erklärt das.
+
+Ton
+Der Musikknopf auf dem Startbildschirm schaltet alle Musik und Töne ein oder aus.
+
+Danke, dass Sie zusammen spielen und lernen. Viel Spaß mit Zahlen!"""
+
+TEXTS = {
+    "question_title_count": "Wie viele Früchte?",
+    "question_title_maxnum": "Welche ist am größten?",
+    "question_title_minnum": "Welche ist am kleinsten?",
+    "question_title_estimate": "Runde auf den Zehner.",
+    "question_title_ballnum": "Zähl alle Zahlen zusammen!",
+    "question_title_sweetcount": "Wie viele Bonbons?",
+    "question_title_counttriangle": "Wie viele Dreiecke?",
+    "question_title_countcube": "Wie viele Würfel?",
+    "question_title_fruitseq": "Welches Obst ist unter dem ?",
+    "question_title_patrernchart": "Welches Bild fehlt?",
+    "question_title_patrernfruit": "Welche Reihe fehlt?",
+    "question_title_bigseq": "Welche ist am größten?",
+    "question_title_divtxt": "Rest",
+    "question_title_multxt": TIMES + " ? = welche?",
+    "question_title_clock": "Wie viel Zeit ist vergangen?",
+    "question_title_thisday": "Heute ist" + " " * 18,
+    "question_title_dayafter": "Tage später ist?",
+    "question_title_myyear": "\u2192" + " " * 20,
+    "question_title_quyear": "\u2192 ?" + " " * 18,
+    "question_title_shunxu": "Tierjahre:",
+    "question_title_ge": " Stück",
+    "question_title_money": "Wie viel?",
+    "question_title_zhouchang": "Umfang = ?",
+    "question_title_area": "Fläche = ?",
+    "question_title_whoweight": "Was wiegt am meisten?",
+    "question_title_threeview": "Stimmen die drei Ansichten?",
+    "question_title_view1": "Vorne",
+    "question_title_view2": "Seite",
+    "question_title_view3": "Oben",
+    "question_title_select": "Was passt nicht dazu?",
+    "question_title_longline": "Welche Linie ist länger?",
+    "word_start": "Los geht's",
+    "word_quit": "Beenden",
+    "word_subtitle": "Mathe-Spaß",
+    "word_who_is_playing": "Wer spielt?",
+    "word_puzzles": "Rätsel",
+    "word_grade1": "Klasse 1",
+    "word_grade2": "Klasse 2",
+    "word_header_map": "Rätselkarte",
+    "word_level_unplayable": "Dieses Rätsel ist kaputt. Probier ein anderes!",
+    "word_best_score": "Bestwert:",
+    "word_calm_stars": "in Ruhe",
+    "word_chapter": "Kapitel",
+    "word_time": "Zeit",
+    "word_mistakes": "Fehler",
+    "word_score": "Punkte",
+    "word_first_try": "Beim 1. Mal",
+    "word_best": "Bestwert",
+    "word_stars": "Sterne",
+    "word_headline_0": "Geschafft!",
+    "word_headline_1": "Gut versucht!",
+    "word_headline_2": "Gut gemacht!",
+    "word_headline_3": "Super!",
+    "word_try_again": "Versuch es noch mal!",
+    "word_again": "Nochmal",
+    "word_next": "Weiter",
+    "word_tip_title": "Hängst du? Nimm einen Tipp!",
+    "word_tip_cost": "Er kostet 2 Punkte",
+    "word_no_points": "Zu wenig Punkte für einen Tipp.",
+    "word_rate_for_points": "Bewerte Tamu: 50 Punkte!",
+    "word_level": "Level",
+    "word_level_complete": "Level geschafft!",
+    "word_accuracy": "Treffer",
+    "word_points": "Punkte",
+    "word_total": "Gesamt",
+    "word_rate_question": "Magst du Tamu?",
+    "word_rate_please": "Bitte bewerte uns!",
+    "word_later": "Später",
+    "word_rate": "Bewerten",
+    "word_agreement_title": "Nutzungsbedingungen",
+    "word_got_it": "Verstanden!",
+}

@@ -1,0 +1,128 @@
+"""Spanish texts (Spain and Latin America alike: neutral words a teacher of infantil and
+primer ciclo would use; tú to the child, usted-free plain words to the grown-ups)."""
+from texts import TIMES, DIVIDE
+
+NAME = "Español"
+
+GRADE_1_TITLES = [
+    "Cuenta la fruta", "Suma y resta", "¿Cuál es distinto?", "Mayor y menor",
+    "Contar a saltos", "Repaso 1", "Series de frutas", "Números que faltan",
+    "Mayor o menor", "Puzles de dibujos", "Redondear a 10", "Repaso 2",
+    "Cuadros de frutas", "¿Verdadero o falso?", "Cuenta los cubos", "Busca la regla",
+    "Suma los bloques", "Repaso 3", "El número del medio", "Suma las cajas",
+    "Resta los bloques", "Sumas cruzadas", "Frutas y números", "Repaso 4",
+    "Compara frutas", "¿Cuánto tiempo?", "Sumas largas",
+]
+
+GRADE_2_TITLES = [
+    "Cuenta caramelos", "Multiplicar", "Compara " + TIMES + " y " + DIVIDE, "La línea más larga",
+    "Dividir", "Repaso 1", "La fruta más pesada", "Series de " + TIMES, "Rodea la figura",
+    "Restos", "Días de la semana", "Repaso 2", "El mayor producto",
+    TIMES + " y " + DIVIDE + " ocultos", "Busca el múltiplo", "Área de figuras",
+    "De compras", "Repaso 3", "¿Es igual?", "Productos cruzados", "Precio de uno",
+    "Años de animales", "Tres vistas", "Repaso 4", "Cuentas mezcladas",
+    "¿Qué sigue?", "Cuenta triángulos",
+]
+
+WEEKDAYS = ["lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"]
+
+ANIMALS = ["Rata", "Buey", "Tigre", "Conejo", "Dragón", "Serpiente",
+           "Caballo", "Cabra", "Mono", "Gallo", "Perro", "Cerdo"]
+
+AGREEMENT = """¡Hola, familias!
+
+Tamu es un juego para practicar matemáticas, para niñas y niños de cinco a ocho años. Aquí explicamos, con palabras sencillas, lo que hace y lo que no hace.
+
+Los datos de su hijo o hija
+El juego no recoge datos personales. Nunca pide un nombre, un correo electrónico, una foto ni un lugar, y no nos envía nada sobre el niño ni a nosotros ni a nadie.
+
+Sin chat
+No hay chat ni mensajes, ni ninguna forma de conocer o hablar con otros jugadores.
+
+El progreso
+Las estrellas, las mejores puntuaciones y los puntos de los puzles se guardan solo en este dispositivo. No se guarda nada en internet. Si borra el juego, también se borra su progreso.
+
+Botones de valoración
+Los botones de valoración abren la página del juego en la tienda de aplicaciones, donde puede darle estrellas si quiere. Esa página está fuera del juego; quizá quiera ayudar allí a su hijo.
+
+Anuncios
+El juego no tiene anuncios propios. Algunas versiones de la aplicación pueden mostrar un anuncio entre rondas; si la suya lo hace, viene de la aplicación que contiene el juego, y la página de esa aplicación en la tienda lo explica.
+
+Sonido
+El botón de música de la pantalla de inicio activa o apaga toda la música y los sonidos.
+
+¡Gracias por jugar y aprender juntos! ¡Que se diviertan con los números!"""
+
+TEXTS = {
+    "question_title_count": "¿Cuántas frutas hay?",
+    "question_title_maxnum": "¿Cuál es el mayor?",
+    "question_title_minnum": "¿Cuál es el menor?",
+    "question_title_estimate": "Redondea a la decena.",
+    "question_title_ballnum": "¡Suma todos los números!",
+    "question_title_sweetcount": "¿Cuántos caramelos?",
+    "question_title_counttriangle": "¿Cuántos triángulos?",
+    "question_title_countcube": "¿Cuántos cubos hay?",
+    "question_title_fruitseq": "¿Qué fruta se esconde bajo el ?",
+    "question_title_patrernchart": "¿Qué dibujo falta?",
+    "question_title_patrernfruit": "¿Qué fila falta?",
+    "question_title_bigseq": "¿Cuál es el mayor?",
+    "question_title_divtxt": "resto",
+    "question_title_multxt": TIMES + " ? = ¿cuál es?",
+    "question_title_clock": "¿Cuánto tiempo ha pasado?",
+    "question_title_thisday": "Hoy es" + " " * 18,
+    "question_title_dayafter": "días después es…",
+    "question_title_myyear": "\u2192" + " " * 20,
+    "question_title_quyear": "\u2192 ?" + " " * 18,
+    "question_title_shunxu": "Los animales:",
+    "question_title_ge": " piezas",
+    "question_title_money": "¿Cuánto es?",
+    "question_title_zhouchang": "Perímetro = ?",
+    "question_title_area": "Área = ?",
+    "question_title_whoweight": "¿Qué fruta pesa más?",
+    "question_title_threeview": "¿Son correctas las tres vistas?",
+    "question_title_view1": "Frente",
+    "question_title_view2": "Lado",
+    "question_title_view3": "Arriba",
+    "question_title_select": "¿Cuál es distinto?",
+    "question_title_longline": "¿Qué línea es más larga?",
+    "word_start": "Empezar",
+    "word_quit": "Salir",
+    "word_subtitle": "Juega con números",
+    "word_who_is_playing": "¿Quién juega?",
+    "word_puzzles": "Puzles",
+    "word_grade1": "1.º curso",
+    "word_grade2": "2.º curso",
+    "word_header_map": "Mapa de puzles",
+    "word_level_unplayable": "Este puzle está roto. ¡Prueba otro!",
+    "word_best_score": "Mejor puntuación:",
+    "word_calm_stars": "con calma",
+    "word_chapter": "Capítulo",
+    "word_time": "Tiempo",
+    "word_mistakes": "Errores",
+    "word_score": "Puntos",
+    "word_first_try": "A la primera",
+    "word_best": "Récord",
+    "word_stars": "Estrellas",
+    "word_headline_0": "¡Terminaste!",
+    "word_headline_1": "¡Buen intento!",
+    "word_headline_2": "¡Muy bien!",
+    "word_headline_3": "¡Genial!",
+    "word_try_again": "¡Inténtalo otra vez!",
+    "word_again": "Otra vez",
+    "word_next": "Siguiente",
+    "word_tip_title": "¿Atascado? ¡Usa una pista!",
+    "word_tip_cost": "Cuesta 2 puntos",
+    "word_no_points": "No tienes puntos para una pista.",
+    "word_rate_for_points": "¡Valora Tamu y gana 50 puntos!",
+    "word_level": "Nivel",
+    "word_level_complete": "¡Nivel superado!",
+    "word_accuracy": "Aciertos",
+    "word_points": "Puntos",
+    "word_total": "Total",
+    "word_rate_question": "¿Te gusta Tamu?",
+    "word_rate_please": "¡Valóranos, por favor!",
+    "word_later": "Luego",
+    "word_rate": "Valorar",
+    "word_agreement_title": "Acuerdo de usuario",
+    "word_got_it": "¡Entendido!",
+}

@@ -1,0 +1,128 @@
+"""French texts (as a maternelle / CP-CE1 teacher says them: tu to the child, vous to the
+grown-ups)."""
+from texts import TIMES, DIVIDE
+
+NAME = "Français"
+
+GRADE_1_TITLES = [
+    "Compte les fruits", "Ajoute et enlève", "L'intrus", "Grand et petit",
+    "Compter par bonds", "Révision 1", "Suites de fruits", "Nombres cachés",
+    "Plus ou moins", "Énigmes en images", "Arrondir à la dizaine", "Révision 2",
+    "Carrés de fruits", "Vrai ou faux ?", "Compte les cubes", "Trouve la règle",
+    "Ajoute les blocs", "Révision 3", "Entre deux nombres", "Ajoute les boîtes",
+    "Enlève des blocs", "Additions croisées", "Fruits et nombres", "Révision 4",
+    "Compare les fruits", "Combien de temps ?", "Longues additions",
+]
+
+GRADE_2_TITLES = [
+    "Compte les bonbons", "Multiplier", "Compare " + TIMES + " et " + DIVIDE, "La plus longue ligne",
+    "Diviser", "Révision 1", "Le fruit le plus lourd", "Suites de " + TIMES, "Le tour de la forme",
+    "Les restes", "Jours de la semaine", "Révision 2", "Le produit géant",
+    TIMES + " et " + DIVIDE + " cachés", "Trouve le multiple", "Aire des formes",
+    "Faire les courses", "Révision 3", "Est-ce égal ?", "Produits croisés", "Prix d'un bonbon",
+    "Années animaux", "Trois vues", "Révision 4", "Calculs mélangés",
+    "Et ensuite ?", "Compte les triangles",
+]
+
+WEEKDAYS = ["lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"]
+
+ANIMALS = ["Rat", "Buffle", "Tigre", "Lapin", "Dragon", "Serpent",
+           "Cheval", "Chèvre", "Singe", "Coq", "Chien", "Cochon"]
+
+AGREEMENT = """Bonjour les grands !
+
+Tamu est un jeu pour s'entraîner en maths, pour les enfants de cinq à huit ans. Voici, en mots simples, ce qu'il fait et ce qu'il ne fait pas.
+
+Les données de votre enfant
+Le jeu ne collecte aucune donnée personnelle. Il ne demande jamais de nom, d'adresse e-mail, de photo ni de lieu, et il n'envoie rien sur votre enfant, ni à nous ni à personne.
+
+Pas de discussion
+Il n'y a ni chat, ni messages, ni moyen de rencontrer d'autres joueurs ou de leur parler.
+
+Les progrès
+Les étoiles, les meilleurs scores et les points des énigmes sont gardés seulement sur cet appareil. Rien n'est enregistré en ligne. Si vous supprimez le jeu, ses progrès sont supprimés aussi.
+
+Boutons de note
+Les boutons de note ouvrent la page du jeu dans la boutique d'applications, où vous pouvez lui donner des étoiles si vous le souhaitez. Cette page est hors du jeu : vous voudrez peut-être y aider votre enfant.
+
+Publicités
+Le jeu n'a pas de publicités à lui. Certaines versions de l'application peuvent montrer une publicité entre deux parties ; si c'est le cas de la vôtre, elle vient de l'application qui contient le jeu, et la page de cette application dans la boutique l'explique.
+
+Son
+Le bouton de musique de l'écran d'accueil allume ou coupe toute la musique et tous les sons.
+
+Merci de jouer et d'apprendre ensemble. Amusez-vous bien avec les nombres !"""
+
+TEXTS = {
+    "question_title_count": "Combien de fruits ?",
+    "question_title_maxnum": "Lequel est le plus grand ?",
+    "question_title_minnum": "Lequel est le plus petit ?",
+    "question_title_estimate": "Arrondis à la dizaine.",
+    "question_title_ballnum": "Additionne tout !",
+    "question_title_sweetcount": "Combien de bonbons ?",
+    "question_title_counttriangle": "Combien de triangles ?",
+    "question_title_countcube": "Combien de cubes ?",
+    "question_title_fruitseq": "Quel fruit se cache sous le ?",
+    "question_title_patrernchart": "Quelle image manque ?",
+    "question_title_patrernfruit": "Quelle ligne manque ?",
+    "question_title_bigseq": "Lequel est le plus grand ?",
+    "question_title_divtxt": "reste",
+    "question_title_multxt": TIMES + " ? = lequel ?",
+    "question_title_clock": "Combien de temps a passé ?",
+    "question_title_thisday": "Aujourd'hui" + " " * 18,
+    "question_title_dayafter": "jours après ?",
+    "question_title_myyear": "\u2192" + " " * 20,
+    "question_title_quyear": "\u2192 ?" + " " * 18,
+    "question_title_shunxu": "Animaux :",
+    "question_title_ge": " pièces",
+    "question_title_money": "Ça coûte ?",
+    "question_title_zhouchang": "Périmètre = ?",
+    "question_title_area": "Aire = ?",
+    "question_title_whoweight": "Quel fruit est le plus lourd ?",
+    "question_title_threeview": "Les trois vues sont-elles justes ?",
+    "question_title_view1": "Face",
+    "question_title_view2": "Côté",
+    "question_title_view3": "Dessus",
+    "question_title_select": "Lequel est différent ?",
+    "question_title_longline": "Quelle ligne est la plus longue ?",
+    "word_start": "Jouer",
+    "word_quit": "Quitter",
+    "word_subtitle": "Maths en jeu",
+    "word_who_is_playing": "Qui joue ?",
+    "word_puzzles": "Énigmes",
+    "word_grade1": "CP",
+    "word_grade2": "CE1",
+    "word_header_map": "Carte des énigmes",
+    "word_level_unplayable": "Oups, cette énigme est cassée. Essaie une autre !",
+    "word_best_score": "Meilleur score :",
+    "word_calm_stars": "au calme",
+    "word_chapter": "Chapitre",
+    "word_time": "Temps",
+    "word_mistakes": "Erreurs",
+    "word_score": "Score",
+    "word_first_try": "Du 1er coup",
+    "word_best": "Record",
+    "word_stars": "Étoiles",
+    "word_headline_0": "C'est fini !",
+    "word_headline_1": "Bien essayé !",
+    "word_headline_2": "Bravo !",
+    "word_headline_3": "Super !",
+    "word_try_again": "Essaie encore !",
+    "word_again": "Rejouer",
+    "word_next": "Suivant",
+    "word_tip_title": "Bloqué ? Prends un indice !",
+    "word_tip_cost": "Il coûte 2 points",
+    "word_no_points": "Pas assez de points pour un indice.",
+    "word_rate_for_points": "Note Tamu et gagne 50 points !",
+    "word_level": "Niveau",
+    "word_level_complete": "Niveau réussi !",
+    "word_accuracy": "Précision",
+    "word_points": "Points",
+    "word_total": "Total",
+    "word_rate_question": "Tu aimes Tamu ?",
+    "word_rate_please": "Donne-nous une note !",
+    "word_later": "Plus tard",
+    "word_rate": "Noter",
+    "word_agreement_title": "Conditions d'utilisation",
+    "word_got_it": "J'ai compris !",
+}

@@ -1,0 +1,129 @@
+"""Brazilian Portuguese texts (as a professora of educação infantil / 1º e 2º ano says
+them: você to the child and to the grown-ups)."""
+from texts import TIMES, DIVIDE
+
+NAME = "Português"
+
+GRADE_1_TITLES = [
+    "Conte as frutas", "Somar e tirar", "Qual é diferente?", "Maior e menor",
+    "Contar pulando", "Revisão 1", "Sequência de frutas", "Números que faltam",
+    "Maior ou menor", "Quebra-cabeça", "Arredondar dezenas", "Revisão 2",
+    "Quadrados de frutas", "Certo ou errado?", "Conte os cubos", "Ache a regra",
+    "Some os blocos", "Revisão 3", "O número do meio", "Some as caixas",
+    "Tire blocos", "Somas cruzadas", "Frutas e números", "Revisão 4",
+    "Compare frutas", "Quanto tempo?", "Contas longas",
+]
+
+GRADE_2_TITLES = [
+    "Conte as balas", "Multiplicar", "Compare " + TIMES + " e " + DIVIDE, "A linha mais longa",
+    "Dividir", "Revisão 1", "A fruta mais pesada", "Sequências de " + TIMES, "Em volta da figura",
+    "Restos", "Dias da semana", "Revisão 2", "O maior produto",
+    TIMES + " e " + DIVIDE + " escondidos", "Ache o múltiplo", "Área das figuras",
+    "Fazer compras", "Revisão 3", "É igual?", "Vezes cruzadas", "Preço de uma bala",
+    "Anos dos animais", "Três vistas", "Revisão 4", "Contas misturadas",
+    "O que vem depois?", "Conte triângulos",
+]
+
+WEEKDAYS = ["segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira",
+            "sábado", "domingo"]
+
+ANIMALS = ["Rato", "Boi", "Tigre", "Coelho", "Dragão", "Cobra",
+           "Cavalo", "Cabra", "Macaco", "Galo", "Cão", "Porco"]
+
+AGREEMENT = """Olá, família!
+
+Tamu é um jogo para praticar matemática, para crianças de cinco a oito anos. Aqui está, em palavras simples, o que ele faz e o que não faz.
+
+Os dados da sua criança
+O jogo não coleta dados pessoais. Ele nunca pede nome, e-mail, foto ou lugar, e não envia nada sobre a sua criança para nós nem para ninguém.
+
+Sem bate-papo
+Não há bate-papo, mensagens nem jeito de encontrar ou falar com outros jogadores.
+
+Progresso
+Estrelas, melhores pontuações e pontos dos quebra-cabeças ficam só neste aparelho. Nada é guardado na internet. Se você apagar o jogo, o progresso também é apagado.
+
+Botões de avaliação
+Os botões de avaliação abrem a página do jogo na loja de aplicativos, onde você pode dar estrelas se quiser. Essa página fica fora do jogo; talvez você queira ajudar sua criança lá.
+
+Anúncios
+O jogo não tem anúncios próprios. Algumas versões do aplicativo podem mostrar um anúncio entre as rodadas; se a sua mostrar, ele vem do aplicativo que contém o jogo, e a página desse aplicativo na loja explica isso.
+
+Som
+O botão de música na tela inicial liga ou desliga toda a música e todos os sons.
+
+Obrigado por jogar e aprender junto. Divirtam-se com os números!"""
+
+TEXTS = {
+    "question_title_count": "Quantas frutas?",
+    "question_title_maxnum": "Qual é o maior?",
+    "question_title_minnum": "Qual é o menor?",
+    "question_title_estimate": "Arredonde para a dezena.",
+    "question_title_ballnum": "Some todos os números!",
+    "question_title_sweetcount": "Quantas balas?",
+    "question_title_counttriangle": "Quantos triângulos?",
+    "question_title_countcube": "Quantos cubos?",
+    "question_title_fruitseq": "Que fruta está embaixo do ?",
+    "question_title_patrernchart": "Que figura está faltando?",
+    "question_title_patrernfruit": "Que fileira está faltando?",
+    "question_title_bigseq": "Qual é o maior?",
+    "question_title_divtxt": "resto",
+    "question_title_multxt": TIMES + " ? = qual é?",
+    "question_title_clock": "Quanto tempo passou?",
+    "question_title_thisday": "Hoje é" + " " * 18,
+    "question_title_dayafter": "dias depois é…",
+    "question_title_myyear": "\u2192" + " " * 20,
+    "question_title_quyear": "\u2192 ?" + " " * 18,
+    "question_title_shunxu": "Os animais:",
+    "question_title_ge": " peças",
+    "question_title_money": "Quanto custa?",
+    "question_title_zhouchang": "Perímetro = ?",
+    "question_title_area": "Área = ?",
+    "question_title_whoweight": "Qual fruta é a mais pesada?",
+    "question_title_threeview": "As três vistas estão certas?",
+    "question_title_view1": "Frente",
+    "question_title_view2": "Lado",
+    "question_title_view3": "Cima",
+    "question_title_select": "Qual é diferente?",
+    "question_title_longline": "Qual linha é mais longa?",
+    "word_start": "Começar",
+    "word_quit": "Sair",
+    "word_subtitle": "Matemática divertida",
+    "word_who_is_playing": "Quem vai jogar?",
+    "word_puzzles": "Desafios",
+    "word_grade1": "1º ano",
+    "word_grade2": "2º ano",
+    "word_header_map": "Mapa de desafios",
+    "word_level_unplayable": "Ops, este desafio está quebrado. Tente outro!",
+    "word_best_score": "Recorde:",
+    "word_calm_stars": "com calma",
+    "word_chapter": "Capítulo",
+    "word_time": "Tempo",
+    "word_mistakes": "Erros",
+    "word_score": "Pontos",
+    "word_first_try": "De primeira",
+    "word_best": "Recorde",
+    "word_stars": "Estrelas",
+    "word_headline_0": "Você terminou!",
+    "word_headline_1": "Boa tentativa!",
+    "word_headline_2": "Muito bem!",
+    "word_headline_3": "Mandou bem!",
+    "word_try_again": "Tente de novo!",
+    "word_again": "De novo",
+    "word_next": "Próximo",
+    "word_tip_title": "Travou? Use uma dica!",
+    "word_tip_cost": "Custa 2 pontos",
+    "word_no_points": "Faltam pontos para uma dica.",
+    "word_rate_for_points": "Avalie Tamu e ganhe 50 pontos!",
+    "word_level": "Fase",
+    "word_level_complete": "Fase completa!",
+    "word_accuracy": "Acertos",
+    "word_points": "Pontos",
+    "word_total": "Total",
+    "word_rate_question": "Você gosta de Tamu?",
+    "word_rate_please": "Avalie a gente!",
+    "word_later": "Depois",
+    "word_rate": "Avaliar",
+    "word_agreement_title": "Termos de uso",
+    "word_got_it": "Entendi!",
+}
