@@ -24,6 +24,33 @@ GRADE_2_TITLES = [
     "Was kommt dann?", "Zähl die Dreiecke",
 ]
 
+# The skills section.
+SKILLS_TITLES = [
+    "Plus bis 10",
+    "Zehner voll",
+    "Zehner und Einer",
+    "Gerade, ungerade?",
+    "Volle und halbe",
+    "Wiederholung 1",
+    "Münzen zählen",
+    "Seiten und Ecken",
+    "Sachaufgaben",
+    "Wie lang?",
+    "Bilddiagramme",
+    "Wiederholung 2",
+    "Hunderter",
+    "Reihen, Spalten",
+    "Fünf Minuten",
+    "Halbe, Viertel",
+    "Wechselgeld!",
+    "Wiederholung 3",
+    "Knobelaufgaben",
+    "Zahlenstrahl",
+    "Säulendiagramme",
+    "10 mehr, 10 weniger",
+    "Wiederholung 4",
+]
+
 WEEKDAYS = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
 
 ANIMALS = ["Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
@@ -91,6 +118,7 @@ TEXTS = {
     "word_who_is_playing": "Wer spielt?",
     "word_puzzles": "Rätsel",
     "word_grade1": "Klasse 1",
+    "word_grade3": "Können",
     "word_grade2": "Klasse 2",
     "word_header_map": "Rätselkarte",
     "word_level_unplayable": "Dieses Rätsel ist kaputt. Probier ein anderes!",

@@ -24,6 +24,33 @@ GRADE_2_TITLES = [
     "¿Qué sigue?", "Cuenta triángulos",
 ]
 
+# The skills section.
+SKILLS_TITLES = [
+    "Suma hasta 10",
+    "Forma el 10",
+    "Decenas y unidades",
+    "¿Par o impar?",
+    "En punto y media",
+    "Repaso 1",
+    "Cuenta monedas",
+    "Lados y vértices",
+    "Problemas",
+    "¿Cuánto mide?",
+    "Pictogramas",
+    "Repaso 2",
+    "Centenas",
+    "Filas y columnas",
+    "De 5 en 5 minutos",
+    "Mitades y cuartos",
+    "¡El cambio!",
+    "Repaso 3",
+    "Acertijos",
+    "Recta numérica",
+    "Gráficos de barras",
+    "10 más, 10 menos",
+    "Repaso 4",
+]
+
 WEEKDAYS = ["lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"]
 
 ANIMALS = ["Rata", "Buey", "Tigre", "Conejo", "Dragón", "Serpiente",
@@ -91,6 +118,7 @@ TEXTS = {
     "word_who_is_playing": "¿Quién juega?",
     "word_puzzles": "Puzles",
     "word_grade1": "1.º curso",
+    "word_grade3": "Destrezas",
     "word_grade2": "2.º curso",
     "word_header_map": "Mapa de puzles",
     "word_level_unplayable": "Este puzle está roto. ¡Prueba otro!",

@@ -24,6 +24,33 @@ GRADE_2_TITLES = [
     "Et ensuite ?", "Compte les triangles",
 ]
 
+# The skills section.
+SKILLS_TITLES = [
+    "Calculs jusqu'à 10",
+    "Faire 10",
+    "Dizaines, unités",
+    "Pair ou impair\xa0?",
+    "Heures et demies",
+    "Révision 1",
+    "Compte les pièces",
+    "Côtés et sommets",
+    "Petits problèmes",
+    "Quelle longueur\xa0?",
+    "Pictogrammes",
+    "Révision 2",
+    "Les centaines",
+    "Lignes et colonnes",
+    "Par 5 minutes",
+    "Moitiés, quarts",
+    "La monnaie\xa0!",
+    "Révision 3",
+    "Problèmes malins",
+    "La droite graduée",
+    "Diagrammes",
+    "10 de plus, de moins",
+    "Révision 4",
+]
+
 WEEKDAYS = ["lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"]
 
 ANIMALS = ["Rat", "Buffle", "Tigre", "Lapin", "Dragon", "Serpent",
@@ -91,6 +118,7 @@ TEXTS = {
     "word_who_is_playing": "Qui joue ?",
     "word_puzzles": "Énigmes",
     "word_grade1": "CP",
+    "word_grade3": "Savoir-faire",
     "word_grade2": "CE1",
     "word_header_map": "Carte des énigmes",
     "word_level_unplayable": "Oups, cette énigme est cassée. Essaie une autre !",

@@ -24,6 +24,33 @@ GRADE_2_TITLES = [
     "O que vem depois?", "Conte triângulos",
 ]
 
+# The skills section.
+SKILLS_TITLES = [
+    "Somar até 10",
+    "Fazer 10",
+    "Dezenas e unidades",
+    "Par ou ímpar?",
+    "Horas e meias",
+    "Revisão 1",
+    "Conte as moedas",
+    "Lados e cantos",
+    "Probleminhas",
+    "Qual o tamanho?",
+    "Pictogramas",
+    "Revisão 2",
+    "Centenas",
+    "Linhas e colunas",
+    "De 5 em 5 minutos",
+    "Metades e quartos",
+    "O troco!",
+    "Revisão 3",
+    "Desafios",
+    "Reta numérica",
+    "Gráfico de barras",
+    "10 a mais, a menos",
+    "Revisão 4",
+]
+
 WEEKDAYS = ["segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira",
             "sábado", "domingo"]
 
@@ -92,6 +119,7 @@ TEXTS = {
     "word_who_is_playing": "Quem vai jogar?",
     "word_puzzles": "Desafios",
     "word_grade1": "1º ano",
+    "word_grade3": "Habilidades",
     "word_grade2": "2º ano",
     "word_header_map": "Mapa de desafios",
     "word_level_unplayable": "Ops, este desafio está quebrado. Tente outro!",

@@ -160,6 +160,7 @@ LANGUAGES = ("es", "fr", "de", "pt", "zh")
 # Keys built from the lists every language file has, in the order of texts.py.
 LISTED = [
     ("question_title_%d_%d", "GRADE_1_TITLES", 1), ("question_title_%d_%d", "GRADE_2_TITLES", 2),
+    ("question_title_%d_%d", "SKILLS_TITLES", 3),
     ("question_title_day%d", "WEEKDAYS", None), ("question_title_sx%d", "ANIMALS", None),
 ]
 
@@ -168,7 +169,7 @@ def language_texts(module):
     """key -> text of one language module: its TEXTS plus the keys its lists make."""
     values = dict(module.TEXTS)
     for pattern, name, grade in LISTED:
-        for i, text in enumerate(getattr(module, name), start=1):
+        for i, text in enumerate(getattr(module, name, []), start=1):
             values[pattern % ((grade, i) if grade else i)] = text
     values["agreement"] = module.AGREEMENT
     return values
