@@ -14,9 +14,9 @@
 
 namespace {
 
-// The format directives of a text (%d, %s, %2$s, %%...), in order.
+// The format directives of a text (%d, %s, %2$s, %%, {1}...), in order.
 std::vector<std::string> placeholders(const std::string& text) {
-    static const std::regex directive("%(\\d+\\$)?[-+ #0]*\\d*(\\.\\d+)?[a-zA-Z%]");
+    static const std::regex directive("%(\\d+\\$)?[-+ #0]*\\d*(\\.\\d+)?[a-zA-Z%]|\\{\\d+\\}");
     std::vector<std::string> found;
     for (std::sregex_iterator it(text.begin(), text.end(), directive), end; it != end; ++it) found.push_back(it->str());
     return found;
@@ -73,6 +73,7 @@ TEST_F(ShippedDictionaries, EveryLanguageHasExactlyTheEnglishKeysAndPlaceholders
 TEST(Placeholders, AreFoundInOrder) {
     EXPECT_EQ(placeholders("%d of %s, 100%%"), (std::vector<std::string>{"%d", "%s", "%%"}));
     EXPECT_EQ(placeholders("%2$s %1$d %.1f"), (std::vector<std::string>{"%2$s", "%1$d", "%.1f"}));
+    EXPECT_EQ(placeholders("{1}乘{2}?"), (std::vector<std::string>{"{1}", "{2}"}));
     EXPECT_TRUE(placeholders("Well done!").empty());
 }
 

@@ -51,6 +51,11 @@ SKILLS_TITLES = [
     "Wiederholung 4",
 ]
 
+# Number words from zero; the game reads them from two up.
+NUMBER_WORDS = [
+    "null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun", "zehn", "elf", "zwölf", "dreizehn", "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn",
+]
+
 WEEKDAYS = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
 
 ANIMALS = ["Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
@@ -153,4 +158,10 @@ TEXTS = {
     "word_rate": "Bewerten",
     "word_agreement_title": "Nutzungsbedingungen",
     "word_got_it": "Verstanden!",
+    "word_gate_hold": "Halten Sie den blauen Knopf gedrückt.",
+    "word_gate_hold_button": "Halten",
+    "word_gate_ok": "OK",
+    "word_gate_question": "Wie viel ist {1} mal {2}?",
+    "word_gate_rest": "Bitte in einer Minute noch einmal.",
+    "word_gate_title": "Für Erwachsene",
 }

@@ -51,6 +51,11 @@ SKILLS_TITLES = [
     "Repaso 4",
 ]
 
+# Number words from zero; the game reads them from two up.
+NUMBER_WORDS = [
+    "cero", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez", "once", "doce", "trece", "catorce", "quince", "dieciséis", "diecisiete", "dieciocho", "diecinueve",
+]
+
 WEEKDAYS = ["lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"]
 
 ANIMALS = ["Rata", "Buey", "Tigre", "Conejo", "Dragón", "Serpiente",
@@ -153,4 +158,10 @@ TEXTS = {
     "word_rate": "Valorar",
     "word_agreement_title": "Acuerdo de usuario",
     "word_got_it": "¡Entendido!",
+    "word_gate_hold": "Mantén apretado el botón azul.",
+    "word_gate_hold_button": "Mantener",
+    "word_gate_ok": "Aceptar",
+    "word_gate_question": "¿Cuánto es {1} por {2}?",
+    "word_gate_rest": "Inténtelo otra vez en un minuto.",
+    "word_gate_title": "Para adultos",
 }

@@ -51,6 +51,11 @@ SKILLS_TITLES = [
     "Révision 4",
 ]
 
+# Number words from zero; the game reads them from two up.
+NUMBER_WORDS = [
+    "zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf",
+]
+
 WEEKDAYS = ["lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"]
 
 ANIMALS = ["Rat", "Buffle", "Tigre", "Lapin", "Dragon", "Serpent",
@@ -153,4 +158,10 @@ TEXTS = {
     "word_rate": "Noter",
     "word_agreement_title": "Conditions d'utilisation",
     "word_got_it": "J'ai compris !",
+    "word_gate_hold": "Appuyez longuement sur le bouton bleu.",
+    "word_gate_hold_button": "Maintenir",
+    "word_gate_ok": "OK",
+    "word_gate_question": "Combien font {1} fois {2} ?",
+    "word_gate_rest": "Réessayez dans une minute.",
+    "word_gate_title": "Pour les adultes",
 }

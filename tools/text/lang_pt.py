@@ -51,6 +51,11 @@ SKILLS_TITLES = [
     "Revisão 4",
 ]
 
+# Number words from zero; the game reads them from two up.
+NUMBER_WORDS = [
+    "zero", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove", "dez", "onze", "doze", "treze", "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove",
+]
+
 WEEKDAYS = ["segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira",
             "sábado", "domingo"]
 
@@ -154,4 +159,10 @@ TEXTS = {
     "word_rate": "Avaliar",
     "word_agreement_title": "Termos de uso",
     "word_got_it": "Entendi!",
+    "word_gate_hold": "Mantenha o botão azul pressionado.",
+    "word_gate_hold_button": "Segurar",
+    "word_gate_ok": "OK",
+    "word_gate_question": "Quanto é {1} vezes {2}?",
+    "word_gate_rest": "Tente de novo daqui a um minuto.",
+    "word_gate_title": "Para adultos",
 }

@@ -51,6 +51,11 @@ SKILLS_TITLES = [
     "复习四",
 ]
 
+# Number words from zero; the game reads them from two up.
+NUMBER_WORDS = [
+    "零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九",
+]
+
 WEEKDAYS = ["星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日"]
 
 ANIMALS = ["鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"]
@@ -152,4 +157,10 @@ TEXTS = {
     "word_rate": "评分",
     "word_agreement_title": "用户协议",
     "word_got_it": "知道了！",
+    "word_gate_hold": "请按住蓝色按钮。",
+    "word_gate_hold_button": "按住",
+    "word_gate_ok": "确定",
+    "word_gate_question": "{1}乘{2}等于多少？",
+    "word_gate_rest": "请一分钟后再试。",
+    "word_gate_title": "家长专区",
 }

@@ -171,6 +171,9 @@ def language_texts(module):
     for pattern, name, grade in LISTED:
         for i, text in enumerate(getattr(module, name, []), start=1):
             values[pattern % ((grade, i) if grade else i)] = text
+    for n, word in enumerate(getattr(module, "NUMBER_WORDS", [])):
+        if n >= 2:  # as English: the words from two up
+            values["word_number_%d" % n] = word
     values["agreement"] = module.AGREEMENT
     return values
 
