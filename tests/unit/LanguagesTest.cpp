@@ -14,9 +14,9 @@
 
 namespace {
 
-// The format directives of a text (%d, %s, %2$s, %%, {1}...), in order.
+// The format directives of a text (%d, %s, %2$s, %%, {}, {1}...), in order.
 std::vector<std::string> placeholders(const std::string& text) {
-    static const std::regex directive("%(\\d+\\$)?[-+ #0]*\\d*(\\.\\d+)?[a-zA-Z%]|\\{\\d+\\}");
+    static const std::regex directive("%(\\d+\\$)?[-+ #0]*\\d*(\\.\\d+)?[a-zA-Z%]|\\{\\d*\\}");
     std::vector<std::string> found;
     for (std::sregex_iterator it(text.begin(), text.end(), directive), end; it != end; ++it) found.push_back(it->str());
     return found;
