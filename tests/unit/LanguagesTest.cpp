@@ -2,6 +2,7 @@
 // fallback for keys a language lacks, and picking the language from the system's locales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -19,6 +20,13 @@ std::vector<std::string> placeholders(const std::string& text) {
     static const std::regex directive("%(\\d+\\$)?[-+ #0]*\\d*(\\.\\d+)?[a-zA-Z%]|\\{\\d*\\}");
     std::vector<std::string> found;
     for (std::sregex_iterator it(text.begin(), text.end(), directive), end; it != end; ++it) found.push_back(it->str());
+    return found;
+}
+
+// Numbered ones ({1}, %2$s) may change places: a language orders its words its own way.
+std::vector<std::string> sortedPlaceholders(const std::string& text) {
+    std::vector<std::string> found = placeholders(text);
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -55,7 +63,7 @@ TEST_F(ShippedDictionaries, EveryLanguageHasExactlyTheEnglishKeysAndPlaceholders
             auto it = translated->find(key);
             if (it == translated->end()) {
                 missing.insert(key);
-            } else if (placeholders(it->second) != placeholders(text)) {
+            } else if (sortedPlaceholders(it->second) != sortedPlaceholders(text)) {
                 badFormat.insert(key);
             }
             if (it != translated->end() && it->second.empty()) missing.insert(key + " (empty)");
