@@ -10,8 +10,8 @@
 // the answer is the empty cells, 10 - a.
 //
 // Four buttons in shuffled slots. Wrong options are the mistakes children make, in this
-// order: adding gives one less and one more (a counter counted twice or skipped) and
-// a - b taken the wrong way round (took away instead of adding); taking away gives a + b
+// order: adding gives one less and one more (a counter skipped or counted twice) and
+// the difference of a and b (took away instead of adding); taking away gives a + b
 // (added instead), one more and one less, and b (counted the counters taken away);
 // partners give a (counted the counters, not the empty cells), one more and one less.
 // A negative or repeated value is skipped (g_optionsFromMistakes).
