@@ -5,6 +5,7 @@
 #include "app/ProfileSession.h"
 #include "common/StringDictionary.h"
 #include "data/AnswerHistory.h"
+#include "data/LanguageChoice.h"
 #include "base/Clock.h"
 #include "data/UserData.h"
 #include "menus/StartLayer.h"
@@ -20,6 +21,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setFrameInterval(1.0 / 60);
     g_loadStringDictionary("strData.xml");
     g_startProfileSession();
+    g_loadLanguage(g_startLanguage());  // after the profiles: it lays the titles over theirs
     srand48(static_cast<long>(eng::currentTimeSeconds()));
 
     auto scene = eng::Scene::create();

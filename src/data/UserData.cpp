@@ -77,8 +77,6 @@ void g_readUserData() {
                 chapter.bestScore = readInt(chapterKey(g, c, "BestScore"), 0, 0, INT_MAX);
                 chapter.calmStars = readInt(chapterKey(g, c, "CalmStarNum"), 0, 0, kMaxChapterStars);
             }
-            // A title missing from the dictionary leaves the chapter's title as it was.
-            if (const std::string* title = g_findString(titleKey(g, c))) chapter.title = *title;
         }
         if (stored) {
             const int chapters = static_cast<int>(stage.chapters.size());
@@ -87,6 +85,18 @@ void g_readUserData() {
         }
     }
     g_userData.goodMarkFlag = store().getBool(g_profileKey(kGoodMarkKey), false);
+    g_readChapterTitles();
+}
+
+void g_readChapterTitles() {
+    for (size_t gi = 0; gi < g_userData.stages.size(); ++gi) {
+        std::vector<QuestionSaveData>& chapters = g_userData.stages[gi].chapters;
+        for (size_t ci = 0; ci < chapters.size(); ++ci) {
+            // A title missing from the dictionary leaves the chapter's title as it was.
+            const std::string key = titleKey(static_cast<int>(gi) + 1, static_cast<int>(ci) + 1);
+            if (const std::string* title = g_findString(key)) chapters[ci].title = *title;
+        }
+    }
 }
 
 void g_readKoraUserData() {

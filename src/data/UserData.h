@@ -45,6 +45,8 @@ extern UserData g_userData;
 void g_setDefaultUserData();
 // The quiz progress (if any was stored), the chapter titles and the rating flag.
 void g_readUserData();
+// The chapter titles alone, from the string dictionary (after the language changed).
+void g_readChapterTitles();
 // The crossword progress, if any was stored.
 void g_readKoraUserData();
 // Writes one chapter and its grade (grade and chapter count from 1); does not flush.

@@ -7,6 +7,8 @@
 #include "common/ScreenCommon.h"
 #include "common/Sound.h"
 #include "common/StringDictionary.h"
+#include "common/Languages.h"
+#include "data/LanguageChoice.h"
 #include "data/Profiles.h"
 #include "parents/ParentScreen.h"
 #include "parents/ProfileEditLayer.h"
@@ -67,5 +69,23 @@ bool ParentsCornerLayer::init() {
         add->setPosition(360, y);
         menu->addItem(add, 0, kAddTag);
     }
+    addLanguageRow(menu);
     return true;
+}
+
+void ParentsCornerLayer::addLanguageRow(Menu* menu) {
+    // Below every child's row. The button names the language in its own words and steps to
+    // the next one; the corner is rebuilt in it, and so is the title when the grown-up leaves.
+    constexpr float y = 110;
+    g_addParentText(this, g_getString("word_parents_language"), Vec2(40, y), 40, parentcolors::ink, true, 300);
+    std::string name;
+    for (const Language& language : g_languages())
+        if (language.code == g_currentLanguage()) name = language.ownName;
+    auto button = ParentButton::create(name, Size(320, 96), parentcolors::blue, [](MenuItem*) {
+        g_playSound("btn_click.mp3");
+        g_chooseLanguage(g_nextLanguage());
+        g_replaceScreen(ParentsCornerLayer::create(), TransitionKind::None);
+    }, 40);
+    button->setPosition(530, y);
+    menu->addItem(button, 0, kLanguageTag);
 }

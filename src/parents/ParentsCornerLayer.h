@@ -1,6 +1,7 @@
 // The parents' corner, reached from the title through the parental gate: every child's
 // avatar and name with a button to its report and one to its profile (name, avatar,
-// switches, export, delete), and a button to add a child while fewer than six play.
+// switches, export, delete), a button to add a child while fewer than six play, and the
+// device's language.
 #pragma once
 #include "scene/Layer.h"
 #include "ui/Menu.h"
@@ -13,4 +14,8 @@ public:
     static constexpr int kFirstReportTag = 3101;  // + the profile's place in the list
     static constexpr int kFirstEditTag = 3201;
     static constexpr int kAddTag = 3301;
+    static constexpr int kLanguageTag = 3401;  // steps through the languages
+
+private:
+    void addLanguageRow(eng::Menu* menu);
 };

@@ -212,4 +212,5 @@ TEXTS = {
     "word_parents_kinds": "Richtige Antworten und Zeit, letzte 30 Tage",
     "word_parents_no_answers": "Noch keine Antworten in den letzten 30 Tagen.",
     "word_parents_missed": "Am häufigsten falsch",
+    "word_parents_language": "Sprache",
 }

@@ -212,4 +212,5 @@ TEXTS = {
     "word_parents_kinds": "Aciertos y tiempo, últimos 30 días",
     "word_parents_no_answers": "Aún no hay respuestas en los últimos 30 días.",
     "word_parents_missed": "Fallos más frecuentes",
+    "word_parents_language": "Idioma",
 }

@@ -212,4 +212,5 @@ TEXTS = {
     "word_parents_kinds": "Bonnes réponses et temps, 30 derniers jours",
     "word_parents_no_answers": "Pas encore de réponses ces 30 derniers jours.",
     "word_parents_missed": "Erreurs les plus fréquentes",
+    "word_parents_language": "Langue",
 }

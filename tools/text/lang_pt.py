@@ -213,4 +213,5 @@ TEXTS = {
     "word_parents_kinds": "Acertos e tempo, últimos 30 dias",
     "word_parents_no_answers": "Ainda não há respostas nos últimos 30 dias.",
     "word_parents_missed": "Erros mais frequentes",
+    "word_parents_language": "Idioma",
 }

@@ -211,4 +211,5 @@ TEXTS = {
     "word_parents_kinds": "正确率和用时（最近30天）",
     "word_parents_no_answers": "最近30天还没有答题记录。",
     "word_parents_missed": "最常答错",
+    "word_parents_language": "语言",
 }

@@ -195,6 +195,7 @@ WORDS = [
     ("word_gate_rest", "Please try again in a minute."),
     # the parents' corner (read by a grown-up)
     ("word_parents_title", "Parents' corner"),
+    ("word_parents_language", "Language"),
     ("word_parents_report", "Report"),
     ("word_parents_edit", "Edit"),
     ("word_parents_add", "Add a child"),

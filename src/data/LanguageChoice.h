@@ -1,0 +1,27 @@
+// Which language the game speaks: the one chosen on this device ("device_language", shared
+// by every child), else the system's when the game has it, else English.
+#pragma once
+#include <string>
+#include <vector>
+
+inline constexpr const char* kLanguageKey = "device_language";
+
+// The system's locales, most wanted first: LC_ALL, LC_MESSAGES, LANG and LANGUAGE's list on
+// the desktop; navigator.languages in the browser.
+std::vector<std::string> g_systemLocales();
+
+// The language to start in (see above). A stored code the game does not know is logged and
+// ignored.
+std::string g_startLanguage();
+
+// The language now loaded.
+const std::string& g_currentLanguage();
+
+// Loads `code`'s dictionary (English beneath it) and the chapter titles from it.
+void g_loadLanguage(const std::string& code);
+
+// The child's grown-up chose `code`: stored for the device, then loaded.
+void g_chooseLanguage(const std::string& code);
+
+// The language after the current one in g_languages(), round to the first.
+std::string g_nextLanguage();
