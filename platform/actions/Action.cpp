@@ -93,6 +93,7 @@ private:
 class DelayAction : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
+    float timeToNextChange() const override { return std::max(0.0f, duration_ - elapsed_); }
 };
 
 class InstantAction : public Action {
@@ -134,6 +135,9 @@ public:
         for (auto& a : actions_) d += a->duration();
         return d;
     }
+    float timeToNextChange() const override {
+        return done_ || index_ >= actions_.size() ? 0 : actions_[index_]->timeToNextChange();
+    }
 private:
     std::vector<Ptr<Action>> actions_;
     size_t index_ = 0;
@@ -166,6 +170,12 @@ public:
         for (auto& a : actions_) d = std::max(d, a->duration());
         return d;
     }
+    float timeToNextChange() const override {
+        float next = -1;
+        for (auto& a : actions_)
+            if (!a->done()) next = next < 0 ? a->timeToNextChange() : std::min(next, a->timeToNextChange());
+        return next < 0 ? 0 : next;
+    }
 private:
     std::vector<Ptr<Action>> actions_;
 };
@@ -197,6 +207,7 @@ public:
         }
         return 0;
     }
+    float timeToNextChange() const override { return done_ ? 0 : inner_->timeToNextChange(); }
 private:
     Ptr<Action> inner_;
     int times_;  // 0: for ever
@@ -240,6 +251,13 @@ public:
         if (!sprite) return;
         if (!frames_.empty()) sprite->setSpriteFrame(frames_[size_t(i)]);
         else sprite->setTextureRect(regions_[size_t(i)]);
+    }
+    // Until the next frame is due (the last one shows until the end).
+    float timeToNextChange() const override {
+        size_t n = std::max(frames_.size(), regions_.size());
+        if (shown_ < 0 || delay_ <= 0 || n == 0) return 0;
+        float next = shown_ + 1 < int(n) ? delay_ * float(shown_ + 1) : duration_;
+        return std::max(0.0f, next - elapsed_);
     }
 private:
     std::vector<std::string> frames_;

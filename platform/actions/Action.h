@@ -22,6 +22,10 @@ public:
     bool done() const { return done_; }
     Node* target() const { return target_; }
     virtual float duration() const { return 0; }
+    // Seconds of stepping before the action can next change its target: 0 when it may
+    // change it on any frame (a move), more while it waits (a delay, a frame animation
+    // between two frames). The window sleeps that long when nothing else moves.
+    virtual float timeToNextChange() const { return 0; }
 
 protected:
     Node* target_ = nullptr;  // the action manager keeps it alive

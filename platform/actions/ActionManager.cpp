@@ -1,5 +1,8 @@
 #include "actions/ActionManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "scene/Node.h"
 
 namespace eng {
@@ -27,10 +30,11 @@ int ActionManager::actionCount(const Node* target) const {
     return n;
 }
 
-bool ActionManager::hasRunningActions() const {
+double ActionManager::timeToNextChange() const {
+    double next = std::numeric_limits<double>::infinity();
     for (auto& e : entries_)
-        if (!e.removed && e.target->isRunning()) return true;
-    return false;
+        if (!e.removed && e.target->isRunning()) next = std::min(next, double(e.action->timeToNextChange()));
+    return next;
 }
 
 void ActionManager::clear() {

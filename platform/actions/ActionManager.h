@@ -13,8 +13,9 @@ public:
     void removeAction(Action* action);
     void removeAllActions(const Node* target);
     int actionCount(const Node* target) const;
-    // An action of a node on stage is running (so the next frame can differ).
-    bool hasRunningActions() const;
+    // Seconds until a running action of a node on stage can next change it (0: on the
+    // next frame; infinity: no action runs).
+    double timeToNextChange() const;
     void clear();
     void update(float dt);
 

@@ -117,8 +117,7 @@ Vec2 Director::pixelsToDesign(Vec2 p) const { return designToPixels().inverse().
 double Director::timeToNextChange() const {
     if (pending_ || transition_.active) return 0;
     if (paused_) return std::numeric_limits<double>::infinity();
-    if (actionManager_.hasRunningActions()) return 0;
-    return scheduler_.timeToNextCall();
+    return std::min(actionManager_.timeToNextChange(), scheduler_.timeToNextCall());
 }
 
 void Director::record(DisplayList& list) {

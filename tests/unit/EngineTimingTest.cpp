@@ -13,6 +13,7 @@
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "scene/Scheduler.h"
+#include "scene/Sprite.h"
 
 using namespace eng;
 
@@ -173,6 +174,29 @@ TEST_F(EngineTiming, AmbientMotionAloneAsksForHalfTheFrames) {
     scene->addChild(mover);
     mover->scheduleUpdate();
     EXPECT_EQ(d.timeToNextChange(), 0);
+}
+
+// A frame animation (the quiz clock's tenths) or a pause between moves changes nothing
+// until its next frame or its end: the window may sleep until then, and no longer.
+TEST_F(EngineTiming, WaitingActionsAskForTheFrameOfTheirNextChange) {
+    Director& d = Director::instance();
+    auto digit = Sprite::create();
+    scene->addChild(digit);
+    std::vector<Rect> cells{Rect(0, 0, 10, 10), Rect(10, 0, 10, 10), Rect(20, 0, 10, 10)};
+    digit->runAction(repeatForever(animateRegions(cells, 0.1f)));
+    run(1.0 / 60, 1.0 / 60);
+    EXPECT_NEAR(d.timeToNextChange(), 0.1 - 1.0 / 60, 1e-4);
+    run(0.25, 1.0 / 60);
+    EXPECT_GT(d.timeToNextChange(), 0);
+    EXPECT_LE(d.timeToNextChange(), 0.1 + 1e-4);
+    digit->stopAllActions();
+    auto ball = Node::create();
+    scene->addChild(ball);
+    ball->runAction(sequence({delayTime(0.05f), moveBy(1, Vec2(0, 10))}));
+    run(1.0 / 60, 1.0 / 60);
+    EXPECT_NEAR(d.timeToNextChange(), 0.05 - 1.0 / 60, 1e-4) << "the pause ends first";
+    run(0.05, 1.0 / 60);
+    EXPECT_EQ(d.timeToNextChange(), 0) << "then the move changes every frame";
 }
 
 TEST(Easing, ExponentialOutStartsFastAndEndsOnTarget) {
