@@ -22,6 +22,8 @@ WEB_PACKAGES=(
   emscripten
   # SQLite's single-file source for the browser build, made from Debian's source package
   dpkg-dev tcl
+  # the pictures recompressed losslessly for the download
+  optipng
 )
 TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers
