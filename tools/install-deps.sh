@@ -31,6 +31,8 @@ TEST_PACKAGES=(
   # remaking the assets: vector pictures, packing, MP3 encoding, the voice (flite's
   # voices and sox for trimming and levelling the clips)
   librsvg2-bin imagemagick lame flite sox
+  # the Chinese face, cut down to the characters the Chinese texts use
+  fonts-noto-cjk python3-fonttools
   # hearing the voice clips in the speech test: a speech recogniser with its US English
   # model, and an MP3 decoder to feed it
   pocketsphinx pocketsphinx-en-us mpg123

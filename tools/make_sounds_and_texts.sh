@@ -1,6 +1,8 @@
 #!/bin/bash
-# Rebuilds the generated sounds (assets/*.mp3) and the string dictionary (assets/strData.xml).
+# Rebuilds the generated sounds (assets/*.mp3), the string dictionaries (assets/strData*.xml)
+# and the Chinese face cut down to their characters (assets/fonts/NotoSansSC-Bold.ttf).
 set -euo pipefail
 tools="$(cd "$(dirname "$0")" && pwd)"
 "$tools/sound/make_sounds.sh" "$tools/../assets"
 /usr/bin/python3 "$tools/text/make_strdata.py" "$tools/../assets"
+/usr/bin/python3 "$tools/text/subset_cjk_font.py" "$tools/../assets"  # after the dictionaries

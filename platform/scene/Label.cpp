@@ -13,9 +13,23 @@
 
 namespace eng {
 
-std::string resolveFontFile(const std::string& fontName) {
+bool hasCjkCharacters(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        if ((lead >> 4) != 0xE || i + 2 >= text.size()) continue;  // the blocks are all three-byte
+        const char32_t c = (char32_t(lead & 0x0F) << 12) | (char32_t(text[i + 1] & 0x3F) << 6) |
+                           char32_t(text[i + 2] & 0x3F);
+        if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+std::string resolveFontFile(const std::string& fontName, const std::string& text) {
     // Children's texts read best bold; Liberation Sans Bold has Arial Bold's metrics.
     static const std::string kDefault = "fonts/LiberationSans-Bold.ttf";
+    static const std::string kChinese = "fonts/NotoSansSC-Bold.ttf";
+    if (hasCjkCharacters(text) && Assets::exists(kChinese)) return kChinese;
     if (fontName.size() > 4 && fontName.substr(fontName.size() - 4) == ".ttf" && Assets::exists(fontName))
         return fontName;
     if (fontName == "Arial-Regular") return "fonts/LiberationSans-Regular.ttf";
@@ -57,7 +71,7 @@ void Label::refresh() {
     RenderDevice* device = Director::instance().renderDevice();
     if (texture_.id && device) device->releaseTexture(texture_.id);
     texture_ = {};
-    std::string font = resolveFontFile(fontName_);
+    std::string font = resolveFontFile(fontName_, text_);
     if (!Assets::exists(font)) reportMissingAsset("font", font);
     if (device && !text_.empty() && Assets::exists(font)) {
         TextRequest r;

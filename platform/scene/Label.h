@@ -17,8 +17,14 @@ namespace eng {
 
 enum class VerticalAlign { Top, Center, Bottom };
 
-// Font names to asset files; "Arial" and unknown names resolve to the bundled face.
-std::string resolveFontFile(const std::string& fontName);
+// Font names to asset files; "Arial" and unknown names resolve to the bundled face. A text
+// with Chinese characters (or full-width punctuation) is drawn whole in the bundled Chinese
+// face when there is one: the Latin face has no such glyphs, and one face keeps a mixed
+// line ("给 Tamu 评分") even.
+std::string resolveFontFile(const std::string& fontName, const std::string& text = std::string());
+
+// Whether `text` (UTF-8) holds a character of the CJK blocks.
+bool hasCjkCharacters(const std::string& text);
 
 class Label : public Node {
 public:

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/Languages.h"
+#include "scene/Label.h"
 #include "common/StringDictionary.h"
 #include "base/Log.h"
 #include "resources/Assets.h"
@@ -124,6 +125,26 @@ TEST(SystemLanguage, ComesFromTheFirstLocaleTheGameHas) {
     for (const Case& c : cases) {
         EXPECT_EQ(g_firstKnownLanguage(c.locales), c.language) << (c.locales.empty() ? "(none)" : c.locales[0]);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using ChineseFace = AssetRoot;
+
+TEST_F(ChineseFace, IsChosenForTextsWithChineseCharactersOnly) {
+    eng::Assets::setRoot(TAMU_SOURCE_ASSETS);
+    const std::string chinese = "fonts/NotoSansSC-Bold.ttf", latin = "fonts/LiberationSans-Bold.ttf";
+    struct Case {
+        const char* text;
+        std::string face;
+    };
+    const Case cases[] = {
+        {"有几个水果？", chinese}, {"给 Tamu 评分", chinese}, {"（没有名字）", chinese}, {"Español", latin},
+        {"Größer × 3 ÷ π ≈ →", latin}, {"", latin},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::resolveFontFile("Arial", c.text), c.face) << c.text;
 }
 
 }  // namespace

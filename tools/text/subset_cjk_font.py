@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+"""Writes assets/fonts/NotoSansSC-Bold.ttf: Debian's Noto Sans CJK SC Bold cut down to the
+characters of the Chinese dictionary (plus printable ASCII, for numbers and signs mixed in),
+so the download carries a few hundred glyphs instead of the whole face. Run it after
+make_strdata.py. The face keeps its CFF outlines; the .ttf name is what the engine and the
+browser's font loader look for.
+
+Usage: subset_cjk_font.py [ASSETS_DIR]
+"""
+import os
+import sys
+from xml.etree import ElementTree
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection
+
+SOURCE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+FACE = "Noto Sans CJK SC Bold"
+OUTPUT = "fonts/NotoSansSC-Bold.ttf"
+DICTIONARIES = ["strData_zh.xml"]
+
+
+def used_characters(assets):
+    chars = set(chr(c) for c in range(0x20, 0x7F))
+    for name in DICTIONARIES:
+        for node in ElementTree.parse(os.path.join(assets, name)).getroot().iter("string"):
+            chars.update(node.text or "")
+    chars.discard("\n")
+    return chars
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets")
+    collection = TTCollection(SOURCE)
+    font = next(f for f in collection.fonts if f["name"].getDebugName(4) == FACE)
+    options = subset.Options()
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    subsetter = subset.Subsetter(options)
+    chars = used_characters(assets)
+    subsetter.populate(unicodes=sorted(ord(c) for c in chars))
+    subsetter.subset(font)
+    font.recalcTimestamp = False  # the same bytes on every run
+    out = os.path.join(assets, OUTPUT)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    font.save(out, reorderTables=True)
+    print("subset_cjk_font: %d characters, %d bytes" % (len(chars), os.path.getsize(out)))
+
+
+if __name__ == "__main__":
+    main()
