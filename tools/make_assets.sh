@@ -30,6 +30,7 @@ step $py "$tools/art/questions_patterns.py"  # sequence and pattern question fra
 step $py "$tools/art/questions_time_money.py"  # clock, sweets, items and shelf frames
 step $py "$tools/art/questions_measure.py"   # measurement, shape and space question frames
 step $py "$tools/art/questions_skills_b.py"  # making ten, odd and even, graph and shape frames
+step $py "$tools/art/questions_skills.py"    # the skills' clocks, blocks, coins and rulers
 # Packs resQuestion / resQuestion2 from the frame lists in question_sheets.py: keep it after
 # every script that draws question frames
 step $py "$tools/art/question_sheets.py"

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "data/UserData.h"
+#include "quiz/Curriculum.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -46,7 +48,10 @@ void QuestionBench::TearDown() {
 void QuestionBench::prepareScreen(int grade) {
     if (!screen_ || screen_->grade != grade) {
         question_.reset();
-        screen_ = GameLayer::create(PassPara{grade, 1});
+        // The first chapter that plays: in the skills it need not be chapter 1.
+        int chapter = 1;
+        while (chapter < g_chaptersInGrade(grade) && !g_chapterIsPlayable(grade, chapter)) ++chapter;
+        screen_ = GameLayer::create(PassPara{grade, chapter});
         runScene(screen_.get());
     }
     screen_->removeChildByTag(kPictureContainerTag);

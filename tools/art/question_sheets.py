@@ -9,6 +9,7 @@ question_frames.write (or frame(SHEET, name)) and appends their names to the lis
 make_assets.sh runs this step after all of those scripts. A listed frame that no script
 wrote stops the build, so a list never names a picture that is not there.
 """
+import questions_skills
 import questions_skills_b
 from pipeline import pack
 
@@ -44,6 +45,7 @@ RES_QUESTION3 = []
 RES_QUESTION3 += ["f%d.png" % i for i in range(10)]                       # fruits
 # making ten, odd and even, arrays, graphs and shapes (questions_skills_b.py)
 RES_QUESTION3 += questions_skills_b.frame_names()
+RES_QUESTION3 += questions_skills.frame_names()                           # clocks, blocks, coins, rulers
 
 SHEETS = {"resQuestion": RES_QUESTION, "resQuestion2": RES_QUESTION2, "resQuestion3": RES_QUESTION3}
 

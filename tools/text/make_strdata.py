@@ -38,6 +38,7 @@ EXPECTED_KEYS = (
     + ["question_title_select", "question_title_longline"]
     + [key for key, _ in texts.WORDS]
     + [key for _, pairs in texts.SKILL_TEXTS_B for key, _ in pairs]
+    + [key for key, _ in texts.SKILL_PROMPTS]
 )
 
 # Prompts drawn as one centred line on the question panel: key -> font size. The panel is
@@ -47,6 +48,9 @@ PANEL_PROMPTS = {
     "counttriangle": 42, "countcube": 35, "fruitseq": 35, "patrernchart": 45,
     "patrernfruit": 45, "bigseq": 50, "clock": 45, "whoweight": 42, "threeview": 35,
     "zhouchang": 50, "area": 50,
+    "skill_clock": 50, "skill_number": 50, "skill_ten_more": 50, "skill_ten_less": 50,
+    "skill_hundred_more": 50, "skill_hundred_less": 50, "skill_coins": 50, "skill_change": 45,
+    "skill_ruler": 50, "skill_hop": 50,
 }
 PANEL_ROOM = 640
 

@@ -224,6 +224,23 @@ WORDS = [
 ] + [("word_number_%d" % n, name) for n, name in enumerate(NUMBER_WORDS) if n >= 2]
 
 
+# The skills' prompts; each is also a voice clip of the same name.
+SKILL_PROMPTS = [
+    ("question_title_skill_clock", "What time is it?"),
+    ("question_title_skill_number", "What number is this?"),
+    ("question_title_skill_ten_more", "What is 10 more?"),
+    ("question_title_skill_ten_less", "What is 10 less?"),
+    ("question_title_skill_hundred_more", "What is 100 more?"),
+    ("question_title_skill_hundred_less", "What is 100 less?"),
+    ("question_title_skill_coins", "How much money is this?"),
+    ("question_title_skill_change", "How much change?"),
+    ("question_title_skill_pay", "You pay"),
+    ("question_title_skill_costs", "It costs"),
+    ("question_title_skill_ruler", "How long is the pencil?"),
+    ("question_title_skill_hop", "How long is the jump?"),
+]
+
+
 def _titles():
     pairs = []
     for grade, titles in ((1, GRADE_1_TITLES), (2, GRADE_2_TITLES), (3, SKILLS_TITLES)):
@@ -327,5 +344,6 @@ GROUPS = [
         ("question_title_select", "Which one is different?"),
         ("question_title_longline", "Which line is longer?"),
     ]),
+    ("Skills: SkillClockQuestion, SkillPlaceValueQuestion, SkillMoneyQuestion, SkillLengthQuestion", SKILL_PROMPTS),
     ("Words on buttons, captions and banners (the pictures carry none)", WORDS),
 ] + SKILL_TEXTS_B

@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+"""Pictures of the skills section's clock, place value, money and length questions, as
+frames of the skills sheet (resQuestion3).
+
+Clock: the face "skill_clock_face.png" (340 x 340, numbers 1-12) and its two hands
+"skill_hand_hour.png" and "skill_hand_minute.png", each a 340 x 340 picture with the hand
+pointing at 12 from the middle, so the game turns the whole frame about its centre
+(clockwise, 30 degrees an hour for the hour hand, 6 a minute for the minute hand).
+Place value: a one "skill_unit.png" (30 x 30), a ten "skill_rod.png" (30 x 300: ten ones)
+and a hundred "skill_flat.png" (300 x 300: ten tens); the game scales them together.
+Money: a coin or note of each region, "skill_coin_<region>_<value in cents>.png"
+(regions us, eu, gb, cn), its value written on it the local way; notes are 190 x 96.
+Length: the ruler "skill_ruler.png" (600 x 100; 0 cm at x 50, 50 units a centimetre,
+10 at x 550), the pencils "skill_pencil_<n>.png" n centimetres long (n x 50 wide, 44 high,
+point at the right edge) and the number line "skill_numberline.png" (640 x 110; 0 at x 40,
+56 units a step, 10 at x 600) with its hops "skill_hop_<n>.png" (n x 56 wide, 80 high).
+"""
+import math
+
+import palette as pal
+from draw import Svg, circle, f, path, rrect, text
+from question_frames import SKILLS, write
+
+FACE = 340
+CM = 50
+STEP = 56
+
+
+def clock_face():
+    s = Svg(FACE, FACE)
+    c = FACE / 2
+    s.add(circle(c, c, c - 6, fill="#FFFFFF", stroke="#FF8A3D", sw=10))
+    for minute in range(60):
+        a = math.radians(6 * minute)
+        r1 = c - 20 if minute % 5 else c - 30
+        s.add(path("M%s,%s L%s,%s" % (f(c + r1 * math.sin(a)), f(c - r1 * math.cos(a)),
+                                      f(c + (c - 14) * math.sin(a)), f(c - (c - 14) * math.cos(a))),
+                   stroke=pal.INK, sw=5 if minute % 5 == 0 else 2))
+    for hour in range(1, 13):
+        a = math.radians(30 * hour)
+        s.add(text(str(hour), c + (c - 58) * math.sin(a), c - (c - 58) * math.cos(a), 40, pal.INK))
+    write(s, "skill_clock_face.png", [SKILLS])
+
+
+def clock_hand(name, length, width, colour):
+    s = Svg(FACE, FACE)
+    c = FACE / 2
+    s.add(path("M%s,%s L%s,%s" % (f(c), f(c + 18), f(c), f(c - length)), stroke=colour, sw=width))
+    s.add(circle(c, c, 13, fill=colour))
+    write(s, name, [SKILLS])
+
+
+def block_cubes(s, x0, y0, cols, rows, size, fill):
+    for i in range(cols):
+        for j in range(rows):
+            s.add(rrect(x0 + i * size, y0 + j * size, size, size, 3, fill=fill, stroke=pal.darker(fill, 0.4), sw=2))
+
+
+def place_value_blocks():
+    for name, cols, rows, fill in (("skill_unit.png", 1, 1, pal.SUN), ("skill_rod.png", 1, 10, pal.LEAF),
+                                   ("skill_flat.png", 10, 10, pal.TEAL)):
+        s = Svg(30 * cols, 30 * rows)
+        block_cubes(s, 0, 0, cols, rows, 30, fill)
+        write(s, name, [SKILLS])
+
+
+# Each region's coins and notes: (value in cents, label, diameter or None for a note, colour).
+COPPER, SILVER, GOLD, NOTE = "#D9884A", "#C9CED6", "#F2C94C", "#7BC47F"
+MONEY = {
+    "us": [(1, "1¢", 86, COPPER), (5, "5¢", 96, SILVER), (10, "10¢", 80, SILVER), (25, "25¢", 108, SILVER),
+           (100, "$1", None, NOTE)],
+    "eu": [(1, "1c", 76, COPPER), (2, "2c", 84, COPPER), (5, "5c", 92, COPPER), (10, "10c", 88, GOLD),
+           (20, "20c", 96, GOLD), (50, "50c", 106, GOLD), (100, "1€", 100, SILVER), (200, "2€", 110, SILVER)],
+    "gb": [(1, "1p", 80, COPPER), (2, "2p", 94, COPPER), (5, "5p", 76, SILVER), (10, "10p", 98, SILVER),
+           (20, "20p", 84, SILVER), (50, "50p", 108, SILVER), (100, "£1", 96, GOLD), (200, "£2", 110, GOLD)],
+    "cn": [(10, "¥0.1", 84, SILVER), (50, "¥0.5", 92, GOLD), (100, "¥1", 104, SILVER), (500, "¥5", None, "#B48CD9")],
+}
+
+
+def coin(region, value, label, diameter, colour):
+    if diameter is None:
+        s = Svg(190, 96)
+        s.add(rrect(4, 4, 182, 88, 10, fill=colour, stroke=pal.darker(colour, 0.4), sw=4))
+        s.add(rrect(16, 14, 158, 68, 8, stroke=pal.darker(colour, 0.25), sw=3))
+        s.add(text(label, 95, 50, 42, pal.INK))
+    else:
+        s = Svg(diameter, diameter)
+        r = diameter / 2
+        s.add(circle(r, r, r - 3, fill=colour, stroke=pal.darker(colour, 0.45), sw=4))
+        s.add(circle(r, r, r - 11, stroke=pal.darker(colour, 0.25), sw=2))
+        s.add(text(label, r, r + 1, diameter * (0.36 if len(label) > 2 else 0.42), pal.INK))
+    write(s, "skill_coin_%s_%d.png" % (region, value), [SKILLS])
+
+
+def ruler():
+    s = Svg(600, 100)
+    s.add(rrect(3, 3, 594, 94, 10, fill="#FFE08A", stroke=pal.darker("#FFE08A", 0.45), sw=4))
+    for mm in range(0, 101):
+        x = 50 + mm * CM / 10
+        h = 34 if mm % 10 == 0 else 22 if mm % 5 == 0 else 12
+        s.add(path("M%s,4 L%s,%s" % (f(x), f(x), f(4 + h)), stroke=pal.INK, sw=3 if mm % 10 == 0 else 1.5))
+        if mm % 10 == 0:
+            s.add(text(str(mm // 10), x, 66, 28, pal.INK))
+    s.add(text("cm", 575, 84, 18, pal.INK))
+    write(s, "skill_ruler.png", [SKILLS])
+
+
+def pencil(n):
+    w, h = n * CM, 44
+    s = Svg(w, h)
+    tip = min(34, w * 0.4)
+    s.add(rrect(0, 4, 14, h - 8, 4, fill=pal.PINK, stroke=pal.darker(pal.PINK, 0.4), sw=2))
+    s.add(path("M12,4 L%s,4 L%s,%s L12,%s Z" % (f(w - tip), f(w - tip), f(h - 4), f(h - 4)),
+               fill=pal.ORANGE, stroke=pal.darker(pal.ORANGE, 0.4), sw=2))
+    s.add(path("M%s,4 L%s,%s L%s,%s Z" % (f(w - tip), f(w - 1), f(h / 2), f(w - tip), f(h - 4)),
+               fill="#F4D3A1", stroke=pal.darker("#F4D3A1", 0.4), sw=2))
+    s.add(path("M%s,%s L%s,%s L%s,%s Z" % (f(w - tip * 0.3), f(h / 2 - 5), f(w - 1), f(h / 2), f(w - tip * 0.3),
+                                          f(h / 2 + 5)), fill=pal.INK))
+    write(s, "skill_pencil_%d.png" % n, [SKILLS])
+
+
+def number_line():
+    s = Svg(640, 110)
+    s.add(path("M14,30 L626,30", stroke="#FFFFFF", sw=5))
+    for k in range(11):
+        x = 40 + k * STEP
+        s.add(path("M%s,14 L%s,46" % (f(x), f(x)), stroke="#FFFFFF", sw=5))
+        s.add(text(str(k), x, 82, 34, "#FFFFFF"))
+    write(s, "skill_numberline.png", [SKILLS])
+
+
+def hop(n):
+    w, h = n * STEP, 80
+    s = Svg(w, h)
+    s.add(path("M4,%s Q%s,%s %s,%s" % (f(h - 4), f(w / 2), f(-h + 12), f(w - 4), f(h - 4)),
+               stroke=pal.SUN, sw=6))
+    s.add(path("M%s,%s L%s,%s L%s,%s" % (f(w - 18), f(h - 22), f(w - 4), f(h - 4), f(w - 24), f(h - 8)),
+               stroke=pal.SUN, sw=6))
+    write(s, "skill_hop_%d.png" % n, [SKILLS])
+
+
+def frame_names():
+    """Every frame this script writes, for the skills sheet's list."""
+    names = ["skill_clock_face.png", "skill_hand_hour.png", "skill_hand_minute.png",
+             "skill_unit.png", "skill_rod.png", "skill_flat.png", "skill_ruler.png", "skill_numberline.png"]
+    names += ["skill_coin_%s_%d.png" % (region, c[0]) for region, coins in MONEY.items() for c in coins]
+    names += ["skill_pencil_%d.png" % n for n in range(1, 11)]
+    names += ["skill_hop_%d.png" % n for n in range(1, 11)]
+    return names
+
+
+def main():
+    clock_face()
+    clock_hand("skill_hand_hour.png", 88, 16, pal.INK)
+    clock_hand("skill_hand_minute.png", 136, 9, pal.CORAL)
+    place_value_blocks()
+    for region, coins in MONEY.items():
+        for value, label, diameter, colour in coins:
+            coin(region, value, label, diameter, colour)
+    ruler()
+    for n in range(1, 11):
+        pencil(n)
+        hop(n)
+    number_line()
+
+
+if __name__ == "__main__":
+    main()
