@@ -12,6 +12,7 @@
 #include "data/UserData.h"
 #include "questions/SkillClockQuestion.h"
 #include "questions/SkillOptions.h"
+#include "questions/SkillPlaceValueQuestion.h"
 #include "scene/Sprite.h"
 #include "support/QuestionBench.h"
 
@@ -95,6 +96,81 @@ TEST_F(SkillQuestions, ClockWrongTimesAreTheMistakesChildrenMake) {
             g_pickFourOptions(right, SkillClockQuestion::wrongTimes(c.hour, c.minute, c.form));
         EXPECT_EQ(std::vector<std::string>(kept.begin() + 1, kept.end()), c.firstWrong)
             << SkillClockQuestion::timeText(c.hour, c.minute);
+    }
+}
+
+// ----------------------------------------------------------------------------------------
+// SkillPlaceValueQuestion
+// ----------------------------------------------------------------------------------------
+
+// The value of the blocks on the plate: a cube 1, a rod 10, a flat 100.
+int blockValue(const eng::Node* panel) {
+    int sum = 0;
+    for (const std::string& frame : test::framesOn(panel))
+        sum += frame == "skill_unit.png" ? 1 : frame == "skill_rod.png" ? 10 : frame == "skill_flat.png" ? 100 : 0;
+    return sum;
+}
+
+// The number a sum such as "300 + 40 + 7" stands for.
+int sumOf(const std::string& text) {
+    int sum = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t used = 0;
+        sum += std::stoi(text.substr(at), &used);
+        at += used;
+        while (at < text.size() && (text[at] == ' ' || text[at] == '+')) ++at;
+    }
+    return sum;
+}
+
+TEST_F(SkillQuestions, PlaceValueAnswersFollowFromTheBlocksOrTheSum) {
+    for (int form : {0, 1, 2}) {
+        int blocks = 0, sums = 0;
+        for (long seed = 1; seed <= kSeeds; ++seed) {
+            auto* q = show<SkillPlaceValueQuestion>(kSkillsGrade, seed, form);
+            std::vector<std::string> texts = panelTexts();
+            int shown = 0;
+            if (blockValue(panel()) > 0) {
+                shown = blockValue(panel());
+                ++blocks;
+            } else {
+                ASSERT_EQ(texts.size(), 2u) << "the prompt and the number";
+                shown = sumOf(texts[1]);
+                ++sums;
+            }
+            int expected = form == 2 ? shown + q->change : shown;
+            EXPECT_EQ(rightText(), std::to_string(expected)) << "form " << form << " seed " << seed;
+            EXPECT_GE(expected, 0);
+            EXPECT_LE(expected, 999);
+            expectFourDistinctOptions();
+        }
+        EXPECT_GT(blocks, 0) << "form " << form;
+        if (form != 0) EXPECT_GT(sums, 0) << "form " << form;
+    }
+}
+
+TEST_F(SkillQuestions, PlaceValueWrongNumbersAreTheMistakesChildrenMake) {
+    struct Case {
+        int form, number, change;
+        bool asBlocks;
+        std::vector<std::string> firstWrong;
+    } cases[] = {
+        {0, 47, 0, true, {"74", "11", "57"}},      // digits swapped, pieces counted, a ten more
+        {0, 30, 0, true, {"3", "40", "20"}},       // swapped reads 3, which is also the pieces
+        {1, 405, 0, false, {"45", "450", "415"}},  // parts side by side, tens and ones swapped
+        {2, 47, 10, true, {"48", "37", "147"}},    // one more, ten less, a hundred more
+        {2, 305, -100, false, {"304", "405", "295"}},
+    };
+    for (const Case& c : cases) {
+        SkillPlaceValueQuestion q(nullptr, c.form);
+        q.number = c.number;
+        q.change = c.change;
+        q.asBlocks = c.asBlocks;
+        q.answer = c.number + c.change;
+        std::vector<std::string> wrong;
+        for (int n : q.wrongNumbers()) wrong.push_back(std::to_string(n));
+        std::vector<std::string> kept = g_pickFourOptions(std::to_string(q.answer), wrong);
+        EXPECT_EQ(std::vector<std::string>(kept.begin() + 1, kept.end()), c.firstWrong) << c.number;
     }
 }
 
