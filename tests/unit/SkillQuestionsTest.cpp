@@ -4,15 +4,20 @@
 // exactly one button is right and shows it, and no two buttons say the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/UserData.h"
+#include "common/MoneyRegion.h"
 #include "questions/SkillClockQuestion.h"
+#include "questions/SkillLengthQuestion.h"
+#include "questions/SkillMoneyQuestion.h"
 #include "questions/SkillOptions.h"
 #include "questions/SkillPlaceValueQuestion.h"
+#include "questions/SkillStoryQuestion.h"
 #include "scene/Sprite.h"
 #include "support/QuestionBench.h"
 
@@ -28,12 +33,13 @@ protected:
         MyOptionItem* right = theRightButton(4);
         return right ? labelOf(right) : "no right button";
     }
-    // Four different texts on the buttons, none with a minus sign.
+    // Four different texts on the buttons, none with a minus sign or the filler "?".
     void expectFourDistinctOptions() {
         std::set<std::string> shown;
         for (auto& item : question_->options) {
             std::string t = labelOf(item.get());
             EXPECT_EQ(t.find('-'), std::string::npos) << t;
+            EXPECT_EQ(t.find('?'), std::string::npos) << "too few wrong answers";
             shown.insert(t);
         }
         EXPECT_EQ(shown.size(), 4u);
@@ -172,6 +178,163 @@ TEST_F(SkillQuestions, PlaceValueWrongNumbersAreTheMistakesChildrenMake) {
         std::vector<std::string> kept = g_pickFourOptions(std::to_string(q.answer), wrong);
         EXPECT_EQ(std::vector<std::string>(kept.begin() + 1, kept.end()), c.firstWrong) << c.number;
     }
+}
+
+// ----------------------------------------------------------------------------------------
+// SkillMoneyQuestion
+// ----------------------------------------------------------------------------------------
+
+// The value of a coin picture, from its name ("skill_coin_us_25.png" -> 25; 0 for others).
+int coinValue(const std::string& frame) {
+    const std::string prefix = std::string("skill_coin_") + g_moneyRegionTag(g_moneyRegion()) + "_";
+    return frame.rfind(prefix, 0) == 0 ? std::stoi(frame.substr(prefix.size())) : 0;
+}
+
+TEST_F(SkillQuestions, PricesAreWrittenTheLocalWay) {
+    struct Case {
+        MoneyRegion region;
+        int cents;
+        const char* text;
+    } cases[] = {{MoneyRegion::UnitedStates, 47, "47\u00a2"}, {MoneyRegion::UnitedStates, 125, "$1.25"},
+                 {MoneyRegion::Euro, 47, "0,47 \u20ac"},       {MoneyRegion::Euro, 205, "2,05 \u20ac"},
+                 {MoneyRegion::Britain, 5, "5p"},              {MoneyRegion::Britain, 100, "\u00a31.00"},
+                 {MoneyRegion::China, 50, "\u00a50.50"}};
+    for (const Case& c : cases) EXPECT_EQ(g_formatMoney(c.cents, c.region), c.text);
+}
+
+TEST_F(SkillQuestions, CoinsSumToTheAnswerAndTheChangeIsTheNoteLessThePrice) {
+    for (MoneyRegion region : {MoneyRegion::UnitedStates, MoneyRegion::Euro, MoneyRegion::Britain, MoneyRegion::China}) {
+        g_setMoneyRegion(region);
+        for (int form : {0, 1})
+            for (long seed = 1; seed <= kSeeds / 3; ++seed) {
+                auto* q = show<SkillMoneyQuestion>(kSkillsGrade, seed, form);
+                int onPlate = 0, pieces = 0;
+                for (const std::string& frame : test::framesOn(panel()))
+                    if (int value = coinValue(frame)) onPlate += value, ++pieces;
+                if (form == 0) {
+                    EXPECT_GE(pieces, 2);
+                    EXPECT_EQ(rightText(), g_formatMoney(onPlate, region)) << g_moneyRegionTag(region) << " seed " << seed;
+                } else {
+                    EXPECT_EQ(pieces, 1) << "one note paid";
+                    std::vector<std::string> texts = panelTexts();
+                    EXPECT_NE(std::find(texts.begin(), texts.end(), g_formatMoney(q->price, region)), texts.end());
+                    EXPECT_GT(q->price, 0);
+                    EXPECT_EQ(rightText(), g_formatMoney(onPlate - q->price, region)) << g_moneyRegionTag(region);
+                }
+                expectFourDistinctOptions();
+            }
+    }
+    g_setMoneyRegion(MoneyRegion::UnitedStates);
+}
+
+TEST_F(SkillQuestions, MoneyWrongAmountsAreTheMistakesChildrenMake) {
+    SkillMoneyQuestion counting(nullptr, 0);
+    counting.coins = {25, 10, 1};
+    counting.answer = 36;
+    EXPECT_EQ(counting.wrongAmounts().front(), 37) << "the penny counted twice";
+    EXPECT_EQ(counting.wrongAmounts()[3], 3) << "three coins counted as three cents";
+    SkillMoneyQuestion change(nullptr, 1);
+    change.coins = {100};
+    change.price = 35;
+    change.answer = 65;
+    EXPECT_EQ(change.wrongAmounts(), (std::vector<int>{75, 35, 55, 70, 60}));
+}
+
+// ----------------------------------------------------------------------------------------
+// SkillStoryQuestion
+// ----------------------------------------------------------------------------------------
+
+TEST_F(SkillQuestions, StoriesAskTheUnknownAndTheAnswerFollowsFromTheirNumbers) {
+    for (int form : {0, 1}) {
+        std::set<int> unknowns;
+        for (long seed = 1; seed <= kSeeds; ++seed) {
+            auto* q = show<SkillStoryQuestion>(kSkillsGrade, seed, form);
+            unknowns.insert(int(q->unknown));
+            // The story as told: start, change and end, worked out from each other.
+            EXPECT_EQ(q->last, q->takeAway ? q->first - q->change : q->first + q->change);
+            EXPECT_GE(q->last, 0);
+            EXPECT_LE(std::max(q->first, q->last), 20);
+            int expected = q->unknown == SkillStoryQuestion::Unknown::Start    ? q->first
+                           : q->unknown == SkillStoryQuestion::Unknown::Result ? q->last
+                                                                               : q->change;
+            EXPECT_EQ(rightText(), std::to_string(expected)) << "seed " << seed;
+            // The text says the known numbers and not the unknown one, and the fruit drawn
+            // is the bowl's fruit at the start, or at the end when the start is unknown (both
+            // children's when they are compared).
+            std::string story;
+            for (const std::string& line : panelTexts()) story += line + " ";
+            EXPECT_EQ(story.find('{'), std::string::npos) << story;
+            EXPECT_NE(story.find('?'), std::string::npos) << story;
+            int fruits = int(test::framesOn(panel()).size());
+            for (const std::string& frame : test::framesOn(panel())) EXPECT_EQ(frame, "f" + std::to_string(q->fruit) + ".png");
+            int drawn = q->unknown == SkillStoryQuestion::Unknown::Start        ? q->last
+                        : q->unknown == SkillStoryQuestion::Unknown::Difference ? q->first + q->last
+                                                                                : q->first;
+            EXPECT_EQ(fruits, drawn);
+            expectFourDistinctOptions();
+        }
+        EXPECT_EQ(unknowns.size(), form == 0 ? 1u : 3u);
+    }
+}
+
+TEST_F(SkillQuestions, StoryWrongAnswersWorkTheNumbersTheOtherWay) {
+    using U = SkillStoryQuestion::Unknown;
+    struct Case {
+        U unknown;
+        bool takeAway;
+        int first, change, last, otherWay;
+    } cases[] = {{U::Result, false, 7, 5, 12, 2},  {U::Result, true, 8, 3, 5, 11}, {U::Change, true, 8, 3, 5, 13},
+                 {U::Change, false, 4, 5, 9, 13},  {U::Start, false, 7, 5, 12, 17}, {U::Start, true, 8, 3, 5, 2},
+                 {U::Difference, false, 4, 3, 7, 11}};
+    for (const Case& c : cases) {
+        SkillStoryQuestion q(nullptr, 1);
+        q.unknown = c.unknown;
+        q.takeAway = c.takeAway;
+        q.first = c.first;
+        q.change = c.change;
+        q.last = c.last;
+        EXPECT_EQ(q.wrongNumbers().front(), c.otherWay) << int(c.unknown) << (c.takeAway ? " taking away" : " adding");
+    }
+}
+
+// ----------------------------------------------------------------------------------------
+// SkillLengthQuestion
+// ----------------------------------------------------------------------------------------
+
+TEST_F(SkillQuestions, ThePencilAndTheJumpSpanTheMarksTheAnswerSays) {
+    for (int form : {0, 1}) {
+        std::set<int> starts;
+        for (long seed = 1; seed <= kSeeds; ++seed) {
+            auto* q = show<SkillLengthQuestion>(kSkillsGrade, seed, form);
+            const eng::Sprite* thing = nullptr;
+            for (auto& child : panel()->children())
+                if (auto* sprite = dynamic_cast<const eng::Sprite*>(child.get());
+                    sprite && (sprite->frameName().rfind("skill_pencil_", 0) == 0 || sprite->frameName().rfind("skill_hop_", 0) == 0))
+                    thing = sprite;
+            ASSERT_NE(thing, nullptr);
+            float left = thing->position().x - thing->contentSize().width / 2;
+            float right = thing->position().x + thing->contentSize().width / 2;
+            float fromMark = (left - q->markZeroX()) / q->markStep(), toMark = (right - q->markZeroX()) / q->markStep();
+            EXPECT_NEAR(fromMark, std::round(fromMark), 0.01f) << "it starts on a mark";
+            EXPECT_GE(fromMark, -0.01f);
+            EXPECT_LE(toMark, 10.01f) << "it ends on the ruler";
+            starts.insert(int(std::lround(fromMark)));
+            EXPECT_EQ(rightText(), q->lengthText(int(std::lround(toMark - fromMark)))) << "form " << form << " seed " << seed;
+            expectFourDistinctOptions();
+        }
+        EXPECT_GT(starts.size(), 3u) << "not only from 0";
+    }
+}
+
+TEST_F(SkillQuestions, LengthWrongAnswersAreTheEndMarkTheStartMarkAndOneOut) {
+    SkillLengthQuestion q(nullptr, 0);
+    q.start = 2;
+    q.length = 5;
+    // From the 2 mark to the 7: read as 7, as 2, and the marks counted (6).
+    EXPECT_EQ(g_pickFourOptions(q.lengthText(5), {q.lengthText(7), q.lengthText(2), q.lengthText(6)}),
+              (std::vector<std::string>{"5 cm", "7 cm", "2 cm", "6 cm"}));
+    std::vector<int> wrong = q.wrongLengths();
+    EXPECT_EQ(std::vector<int>(wrong.begin(), wrong.begin() + 3), (std::vector<int>{7, 2, 6}));
 }
 
 }  // namespace

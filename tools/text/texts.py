@@ -241,6 +241,20 @@ SKILL_PROMPTS = [
 ]
 
 
+# The skills' stories: {a} the start, {b} the change, {c} the end, {fruit} a fruit's plural.
+SKILL_STORIES = [
+    ("question_title_story_add_result", "{a} {fruit} are in a bowl. You put in {b} more. How many are there now?"),
+    ("question_title_story_take_result", "{a} {fruit} are in a bowl. You eat {b}. How many are left?"),
+    ("question_title_story_add_change", "{a} {fruit} are in a bowl. You put in some more. Now there are {c}. How many did you put in?"),
+    ("question_title_story_take_change", "{a} {fruit} are in a bowl. You eat some. {c} are left. How many did you eat?"),
+    ("question_title_story_add_start", "Some {fruit} are in a bowl. You put in {b} more. Now there are {c}. How many were there at first?"),
+    ("question_title_story_take_start", "Some {fruit} are in a bowl. You eat {b}. {c} are left. How many were there at first?"),
+    ("question_title_story_compare", "Sam has {a} {fruit}. Mia has {c} {fruit}. How many more does Mia have?"),
+] + [("question_title_fruits%d" % i, name) for i, name in enumerate(
+    ["apples", "bananas", "cherries", "grapes", "oranges", "pears", "strawberries", "watermelons", "lemons",
+     "pineapples"])]
+
+
 def _titles():
     pairs = []
     for grade, titles in ((1, GRADE_1_TITLES), (2, GRADE_2_TITLES), (3, SKILLS_TITLES)):
@@ -345,5 +359,6 @@ GROUPS = [
         ("question_title_longline", "Which line is longer?"),
     ]),
     ("Skills: SkillClockQuestion, SkillPlaceValueQuestion, SkillMoneyQuestion, SkillLengthQuestion", SKILL_PROMPTS),
+    ("Skills: SkillStoryQuestion", SKILL_STORIES),
     ("Words on buttons, captions and banners (the pictures carry none)", WORDS),
 ] + SKILL_TEXTS_B

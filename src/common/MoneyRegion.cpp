@@ -1,0 +1,52 @@
+#include "common/MoneyRegion.h"
+
+#include <cstdio>
+
+namespace {
+MoneyRegion gRegion = MoneyRegion::UnitedStates;
+}
+
+MoneyRegion g_moneyRegion() { return gRegion; }
+
+void g_setMoneyRegion(MoneyRegion region) { gRegion = region; }
+
+const char* g_moneyRegionTag(MoneyRegion region) {
+    switch (region) {
+        case MoneyRegion::Euro: return "eu";
+        case MoneyRegion::Britain: return "gb";
+        case MoneyRegion::China: return "cn";
+        default: return "us";
+    }
+}
+
+const std::vector<int>& g_moneyPieces(MoneyRegion region) {
+    static const std::vector<int> us{1, 5, 10, 25, 100}, euro{1, 2, 5, 10, 20, 50, 100, 200}, china{10, 50, 100, 500};
+    switch (region) {
+        case MoneyRegion::Euro:
+        case MoneyRegion::Britain: return euro;
+        case MoneyRegion::China: return china;
+        default: return us;
+    }
+}
+
+int g_payingPiece(MoneyRegion region) { return region == MoneyRegion::China ? 500 : 100; }
+
+int g_priceStep(MoneyRegion region) { return region == MoneyRegion::China ? 10 : 1; }
+
+std::string g_formatMoney(int cents, MoneyRegion region) {
+    char text[32];
+    const int whole = cents / 100, part = cents % 100;
+    switch (region) {
+        case MoneyRegion::Euro: std::snprintf(text, sizeof text, "%d,%02d \u20ac", whole, part); break;
+        case MoneyRegion::Britain:
+            if (cents < 100) std::snprintf(text, sizeof text, "%dp", cents);
+            else std::snprintf(text, sizeof text, "\u00a3%d.%02d", whole, part);
+            break;
+        case MoneyRegion::China: std::snprintf(text, sizeof text, "\u00a5%d.%02d", whole, part); break;
+        default:
+            if (cents < 100) std::snprintf(text, sizeof text, "%d\u00a2", cents);
+            else std::snprintf(text, sizeof text, "$%d.%02d", whole, part);
+            break;
+    }
+    return text;
+}
