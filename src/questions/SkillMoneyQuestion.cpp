@@ -64,7 +64,11 @@ void SkillMoneyQuestion::draw() {
 }
 
 Utterance SkillMoneyQuestion::spoken() const {
-    return Utterance().phrase(form == 0 ? "question_title_skill_coins" : "question_title_skill_change");
+    if (form == 0) return Utterance().phrase("question_title_skill_coins");
+    Utterance said;
+    said.phrase("question_title_skill_pay").pause().phrase("question_title_skill_costs");
+    if (price < 100) said.number(price);  // cents, pence; a price in yuan is only shown
+    return said.pause().phrase("question_title_skill_change");
 }
 
 std::vector<int> SkillMoneyQuestion::wrongAmounts() const {

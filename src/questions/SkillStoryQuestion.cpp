@@ -1,6 +1,7 @@
 #include "questions/SkillStoryQuestion.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
@@ -113,8 +114,32 @@ void SkillStoryQuestion::addFruit(eng::Node* panel, float x, float y, float size
     if (picture->contentSize().width > 0) picture->setScale(size / picture->contentSize().width);
 }
 
-// The voice has clips for prompts, not for whole stories: the story is read, not said.
-Utterance SkillStoryQuestion::spoken() const { return {}; }
+// The story's pieces between its numbers and its fruit are clips of their own, named by
+// the story's key and the piece's place ("..._take_change_0", "..._1", ...).
+Utterance SkillStoryQuestion::spoken() const {
+    Utterance said;
+    const std::string key = storyKey();
+    const std::string* story = g_findString(key);
+    if (!story) return said;
+    int piece = 0;
+    for (size_t at = 0;;) {
+        size_t open = story->find('{', at);
+        std::string text = story->substr(at, open == std::string::npos ? std::string::npos : open - at);
+        if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }))
+            said.phrase(key + "_" + std::to_string(piece));
+        ++piece;
+        if (open == std::string::npos) break;
+        size_t close = story->find('}', open);
+        if (close == std::string::npos) break;
+        const std::string name = story->substr(open + 1, close - open - 1);
+        if (name == "a") said.number(first);
+        else if (name == "b") said.number(change);
+        else if (name == "c") said.number(last);
+        else said.phrase(formatText("question_title_fruits%d", fruit));
+        at = close + 1;
+    }
+    return said;
+}
 
 std::vector<int> SkillStoryQuestion::wrongNumbers() const {
     // The two numbers the story gives, and them worked the other way: added where they

@@ -40,6 +40,14 @@ def read_clips():
     for key, text in texts.items():
         if re.fullmatch(r"question_title_\d+_\d+", key):
             clips[key] = text.replace("×", "times").replace("÷", "divide")
+        elif re.fullmatch(r"question_title_fruits\d+", key):
+            clips[key] = text
+        elif key.startswith("question_title_story_"):
+            # A story is said as its pieces between the numbers and the fruit: piece k
+            # (counting from 0, empty ones too) is the clip "<key>_<k>" if it has words.
+            for k, piece in enumerate(re.split(r"\{(?:a|b|c|fruit)\}", text)):
+                if re.search(r"[A-Za-z]", piece):  # a lone full stop is no clip
+                    clips["%s_%d" % (key, k)] = piece.strip()
     return clips
 
 
