@@ -68,15 +68,18 @@ std::vector<std::string> SkillStoryQuestion::storyLines() const {
     text = replaceAll(text, "{b}", std::to_string(change));
     text = replaceAll(text, "{c}", std::to_string(last));
     text = replaceAll(text, "{fruit}", name ? *name : "fruit");
-    // One sentence a line: each ends at ". " or "? ".
+    // One sentence a line: each ends at ". ", "? " or a Chinese full stop.
+    static const std::string kFullStop = "\u3002";
     std::vector<std::string> lines;
     std::string line;
     for (size_t i = 0; i < text.size(); ++i) {
         line += text[i];
-        if ((text[i] == '.' || text[i] == '?') && (i + 1 == text.size() || text[i + 1] == ' ')) {
+        bool end = (text[i] == '.' || text[i] == '?') && (i + 1 == text.size() || text[i + 1] == ' ');
+        end = end || (line.size() >= kFullStop.size() && line.compare(line.size() - kFullStop.size(), kFullStop.size(), kFullStop) == 0);
+        if (end) {
             lines.push_back(line);
             line.clear();
-            if (i + 1 < text.size()) ++i;
+            if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
         }
     }
     if (!line.empty()) lines.push_back(line);
