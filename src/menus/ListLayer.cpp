@@ -13,7 +13,11 @@
 #include "common/WordLabel.h"
 #include "data/UserData.h"
 #include "menus/SelectPassLayer.h"
+#include "base/Clock.h"
+#include "data/AnswerHistory.h"
+#include "data/Profiles.h"
 #include "quiz/Curriculum.h"
+#include "quiz/PracticeRound.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -38,6 +42,21 @@ void addLeftLabel(Node* cell, const std::string& text, float size, Vec2 at, bool
     cell->addChild(label);
 }
 }  // namespace
+
+void ListLayer::addPracticeButton(Menu* menu) {
+    std::vector<std::string> kinds =
+        g_practiceKinds(g_answerHistory(), g_currentProfile().id, grade, currentTimeSeconds());
+    if (kinds.empty()) return;
+    const int round = grade;
+    auto practise = ImageMenuItem::create("goodmark_ok.png", "goodmark_ok.png", [round, kinds](MenuItem*) {
+        g_playSound("btn_click.mp3");
+        g_startChapter(PassPara{round, 0, kinds});
+    });
+    g_addButtonWord(practise.get(), "word_practise", 34, wordrim::green, 18);
+    practise->setScale(0.7f);
+    practise->setPosition(625, 1170);
+    menu->addItem(practise, 0, kPracticeButtonTag);
+}
 
 Ptr<ListLayer> ListLayer::create(int grade) {
     return g_createInitialised<ListLayer>(grade);
@@ -71,6 +90,7 @@ bool ListLayer::init() {
     menu->setPosition(0, 0);
     menu->addItem(back);
     addChild(menu);
+    addPracticeButton(menu.get());
 
     KeyListener keys;
     keys.released = [this](KeyCode key) { keyBackClickedProcess(key); };

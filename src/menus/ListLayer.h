@@ -23,11 +23,16 @@ public:
     void returnUpLevel(eng::MenuItem* sender);
     void keyBackClickedProcess(eng::KeyCode key);
 
+    // The "Practise" button in the header, shown once the child has enough answers and
+    // missed some of this grade's kinds lately (see quiz/PracticeRound.h).
+    static constexpr int kPracticeButtonTag = 4501;
+
     eng::TableView* tableView() const { return table_.get(); }
 
     int grade;
 
 private:
+    void addPracticeButton(eng::Menu* menu);
     int openChapters() const;
 
     eng::Ptr<eng::TableView> table_;

@@ -6,6 +6,7 @@
 #include "audio/Audio.h"
 #include "base/Color.h"
 #include "common/Sound.h"
+#include "common/StringDictionary.h"
 #include "common/WordLabel.h"
 #include "data/UserData.h"
 #include "quiz/Curriculum.h"
@@ -40,6 +41,11 @@ void Chapter::createByChapterIndex(int grade, int chapterNumber) {
     currentIndex = 0;
 }
 
+void Chapter::createPractice(int grade, const std::vector<std::string>& kinds) {
+    for (auto& q : g_buildPracticeQuestions(this, grade, kinds)) questions.push_back(std::move(q));
+    currentIndex = 0;
+}
+
 Question* Chapter::currentQuestion() const {
     if (currentIndex < 0 || currentIndex >= static_cast<int>(questions.size())) return nullptr;
     return questions[currentIndex].get();
@@ -59,7 +65,8 @@ void Chapter::run() {
 
     auto badge = Sprite::createWithFrame("str1.png");
     badge->setPosition(360, 1050);
-    auto number = Label::create(std::to_string(gameLayer->chapterIndex), "Arial", 90);
+    // A practice round has no chapter number: its badge stays empty.
+    auto number = Label::create(gameLayer->practice ? "" : std::to_string(gameLayer->chapterIndex), "Arial", 90);
     number->setColor(colors::yellow);
     number->setPosition(badge->contentSize().width / 2, 46);
     badge->addChild(number);
@@ -67,11 +74,14 @@ void Chapter::run() {
               WordStyle{24, Color3{69, 39, 127}, 170});
     gameLayer->addChild(badge, 0, kChapterBadgeTag);
 
-    auto title = Label::create("< " + chapterTitle(gameLayer->grade, gameLayer->chapterIndex) + " >", "Arial", 60);
+    const std::string titleText =
+        gameLayer->practice ? g_getString("word_practice") : chapterTitle(gameLayer->grade, gameLayer->chapterIndex);
+    auto title = Label::create("< " + titleText + " >", "Arial", 60);
     title->setColor(colors::yellow);
     title->setPosition(360, 960);
     gameLayer->addChild(title, 0, kChapterTitleTag);
-    g_sayPhrase("question_title_" + std::to_string(gameLayer->grade) + "_" + std::to_string(gameLayer->chapterIndex));
+    if (!gameLayer->practice)
+        g_sayPhrase("question_title_" + std::to_string(gameLayer->grade) + "_" + std::to_string(gameLayer->chapterIndex));
 
     GameLayer* screen = gameLayer;
     gameLayer->schedule("updateStartTimeNum", [screen](float dt) { screen->updateStartTimeNum(dt); }, 1.0f,

@@ -2,6 +2,7 @@
 // intro before play and the question counter.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "quiz/Question.h"
@@ -15,6 +16,8 @@ public:
 
     // Fills the chapter from the curriculum (see Curriculum.h) and sets currentIndex to 0.
     void createByChapterIndex(int grade, int chapter);
+    // Fills a practice round of the grade from the classes `kinds` (see PracticeRound.h).
+    void createPractice(int grade, const std::vector<std::string>& kinds);
 
     void run();    // the intro and the countdown
     void start();  // play begins: the first question, the clock

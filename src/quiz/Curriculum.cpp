@@ -274,6 +274,29 @@ std::vector<std::unique_ptr<Question>> g_buildChapterQuestions(Chapter* chapter,
     return questions;
 }
 
+std::vector<std::unique_ptr<Question>> g_buildPracticeQuestions(Chapter* chapter, int grade,
+                                                                const std::vector<std::string>& kinds) {
+    // The grade's last row of each kind: the hardest form the child has met.
+    std::vector<CurriculumRow> rows;
+    for (const std::string& kind : kinds) {
+        const CurriculumRow* last = nullptr;
+        for (const CurriculumRow& row : kCurriculum)
+            if (row.grade == grade && kind == row.className) last = &row;
+        if (last && isQuestionClassRegistered(kind)) rows.push_back(*last);
+    }
+    std::vector<std::unique_ptr<Question>> questions;
+    if (rows.empty()) return questions;
+    for (int i = 0; i < kQuestionsPerChapter; ++i) {
+        CurriculumRow one = rows[static_cast<size_t>(i) % rows.size()];
+        one.count = 1;
+        if (auto q = registry()[one.className](chapter, drawArguments(one)[0])) {
+            q->kind = one.className;
+            questions.push_back(std::move(q));
+        }
+    }
+    return questions;
+}
+
 std::vector<std::string> g_missingQuestionClasses(int grade, int chapter) {
     std::vector<std::string> missing;
     for (const CurriculumRow& row : g_curriculumRows(grade, chapter))

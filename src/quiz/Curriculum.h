@@ -84,6 +84,12 @@ std::vector<CurriculumRow> g_curriculumRows(int grade, int chapter);
 // registered is logged and its row left out.
 std::vector<std::unique_ptr<Question>> g_buildChapterQuestions(Chapter* chapter, int grade, int chapterNumber);
 
+// A practice round of `grade`: kQuestionsPerChapter questions of the classes `kinds` in
+// turn, each made as the grade's last chapter row naming its class makes it (its argument
+// drawn the same way). Kinds the grade never asks, or that are not registered, are left out.
+std::vector<std::unique_ptr<Question>> g_buildPracticeQuestions(Chapter* chapter, int grade,
+                                                                const std::vector<std::string>& kinds);
+
 // True when every class the chapter names is registered.
 bool g_chapterIsPlayable(int grade, int chapter);
 // The classes a chapter names that are not registered (for the log line).

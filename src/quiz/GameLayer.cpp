@@ -66,7 +66,11 @@ bool GameLayer::previewQuestion(const std::string& className, int argument) {
     return true;
 }
 
-GameLayer::GameLayer(const PassPara& para) : grade(para.grade), chapterIndex(para.passNum), calm(g_calmMode()) {}
+GameLayer::GameLayer(const PassPara& para)
+    : grade(para.grade), chapterIndex(para.passNum), calm(g_calmMode()), practice(!para.practiceKinds.empty()),
+      practiceKinds(para.practiceKinds) {
+    if (practice) chapterIndex = 0;  // no chapter: the result rules store nothing and open nothing
+}
 
 GameLayer::~GameLayer() {
     // The questions' containers go before the questions they point back to.
@@ -131,6 +135,12 @@ void GameLayer::internalNextPass() {
     mistakeCount = 0;
     firstTryRight = 0;
 
+    if (practice) {
+        chapter = std::make_unique<Chapter>(this);
+        chapter->createPractice(grade, practiceKinds);
+        chapter->run();
+        return;
+    }
     // A chapter whose question classes are not in the game yet would be an empty clock
     // running down: say so and go back to the list instead.
     if (!g_chapterIsPlayable(grade, chapterIndex)) {
@@ -150,6 +160,10 @@ void GameLayer::internalNextPass() {
 void GameLayer::restart(MenuItem*) { internalNextPass(); }
 
 void GameLayer::nextPass() {
+    if (practice) {
+        g_showChapterList(grade);
+        return;
+    }
     ++chapterIndex;
     if (chapterIndex <= g_chaptersInGrade(grade)) internalNextPass();
     else g_showGradeSelect(TransitionKind::Fade);

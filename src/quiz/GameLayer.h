@@ -92,6 +92,7 @@ public:
     // from first-try answers. Read when the screen is made.
     bool calm = false;
     bool practice = false;  // a practice round: its answers are kept, no stars
+    std::vector<std::string> practiceKinds;  // the classes a practice round asks
     eng::Ptr<eng::ImageMenuItem> backButton;
 
 private:

@@ -152,6 +152,9 @@ WORDS = [
     ("word_header_map", "Puzzle Map"),
     ("word_level_unplayable", "Sorry, this puzzle is broken. Try another one!"),
     ("word_best_score", "Best score:"),
+    ("word_practise", "Practise"),
+    # the practice round's intro
+    ("word_practice", "Practice"),
     ("word_calm_stars", "calm"),
     # chapter intro
     ("word_chapter", "Chapter"),
