@@ -14,6 +14,7 @@
 #include "parents/HistoryExport.h"
 #include "parents/ParentScreen.h"
 #include "parents/ParentsCornerLayer.h"
+#include "storage/UserDownload.h"
 
 using namespace eng;
 
@@ -104,9 +105,6 @@ bool ProfileEditLayer::init() {
                                              [this](MenuItem*) { exportHistory(); }, 32);
     exportButton->setPosition(190, 260);
     menu->addItem(exportButton);
-#ifdef __EMSCRIPTEN__
-    exportButton->setVisible(false);  // a browser keeps no documents folder
-#endif
     delete_ = ParentButton::create(g_getString("word_parents_delete"), Size(320, 90), parentcolors::red,
                                    [this](MenuItem*) { deletePressed(); }, 32);
     delete_->setPosition(530, 260);
@@ -177,7 +175,14 @@ void ProfileEditLayer::showSwitches() {
 
 void ProfileEditLayer::exportHistory() {
     g_playSound("btn_click.mp3");
-    auto path = g_exportHistory(g_answerHistory(), id_, currentTimeSeconds(),
+    const int64_t now = currentTimeSeconds();
+    if (downloadsOffered()) {  // the browser saves it with the user's downloads
+        std::string name = g_exportFileName(id_, now);
+        bool offered = offerDownload(name, g_answerHistory().exportCsv(id_), "text/csv");
+        setStatus(offered ? g_getString("word_parents_exported") + " " + name : g_getString("word_parents_export_failed"));
+        return;
+    }
+    auto path = g_exportHistory(g_answerHistory(), id_, now,
                                 g_documentsFolder([](const char* name) { return std::getenv(name); }));
     setStatus(path ? g_getString("word_parents_exported") + " " + *path : g_getString("word_parents_export_failed"));
 }

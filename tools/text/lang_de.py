@@ -128,6 +128,8 @@ TEXTS = {
     "word_header_map": "Rätselkarte",
     "word_level_unplayable": "Dieses Rätsel ist kaputt. Probier ein anderes!",
     "word_best_score": "Bestwert:",
+    "word_practise": "Üben",
+    "word_practice": "Übung",
     "word_calm_stars": "in Ruhe",
     "word_chapter": "Kapitel",
     "word_time": "Zeit",

@@ -128,6 +128,8 @@ TEXTS = {
     "word_header_map": "Mapa de puzles",
     "word_level_unplayable": "Este puzle está roto. ¡Prueba otro!",
     "word_best_score": "Mejor puntuación:",
+    "word_practise": "Practicar",
+    "word_practice": "Práctica",
     "word_calm_stars": "con calma",
     "word_chapter": "Capítulo",
     "word_time": "Tiempo",

@@ -128,6 +128,8 @@ TEXTS = {
     "word_header_map": "Carte des énigmes",
     "word_level_unplayable": "Oups, cette énigme est cassée. Essaie une autre !",
     "word_best_score": "Meilleur score :",
+    "word_practise": "S'entraîner",
+    "word_practice": "Entraînement",
     "word_calm_stars": "au calme",
     "word_chapter": "Chapitre",
     "word_time": "Temps",

@@ -129,6 +129,8 @@ TEXTS = {
     "word_header_map": "Mapa de desafios",
     "word_level_unplayable": "Ops, este desafio está quebrado. Tente outro!",
     "word_best_score": "Recorde:",
+    "word_practise": "Praticar",
+    "word_practice": "Prática",
     "word_calm_stars": "com calma",
     "word_chapter": "Capítulo",
     "word_time": "Tempo",

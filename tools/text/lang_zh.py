@@ -127,6 +127,8 @@ TEXTS = {
     "word_header_map": "谜题地图",
     "word_level_unplayable": "这道谜题坏了，换一道试试吧！",
     "word_best_score": "最高分：",
+    "word_practise": "练习",
+    "word_practice": "练习",
     "word_calm_stars": "慢慢来",
     "word_chapter": "章节",
     "word_time": "时间",

@@ -14,6 +14,7 @@ EM_JS(int, tamu_host_send, (int code), {
         host.sendMsg(code);
     } catch (e) {
         err("tamu: window.tamuHost.sendMsg failed: " + e);
+        return 0;
     }
     return 1;
 });
