@@ -31,13 +31,24 @@ void BuySugerQuestion::createData() {
     answer = countA * prices[itemA] + countB * prices[itemB];
 }
 
+namespace {
+// A price in the coin children of the game's language count in ("12 $", "12 €", "R$ 12",
+// "12元"): the dictionary's "word_price" with the number in its "{}".
+std::string priceText(int price) {
+    std::string text = g_getString("word_price");
+    size_t gap = text.find("{}");
+    if (gap == std::string::npos) return std::to_string(price);
+    return text.replace(gap, 2, std::to_string(price));
+}
+}  // namespace
+
 void BuySugerQuestion::draw() {
     auto panel = addQuestionPanel(this);
     eng::Node* plate = panel.get();
     for (int i = 0; i < kItems; ++i) {
         float x = 110 + 120 * (i % 5);
         addPanelPicture(plate, itemPicture(i), x, 720 - 140 * (i / 5));
-        addPanelLabel(plate, formatText("%d $", prices[i]), 30, x, 660 - 140 * (i / 5));
+        addPanelLabel(plate, priceText(prices[i]), 30, x, 660 - 140 * (i / 5));
     }
     addPanelPicture(plate, itemPicture(itemA), 100, 360);
     addPanelLabel(plate, formatText("%d%s", countA, unitText.c_str()), 40, 240, 360);
@@ -56,7 +67,7 @@ void BuySugerQuestion::createOptions() {
     int rightIndex = 0;
     for (int i = 0; i < 4; ++i) {
         if (run[i] == answer) rightIndex = i;
-        texts.push_back(formatText("%d $", run[i]));
+        texts.push_back(priceText(run[i]));
     }
     buildShuffledTextOptions(this, texts, rightIndex);
 }

@@ -117,7 +117,7 @@ TEXTS = {
     "question_title_view3": "Oben",
     "question_title_select": "Was passt nicht dazu?",
     "question_title_longline": "Welche Linie ist länger?",
-    "word_start": "Los geht's",
+    "word_start": "Los!",
     "word_quit": "Beenden",
     "word_subtitle": "Mathe-Spaß",
     "word_who_is_playing": "Wer spielt?",
@@ -245,4 +245,5 @@ TEXTS = {
     "question_title_fruits7": "Melonen",
     "question_title_fruits8": "Zitronen",
     "question_title_fruits9": "Ananas",
+    "word_price": "{} €",
 }

@@ -117,7 +117,7 @@ TEXTS = {
     "question_title_view3": "Arriba",
     "question_title_select": "¿Cuál es distinto?",
     "question_title_longline": "¿Qué línea es más larga?",
-    "word_start": "Empezar",
+    "word_start": "Jugar",
     "word_quit": "Salir",
     "word_subtitle": "Juega con números",
     "word_who_is_playing": "¿Quién juega?",
@@ -245,4 +245,5 @@ TEXTS = {
     "question_title_fruits7": "sandías",
     "question_title_fruits8": "limones",
     "question_title_fruits9": "piñas",
+    "word_price": "{} €",
 }

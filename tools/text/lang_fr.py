@@ -245,4 +245,5 @@ TEXTS = {
     "question_title_fruits7": "pastèques",
     "question_title_fruits8": "citrons",
     "question_title_fruits9": "ananas",
+    "word_price": "{} €",
 }

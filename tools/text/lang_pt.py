@@ -118,7 +118,7 @@ TEXTS = {
     "question_title_view3": "Cima",
     "question_title_select": "Qual é diferente?",
     "question_title_longline": "Qual linha é mais longa?",
-    "word_start": "Começar",
+    "word_start": "Jogar",
     "word_quit": "Sair",
     "word_subtitle": "Matemática divertida",
     "word_who_is_playing": "Quem vai jogar?",
@@ -246,4 +246,5 @@ TEXTS = {
     "question_title_fruits7": "melancias",
     "question_title_fruits8": "limões",
     "question_title_fruits9": "abacaxis",
+    "word_price": "R$ {}",
 }

@@ -244,4 +244,5 @@ TEXTS = {
     "question_title_fruits7": "西瓜",
     "question_title_fruits8": "柠檬",
     "question_title_fruits9": "菠萝",
+    "word_price": "{}元",
 }

@@ -35,7 +35,7 @@ EXPECTED_KEYS = (
     + ["question_title_sx%d" % s for s in range(1, 13)]
     + ["question_title_view%d" % v for v in range(1, 4)]
     + ["symbol_approxi", "symbol_div", "symbol_mul", "agreement"]
-    + ["question_title_select", "question_title_longline"]
+    + ["question_title_select", "question_title_longline", "word_price"]
     + [key for key, _ in texts.WORDS]
     + [key for _, pairs in texts.SKILL_TEXTS_B for key, _ in pairs]
     + [key for key, _ in texts.SKILL_PROMPTS]

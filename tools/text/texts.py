@@ -339,6 +339,8 @@ GROUPS = [
     ("BuySugerQuestion", [
         ("question_title_ge", " pieces"),
         ("question_title_money", "How much?"),
+        # a price: the number goes in the {}
+        ("word_price", "{} $"),
     ]),
     ("PeriQuestion, AreaQuestion", [
         ("question_title_zhouchang", "Perimeter = ?"),
