@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "common/Languages.h"
+#include "common/MoneyRegion.h"
 #include "common/StringDictionary.h"
 #include "data/UserData.h"
 #include "storage/Settings.h"
@@ -61,8 +62,17 @@ std::string g_startLanguage() {
 
 const std::string& g_currentLanguage() { return g_loaded; }
 
+// The coins a language's children count: euros in Spain, France and Germany, yuan in China.
+// Brazil's real has no coin pictures yet, so Portuguese keeps the default dollars.
+static MoneyRegion moneyRegionOf(const std::string& code) {
+    if (code == "es" || code == "fr" || code == "de") return MoneyRegion::Euro;
+    if (code == "zh") return MoneyRegion::China;
+    return MoneyRegion::UnitedStates;
+}
+
 void g_loadLanguage(const std::string& code) {
     g_loaded = g_isKnownLanguage(code) ? code : "en";
+    g_setMoneyRegion(moneyRegionOf(g_loaded));
     g_loadLanguageDictionary(g_loaded);
     g_readChapterTitles();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/MoneyRegion.h"
 #include "common/StringDictionary.h"
 #include "data/LanguageChoice.h"
 #include "data/Profiles.h"
@@ -71,6 +72,7 @@ TEST_F(LanguageChoice, ChoosingReloadsTextsAndTitlesAndIsTheDevicesNotAChildsSet
     EXPECT_EQ(g_getString("word_start"), "Jouer");
     EXPECT_EQ(g_userData.stages[0].chapters[0].title, "Compte les fruits");
     EXPECT_EQ(store().getString(kLanguageKey, ""), "fr");
+    EXPECT_EQ(g_moneyRegion(), MoneyRegion::Euro) << "French children count euros";
 
     // A second child plays in the same language; deleting a child keeps it.
     auto second = g_addProfile("Ana", 1);
