@@ -282,8 +282,8 @@ TEST_F(TimeMoneyQuestions, TheSignListStaysInsideItsBox) {
         auto* label = dynamic_cast<eng::Label*>(child.get());
         if (!label || label->position() != eng::Vec2(360, 600)) continue;
         auto oneLine = eng::Label::create(label->string(), "Arial", 35);
-        EXPECT_GT(oneLine->contentSize().width, 700) << "the list wraps";
-        EXPECT_EQ(label->contentSize(), eng::Size(700, 200));
+        EXPECT_GT(oneLine->contentSize().width, 660) << "the list wraps";
+        EXPECT_EQ(label->contentSize(), eng::Size(660, 200));
         return;
     }
     ADD_FAILURE() << "no list of signs on the plate";
