@@ -12,9 +12,9 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 // clang-format off
-EM_JS(char*, tamu_browser_languages, (), {
+EM_JS(void, tamu_browser_languages, (char* out, int size), {
     var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
-    return stringToNewUTF8(list.join(","));
+    stringToUTF8(list.join(","), out, size);
 });
 // clang-format on
 #endif
@@ -36,9 +36,9 @@ void split(const std::string& list, char separator, std::vector<std::string>& ou
 std::vector<std::string> g_systemLocales() {
     std::vector<std::string> locales;
 #ifdef __EMSCRIPTEN__
-    char* list = tamu_browser_languages();
+    char list[512] = "";  // a handful of tags such as "pt-BR"; a longer list is cut short
+    tamu_browser_languages(list, sizeof list);
     split(list, ',', locales);
-    std::free(list);
 #else
     // The order the C library uses for messages; LANGUAGE is a colon list of wishes.
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
