@@ -66,7 +66,43 @@ test('the title screen is drawn on the canvas', async () => {
   await page.screenshot({ path: join(shots, 'title.png') });
 });
 
-test('the rating button calls the page\'s host and the progress lands in localStorage', async () => {
+// The visible nodes of the scene as the driver's dump lists them.
+async function sceneNodes() {
+  const text = await page.evaluate(() => Module.tamuDump());
+  return text.trim().split('\n').map((line) => JSON.parse(line)).filter((n) => !n.end && n.visible);
+}
+
+const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+                      'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen'];
+
+// Passes the parental gate as a grown-up does: holds the blue button, reads the
+// multiplication written in words and types its answer on the pad.
+async function passParentalGate() {
+  await page.waitForFunction(() => Module.tamuDump().includes('"class":"ParentalGateLayer"'), null, { timeout: TIMEOUT });
+  await page.waitForTimeout(100);
+  const holdWord = (await sceneNodes()).find((n) => n.text === 'Hold');
+  assert.ok(holdWord, 'the gate shows its hold button');
+  const hold = await designToPage(holdWord.x, holdWord.y);
+  await page.mouse.move(hold.x, hold.y);
+  await page.mouse.down();
+  await page.waitForTimeout(2600);
+  await page.mouse.up();
+  const question = (await sceneNodes()).find((n) => /^What is \w+ times \w+\?$/.test(n.text || ''));
+  assert.ok(question, 'after holding, the gate asks its question');
+  const [, a, b] = question.text.match(/^What is (\w+) times (\w+)\?$/);
+  const answer = NUMBER_WORDS.indexOf(a) * NUMBER_WORDS.indexOf(b);
+  const press = async (label) => {
+    const key = (await sceneNodes()).find((n) => n.text === label);
+    assert.ok(key, `the pad has a key ${label}`);
+    const at = await designToPage(key.x, key.y);
+    await page.mouse.click(at.x, at.y);
+    await page.waitForTimeout(50);
+  };
+  for (const digit of String(answer)) await press(digit);
+  await press('OK');
+}
+
+test('the rating button passes the grown-ups\' gate, then calls the page\'s host, and the progress lands in localStorage', async () => {
   await page.evaluate(() => {
     window.sentToHost = [];
     window.tamuHost = { sendMsg: (code) => window.sentToHost.push(code) };
@@ -74,6 +110,9 @@ test('the rating button calls the page\'s host and the progress lands in localSt
   });
   const rate = await designToPage(420, 200);
   await page.mouse.click(rate.x, rate.y);
+  await page.waitForTimeout(300);
+  assert.deepEqual(await page.evaluate(() => window.sentToHost), [], 'nothing leaves the game before the gate');
+  await passParentalGate();
   await page.waitForFunction(() => window.sentToHost.length > 0, null, { timeout: TIMEOUT });
   const [sent, stored] = await page.evaluate(() => [window.sentToHost, localStorage.getItem('tamu.settings')]);
   assert.equal(sent.length, 1);
