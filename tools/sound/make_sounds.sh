@@ -13,7 +13,7 @@ mkdir -p "$assets"
 for wav in "$work"/*.wav; do
     name="$(basename "$wav" .wav)"
     case "$name" in
-        bg|bg_in) rate=48 ;;   # the two loops: small files (the web download), still clean at 22 kHz mono
+        bg|bg_in) rate=32 ;;   # the two loops: small files (the web download), still clean at 22 kHz mono
         *) rate=96 ;;
     esac
     lame --quiet --noreplaygain -b "$rate" "$wav" "$assets/$name.mp3"

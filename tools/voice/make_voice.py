@@ -5,7 +5,7 @@ Every clip of words_en.txt, plus every chapter title of strData.xml, is synthesi
 trimmed of its leading and trailing silence (then faded in over 5 ms and out over 40 ms:
 a sound cut off short is heard with an extra "t"), brought to one loudness (-20 dBFS RMS,
 peaks kept below -1 dBFS) so that joined pieces sound even, and encoded as 16 kHz mono
-MP3 at an average 28 kbit/s, which keeps the web download within 5 MB. (At a constant
+MP3 at an average 24 kbit/s, which keeps the web download within 5 MB. (At a constant
 32 kbit/s the frames are too small for the encoder's gapless header, and word ends are
 heard with an extra "eight".) Needs flite, sox and lame. Deterministic: the same inputs
 always give the same files; clips no longer listed are removed.
@@ -68,7 +68,7 @@ def make(name, text, work):
     # A few milliseconds of fade, so that no clip starts or stops with a click when joined.
     subprocess.run(["sox", "-D", trimmed, even, "gain", f"{gain:.2f}", "fade", "h", "0.005", "-0", "0.04"],
                    check=True)
-    subprocess.run(["lame", "--quiet", "--noreplaygain", "--abr", "28", "-m", "m", even,
+    subprocess.run(["lame", "--quiet", "--noreplaygain", "--abr", "24", "-m", "m", even,
                     os.path.join(OUT, name + ".mp3")], check=True)
 
 

@@ -16,7 +16,7 @@ export NODE_PATH=/usr/share/nodejs
 command -v emcmake >/dev/null || { echo "build_web: emscripten is missing (tools/install-deps.sh)" >&2; exit 2; }
 "$ROOT/tools/sqlite/make_amalgamation.sh"  # SQLite is compiled in; made once from Debian's source
 "$ROOT/tools/web/stage_assets.sh" "$BUILD"   # the assets with their pictures recompressed
-emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTAMU_WEB_ASSETS="$BUILD/assets" -DTAMU_WEB_ASSETS_STAMP="$BUILD/assets.stamp" >/dev/null
 cmake --build "$BUILD" --target tamu -j "$(nproc)"
 

@@ -22,6 +22,8 @@ for size in 192 512; do
   cp "$ICONS/tamu-$size.png" "$SITE/icon-$size.png"
   cp "$ICONS/tamu-maskable-$size.png" "$SITE/icon-maskable-$size.png"
 done
+# The same pixels in fewer bytes, as for the program's pictures (tools/web/stage_assets.sh).
+if command -v optipng >/dev/null; then optipng -quiet -o2 "$SITE"/icon-*.png; fi
 VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png "$WEB/sw.js" |
           sha256sum | cut -c1-16)
 sed "s/@TAMU_VERSION@/$VERSION/" "$WEB/sw.js" > "$SITE/sw.js"
