@@ -21,8 +21,8 @@ std::string trimmed(std::string p) {
     return p;
 }
 
-// The folders of a colon-separated list; relative entries are ignored, as the XDG
-// specification asks.
+// The folders of a colon-separated list; relative entries are ignored, as the XDG base
+// directory rules ask.
 std::vector<std::string> absoluteFolders(const std::string& list) {
     std::vector<std::string> out;
     std::stringstream in(list);
