@@ -11,6 +11,8 @@ PLAY_PACKAGES=(
   cmake ninja-build g++ pkg-config python3
   # the game: window, pictures, text, sound; the bundled face comes from fonts-liberation
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-liberation
+  # the pictures, decoded straight into their textures
+  libpng-dev libjpeg-dev
   # the answer history
   libsqlite3-dev
   # the host bridge speaks JNI: jni.h and, for its tests, a real JVM (FindJNI looks for

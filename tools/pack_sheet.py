@@ -2,7 +2,8 @@
 """Packs PNG frames into a sprite sheet: NAME.plist (property list, format 2) and its
 pictures, NAME.png and, when the frames need more than one page, NAME-2.png, NAME-3.png ...
 
-    pack_sheet.py --root FRAMES_DIR --out assets/res [--max-page 2048] [--max-width W] [frame.png ...]
+    pack_sheet.py --root FRAMES_DIR --out assets/res [--max-page 2048] [--max-width W]
+                  [--alone frame.png ...] [frame.png ...]
 
 Frame keys are the file paths relative to --root (so "kora/remain1.png" comes from
 FRAMES_DIR/kora/remain1.png); with no frames listed, every PNG under --root is packed.
@@ -11,6 +12,9 @@ positions count from the top-left corner of the texture. A page is at most --max
 pixels wide (default: --max-page) and --max-page pixels high, the smallest power-of-two rectangle its frames fit (powers of two
 keep texture coordinates exact, so a frame samples the same pixels on any page). Frames fill the pages in the order they are listed,
 so frames listed together (one kind of question) share a page and are loaded together.
+A frame given with --alone (a full-screen background) gets a page of its own, exactly its
+size and with no margin: a frame that fills its page samples the same pixels at any size,
+and a 720 x 1280 picture on a 1024 x 2048 page would leave more than half of it empty.
 The metadata names the first page; a frame on another page names its own page with a
 "textureFileName" key. The game resolves these names next to the plist.
 The output is deterministic: the same frames give the same bytes.
@@ -102,10 +106,17 @@ def choose_layout(frames, max_page, max_width):
     return best and best[1:]
 
 
-def paginate(frames, max_page, max_width):
-    """Splits the frames, in their listed order, into pages that each fit the limits."""
+def paginate(frames, max_page, max_width, alone=()):
+    """Splits the frames, in their listed order, into pages that each fit the limits; each
+    frame named in `alone` is a page by itself."""
     pages, current = [], []
     for fr in frames:
+        if fr[0] in alone:
+            if current:
+                pages.append(current)
+                current = []
+            pages.append([fr])
+            continue
         if choose_layout(current + [fr], max_page, max_width):
             current.append(fr)
             continue
@@ -113,7 +124,8 @@ def paginate(frames, max_page, max_width):
             sys.exit("pack_sheet: %s does not fit a %d x %d page" % (fr[0], max_width, max_page))
         pages.append(current)
         current = [fr]
-    pages.append(current)
+    if current:
+        pages.append(current)
     return pages
 
 
@@ -190,6 +202,7 @@ def main():
     ap.add_argument("--out", required=True, help="sheet path without extension, e.g. assets/res")
     ap.add_argument("--max-page", type=int, default=2048, help="largest page height (and width) in pixels")
     ap.add_argument("--max-width", type=int, default=0, help="largest page width in pixels (default: --max-page)")
+    ap.add_argument("--alone", action="append", default=[], help="a frame that gets a page of its own, its exact size")
     ap.add_argument("frames", nargs="*", help="frame names (default: every PNG under --root)")
     args = ap.parse_args()
     names = args.frames or list_frames(args.root)
@@ -209,9 +222,18 @@ def main():
         os.remove(os.path.join(base, f))
     pages = []
     max_width = args.max_width or args.max_page
-    for i, page_frames in enumerate(paginate(frames, args.max_page, max_width)):
-        width, height, placed = choose_layout(page_frames, args.max_page, max_width)
-        check_layout(page_frames, placed, width, height)
+    unknown = [name for name in args.alone if name not in names]
+    if unknown:
+        sys.exit("pack_sheet: --alone %s is not one of the frames" % unknown[0])
+    for i, page_frames in enumerate(paginate(frames, args.max_page, max_width, set(args.alone))):
+        if page_frames[0][0] in args.alone:
+            name, width, height = page_frames[0]
+            if width > max_width or height > args.max_page:
+                sys.exit("pack_sheet: %s does not fit a %d x %d page" % (name, max_width, args.max_page))
+            placed = {name: (0, 0)}
+        else:
+            width, height, placed = choose_layout(page_frames, args.max_page, max_width)
+            check_layout(page_frames, placed, width, height)
         out_png = args.out + (".png" if i == 0 else "-%d.png" % (i + 1))
         compose(args.root, page_frames, placed, width, height, out_png)
         pages.append((page_frames, placed, os.path.basename(out_png), width, height))

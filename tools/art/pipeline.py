@@ -26,10 +26,13 @@ def frame(sheet, name):
     return path
 
 
-def pack(sheet, names, max_page=2048, max_width=1024):
+def pack(sheet, names, max_page=2048, max_width=1024, alone=()):
     """Packs the listed frames of a sheet into assets/<sheet>.plist and its pages
     (<sheet>.png, <sheet>-2.png ...), each at most max_width x max_page pixels: a page
-    is decoded whole, and a decode briefly needs twice its pixels, so pages stay small."""
+    is decoded whole, so pages stay small. Frames in `alone` get a page of their own,
+    exactly their size (a full-screen background would leave a power-of-two page half
+    empty)."""
+    alone_args = [arg for name in alone for arg in ("--alone", name)]
     subprocess.run(["/usr/bin/python3", PACKER, "--root", os.path.join(FRAMES, sheet),
                     "--out", os.path.join(ASSETS, sheet), "--max-page", str(max_page),
-                    "--max-width", str(max_width)] + list(names), check=True)
+                    "--max-width", str(max_width)] + alone_args + list(names), check=True)

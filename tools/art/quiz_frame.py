@@ -187,7 +187,9 @@ def main():
     marks()
     bar_clock()
     time_loss()
-    pack(SHEET, FRAMES)
+    # The background alone on a page of its size: on a 1024 x 2048 page with the other
+    # frames it left 4 MB of decoded pixels unused through every chapter.
+    pack(SHEET, FRAMES, alone=["gm_bg.png"])
     top_bar()
     digit_atlas()
 

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -42,7 +45,16 @@ public:
 };
 }  // namespace
 
-SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)) {}
+SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)) {
+#ifdef __GLIBC__
+    // Pictures are large blocks that come and go with their screens. By default glibc
+    // raises its mmap threshold each time such a block is freed, so the next ones land in
+    // the heap, which then fragments and stays as large as the most it ever held (12 MB
+    // more at the peak of the scripted play). A fixed threshold keeps every block of
+    // 128 KB or more in a mapping of its own, handed back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 SdlPlatform::~SdlPlatform() {
     Director::instance().reset();

@@ -6,10 +6,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "backend/sdl/PictureFile.h"
 #include "backend/sdl/SdlTextWrap.h"
 #include "base/Log.h"
 
@@ -122,40 +125,54 @@ int SdlRenderDevice::store(SDL_Texture* t, bool opaque) {
     return id;
 }
 
-// True when no pixel of the picture lets anything behind it show through.
-static bool isOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    bool opaque = true;
-    const Uint32 amask = s->format->Amask;
-    const int bpp = s->format->BytesPerPixel;
-    for (int y = 0; y < s->h && opaque; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 p = 0;
-            SDL_memcpy(&p, row + x * bpp, size_t(bpp));
-            if ((p & amask) != amask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return opaque;
-}
+// The layouts PictureFile reads into: RGBA bytes, or B, G, R, 0 bytes (XRGB words).
+constexpr Uint32 kAlphaFormat = SDL_PIXELFORMAT_RGBA32;
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_BGRX8888;
+#else
+constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
+#endif
+constexpr int kStripRows = 64;
 
 TextureInfo SdlRenderDevice::loadTexture(const std::string& path) {
     if (!renderer_) return {};
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        logError("cannot load picture " + path + ": " + IMG_GetError());
+    // The rows go straight into the texture (the software renderer's texture is plain
+    // memory) or through a strip of 64 rows (a GPU texture): the picture is never held
+    // twice, not even for a moment.
+    PictureFile file;
+    if (!file.open(path)) {
+        logError("cannot load picture " + path + ": " + file.error());
         return {};
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    TextureInfo info;
-    if (t) info = {store(t, isOpaque(s)), s->w, s->h};
-    SDL_FreeSurface(s);
-    return info;
+    const int w = file.width(), h = file.height();
+    const Uint32 format = file.hasAlpha() ? kAlphaFormat : kOpaqueFormat;
+    SDL_Texture* t = nullptr;
+    bool ok = false;
+    if (software_) {
+        t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            ok = file.readRows(static_cast<uint8_t*>(pixels), pitch, h);
+            SDL_UnlockTexture(t);
+        }
+    } else {
+        t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+        const int strip = file.wholeOnly() ? h : std::min(h, kStripRows);
+        std::vector<uint8_t> rows(size_t(w) * 4 * size_t(strip));
+        ok = t != nullptr;
+        for (int y = 0; ok && y < h; y += strip) {
+            const int n = std::min(strip, h - y);
+            SDL_Rect area{0, y, w, n};
+            ok = file.readRows(rows.data(), w * 4, n) && SDL_UpdateTexture(t, &area, rows.data(), w * 4) == 0;
+        }
+    }
+    if (!ok) {
+        logError("cannot load picture " + path + ": " + (t ? file.error() : std::string(SDL_GetError())));
+        if (t) SDL_DestroyTexture(t);
+        return {};
+    }
+    return {store(t, file.opaqueSoFar()), w, h};
 }
 
 TTF_Font* SdlRenderDevice::font(const std::string& path, int size) {

@@ -1,4 +1,5 @@
-// SDL2 drawing backend. Implements: textures from picture files (SDL_image), text
+// SDL2 drawing backend. Implements: textures from picture files (PictureFile: libpng and
+// libjpeg, decoded straight into the texture), text
 // textures (SDL_ttf, wrapped and aligned), textured and filled quads (SDL_RenderGeometry,
 // so any affine transform works), clipping, and PNG screenshots of an offscreen
 // software renderer (headless mode).
