@@ -1,5 +1,6 @@
 #include "resources/TextureCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -24,7 +25,9 @@ void TextureCache::clear() {
         if (device_ && e.info.id) device_->releaseTexture(e.info.id);
         e.info = {};
         e.loaded = false;
+        e.queued = false;
     }
+    queue_.clear();
     std::erase_if(textures_, [](const auto& kv) { return kv.second.holds == 0; });
 }
 
@@ -86,9 +89,48 @@ TextureInfo TextureHold::info() const { return name_.empty() ? TextureInfo{} : T
 
 bool TextureCache::has(const std::string& assetName) { return Assets::exists(assetName); }
 
+bool TextureCache::hasQueued() const {
+    for (const std::string& name : queue_) {
+        auto it = textures_.find(name);
+        if (it != textures_.end() && it->second.queued) return true;
+    }
+    return false;
+}
+
+size_t TextureCache::decodeQueued(size_t pixels) {
+    size_t used = 0, next = 0;
+    for (; next < queue_.size(); ++next) {
+        auto it = textures_.find(queue_[next]);
+        if (it == textures_.end() || !it->second.queued) continue;  // let go of before it was decoded
+        size_t size = size_t(std::max(0, it->second.info.width)) * size_t(std::max(0, it->second.info.height));
+        if (used > 0 && used + size > pixels) break;
+        it->second.queued = false;
+        decode(it->first);
+        used += size;
+    }
+    queue_.erase(queue_.begin(), queue_.begin() + long(next));
+    size_t left = 0;
+    for (const std::string& name : queue_) {
+        auto it = textures_.find(name);
+        if (it != textures_.end() && it->second.queued) ++left;
+    }
+    return left;
+}
+
 TextureInfo TextureCache::get(const std::string& assetName) {
     Entry& entry = textures_[assetName];
-    if (entry.loaded) return entry.info;
+    if (entry.loaded || entry.queued) return entry.info;
+    if (deferring_ > 0 && device_ && Assets::exists(assetName)) {
+        readImageSize(Assets::fullPath(assetName), entry.info.width, entry.info.height);
+        entry.queued = true;
+        queue_.push_back(assetName);
+        return entry.info;
+    }
+    return decode(assetName);
+}
+
+TextureInfo TextureCache::decode(const std::string& assetName) {
+    Entry& entry = textures_[assetName];
     TextureInfo info;
     if (!Assets::exists(assetName)) {
         reportMissingAsset("picture", assetName);

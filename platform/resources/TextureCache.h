@@ -5,6 +5,11 @@
 // picture is decoded when its first holder is made - while a screen is built, in its
 // loading scene or before its transition, never on a frame in the middle of play. When a
 // screen is gone the director lets go of every picture nobody holds any more.
+//
+// A loading scene builds the next screen under DeferDecoding: its pictures are then only
+// noted (their size read from the file's header, so layouts come out the same) and the
+// director decodes them over two frames, a sheet page's worth in the frame that built the
+// screen and the rest in the one that shows it - so no frame does all of it.
 #pragma once
 #include <map>
 #include <string>
@@ -36,14 +41,35 @@ public:
     // The asset name of a decoded picture's texture id ("" for text and unknown ids).
     std::string nameOf(int textureId) const;
 
+    // While one lives, pictures asked for are noted to be decoded later (decodeQueued);
+    // until then they have their size and texture id 0, so they are not drawn.
+    class DeferDecoding {
+    public:
+        DeferDecoding() { ++instance().deferring_; }
+        ~DeferDecoding() { --instance().deferring_; }
+        DeferDecoding(const DeferDecoding&) = delete;
+        DeferDecoding& operator=(const DeferDecoding&) = delete;
+    };
+    // Pictures noted under DeferDecoding, still held and not yet decoded.
+    bool hasQueued() const;
+    // Decodes queued pictures in the order they were asked for, until the next one would
+    // take the pixels decoded now past `pixels` (one is always decoded); returns how many
+    // are still queued.
+    size_t decodeQueued(size_t pixels);
+
 private:
     struct Entry {
         TextureInfo info;
         bool loaded = false;
+        bool queued = false;  // noted under DeferDecoding, decoded by decodeQueued
         int holds = 0;
     };
+    TextureInfo decode(const std::string& assetName);
+
     RenderDevice* device_ = nullptr;
     std::map<std::string, Entry> textures_;
+    std::vector<std::string> queue_;  // asked for under DeferDecoding, oldest first
+    int deferring_ = 0;
 };
 
 // A hold on one cached picture, decoding it when made; copies hold it too.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "base/Check.h"
@@ -51,6 +52,10 @@ static void retire(Ptr<Scene>& scene) {
 
 void Director::applyPendingScene() {
     if (!pending_) return;
+    // A screen a loading scene built shows with every picture decoded: what the frame
+    // that built it left is decoded now.
+    TextureCache& pictures = TextureCache::instance();
+    if (pictures.hasQueued()) pictures.decodeQueued(SIZE_MAX);
     Ptr<Scene> next = std::move(pending_);
     pending_.reset();
     // A touch that began on the old screen ends nowhere.
@@ -101,6 +106,12 @@ void Director::step(float dt) {
         screenGone_ = false;
         TextureCache::instance().releaseUnused();
     }
+    // The frame that built a screen under DeferDecoding decodes a sheet page's worth of its
+    // pictures, the step that shows it the rest: two frames share the work that one did,
+    // and the screen shows on the same frame as before. Pictures noted for no screen
+    // waiting to show are decoded before this frame is drawn.
+    if (TextureCache::instance().hasQueued())
+        TextureCache::instance().decodeQueued(pending_ ? kDecodePixelsPerFrame : SIZE_MAX);
 }
 
 Transform Director::designToPixels() const {

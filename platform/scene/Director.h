@@ -3,7 +3,9 @@
 // drawFrame() draws.
 // Scene changes asked for during a step (a button handler, a scheduled callback) are
 // applied at the start of the next step, so the old screen is never freed under the
-// code that asked to leave it.
+// code that asked to leave it. A screen a loading scene builds (TextureCache::
+// DeferDecoding) has its pictures decoded over two frames: a sheet page's worth at the
+// end of the step that built it, the rest at the start of the step that shows it.
 #pragma once
 #include <functional>
 #include <string>
@@ -87,6 +89,9 @@ public:
 
 private:
     Director() = default;
+    // What the frame that builds a screen under DeferDecoding decodes of its pictures: one
+    // 1024 x 2048 sheet page, or several smaller pictures.
+    static constexpr size_t kDecodePixelsPerFrame = 1024 * 2048;
     void applyPendingScene();
     void finishTransition();
     void drawTransition(DrawContext& ctx);

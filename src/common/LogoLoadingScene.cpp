@@ -1,5 +1,6 @@
 #include "common/LogoLoadingScene.h"
 
+#include "resources/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 
@@ -17,5 +18,8 @@ bool LogoLoadingScene::initWithTargetScenePara(PassPara& para) {
 
 void LogoLoadingScene::update(float) {
     unscheduleAll();  // the update runs once
+    // The play screen is built now, its pictures decoded partly at the end of this frame
+    // and the rest on the next one, when it shows (Director::step).
+    TextureCache::DeferDecoding later;
     showTarget();
 }

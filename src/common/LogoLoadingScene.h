@@ -1,6 +1,7 @@
 // The logo shown for the moment it takes to build a play screen. It keeps the choice made
 // on a list or map and, on its first frame, hands it to `showTarget`, which builds the
-// play screen of its mode and replaces the running scene with it.
+// play screen of its mode and replaces the running scene with it; the play screen's
+// pictures are decoded over that frame and the next (TextureCache::DeferDecoding).
 #pragma once
 #include "common/PassPara.h"
 #include "scene/Layer.h"

@@ -1,6 +1,8 @@
 // Pictures are decoded when what shows them is made and let go when their screen is gone:
 // a held picture survives a clean-up, an unheld one does not, and leaving the quiz frees
-// its sheets while a chapter decodes only the question pages its questions use.
+// its sheets while a chapter decodes only the question pages its questions use. A play
+// screen built by its loading scene has its pictures decoded over two frames, and shows
+// on the second with all of them.
 #include <algorithm>
 
 #include "resources/TextureCache.h"
@@ -34,6 +36,40 @@ TEST_F(PictureLifetime, HeldPicturesStayAndUnheldOnesGo) {
     copy.reset();
     TextureCache::instance().releaseUnused();
     EXPECT_FALSE(decoded("qiu.png"));
+}
+
+TEST_F(PictureLifetime, PicturesNotedWhileDecodingWaitsHaveTheirSizeAndAreDecodedByTheNextFrame) {
+    startEngineOnly();
+    Ptr<Sprite> sprite;
+    {
+        TextureCache::DeferDecoding later;
+        sprite = Sprite::createWithFile("qiu.png");
+    }
+    EXPECT_FALSE(decoded("qiu.png"));
+    EXPECT_TRUE(TextureCache::instance().hasQueued());
+    EXPECT_EQ(sprite->contentSize().width, 150) << "the size comes from the file's header";
+    advance(1.0 / 60);  // no screen waits to show: decoded before the frame is drawn
+    EXPECT_TRUE(decoded("qiu.png"));
+    EXPECT_FALSE(TextureCache::instance().hasQueued());
+}
+
+TEST_F(PictureLifetime, TheLoadingSceneAndThePlayScreenShareItsDecoding) {
+    launch();
+    advance(3.5);
+    tap(360, 630);
+    advance(2);
+    tap(530, 950);  // grade 1
+    advance(2);
+    tap(360, 1072);  // its first chapter
+    advance(1.0 / 60);
+    ASSERT_NE(findByClass("LoadingScene"), nullptr) << "the logo shows while the play screen is built";
+    EXPECT_TRUE(TextureCache::instance().hasQueued()) << "the rest is left for the next frame";
+    EXPECT_GE(decodedStartingWith("res"), 1) << "a sheet page's worth is decoded in the frame that built it";
+    advance(1.0 / 60);
+    ASSERT_NE(findByClass("GameLayer"), nullptr) << "the play screen shows on the second frame";
+    EXPECT_FALSE(TextureCache::instance().hasQueued());
+    EXPECT_TRUE(decoded("res.png"));
+    EXPECT_TRUE(decoded("res-2.png"));
 }
 
 TEST_F(PictureLifetime, LeavingTheQuizFreesItsSheets) {
