@@ -39,6 +39,8 @@ public:
     virtual ~RenderDevice() = default;
 
     virtual Size framebufferSize() const = 0;
+    // A picture's texture. A backend that decodes asynchronously (the browser) gives the id
+    // and size at once and the pixels later: picturesPending() is true until they are in.
     virtual TextureInfo loadTexture(const std::string& path) = 0;
     virtual TextureInfo makeTextTexture(const TextRequest& request) = 0;
     virtual void releaseTexture(int id) = 0;
@@ -56,6 +58,10 @@ public:
     // endPartialFrame shows just those areas. A double-buffered GPU swap keeps nothing.
     virtual bool keepsPreviousFrame() const { return false; }
     virtual void endPartialFrame(const std::vector<Rect>& changed) { endFrame(); }
+
+    // Pictures asked for whose pixels are not in yet: the platform draws no frame, and
+    // moves no time on, until they are (so a screen never shows without its pictures).
+    virtual bool picturesPending() const { return false; }
 
     // Writes what was drawn last as a PNG file (headless mode).
     virtual bool saveScreenshot(const std::string& path) { return false; }

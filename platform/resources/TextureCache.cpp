@@ -148,8 +148,13 @@ TextureInfo TextureCache::decode(const std::string& assetName) {
 bool readImageSize(const std::string& path, int& width, int& height) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
-    std::vector<unsigned char> b(64 * 1024);
+    // A PNG's size is in its first 24 bytes; a JPEG's frame header may come later.
+    std::vector<unsigned char> b(24);
     size_t n = std::fread(b.data(), 1, b.size(), f);
+    if (n >= 2 && b[0] == 0xFF && b[1] == 0xD8) {
+        b.resize(64 * 1024);
+        n += std::fread(b.data() + n, 1, b.size() - n, f);
+    }
     std::fclose(f);
     b.resize(n);
     if (n >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {

@@ -57,11 +57,20 @@ async function canvasColours() {
 
 const designToPage = (x, y) => designToPageOf(page, x, y);
 
+// The pictures decoded now (ImageBitmaps the page holds), by file.
+const decodedPictures = () => page.evaluate(() => TamuWeb.textures
+  .filter((t) => t && t.source instanceof ImageBitmap).map((t) => t.path.replace(/^\/assets\//, '')).sort());
+
 test('the title screen is drawn on the canvas', async () => {
   await page.goto(server.url);
   await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
   assert.equal(await sceneClass(), 'StartLayer');
   assert.ok(await canvasColours() > 50, 'the canvas looks blank');
+  // Only the title's own pictures were decoded for its first frame, not every picture.
+  const decoded = await decodedPictures();
+  assert.ok(decoded.includes('start.png'), `the title's background is decoded (${decoded})`);
+  assert.ok(!decoded.includes('abg1.jpg') && !decoded.some((p) => p.startsWith('resQuestion')),
+            `pictures of other screens wait for them (${decoded})`);
   await page.waitForTimeout(1000);  // the title's entrance animations
   await page.screenshot({ path: join(shots, 'title.png') });
 });
@@ -127,6 +136,9 @@ test('Start leads to the grade selection', async () => {
   await page.waitForTimeout(800);  // the fade-in
   await page.screenshot({ path: join(shots, 'grades.png') });
   assert.ok(await canvasColours() > 50, 'the grade selection looks blank');
+  // The grade selection's pictures came with it; the title's went with the title.
+  const decoded = await decodedPictures();
+  assert.ok(decoded.includes('abg1.jpg') && !decoded.includes('start.png'), `decoded now: ${decoded}`);
   // The clicks have started the sound: the title music plays and every sound decoded.
   const audio = await page.evaluate(() => ({
     state: TamuWeb.audio.context.state, music: TamuWeb.audio.music && TamuWeb.audio.music.path,

@@ -22,12 +22,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tamuWebDump() {
     return text.c_str();
 }
 
-// Moves a driven page's clock on as the driver's `wait` does, then draws the frame. Does
-// nothing on a page that runs on real time.
-extern "C" EMSCRIPTEN_KEEPALIVE void tamuWebWait(double seconds) {
-    if (!eng::isVirtualClock() || !(seconds >= 0) || seconds > 3600) return;
+// Moves a driven page's clock on as the driver's `wait` does, then draws the frame. While
+// pictures are being decoded it stops and returns the seconds still to wait (-1 when only
+// the drawing is left), and the page calls again once they are in (tamu_app.js); 0 when
+// done. Does nothing on a page that runs on real time.
+extern "C" EMSCRIPTEN_KEEPALIVE double tamuWebWait(double seconds) {
+    if (!eng::isVirtualClock() || !(seconds >= 0) || seconds > 3600) return 0;
     eng::Director& director = eng::Director::instance();
+    eng::RenderDevice* device = director.renderDevice();
+    auto pending = [&] { return device && device->picturesPending(); };
     long frames = long(seconds / eng::ScriptDriver::kFrame + 0.5);
-    for (long i = 0; i < frames && !director.isEnded(); ++i) director.step(float(eng::ScriptDriver::kFrame));
-    if (!director.isEnded()) director.drawFrame();
+    for (long i = 0; i < frames && !director.isEnded(); ++i) {
+        if (pending()) return double(frames - i) * eng::ScriptDriver::kFrame;
+        director.step(float(eng::ScriptDriver::kFrame));
+    }
+    if (director.isEnded()) return 0;
+    if (pending()) return -1;
+    director.drawFrame();
+    return 0;
 }

@@ -18,7 +18,8 @@
 namespace {
 // clang-format off
 EM_JS(void, tamu_preload, (const char* root), { TamuWeb.preload(UTF8ToString(root)); });
-EM_JS(int, tamu_preloaded, (), { return TamuWeb.ready ? 1 : 0; });
+// The fonts are loaded and the saved history is read back (tamu_storage.js).
+EM_JS(int, tamu_preloaded, (), { return TamuWeb.ready && TamuStorage.ready ? 1 : 0; });
 EM_JS(void, tamu_fit_canvas, (), { TamuWeb.fitCanvas(); });
 EM_JS(double, tamu_css_scale, (), { return TamuWeb.cssScale(); });
 EM_JS(void, tamu_set_status, (const char* text), {
@@ -153,7 +154,7 @@ void WebPlatform::run(Application& app) {
     Settings::instance().attach(std::make_unique<LocalStorageSettings>());
     Audio::instance().setDevice(std::make_unique<WebAudioDevice>());
     tamu_install_debug_hooks();
-    tamu_set_status("Loading pictures…");
+    tamu_set_status("Loading…");
     tamu_preload(assetRoot_.c_str());
     emscripten_set_main_loop_arg(&WebPlatform::frame, this, 0, EM_TRUE);
 }
@@ -188,6 +189,10 @@ void WebPlatform::tick() {
     double dt = (now - lastTime_) / 1000.0;
     lastTime_ = now;
     if (!director.isAnimating()) return;
+    // Pictures on their way (a screen just built, a question's page): the last frame
+    // stays on the canvas and the game's time waits with it, as it would on a desktop
+    // that decodes them before it goes on.
+    if (device_ && device_->picturesPending()) return;
     tamu_fit_canvas();  // follows window resizes and rotation
     if (driven_) {  // time moves only when the test says so; the picture follows the canvas
         director.drawFrame();
@@ -198,6 +203,7 @@ void WebPlatform::tick() {
     if (!(canvas == lastCanvas_)) director.invalidateFrame();  // a resized canvas starts blank
     lastCanvas_ = canvas;
     director.step(float(std::clamp(dt, 0.0, 0.1)));
+    if (device_->picturesPending()) return;  // drawn once they are in
     // Drawn only when it differs from the frame on the canvas.
     if (director.drawChangedFrame()) tamu_mark_first_frame();
     // A few frames in, the first screen is on the canvas.

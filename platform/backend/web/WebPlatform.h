@@ -3,8 +3,10 @@
 // Escape and Backspace are the back key, a hidden tab is the background. Frames come from
 // requestAnimationFrame through emscripten_set_main_loop.
 //
-// Start-up waits for the pictures and fonts of the preloaded files to be decoded (the
-// browser only decodes asynchronously), then launches the application.
+// Start-up waits for the fonts of the preloaded files to be loaded, then launches the
+// application. Pictures are decoded when the engine asks for them (the browser only
+// decodes asynchronously): while any is being decoded the platform draws nothing and moves
+// no time on, so the title's first frame, and every screen, shows with its pictures.
 //
 // The page's history gives the game its back key and the quit hands back to the browser
 // (tamu_app.js). For browser tests the page gets window.tamuReady (true once the first

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "resources/TextureCache.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ EM_JS(void, tamu_canvas_size, (int* out), {
     HEAP32[out >> 2] = TamuWeb.canvas.width;
     HEAP32[(out >> 2) + 1] = TamuWeb.canvas.height;
 });
-EM_JS(int, tamu_load_texture, (const char* path), {
-    return TamuWeb.loadTexture(UTF8ToString(path));
+EM_JS(int, tamu_load_texture, (const char* path, int width, int height), {
+    return TamuWeb.loadTexture(UTF8ToString(path), width, height);
 });
+EM_JS(int, tamu_pictures_pending, (), { return TamuWeb.pending; });
 EM_JS(int, tamu_make_text_texture, (const char* text, const char* font, int size, int wrap, int align), {
     return TamuWeb.makeTextTexture(UTF8ToString(text), UTF8ToString(font), size, wrap, align);
 });
@@ -57,10 +59,17 @@ Size WebRenderDevice::framebufferSize() const {
 }
 
 TextureInfo WebRenderDevice::loadTexture(const std::string& path) {
-    int id = tamu_load_texture(path.c_str());
-    if (!id) logError("no decoded picture for " + path);
+    int width = 0, height = 0;
+    if (!readImageSize(path, width, height) || width <= 0 || height <= 0) {
+        logError("cannot read picture " + path);
+        return {};
+    }
+    int id = tamu_load_texture(path.c_str(), width, height);
+    if (!id) logError("no picture file " + path);
     return describe(id);
 }
+
+bool WebRenderDevice::picturesPending() const { return tamu_pictures_pending() > 0; }
 
 TextureInfo WebRenderDevice::makeTextTexture(const TextRequest& r) {
     if (r.text.empty()) return {};

@@ -1,7 +1,9 @@
-// Canvas 2D drawing backend for the browser. Pictures are the bitmaps the runner decoded
-// from the preloaded files before launch; text is drawn with fillText in the bundled
-// font; quads are drawn through the affine map their corners give, tinted through a
-// cached multiplied copy of the texture region. The browser side is tamu_web.js.
+// Canvas 2D drawing backend for the browser. A picture is decoded (createImageBitmap) when
+// the engine asks for it - its size comes from the file's header at once, its pixels a
+// moment later (picturesPending) - and its bitmap is closed when the engine lets go of it;
+// text is drawn with fillText in the bundled font; quads are drawn through the affine map
+// their corners give, tinted through a cached multiplied copy of the texture region. The
+// browser side is tamu_web.js.
 #pragma once
 #include "backend/RenderDevice.h"
 
@@ -18,6 +20,7 @@ public:
     void fillQuad(const Quad& quad, Color4 color) override;
     void setClip(const Rect* pixels) override;
     void endFrame() override {}
+    bool picturesPending() const override;
 };
 
 }  // namespace eng

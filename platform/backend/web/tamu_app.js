@@ -30,7 +30,17 @@ var TamuApp = {
     }
     window.addEventListener('popstate', TamuApp.onPopState);
     Module['tamuDump'] = function () { return UTF8ToString(Module['_tamuWebDump']()); };
-    Module['tamuWait'] = function (seconds) { Module['_tamuWebWait'](seconds); };
+    // Resolves once the time has passed and the frame is drawn: the steps wait for the
+    // pictures being decoded, as a desktop's would (see WebPageHooks.cpp).
+    Module['tamuWait'] = function (seconds) {
+      return new Promise(function (done) {
+        (function go(left) {
+          left = Module['_tamuWebWait'](left);
+          if (left === 0) done();
+          else TamuWeb.whenDecoded(function () { go(Math.max(left, 0)); });
+        })(seconds);
+      });
+    };
   },
 
   onPopState: function () {

@@ -1,14 +1,19 @@
-// The page's persistent folder /data: IndexedDB behind Emscripten's IDBFS, mounted and
-// read back before main() runs, so the program opens its database there like a file on
-// the desktop. Run before the program (--pre-js).
+// The page's persistent folder /data: IndexedDB behind Emscripten's IDBFS, mounted before
+// main() runs and read back before the game launches (TamuStorage.ready; the program
+// starts and loads its fonts meanwhile), so the game opens its database there like a file
+// on the desktop. Run before the program (--pre-js).
 //
 // - Only one tab writes: the first to take the Web Lock "tamu-data" keeps it for its
 //   lifetime; a second tab plays with its history in memory (TamuStorage.writer false).
+// - The lock is asked for and the database opened as soon as the page runs, while the
+//   program and its data still download, so that reading it back does not hold up the
+//   first frame.
 // - Write-backs run one at a time; a request during one runs once it ends.
 // - The browser is asked to keep the storage (navigator.storage.persist()).
 var TamuStorage = {
   folder: '/data',
   writer: true,
+  ready: false,  // read back (or there is nothing to read)
   syncing: false,
   again: false,
 
@@ -36,21 +41,31 @@ var TamuStorage = {
     });
   },
 
+  // Started at once (see the end of this file): the writer's lock, and the database
+  // opened into IDBFS's own cache of open databases.
+  early: null,
+  start: function () {
+    TamuStorage.early = TamuStorage.takeWriterLock();
+    setTimeout(function () {  // IDBFS is defined once the whole script has run
+      try { IDBFS.getDB(TamuStorage.folder, function () {}); } catch (e) { /* mount reports it */ }
+    }, 0);
+  },
+
   mount: function () {
     try { FS.mkdir(TamuStorage.folder); } catch (e) { /* already there */ }
     try {
       FS.mount(IDBFS, {}, TamuStorage.folder);
     } catch (e) {
       err('tamu: no persistent folder (' + e + '); the history stays in memory');
+      TamuStorage.ready = true;
       return;
     }
-    addRunDependency('tamu-storage');
-    TamuStorage.takeWriterLock().then(function (writer) {
+    (TamuStorage.early || TamuStorage.takeWriterLock()).then(function (writer) {
       TamuStorage.writer = writer;
       if (!writer) err('tamu: another tab of the game writes the history; this one keeps it in memory');
       FS.syncfs(true, function (e) {
         if (e) err('tamu: cannot read the saved history: ' + e);
-        removeRunDependency('tamu-storage');
+        TamuStorage.ready = true;
       });
     });
     if (navigator.storage && navigator.storage.persist) {
@@ -63,4 +78,5 @@ var TamuStorage = {
   }
 };
 
+TamuStorage.start();
 Module['preRun'] = [].concat(Module['preRun'] || [], [TamuStorage.mount]);

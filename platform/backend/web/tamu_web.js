@@ -3,13 +3,16 @@
 // the DOM, the 2D canvas or Web Audio lives here.
 //
 // Pictures, fonts and sounds come from the preloaded virtual file system. Browsers decode
-// them only asynchronously, so preload() decodes every picture and font before the game
-// is launched; the engine then asks for textures synchronously, as it does on the desktop.
+// them only asynchronously: preload() loads the fonts before the game is launched (text
+// is made synchronously); a picture is decoded when the engine asks for it, and while any
+// is on its way the platform draws nothing and moves no time on (pending); a sound is
+// decoded when it is first played, and the decoded sounds are kept within a budget.
 var TamuWeb = {
   canvas: null,
   ctx: null,
-  textures: [null],       // id -> {source, width, height, tints: Map}
-  images: {},             // virtual path -> ImageBitmap (decoded at start)
+  textures: [null],       // id -> {source, width, height, tints: Map, path}; a picture's source is null until decoded
+  pending: 0,             // pictures being decoded
+  decoded: [],            // callbacks for when none is
   fontFamilies: {},       // virtual .ttf path -> CSS family name
   fontMetrics: {},        // virtual .ttf path -> vertical metrics from the file
   charWidths: {},         // CSS font -> Map(character -> rounded advance)
@@ -30,31 +33,20 @@ var TamuWeb = {
     return out;
   },
 
-  // Decodes the pictures and fonts under root; sets ready when all are done (failures
-  // are logged and leave the picture out, so the engine draws its placeholder).
+  // Loads the fonts under root; sets ready when all are done (a failure is logged).
   preload: function (root) {
     TamuWeb.canvas = Module['canvas'] || document.getElementById('canvas');
     TamuWeb.ctx = TamuWeb.canvas.getContext('2d', { alpha: false });
     var files = [];
     try { files = TamuWeb.listFiles(root, []); } catch (e) { err('tamu: cannot list ' + root + ': ' + e); }
-    var jobs = [];
-    files.forEach(function (path) {
-      var lower = path.toLowerCase();
-      if (/\.(png|jpe?g)$/.test(lower)) jobs.push(TamuWeb.decodePicture(path, lower));
-      else if (/\.ttf$/.test(lower)) jobs.push(TamuWeb.loadFont(path));
-      else if (/\.mp3$/.test(lower)) TamuWeb.audio.decode(path);
-    });
-    Promise.all(jobs).then(function () { TamuWeb.ready = true; });
+    Promise.all(files.filter(function (path) { return /\.ttf$/i.test(path); }).map(TamuWeb.loadFont))
+      .then(function () { TamuWeb.ready = true; });
   },
 
-  decodePicture: function (path, lower) {
-    var type = /\.png$/.test(lower) ? 'image/png' : 'image/jpeg';
-    var blob = new Blob([FS.readFile(path)], { type: type });
-    return createImageBitmap(blob).then(function (bitmap) {
-      TamuWeb.images[path] = bitmap;
-    }, function (e) {
-      err('tamu: cannot decode picture ' + path + ': ' + e);
-    });
+  // Calls f once no picture is being decoded.
+  whenDecoded: function (f) {
+    if (TamuWeb.pending === 0) f();
+    else TamuWeb.decoded.push(f);
   },
 
   // The family a font file is drawn under: its file name, so that two faces of one
@@ -121,14 +113,38 @@ var TamuWeb = {
     return TamuWeb.textures.length - 1;
   },
 
-  loadTexture: function (path) {
-    var bitmap = TamuWeb.images[path];
-    if (!bitmap) return 0;
-    return TamuWeb.store(bitmap, bitmap.width, bitmap.height);
+  // A texture of the picture's size (from its header) at once; its bitmap once decoded.
+  // A failed decode is logged and leaves the texture empty (the engine draws nothing).
+  loadTexture: function (path, width, height) {
+    var node;
+    try { node = FS.lookupPath(path).node; } catch (e) { return 0; }
+    // The file's bytes where the file system keeps them (the packed data), not a copy.
+    var bytes = node.contents && node.contents.subarray ? node.contents.subarray(0, node.usedBytes) : FS.readFile(path);
+    var id = TamuWeb.store(null, width, height);
+    var t = TamuWeb.textures[id];
+    t.path = path;
+    TamuWeb.pending++;
+    var type = /\.png$/i.test(path) ? 'image/png' : 'image/jpeg';
+    createImageBitmap(new Blob([bytes], { type: type })).then(function (bitmap) {
+      if (TamuWeb.textures[id] === t) t.source = bitmap;
+      else bitmap.close();  // let go of while it was decoded
+    }, function (e) {
+      err('tamu: cannot decode picture ' + path + ': ' + e);
+    }).then(function () {
+      if (--TamuWeb.pending === 0) TamuWeb.decoded.splice(0).forEach(function (f) { f(); });
+    });
+    return id;
   },
 
+  // A picture's bitmap is closed and a text's canvas emptied at once, not when the
+  // garbage collector comes by.
   releaseTexture: function (id) {
-    if (id > 0 && id < TamuWeb.textures.length) TamuWeb.textures[id] = null;
+    var t = id > 0 ? TamuWeb.textures[id] : null;
+    if (!t) return;
+    if (t.source && t.source.close) t.source.close();
+    else if (t.source) t.source.width = 0;
+    t.tints.forEach(function (copy) { copy.width = 0; });
+    TamuWeb.textures[id] = null;
   },
 
   // The width of a run as the desktop's text renderer gives it: each character's advance
@@ -314,7 +330,7 @@ var TamuWeb = {
   // rotated and flipped frames come out right.
   drawTexture: function (id, q, uv, r, g, b, a) {
     var t = TamuWeb.textures[id];
-    if (!t) return;
+    if (!t || !t.source) return;
     var u0 = uv[0] * t.width, v0 = uv[1] * t.height;
     var u1 = uv[2] * t.width, v1 = uv[3] * t.height;
     var u3 = uv[6] * t.width, v3 = uv[7] * t.height;
@@ -373,7 +389,9 @@ var TamuWeb = {
 
   audio: {
     context: null,
-    buffers: {},    // path -> AudioBuffer, or a Promise while decoding
+    buffers: new Map(),  // path -> AudioBuffer, or a Promise while decoding; least recently used first
+    bytes: 0,            // of the decoded buffers kept
+    budget: 16 << 20,    // at most; the least recently used go first (a playing one plays on)
     effects: [],    // playing effects: {buffer, source, loop, pitch, pan, gain, started, offset}
     music: null,    // {path, loop, buffer, source, started, offset, paused}
     effectsPaused: false,
@@ -384,7 +402,9 @@ var TamuWeb = {
       if (!A.context) {
         var Ctor = window.AudioContext || window.webkitAudioContext;
         if (!Ctor) return null;
-        A.context = new Ctor();
+        // Every sound of the game is mono at 22.05 or 16 kHz: decoded at that rate they
+        // take less than half the memory they would at the device's 48 kHz, and lose nothing.
+        try { A.context = new Ctor({ sampleRate: 22050 }); } catch (e) { A.context = new Ctor(); }
         // Browsers start audio only after a user gesture: resume on the first one.
         var resume = function () {
           if (A.context.state !== 'running') A.context.resume();
@@ -396,34 +416,54 @@ var TamuWeb = {
       return A.context;
     },
 
+    // The decoded sound, or a Promise of it (null when it cannot be decoded).
     decode: function (path) {
       var A = TamuWeb.audio;
-      if (A.buffers[path]) return A.buffers[path];
+      var known = A.buffers.get(path);
+      if (known) {
+        A.buffers.delete(path);  // used now: the newest
+        A.buffers.set(path, known);
+        return known;
+      }
       var ctx = A.ctx();
       if (!ctx) return Promise.resolve(null);
       var bytes = FS.readFile(path);
       var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
       var p = new Promise(function (resolve) {
         ctx.decodeAudioData(copy, function (buffer) {
-          A.buffers[path] = buffer;
+          if (A.buffers.get(path) === p) A.keep(path, buffer);
           resolve(buffer);
         }, function () {
           if (!A.failed[path]) err('tamu: cannot decode sound ' + path);
           A.failed[path] = true;
+          A.buffers.delete(path);
           resolve(null);
         });
       });
-      A.buffers[path] = p;
+      A.buffers.set(path, p);
       return p;
+    },
+
+    size: function (buffer) { return buffer.length * buffer.numberOfChannels * 4; },
+
+    keep: function (path, buffer) {
+      var A = TamuWeb.audio;
+      A.buffers.set(path, buffer);
+      A.bytes += A.size(buffer);
+      var paths = Array.from(A.buffers.keys());
+      for (var i = 0; i < paths.length && A.bytes > A.budget; i++) {
+        var b = A.buffers.get(paths[i]);
+        if (paths[i] === path || !(b instanceof AudioBuffer)) continue;
+        A.buffers.delete(paths[i]);
+        A.bytes -= A.size(b);
+      }
     },
 
     // Calls play(buffer) now if the sound is decoded, else once it is.
     withBuffer: function (path, play) {
-      var A = TamuWeb.audio;
-      var b = A.buffers[path];
+      var b = TamuWeb.audio.decode(path);
       if (b instanceof AudioBuffer) { play(b); return; }
-      var p = b || A.decode(path);
-      p.then(function (buffer) { if (buffer) play(buffer); });
+      b.then(function (buffer) { if (buffer) play(buffer); });
     },
 
     startSource: function (buffer, loop, offset, pitch, pan, gain, destination) {
@@ -472,10 +512,7 @@ var TamuWeb = {
       if (A.said.length > 20) A.said.shift();
       if (!after) A.stopSpeech();
       var token = A.speechToken;
-      Promise.all(paths.map(function (p) {
-        var b = A.buffers[p];
-        return b instanceof AudioBuffer ? b : (b || A.decode(p));
-      })).then(function (buffers) {
+      Promise.all(paths.map(A.decode)).then(function (buffers) {
         if (token !== A.speechToken) return;  // stopped or replaced while decoding
         var ctx = A.context, bus = A.musicBus();
         var now = ctx.currentTime;
