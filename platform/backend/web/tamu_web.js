@@ -124,15 +124,22 @@ var TamuWeb = {
     var t = TamuWeb.textures[id];
     t.path = path;
     TamuWeb.pending++;
-    var type = /\.png$/i.test(path) ? 'image/png' : 'image/jpeg';
-    createImageBitmap(new Blob([bytes], { type: type })).then(function (bitmap) {
+    // Counted down whatever happens: a picture left pending would stop the game.
+    var done = function () {
+      if (--TamuWeb.pending === 0) TamuWeb.decoded.splice(0).forEach(function (f) { f(); });
+    };
+    var decoding;
+    try {
+      decoding = createImageBitmap(new Blob([bytes], { type: /\.png$/i.test(path) ? 'image/png' : 'image/jpeg' }));
+    } catch (e) {
+      decoding = Promise.reject(e);
+    }
+    decoding.then(function (bitmap) {
       if (TamuWeb.textures[id] === t) t.source = bitmap;
       else bitmap.close();  // let go of while it was decoded
     }, function (e) {
       err('tamu: cannot decode picture ' + path + ': ' + e);
-    }).then(function () {
-      if (--TamuWeb.pending === 0) TamuWeb.decoded.splice(0).forEach(function (f) { f(); });
-    });
+    }).then(done, done);
     return id;
   },
 
