@@ -12,6 +12,7 @@
 #include "audio/Audio.h"
 #include "base/Log.h"
 #include "scene/Director.h"
+#include "scene/FontCoverage.h"
 
 namespace eng {
 
@@ -30,6 +31,10 @@ void ScriptDriver::advance(double seconds) {
 void ScriptDriver::tap(Vec2 p) {
     Director::instance().touchBegan(0, p);
     Director::instance().touchEnded(0, p);
+}
+
+void ScriptDriver::type(const std::string& text) {
+    for (char32_t c : decodeUtf8(text)) Director::instance().textTyped(encodeUtf8(c));
 }
 
 void ScriptDriver::drag(Vec2 from, Vec2 to, double seconds) {
@@ -193,6 +198,18 @@ bool ScriptDriver::run(const std::string& rawLine) {
     } else if (cmd == "drag") {
         if (!numbers("x0 y0 x1 y1 [seconds]", {kCoord, kCoord, kCoord, kCoord, {0, kMaxDrag}}, 1, v)) return false;
         drag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, v.size() > 4 ? v[4] : 0.3);
+    } else if (cmd == "type") {
+        // Everything after the one space that follows the command word.
+        const size_t start = line.find_first_not_of(" \t");
+        const std::string text = start + 5 <= line.size() ? line.substr(start + 5) : std::string();
+        if (text.empty()) return refuse("needs the text to type");
+        type(text);
+    } else if (cmd == "key") {
+        if (args.count() != 1 || (args.word(0) != "backspace" && args.word(0) != "enter"))
+            return refuse("needs backspace or enter");
+        if (args.word(0) == "enter") d.textKey(TextKey::Enter);
+        else if (d.wantsTextInput()) d.textKey(TextKey::Erase);
+        else d.keyReleased(KeyCode::Back);  // as the desktop's Backspace
     } else if (cmd == "shot") {
         if (args.count() != 1) return refuse("needs one file name");
         if (!shot_ || !shot_(args.word(0))) return refuse("could not write " + args.word(0));

@@ -211,7 +211,7 @@ int SdlPlatform::runWindowed(Application& app) {
                               : std::string(SDL_GetError()))
                   << ").\n"
                   << "Run it headless instead, for example:\n"
-                  << "  tamu --headless --script play.txt     (commands: wait, tap, drag, back, shot, dump)\n"
+                  << "  tamu --headless --script play.txt     (commands: wait, tap, drag, back, type, key, shot, dump)\n"
                   << "  echo 'wait 1' | tamu --headless --script -\n";
         return 2;
     }
@@ -240,7 +240,16 @@ int SdlPlatform::runWindowed(Application& app) {
         Size fb = device_->framebufferSize();
         return director.pixelsToDesign(Vec2(float(x) * fb.width / float(ww), float(y) * fb.height / float(wh)));
     };
+    // SDL starts with text input on; it is on only while a screen takes typed text, so an
+    // input method or an on-screen keyboard shows only then.
+    SDL_StopTextInput();
+    bool textInputOn = false;
     while (!director.isEnded()) {
+        if (director.wantsTextInput() != textInputOn) {
+            textInputOn = !textInputOn;
+            if (textInputOn) SDL_StartTextInput();
+            else SDL_StopTextInput();
+        }
         // Nothing is drawn while nothing can change: the loop sleeps until the next input
         // or the next scheduled callback (in the background, until the next input).
         double idle = director.isAnimating() ? director.timeToNextChange() : 0.1;
@@ -270,9 +279,17 @@ int SdlPlatform::runWindowed(Application& app) {
                         director.touchEnded(0, toDesign(e.button.x, e.button.y));
                     }
                     break;
+                case SDL_TEXTINPUT: director.textTyped(e.text.text); break;
+                case SDL_KEYDOWN:
+                    // Pressed (and repeated while held) keys edit typed text.
+                    if (!director.wantsTextInput()) break;
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) director.textKey(TextKey::Erase);
+                    else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                        director.textKey(TextKey::Enter);
+                    break;
                 case SDL_KEYUP:
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                        e.key.keysym.sym == SDLK_AC_BACK)
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
+                        (e.key.keysym.sym == SDLK_BACKSPACE && !director.wantsTextInput()))
                         director.keyReleased(KeyCode::Back);
                     break;
                 case SDL_WINDOWEVENT:
