@@ -7,6 +7,7 @@
 #include "common/MoneyRegion.h"
 #include "common/StringDictionary.h"
 #include "data/UserData.h"
+#include "speech/SpeechRules.h"
 #include "storage/Settings.h"
 
 #ifdef __EMSCRIPTEN__
@@ -74,6 +75,7 @@ void g_loadLanguage(const std::string& code) {
     g_loaded = g_isKnownLanguage(code) ? code : "en";
     g_setMoneyRegion(moneyRegionOf(g_loaded));
     g_loadLanguageDictionary(g_loaded);
+    g_setSpeechLanguage(g_loaded);
     g_readChapterTitles();
 }
 

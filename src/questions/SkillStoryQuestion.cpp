@@ -9,6 +9,7 @@
 #include "questions/SkillOptions.h"
 #include "quiz/Curriculum.h"
 #include "scene/Sprite.h"
+#include "speech/SpeechRules.h"
 
 REGISTER_QUESTION_CLASS(SkillStoryQuestion, 0, 1);
 
@@ -128,7 +129,7 @@ Utterance SkillStoryQuestion::spoken() const {
     for (size_t at = 0;;) {
         size_t open = story->find('{', at);
         std::string text = story->substr(at, open == std::string::npos ? std::string::npos : open - at);
-        if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }))
+        if (g_hasLetters(text))
             said.phrase(key + "_" + std::to_string(piece));
         ++piece;
         if (open == std::string::npos) break;

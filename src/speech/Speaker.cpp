@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/Audio.h"
+#include "resources/Assets.h"
 #include "speech/SpeechRules.h"
 #include "storage/Settings.h"
 
@@ -35,9 +36,17 @@ void g_setVoiceOn(bool on) {
 }
 
 namespace {
+// The rules of the language chosen, or English's while that language's voice is not there
+// (in the browser, before its voice has been downloaded).
+const SpeechRules& rulesWithVoice() {
+    const SpeechRules& chosen = g_speechRules();
+    if (chosen.code() == "en" || eng::Assets::exists(chosen.clipFile("say_right_1"))) return chosen;
+    return g_speechRulesFor("en");
+}
+
 void speak(const Utterance& utterance, bool afterCurrent) {
     if (!g_voiceOn() || utterance.empty()) return;
-    const SpeechRules& rules = g_speechRules();
+    const SpeechRules& rules = rulesWithVoice();
     eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)), afterCurrent);
 }
 }  // namespace

@@ -15,7 +15,10 @@ mkdir -p "$CACHE"
 rm -rf "$STAGE"
 # The page's icons are files of the site, not of the program's data.
 mkdir -p "$STAGE"
-(cd "$ROOT/assets" && tar cf - --exclude=./icons .) | (cd "$STAGE" && tar xf -)
+# Only the English voice is packed for now; the game speaks English where another
+# language's voice is missing.
+(cd "$ROOT/assets" && tar cf - --exclude=./icons --exclude=./voice/es --exclude=./voice/fr --exclude=./voice/de \
+    --exclude=./voice/pt --exclude=./voice/zh .) | (cd "$STAGE" && tar xf -)
 
 shrink() {
     local cache=$1 file
