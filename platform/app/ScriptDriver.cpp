@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iomanip>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "base/Log.h"
 #include "scene/Director.h"
 #include "scene/FontCoverage.h"
+#include "scene/TextFit.h"
 
 namespace eng {
 
@@ -78,7 +80,10 @@ std::string jsonNumber(double v) {
 }
 
 namespace {
-void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWorld, std::ostream& out) {
+using Overflows = std::map<const Node*, std::string>;
+
+void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWorld, const Overflows& overflows,
+              std::ostream& out) {
     Transform world = parentWorld * n->nodeToParentTransform();
     Size s = n->contentSize();
     Rect box = world.applyToRect(Rect(0, 0, s.width, s.height));
@@ -93,13 +98,21 @@ void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWor
     std::string text = n->dumpText();
     if (!text.empty()) out << ",\"text\":\"" << jsonEscape(text) << "\"";
     if (n->scale() != 1 || n->scaleY() != 1) out << ",\"scale\":" << num(n->scale());
+    if (auto it = overflows.find(n); it != overflows.end()) out << ",\"overflow\":\"" << jsonEscape(it->second) << "\"";
     out << "}\n";
-    for (Node* c : n->sortedChildren()) dumpNode(c, depth + 1, visible, world, out);
+    for (Node* c : n->sortedChildren()) dumpNode(c, depth + 1, visible, world, overflows, out);
 }
 }  // namespace
 
 void dumpSceneTree(Node* root, std::ostream& out) {
-    if (root) dumpNode(root, 0, true, Transform{}, out);
+    // A label whose text does not fit its room says why ("overflow"), so a test that
+    // walks the screens in each language finds every text that is cut or covered.
+    Overflows overflows;
+    for (const TextOverflow& o : findTextOverflows(root)) {
+        std::string& why = overflows[o.label];
+        why += (why.empty() ? "" : "; ") + o.why;
+    }
+    if (root) dumpNode(root, 0, true, Transform{}, overflows, out);
     out << "{\"end\":true}\n";
     out.flush();
 }

@@ -9,7 +9,8 @@
 //                             screen takes text) or Enter
 //   background / foreground   the app leaves and comes back
 //   shot file.png             what the screen shows now, as a PNG
-//   dump                      the scene tree as JSON lines, then {"end":true}
+//   dump                      the scene tree as JSON lines, then {"end":true}; a label
+//                             whose text does not fit its room adds "overflow" (why)
 //   sounds                    every effect, music and speech request since the last call,
 //                             one JSON line each ({"kind":"speech","file":...}), then
 //                             {"end":true}; speech lines add "files" (every clip) and "text"

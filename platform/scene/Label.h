@@ -39,9 +39,15 @@ public:
     void setFontSize(float size);
     float fontSize() const { return fontSize_; }
     void setFontName(const std::string& name);
+    const std::string& fontName() const { return fontName_; }
     void setBox(Size box);
     void setAlignment(TextAlign align) { align_ = align; refresh(); }
     void setVerticalAlignment(VerticalAlign v) { valign_ = v; }
+
+    Size box() const { return box_; }
+    // Where the text's lines are drawn, in the label's own coordinates: the text's size,
+    // aligned in the box (a text larger than its box reaches outside it).
+    Rect textRect() const;
 
     void draw(DrawContext& ctx, const Transform& world) override;
     std::string dumpText() const override { return text_; }

@@ -170,7 +170,7 @@ TEXTS = {
     "skill_odd_or_even": "Gerade oder ungerade?",
     "skill_which_even": "Welche Zahl ist gerade?",
     "skill_which_odd": "Welche Zahl ist ungerade?",
-    "skill_how_many_in_all": "Wie viele sind es zusammen?",
+    "skill_how_many_in_all": "Wie viele zusammen?",
     "skill_word_odd": "ungerade",
     "skill_word_even": "gerade",
     "skill_graph_how_many": "Wie viele {}?",

@@ -1,0 +1,169 @@
+// Every text the game draws fits its room in every language, measured by the desktop's
+// own text layout (SDL_ttf through the labels' wrapping, the game's shrink rules): the
+// screens are walked one by one - title, grade selection, every chapter list row, every
+// chapter's intro, every question kind over a few seeds, both result dialogs, the level
+// map, a crossword board and its result, the rating prompt, the agreement, the parental
+// gate and the parents' screens - and each is checked by the engine's fit check (what the
+// driver's dump reports as "overflow"; the browser tests walk the web build the same way).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/Languages.h"
+#include "common/ScreenCommon.h"
+#include "common/StringDictionary.h"
+#include "crossword/LevelView.h"
+#include "crossword/kora_FinishDlgLayer.h"
+#include "crossword/kora_GameLayer.h"
+#include "data/LanguageChoice.h"
+#include "data/Profiles.h"
+#include "data/UserData.h"
+#include "menus/ListLayer.h"
+#include "menus/SelectPassLayer.h"
+#include "menus/SimpleDlgLayer.h"
+#include "menus/StartLayer.h"
+#include "menus/UserLineDlgLayer.h"
+#include "parents/ParentalGateLayer.h"
+#include "parents/ParentsCornerLayer.h"
+#include "parents/ProfileEditLayer.h"
+#include "parents/ReportLayer.h"
+#include "quiz/Curriculum.h"
+#include "quiz/FinishDlgLayer.h"
+#include "quiz/GameLayer.h"
+#include "resources/SpriteFrameCache.h"
+#include "speech/Speaker.h"
+#include "scene/TextFit.h"
+#include "support/GameFixture.h"
+#include "ui/TableView.h"
+
+namespace {
+
+constexpr int kSeedsPerKind = 3;  // numbers of different widths in the prompts
+
+class TextFit : public test::GameFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        launch();
+        g_setVoiceOn(false);  // what is said is the speech tests' matter
+        g_loadLanguage(GetParam());
+        advance(0.1);
+    }
+
+    // The running scene's texts that do not fit, named with the screen.
+    void check(const std::string& where) {
+        for (const eng::TextOverflow& o : eng::findTextOverflows(scene()))
+            ADD_FAILURE() << GetParam() << ", " << where << ": '" << o.label->string() << "' " << o.why;
+    }
+    // A screen made after the last one has gone: a play screen drops its sheets as it goes.
+    template <class Make>
+    auto show(Make make, double settle = 0.6) {
+        eng::Director::instance().replaceScene(eng::Scene::create());
+        advance(2.0 / 60);
+        auto screen = make();
+        runScene(screen.get());
+        advance(settle);
+        return screen;
+    }
+};
+
+TEST_P(TextFit, MenusListsAndDialogs) {
+    show([&] { return StartLayer::create(); }, 1.0);
+    check("title");
+    show([&] { return SelectPassLayer::create(); });
+    check("grade selection");
+    g_userData.stages[0].enableQuestionNum = 27;  // open rows show the best score line
+    for (int grade = 1; grade <= 3; ++grade) {
+        auto list = show([&] { return ListLayer::create(grade); });
+        eng::TableView* table = list->tableView();
+        // From the first row down to the last, a few rows at a time.
+        for (float y = table->contentOffset().y; y < 123; y += 369) {
+            table->setContentOffset({0, y});
+            advance(1.0 / 60);
+            check("chapter list " + std::to_string(grade) + " at " + std::to_string(int(y)));
+        }
+    }
+    auto agreement = show([] { return eng::Layer::create(); });
+    agreement->addChild(UserLineDlgLayer::create(g_getString("agreement")), kDialogZOrder);
+    advance(0.6);
+    check("agreement");
+    auto rating = show([] { return eng::Layer::create(); });
+    rating->addChild(SimpleDlgLayer::create(), kDialogZOrder);
+    advance(0.6);
+    check("rating prompt");
+}
+
+TEST_P(TextFit, EveryChapterIntroAndBothResultDialogs) {
+    for (int grade = 1; grade <= 3; ++grade)
+        for (int chapter = 1; !g_curriculumRows(grade, chapter).empty(); ++chapter) {
+            show([&] { return GameLayer::create(PassPara{grade, chapter}); }, 0.5);
+            check("intro of chapter " + std::to_string(grade) + "_" + std::to_string(chapter));
+        }
+    for (bool gameOver : {false, true}) {
+        auto screen = show([] { return eng::Layer::create(); });
+        eng::SpriteFrameCache::instance().addSheet("res.plist");
+        eng::SpriteFrameCache::instance().addSheet("resFinishDlg.plist");
+        screen->addChild(FinishDlgLayer::create({2, 27, gameOver ? 3 : 1, 47, gameOver}), kDialogZOrder, kDialogTag);
+        advance(3.0);
+        check(gameOver ? "game over dialog" : "result dialog");
+    }
+}
+
+TEST_P(TextFit, EveryQuestionKind) {
+    // One play screen per grade: each question gives way to the next on it.
+    std::map<int, std::vector<std::string>> classesOfGrade;
+    for (const std::string& className : registeredQuestionClasses())
+        classesOfGrade[std::max(1, g_firstGradeOf(className))].push_back(className);
+    for (const auto& [grade, classes] : classesOfGrade) {
+        auto screen = show([&, grade = grade] { return GameLayer::createForPreview(grade); }, 1.0 / 60);
+        for (const std::string& className : classes)
+        for (int argument : galleryArguments(className))
+            for (long seed = 1; seed <= kSeedsPerKind; ++seed) {
+                srand48(seed * 7919 + argument);
+                ASSERT_TRUE(screen->previewQuestion(className, argument)) << className;
+                advance(0.5);
+                check(className + "(" + std::to_string(argument) + ") seed " + std::to_string(seed));
+            }
+    }
+}
+
+TEST_P(TextFit, CrosswordMapBoardAndResult) {
+    show([&] { return LevelView::create(1); });
+    check("level map");
+    PassPara para;
+    para.passNum = 1;
+    auto board = show([&] { return kora_GameLayer::create(para); }, 2.0);
+    check("board");
+    board->addChild(kora_FinishDlgLayer::create({1, 9, 8, 75}), kDialogZOrder, kDialogTag);
+    advance(1.5);
+    check("crossword result");
+}
+
+TEST_P(TextFit, ParentalGateAndParentsScreens) {
+    ParentalGateLayer::endRest();
+    auto title = show([] { return StartLayer::create(); }, 1.0);
+    title->addChild(ParentalGateLayer::create([] {}), kDialogZOrder);
+    advance(0.6);
+    check("parental gate");
+    std::optional<int> child = g_addProfile("Maximiliane", 3);
+    ASSERT_TRUE(child);
+    g_addProfile("", 1);
+    show([&] { return ParentsCornerLayer::create(); });
+    check("parents' corner");
+    show([&] { return ReportLayer::create(*child); });
+    check("report");
+    show([&] { return ProfileEditLayer::create(*child); });
+    check("profile");
+    ParentalGateLayer::endRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn([] {
+                             std::vector<std::string> codes;
+                             for (const Language& l : g_languages()) codes.push_back(l.code);
+                             return codes;
+                         }()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
