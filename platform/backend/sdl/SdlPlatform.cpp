@@ -68,6 +68,9 @@ void SdlPlatform::setUpSettings() {
     }
     if (path.empty()) {
         char* pref = SDL_GetPrefPath("Tamu", "tamu");
+        if (!pref)
+            logWarning(std::string("no folder for the progress in the user's data folders (") + SDL_GetError() +
+                       "); it is kept in the current folder, or start the game with --data-dir DIR");
         path = std::string(pref ? pref : "./") + "settings.txt";
         SDL_free(pref);
     }
