@@ -183,6 +183,18 @@ TEST_F(SpokenQuestions, TheVoiceSwitchSilencesSpeechAndIsKept) {
     EXPECT_EQ(lastSpeech(), std::vector<std::string>{"say_right_1"});
 }
 
+// A hidden page or a minimised window stops what is being said.
+TEST_F(SpokenQuestions, SpeechStopsWhenTheGameGoesToTheBackground) {
+    launch();
+    AppDelegate app;
+    std::ostringstream out;
+    eng::ScriptDriver driver(app, nullptr, out);
+    clearAudio();
+    ASSERT_TRUE(driver.run("background"));
+    EXPECT_EQ(countAudio("stopSpeech"), 1);
+    ASSERT_TRUE(driver.run("foreground"));
+}
+
 // One chapter of each kind in both grades, played right through as `sounds` reports it:
 // the title, the countdown, a speech request for every question (and a cheer after each
 // right answer), the result at the end.
