@@ -57,14 +57,30 @@ void g_sayAfter(const Utterance& utterance) { speak(utterance, true); }
 
 void g_sayPhrase(const std::string& name) { g_say(Utterance().phrase(name)); }
 
-void g_sayRightAnswer() {
-    g_sayPhrase("say_right_" + std::to_string(1 + g_rightTurn));
+namespace {
+std::string nextCheer() {
+    std::string name = "say_right_" + std::to_string(1 + g_rightTurn);
     g_rightTurn = (g_rightTurn + 1) % kRightPhrases;
+    return name;
 }
 
-void g_sayMistake() {
-    g_sayPhrase("say_wrong_" + std::to_string(1 + g_mistakeTurn));
+std::string nextGentleWord() {
+    std::string name = "say_wrong_" + std::to_string(1 + g_mistakeTurn);
     g_mistakeTurn = (g_mistakeTurn + 1) % kMistakePhrases;
+    return name;
+}
+}  // namespace
+
+void g_sayRightAnswer() { g_sayPhrase(nextCheer()); }
+
+void g_sayMistake() { g_sayPhrase(nextGentleWord()); }
+
+void g_sayFilledLines(const std::vector<std::string>& shownLines, bool allHold) {
+    if (shownLines.empty()) return;
+    Utterance said;
+    for (const std::string& line : shownLines) said.expression(line).pause();
+    said.phrase(allHold ? nextCheer() : nextGentleWord());
+    g_say(said);
 }
 
 void g_sayResult(int stars) { g_sayAfter(Utterance().phrase("say_result_" + std::to_string(std::clamp(stars, 0, 3)))); }
