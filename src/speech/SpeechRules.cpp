@@ -9,6 +9,7 @@
 #include "speech/GermanRules.h"
 #include "speech/PortugueseRules.h"
 #include "speech/SpanishRules.h"
+#include "speech/VoiceFetch.h"
 
 using Words = SpeechRules::Words;
 
@@ -250,7 +251,10 @@ const SpeechRules& g_speechRulesFor(const std::string& code) {
 
 const SpeechRules& g_speechRules() { return g_current ? *g_current : g_speechRulesFor("en"); }
 
-void g_setSpeechLanguage(const std::string& code) { g_current = &g_speechRulesFor(code); }
+void g_setSpeechLanguage(const std::string& code) {
+    g_current = &g_speechRulesFor(code);
+    g_fetchVoice(g_current->code());
+}
 
 bool g_hasLetters(const std::string& text) {
     for (size_t i = 0; i < text.size();) {

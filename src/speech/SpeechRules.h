@@ -57,7 +57,8 @@ private:
     std::string code_;
 };
 
-// The rules of the language the game speaks, English until g_setSpeechLanguage.
+// The rules of the language the game speaks, English until g_setSpeechLanguage, which also
+// brings that language's voice in where it is not yet there (VoiceFetch.h).
 const SpeechRules& g_speechRules();
 // The rules of a language by its code; English for a code the game has no voice for.
 const SpeechRules& g_speechRulesFor(const std::string& code);

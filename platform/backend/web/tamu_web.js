@@ -617,4 +617,49 @@ var TamuWeb = {
       A.music = null;
     },
   },
+
+  // --- voices ---------------------------------------------------------------------------
+  // Each language's voice clips are one file of the site (tools/web/pack_voices.py),
+  // fetched when the language is chosen and written into the virtual file system, where
+  // the game finds them as assets; the service worker keeps the file for offline play.
+  voice: {
+    fetched: {},  // pack URL -> true while it is fetched and once it is unpacked
+
+    fetch: function (url, folder) {
+      var V = TamuWeb.voice;
+      if (V.fetched[url]) return;
+      V.fetched[url] = true;
+      fetch(url).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (buffer) {
+        V.unpack(new Uint8Array(buffer), folder);
+      }).catch(function (e) {
+        err('tamu: cannot fetch the voice ' + url + ': ' + e);
+        delete V.fetched[url];  // tried again when the language is chosen again
+      });
+    },
+
+    // A little-endian length, a JSON list of [file name, size], then the files' bytes.
+    unpack: function (bytes, folder) {
+      var length = (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24) >>> 0;
+      if (bytes.length < 4 + length) throw new Error('the voice file is cut short');
+      var index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
+      var at = 4 + length;
+      var files = [];
+      index.forEach(function (entry) {
+        var name = String(entry[0]), size = Number(entry[1]);
+        if (!/^[A-Za-z0-9_]+\.mp3$/.test(name) || !(size >= 0) || at + size > bytes.length)
+          throw new Error('the voice file is damaged at ' + name);
+        files.push([name, bytes.subarray(at, at + size)]);
+        at += size;
+      });
+      FS.mkdirTree(folder);
+      files.forEach(function (file) {
+        var path = folder + '/' + file[0];
+        FS.writeFile(path, file[1]);
+        TamuWeb.audio.decode(path);
+      });
+    },
+  },
 };
