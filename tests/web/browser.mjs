@@ -20,11 +20,12 @@ export function findChromium() {
 }
 
 // A headless Chromium with a profile of its own (removed by close()), a phone-shaped
-// viewport and touch.
-export async function launchBrowser() {
+// viewport and touch; `locale` sets the languages the page is told (navigator.languages).
+export async function launchBrowser({ locale } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'tamu-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
+    ...(locale ? { locale } : {}),
     headless: true,
     viewport: { width: 405, height: 720 },
     hasTouch: true,

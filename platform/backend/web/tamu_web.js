@@ -629,6 +629,7 @@ var TamuWeb = {
       var V = TamuWeb.voice;
       if (V.fetched[url]) return;
       V.fetched[url] = true;
+      V.keepOffline(url);
       fetch(url).then(function (response) {
         if (!response.ok) throw new Error('HTTP ' + response.status);
         return response.arrayBuffer();
@@ -638,6 +639,16 @@ var TamuWeb = {
         err('tamu: cannot fetch the voice ' + url + ': ' + e);
         delete V.fetched[url];  // tried again when the language is chosen again
       });
+    },
+
+    // On a first visit the voice is fetched before the service worker has taken the page
+    // over, so the worker has not kept it: fetched once more through the worker then.
+    keepOffline: function (url) {
+      var workers = navigator.serviceWorker;
+      if (!workers || workers.controller) return;
+      workers.addEventListener('controllerchange', function () {
+        fetch(url).catch(function () { /* fetched again when next needed */ });
+      }, { once: true });
     },
 
     // A little-endian length, a JSON list of [file name, size], then the files' bytes.
