@@ -30,10 +30,12 @@ const char* const kFruits[] = {"apple", "banana", "cherries", "grapes", "orange"
                                "pear",  "strawberry", "watermelon", "lemon", "pineapple"};
 
 // Signs beyond ASCII, with the ASCII sign they stand for; the full-width forms are
-// those of Chinese text. "¿" and "¡" open a Spanish question and say nothing.
+// those of Chinese text. "¿" and "¡" open a Spanish question and say nothing; the
+// no-break spaces (French writes one before "?") are spaces.
 const std::pair<const char*, const char*> kWideSigns[] = {
     {"\u2212", "-"}, {"\u00d7", "*"}, {"\u00f7", "/"}, {"\u2248", "\u2248"}, {"\uff1f", "?"},
-    {"\uff0c", ","}, {"\uff1d", "="}, {"\uff0b", "+"}, {"\u00bf", ""},      {"\u00a1", ""}};
+    {"\uff0c", ","}, {"\uff1d", "="}, {"\uff0b", "+"}, {"\u00bf", ""},      {"\u00a1", ""},
+    {"\u00a0", ""},  {"\u202f", ""},  {"\u2009", ""}};
 
 void append(Words& to, const Words& more) { to.insert(to.end(), more.begin(), more.end()); }
 

@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "common/Languages.h"
+#include "common/StringDictionary.h"
+#include "resources/Assets.h"
+#include "resources/PropertyList.h"
 #include "speech/SpeechRules.h"
+#include "support/LogCapture.h"
 #include "support/SpokenWords.h"
 
 namespace {
@@ -196,6 +201,30 @@ TEST(SpeechRules, ExpressionsAsTheBoardShowsThem) {
     };
     for (const auto& c : table)
         EXPECT_EQ(rulesOf(c.code).expressionWords(c.shown), split(c.said)) << c.code << " " << c.shown;
+}
+
+// The words the boards write in letters ("34 ÷ 3 remainder ?", "7 × ? = which one?") come
+// from each language's dictionary: its rules know them, so they are said, not dropped.
+TEST(SpeechRules, EveryLanguageSaysTheWordsItsBoardsWrite) {
+    std::vector<std::string> codes;
+    for (const Language& language : g_languages()) codes.push_back(language.code);
+    EXPECT_EQ(codes, g_spokenLanguages()) << "every language of the game has a voice";
+    const std::string previousRoot = eng::Assets::root();
+    eng::Assets::setRoot(TAMU_SOURCE_ASSETS);
+    for (const std::string& code : g_spokenLanguages()) {
+        auto texts = eng::loadStringDictionary(g_dictionaryAssetName(code));
+        ASSERT_TRUE(texts) << code;
+        test::LogCapture log;
+        const SpeechRules& rules = g_speechRulesFor(code);
+        const Words remainder = rules.expressionWords("34 \u00f7 3 " + texts->at("question_title_divtxt") + " ?");
+        const Words multiple = rules.expressionWords("7 " + texts->at("question_title_multxt"));
+        ASSERT_GE(remainder.size(), 2u) << code;
+        EXPECT_EQ(remainder.end()[-2], "remainder") << code;
+        ASSERT_FALSE(multiple.empty()) << code;
+        EXPECT_EQ(multiple.back(), "which_one") << code;
+        EXPECT_TRUE(log.lines().empty()) << code << ": " << log.lines().front().text;
+    }
+    eng::Assets::setRoot(previousRoot);
 }
 
 TEST(SpeechRules, ClockTimesUnitsAndNames) {
