@@ -4,7 +4,8 @@
 English is said by flite's "rms" voice; Spanish, French, German, Brazilian Portuguese and
 Mandarin by espeak-ng (Debian has no other voice for them: its festival voices are English,
 Catalan, Czech, Finnish, Hindi, Italian, Marathi, Russian and Telugu), a little slower than
-its default for young listeners.
+its default for young listeners. Mandarin is given as numbered pinyin (pinyin.py): Debian's
+espeak-ng reads most Chinese characters as English letters.
 
 Every clip of words_<language>.txt is synthesised; the other languages also say every
 shared clip of words_en.txt (those after its number pieces) that is a key of the language's
@@ -28,6 +29,8 @@ import subprocess
 import sys
 import tempfile
 
+import pinyin
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.environ.get("TAMU_ASSETS", os.path.join(HERE, "..", "..", "assets"))
 # The synthesiser and voice of each language, by the code its dictionary is named with.
@@ -37,7 +40,7 @@ VOICES = {
     "fr": ("espeak-ng", "fr-fr"),
     "de": ("espeak-ng", "de"),
     "pt": ("espeak-ng", "pt-br"),
-    "zh": ("espeak-ng", "cmn"),
+    "zh": ("espeak-ng", "cmn-latn-pinyin"),
 }
 ESPEAK_WORDS_PER_MINUTE = "150"  # its default is 175
 # English's own number pieces: the other languages have theirs in their word lists.
@@ -127,6 +130,8 @@ def synthesise(code, text, raw):
     if program == "flite":
         subprocess.run(["flite", "-voice", voice, "-t", text, "-o", raw], check=True)
     else:  # the text on standard input, so that none of it is read as an option
+        if code == "zh":
+            text = pinyin.to_pinyin(text)
         subprocess.run(["espeak-ng", "-v", voice, "-s", ESPEAK_WORDS_PER_MINUTE, "-b", "1", "-w", raw],
                        input=text.encode("utf-8"), check=True)
 
