@@ -12,7 +12,7 @@ cd "$(dirname "$0")/../.."
 ROOT=$PWD
 tools/install-deps.sh
 tools/web/build_web.sh
-# A first visit downloads at most 5 MB (compressed, as a server sends it).
+# A first visit downloads at most 5 MB (compressed, as a server sends it), in any language.
 tools/web/site_size.sh build-web/site 5000000
 cd tests/web
 command -v npm >/dev/null || { echo "run_web_tests: npm is missing (Node.js with npm)" >&2; exit 2; }

@@ -42,7 +42,13 @@ VOICES = {
     "pt": ("espeak-ng", "pt-br"),
     "zh": ("espeak-ng", "cmn-latn-pinyin"),
 }
-ESPEAK_WORDS_PER_MINUTE = "150"  # its default is 175
+# espeak-ng's speed (its default is 175): a little slower for young listeners; its Mandarin
+# reads each pinyin syllable as a word, and is slow enough as it is.
+ESPEAK_WORDS_PER_MINUTE = {"zh": "175"}
+ESPEAK_WORDS_PER_MINUTE_ELSE = "150"
+# The average kbit/s of each synthesiser's clips: espeak-ng's plainer sound keeps its
+# words at 20, which lets a first visit in any language stay within 5 MB.
+BITRATE = {"flite": "24", "espeak-ng": "20"}
 # English's own number pieces: the other languages have theirs in their word lists.
 ENGLISH_NUMBER_PIECES = set(
     "zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
@@ -132,7 +138,8 @@ def synthesise(code, text, raw):
     else:  # the text on standard input, so that none of it is read as an option
         if code == "zh":
             text = pinyin.to_pinyin(text)
-        subprocess.run(["espeak-ng", "-v", voice, "-s", ESPEAK_WORDS_PER_MINUTE, "-b", "1", "-w", raw],
+        speed = ESPEAK_WORDS_PER_MINUTE.get(code, ESPEAK_WORDS_PER_MINUTE_ELSE)
+        subprocess.run(["espeak-ng", "-v", voice, "-s", speed, "-b", "1", "-w", raw],
                        input=text.encode("utf-8"), check=True)
 
 
@@ -149,7 +156,7 @@ def make(code, name, text, work, out):
     # A few milliseconds of fade, so that no clip starts or stops with a click when joined.
     subprocess.run(["sox", "-D", trimmed, even, "gain", f"{gain:.2f}", "fade", "h", "0.005", "-0", "0.04"],
                    check=True)
-    subprocess.run(["lame", "--quiet", "--noreplaygain", "--abr", "24", "-m", "m", even,
+    subprocess.run(["lame", "--quiet", "--noreplaygain", "--abr", BITRATE[VOICES[code][0]], "-m", "m", even,
                     os.path.join(out, name + ".mp3")], check=True)
 
 
