@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version and plays it in a headless Chromium: the title screen, Start
 # to the grade selection and an offline restart (web.test.mjs), line breaking
-# (wrap.test.mjs), the page as the phone's app: back key, quit, icons, updates
+# (wrap.test.mjs), every text fitting its room in every language as on the desktop
+# (fit.test.mjs), the page as the phone's app: back key, quit, icons, updates
 # (app.test.mjs), and a whole quiz chapter and a crossword level played from the scene,
 # compared step by step with the native program headless (play.test.mjs), and the
 # parents' corner: through the gate, a name typed on the keyboard, the answers downloaded
@@ -28,4 +29,4 @@ if [ ! -x "$NATIVE" ]; then
   cmake --build "$ROOT/build" --target tamu
 fi
 TAMU_SITE="$ROOT/build-web/site" TAMU_NATIVE="$NATIVE" node --test --test-reporter=spec --test-concurrency=1 \
-  web.test.mjs wrap.test.mjs app.test.mjs play.test.mjs parents.test.mjs voice.test.mjs
+  web.test.mjs wrap.test.mjs fit.test.mjs app.test.mjs play.test.mjs parents.test.mjs voice.test.mjs

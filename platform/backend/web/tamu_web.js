@@ -153,7 +153,8 @@ var TamuWeb = {
 
   // Splits text into lines no wider than wrapWidth (0: only at line breaks), the way the
   // desktop does: a word stays on a line only if the space after it fits too. Words
-  // longer than a line are broken between characters.
+  // longer than a line are broken between characters. Chinese, which has no spaces, may
+  // also end a line between its characters (see cjkPieces).
   wrapLines: function (ctx, text, wrapWidth) {
     var out = [];
     var fits = function (t) { return TamuWeb.textWidth(ctx, t) <= wrapWidth; };
@@ -162,19 +163,55 @@ var TamuWeb = {
       var words = paragraph.split(' ');
       var line = '';
       words.forEach(function (word, i) {
-        var candidate = line ? line + ' ' + word : word;
         var last = i === words.length - 1;
-        if (!line || fits(last ? candidate : candidate + ' ')) {
-          line = candidate;
-        } else {
-          out.push(line);
-          line = word;
-        }
-        if (line.length > 1 && !fits(line)) line = TamuWeb.breakRun(ctx, line, wrapWidth, fits, out);
+        var pieces = TamuWeb.cjkPieces(word);
+        pieces.forEach(function (piece, j) {
+          // A word's first piece follows a space; its last needs the space after it to fit.
+          var candidate = j > 0 ? line + piece : line ? line + ' ' + piece : piece;
+          var spaceAfter = !last && j === pieces.length - 1;
+          if (!line || fits(spaceAfter ? candidate + ' ' : candidate)) {
+            line = candidate;
+          } else {
+            out.push(line);
+            line = piece;
+          }
+          if (line.length > 1 && !fits(line)) line = TamuWeb.breakRun(ctx, line, wrapWidth, fits, out);
+        });
       });
       out.push(line);
     });
     return out;
+  },
+
+  // Where a line may end inside a word, as the desktop's base/LineBreak.h says: between
+  // two characters when one is Chinese (or another CJK character), but never before
+  // closing punctuation nor after opening punctuation. A word without CJK characters
+  // stays whole.
+  cjkClosing: '\uFF0C\u3002\u3001\uFF01\uFF1F\uFF1A\uFF1B\uFF0E\uFF09\u300D\u300F\u3011\u300B\u3009' +
+              '\u3015\uFF3D\uFF5D\u201D\u2019\u2026\u2014\uFF5E\u3005\u30FC\u30FB%\uFF05,.!?:;)]}',
+  cjkOpening: '\uFF08\u300C\u300E\u3010\u300A\u3008\u3014\uFF3B\uFF5B\u201C\u2018([{',
+  isCjk: function (ch) {
+    var c = ch.codePointAt(0);
+    return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+  },
+  cjkBreak: function (before, after) {
+    if (/[ \t\r\n]/.test(before + after)) return false;
+    if (!TamuWeb.isCjk(before) && !TamuWeb.isCjk(after)) return false;
+    return TamuWeb.cjkClosing.indexOf(after) < 0 && TamuWeb.cjkOpening.indexOf(before) < 0;
+  },
+  cjkPieces: function (word) {
+    var chars = Array.from(word);
+    var pieces = [], start = 0;
+    for (var i = 1; i < chars.length; i++) {
+      if (TamuWeb.cjkBreak(chars[i - 1], chars[i])) {
+        pieces.push(chars.slice(start, i).join(''));
+        start = i;
+      }
+    }
+    pieces.push(chars.slice(start).join(''));
+    return pieces;
   },
 
   // Breaks a run too wide for a line between characters: each piece is the longest start
