@@ -7,6 +7,7 @@
 #include "scene/Director.h"
 #include "scene/DisplayList.h"
 #include "scene/Layer.h"
+#include "ui/Menu.h"
 #include "ui/ScrollView.h"
 
 namespace eng {
@@ -19,7 +20,7 @@ constexpr float kSlack = 1.5f;
 struct Placed {
     const Label* label;
     Rect text;          // design units
-    const Node* layer;  // the nearest enclosing layer: texts of different layers may cover each other
+    const Node* layer;  // its screen or dialog: a dialog may cover the texts of the screen below
 };
 
 std::string number(float v) { return std::to_string(int(std::lround(v))); }
@@ -61,6 +62,14 @@ Rect visiblePart(const Label& label, Rect local) {
                 local.size.height);
 }
 
+// The screen or dialog a node belongs to: its nearest layer that is not a menu (a menu
+// only holds a screen's buttons). A dialog covers the screen below it, texts and all.
+const Node* screenLayerOf(const Node* n) {
+    for (; n; n = n->parent())
+        if (dynamic_cast<const Layer*>(n) && !dynamic_cast<const Menu*>(n)) return n;
+    return nullptr;
+}
+
 void checkLabel(const Label& label, std::vector<TextOverflow>& out, std::vector<Placed>& placed) {
     const Rect local = visiblePart(label, label.textRect());
     if (label.string().empty() || local.size.width <= 0) return;
@@ -79,7 +88,7 @@ void checkLabel(const Label& label, std::vector<TextOverflow>& out, std::vector<
     const Size own = label.contentSize();
     const Vec2 anchor = label.nodeToWorldTransform().apply(
         Vec2(label.anchorPoint().x * own.width, label.anchorPoint().y * own.height));
-    const Node* layer = nullptr;
+    const Node* layer = screenLayerOf(label.parent());
     const Node* room = nullptr;
     for (const Node* n = label.parent(); n; n = n->parent()) {
         if (auto* view = dynamic_cast<const ScrollView*>(n)) {
@@ -88,7 +97,6 @@ void checkLabel(const Label& label, std::vector<TextOverflow>& out, std::vector<
             if (text.minY() < seen.minY() - kSlack || text.maxY() > seen.maxY() + kSlack) return;
             if (!room) room = view;
         }
-        if (!layer && dynamic_cast<const Layer*>(n)) layer = n;
         // A holder made to the text's own size (a word with a rim) is not a room of its own.
         const Size s = n->contentSize();
         bool holder = std::fabs(s.width - local.size.width) < 1 && std::fabs(s.height - local.size.height) < 1;
@@ -114,10 +122,29 @@ void checkLabel(const Label& label, std::vector<TextOverflow>& out, std::vector<
     placed.push_back({&label, text, layer});
 }
 
-void collect(const Node* n, std::vector<TextOverflow>& out, std::vector<Placed>& placed) {
+struct Button {
+    const Node* item;
+    const Node* layer;
+    Rect area;    // design units
+    size_t drawn;  // how many labels were drawn before it
+};
+
+// In drawing order, so that a button knows which texts it is drawn over.
+void collect(const Node* n, std::vector<TextOverflow>& out, std::vector<Placed>& placed,
+             std::vector<Button>& buttons) {
     if (!n->isVisible() || n->opacity() == 0) return;
     if (auto* label = dynamic_cast<const Label*>(n)) checkLabel(*label, out, placed);
-    for (const auto& child : n->children()) collect(child.get(), out, placed);
+    if (dynamic_cast<const MenuItem*>(n)) {
+        Size s = n->contentSize();
+        buttons.push_back({n, screenLayerOf(n), n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height)), placed.size()});
+    }
+    for (const Node* child : n->sortedChildren()) collect(child, out, placed, buttons);
+}
+
+bool isWithin(const Node* n, const Node* ancestor) {
+    for (; n; n = n->parent())
+        if (n == ancestor) return true;
+    return false;
 }
 
 // A word drawn with a rim is the same text a few units apart: not an overlap.
@@ -132,7 +159,18 @@ std::vector<TextOverflow> findTextOverflows(Node* root) {
     std::vector<TextOverflow> out;
     std::vector<Placed> placed;
     if (!root || !isVisibleAndOpaque(root)) return out;
-    collect(root, out, placed);
+    std::vector<Button> buttons;
+    collect(root, out, placed, buttons);
+    // A button drawn over a text that is not its own word hides part of it (a long title
+    // under the back button). Texts drawn after the button lie on top and stay readable.
+    for (const Button& b : buttons)
+        for (size_t i = 0; i < b.drawn; ++i) {
+            const Placed& p = placed[i];
+            Rect both = intersection(p.text, b.area);
+            bool covered = both.size.width > 2 && both.size.height > p.text.size.height / 3;
+            if (covered && p.layer == b.layer && !isWithin(p.label, b.item))
+                out.push_back({p.label, "is covered by a " + b.item->className()});
+        }
     // Lines carry room above and below their letters: texts overlap when their lines
     // share more than a third of the lower one's height.
     for (size_t i = 0; i < placed.size(); ++i)

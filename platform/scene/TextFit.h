@@ -3,7 +3,8 @@
 //    allows, a one-line text as wide);
 //  - every label stays inside its room: the nearest enclosing node that has a size (a
 //    button, a plate, a table cell, a dialog, the screen), and inside the screen;
-//  - no two texts of one layer are drawn over each other (a word's rim copies aside).
+//  - no two texts of one layer are drawn over each other (a word's rim copies aside), and
+//    no button is drawn over a text that is not its own.
 // Labels in a scroll view are checked while they are wholly in its view. Sizes are the
 // backend's own text sizes, so the same check measures the desktop's and the browser's
 // layout.

@@ -53,8 +53,8 @@ Node* g_addButtonWord(Node* button, const std::string& key, float size, Color3 r
     return g_addWord(button, key, Vec2(picture.width / 2 + dx, picture.height / 2 + 5), style);
 }
 
-Node* g_addHeaderWord(Node* header, const std::string& key) {
-    return g_addWord(header, key, Vec2(390, 88), WordStyle{58, colors::white, 480, 4, wordrim::header});
+Node* g_addHeaderWord(Node* header, const std::string& key, float room) {
+    return g_addWord(header, key, Vec2(390, 88), WordStyle{58, colors::white, room, 4, wordrim::header});
 }
 
 void g_addResultButtonWords(Node* again, Node* next) {
