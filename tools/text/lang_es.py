@@ -144,7 +144,7 @@ TEXTS = {
     "word_headline_3": "¡Genial!",
     "word_try_again": "¡Inténtalo otra vez!",
     "word_again": "Otra vez",
-    "word_next": "Siguiente",
+    "word_next": "Seguir",
     "word_tip_title": "¿Atascado? ¡Usa una pista!",
     "word_tip_cost": "Cuesta 2 puntos",
     "word_no_points": "No tienes puntos para una pista.",
