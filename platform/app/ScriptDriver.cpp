@@ -12,8 +12,8 @@
 
 #include "audio/Audio.h"
 #include "base/Log.h"
+#include "resources/FontCoverage.h"
 #include "scene/Director.h"
-#include "scene/FontCoverage.h"
 #include "scene/TextFit.h"
 
 namespace eng {

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "resources/BitmapFont.h"
+#include "resources/FontCoverage.h"
 #include "resources/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/DrawContext.h"
@@ -34,6 +35,13 @@ std::string resolveFontFile(const std::string& fontName, const std::string& text
         return fontName;
     if (fontName == "Arial-Regular") return "fonts/LiberationSans-Regular.ttf";
     return kDefault;
+}
+
+bool canDrawText(const std::string& text, const std::string& fontName) {
+    const FontCoverage& face = fontCoverage(resolveFontFile(fontName, text));
+    for (char32_t c : decodeUtf8(text))
+        if (!face.covers(c)) return false;
+    return true;
 }
 
 // --- Label -----------------------------------------------------------------------------

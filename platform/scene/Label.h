@@ -26,6 +26,10 @@ std::string resolveFontFile(const std::string& fontName, const std::string& text
 // Whether `text` (UTF-8) holds a character of the CJK blocks.
 bool hasCjkCharacters(const std::string& text);
 
+// True when a label in `fontName` draws every character of `text`: each is in the character
+// map of the face the label picks for that text. False for malformed UTF-8.
+bool canDrawText(const std::string& text, const std::string& fontName = "Arial");
+
 class Label : public Node {
 public:
     static Ptr<Label> create(const std::string& text, const std::string& fontName, float fontSize,

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "scene/FontCoverage.h"
-
 #include "base/Clock.h"
 #include "common/CreateInitialised.h"
 #include "common/Navigation.h"
@@ -17,6 +15,8 @@
 #include "parents/HistoryExport.h"
 #include "parents/ParentScreen.h"
 #include "parents/ParentsCornerLayer.h"
+#include "resources/FontCoverage.h"
+#include "scene/Label.h"
 #include "storage/UserDownload.h"
 
 using namespace eng;

@@ -13,7 +13,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "scene/Director.h"
-#include "scene/FontCoverage.h"
+#include "resources/FontCoverage.h"
 #include "storage/Settings.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Which characters a font can draw, read from the character map (the cmap table) of its
 // TrueType or OpenType file, so that text typed on a keyboard is held to what the labels
-// can show on every backend (both draw from the same font files).
+// can show on every backend (both draw from the same font files; see canDrawText in
+// scene/Label.h).
 #pragma once
 #include <string>
 #include <utility>
@@ -23,10 +24,6 @@ private:
 
 // The coverage of an asset font ("fonts/LiberationSans-Bold.ttf"), read once.
 const FontCoverage& fontCoverage(const std::string& assetName);
-
-// True when a label in `fontName` draws every character of `text`: each is in the face the
-// label picks for that text (resolveFontFile). False for malformed UTF-8.
-bool canDrawText(const std::string& text, const std::string& fontName = "Arial");
 
 // UTF-8 to code points and back; a malformed byte reads as U+FFFD, which no font here has.
 std::vector<char32_t> decodeUtf8(const std::string& text);

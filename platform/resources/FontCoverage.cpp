@@ -1,4 +1,4 @@
-#include "scene/FontCoverage.h"
+#include "resources/FontCoverage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,6 @@
 
 #include "base/Log.h"
 #include "resources/Assets.h"
-#include "scene/Label.h"
 
 namespace eng {
 
@@ -27,7 +26,7 @@ struct Bytes {
 
 void FontCoverage::add(char32_t first, char32_t last) {
     if (last < first) return;
-    if (!ranges_.empty() && ranges_.back().second + 1 >= first && ranges_.back().first <= first)
+    if (!ranges_.empty() && ranges_.back().first <= first && ranges_.back().second + 1 >= first)
         ranges_.back().second = std::max(ranges_.back().second, last);
     else
         ranges_.emplace_back(first, last);
@@ -70,10 +69,13 @@ FontCoverage FontCoverage::read(const std::string& data) {
         const size_t ends = best + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments,
                      offsets = deltas + 2 * segments;
         if (!b.has(offsets, 2 * segments)) return coverage;
+        // Segments come in order; each character is read once however a file overlaps
+        // them, so a damaged map costs at most the 65,536 of the plane.
+        uint32_t unread = 0;
         for (size_t s = 0; s < segments; ++s) {
             const uint32_t first = b.u16(starts + 2 * s), last = b.u16(ends + 2 * s);
             const uint32_t delta = b.u16(deltas + 2 * s), offset = b.u16(offsets + 2 * s);
-            for (uint32_t c = first; c <= last && c != 0xFFFF; ++c) {
+            for (uint32_t c = std::max(first, unread); c <= last && c != 0xFFFF; unread = ++c) {
                 uint32_t glyph;
                 if (offset == 0) {
                     glyph = (c + delta) & 0xFFFF;
@@ -86,7 +88,11 @@ FontCoverage FontCoverage::read(const std::string& data) {
             }
         }
     }
-    std::sort(coverage.ranges_.begin(), coverage.ranges_.end());
+    // Sorted and merged, as a lookup needs (a damaged map may hold groups out of order).
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+    ranges.swap(coverage.ranges_);
+    std::sort(ranges.begin(), ranges.end());
+    for (auto [first, last] : ranges) coverage.add(first, last);
     return coverage;
 }
 
@@ -102,13 +108,6 @@ const FontCoverage& fontCoverage(const std::string& assetName) {
     FontCoverage coverage = FontCoverage::read(Assets::readText(assetName).value_or(std::string()));
     if (coverage.empty()) logWarning("font " + assetName + ": no character map could be read");
     return read.emplace(assetName, std::move(coverage)).first->second;
-}
-
-bool canDrawText(const std::string& text, const std::string& fontName) {
-    const FontCoverage& face = fontCoverage(resolveFontFile(fontName, text));
-    for (char32_t c : decodeUtf8(text))
-        if (!face.covers(c)) return false;
-    return true;
 }
 
 std::vector<char32_t> decodeUtf8(const std::string& text) {
