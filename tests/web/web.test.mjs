@@ -9,7 +9,7 @@ import { mkdirSync, existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage as designToPageOf } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage as designToPageOf, parseDump, labelOf } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
@@ -92,7 +92,9 @@ async function passParentalGate() {
   const [, a, b] = question.text.match(/^What is (\w+) times (\w+)\?$/);
   const answer = NUMBER_WORDS.indexOf(a) * NUMBER_WORDS.indexOf(b);
   const press = async (label) => {
-    const key = (await sceneNodes()).find((n) => n.text === label);
+    // The pad's key, not the entry above it (which shows the same digit after one press).
+    const key = parseDump(await page.evaluate(() => Module.tamuDump()))
+      .find((n) => n.visible && n.class === 'ParentButton' && labelOf(n) === label);
     assert.ok(key, `the pad has a key ${label}`);
     const at = await designToPage(key.x, key.y);
     await page.mouse.click(at.x, at.y);
