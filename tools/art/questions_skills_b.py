@@ -8,6 +8,8 @@ as frames of its question sheet "resQuestion3".
 - the counted fruit "sk_fruit%d.png" (80 x 80) and the graphs' fruit "sk_graph%d.png"
   (64 x 64) for the fruit kinds of GRAPH_FRUITS, a light rim round each, and the card a
   pair of them stands on "pair_card.png" (160 x 96);
+- the counting row's number cards "num_card.png" and the hidden one "num_card_q.png"
+  (150 x 112), the game writing the numbers on them;
 - the bar graph's grid "bargrid.png" (620 x 550: the line of value v at 80 + 44 v units
   above its bottom edge, v = 0 ... 10; the game writes the numbers at its left) and the
   blocks a bar is stacked of "barblock%d.png" (80 x 44, one colour per column), and the
@@ -85,6 +87,15 @@ def pair_card():
     s.add(rrect(3, 3, 154, 90, 26, fill=pal.mix(pal.CHALKBOARD, "#FFFFFF", 0.3), stroke="#FFFFFF", sw=3,
                 extra='stroke-dasharray="10 7"'))
     write(s, "pair_card.png")
+
+
+def number_cards():
+    """The counting row's cards: a number card and the hidden next one, the game writes
+    the number (or "?") in the middle."""
+    for name, fill in (("num_card.png", BOARD), ("num_card_q.png", "#FFE082")):
+        s = Svg(150, 112)
+        s.add(rrect(4, 4, 142, 104, 20, fill=fill, stroke=line(fill, 0.3), sw=5))
+        write(s, name)
 
 
 def fruit_pictures():
@@ -189,13 +200,14 @@ def main():
     counter("counter_gone.png", "#E53935", gone=True)
     fruit_pictures()
     pair_card()
+    number_cards()
     bar_grid()
     picture_board()
     shapes()
     parts()
 
 
-FRAMES = (["tenframe.png", "pair_card.png", "counter_red.png", "counter_yellow.png", "counter_gone.png"] +
+FRAMES = (["tenframe.png", "pair_card.png", "num_card.png", "num_card_q.png", "counter_red.png", "counter_yellow.png", "counter_gone.png"] +
           ["sk_fruit%d.png" % i for i in GRAPH_FRUITS] + ["sk_graph%d.png" % i for i in GRAPH_FRUITS] +
           ["bargrid.png", "picgraph.png"] + ["barblock%d.png" % i for i in range(len(BAR_COLOURS))])
 

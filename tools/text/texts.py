@@ -72,29 +72,32 @@ GRADE_2_TITLES = [
 
 # The skills section, stored as grade 3.
 SKILLS_TITLES = [
+    "Count to 100",         # SkillCountQuestion, by ones and by tens
+    "More or Fewer?",       # SkillCompareQuestion, groups and numbers to 10
     "Add Within 10",        # SkillMakeTenQuestion, adding and taking away
     "Make Ten",             # SkillMakeTenQuestion, partners of ten
     "Tens and Ones",        # SkillPlaceValueQuestion, tens and ones
+    "Review 1",
     "Odd or Even?",         # SkillOddEvenQuestion, odd and even
     "O'Clock, Half Past",   # SkillClockQuestion, whole and half hours
-    "Review 1",
     "Count the Coins",      # SkillMoneyQuestion, coins to a price
     "Sides and Corners",    # SkillShapeQuestion, shapes
     "Story Sums",           # SkillStoryQuestion, the result unknown
+    "Review 2",
     "How Long?",            # SkillLengthQuestion, rulers
     "Picture Graphs",       # SkillGraphQuestion, picture graphs
-    "Review 2",
     "Hundreds",             # SkillPlaceValueQuestion, hundreds and expanded form
+    "Compare Numbers",      # SkillCompareQuestion, <, = and >
     "Rows and Columns",     # SkillOddEvenQuestion, arrays
+    "Review 3",
     "Five Minutes",         # SkillClockQuestion, five-minute steps
     "Halves, Quarters",     # SkillShapeQuestion, equal parts
     "Change Please!",       # SkillMoneyQuestion, making change
-    "Review 3",
     "Story Puzzles",        # SkillStoryQuestion, any part unknown
     "Number Line",          # SkillLengthQuestion, the number line
+    "Review 4",
     "Bar Graphs",           # SkillGraphQuestion, bar graphs
     "Ten More, Ten Less",   # SkillPlaceValueQuestion, ten and a hundred more and less
-    "Review 4",
 ]
 
 # Numbers in words, as the parental gate writes its multiplications.
@@ -285,6 +288,15 @@ SKILL_TEXTS_B = [
         ("skill_graph_more", "How many more {} than {}?"),
         ("skill_graph_together", "How many {} and {} in all?"),
     ] + [("skill_fruits%d" % i, name) for i, name in SKILL_FRUIT_PLURALS.items()]),
+    ("SkillCountQuestion, SkillCompareQuestion", [
+        ("skill_what_next", "What comes next?"),
+        ("skill_which_more", "Which has more?"),
+        ("skill_which_fewer", "Which has fewer?"),
+        ("skill_word_same", "the same"),
+        ("skill_which_bigger", "Which number is bigger?"),
+        ("skill_which_smaller", "Which number is smaller?"),
+        ("skill_which_sign", "Which sign is missing?"),
+    ]),
     ("SkillShapeQuestion", [
         ("skill_how_many_sides", "How many sides?"),
         ("skill_how_many_corners", "How many corners?"),
