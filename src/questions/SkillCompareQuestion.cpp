@@ -149,7 +149,7 @@ void SkillCompareQuestion::draw() {
 
 Utterance SkillCompareQuestion::spoken() const {
     if (variant == 1)
-        return Utterance().phrase("skill_which_sign").word("is").number(left).word("bigger_smaller_or_same").number(right);
+        return Utterance().word("is").number(left).word("bigger_smaller_or_same").number(right);
     if (form == 1)
         return Utterance().phrase(asksFewer ? "skill_which_smaller" : "skill_which_bigger");
     return Utterance().phrase(asksFewer ? "skill_which_fewer" : "skill_which_more");

@@ -58,6 +58,6 @@ void SkillCountQuestion::draw() {
     }
 }
 
-Utterance SkillCountQuestion::spoken() const { return Utterance().phrase("skill_what_next").numbers(shownNumbers()); }
+Utterance SkillCountQuestion::spoken() const { return Utterance().phrase("say_what_next").numbers(shownNumbers()); }
 
 void SkillCountQuestion::createOptions() { buildShuffledNumberOptions(this, optionValues(), answer); }

@@ -106,7 +106,8 @@ constexpr CurriculumRow kCurriculum[] = {
     {2, 27, "NumberTriangleQuestion", 10, K::Distinct, 12},
     // Skills (grade 3): one skill a chapter, easier form first, reviews as in the grades.
     // Each class's argument picks its form (a constant row argument):
-    //   SkillMakeTenQuestion     0 adding and taking away within 10, 1 partners that make ten
+    //   SkillMakeTenQuestion     0 adding, taking away and partners within 10, 1 partners
+    //                            that make ten, 2 the same within 5
     //   SkillPlaceValueQuestion  0 tens and ones, 1 hundreds and expanded form,
     //                            2 ten or a hundred more and less
     //   SkillOddEvenQuestion     0 odd or even, 1 arrays (rows of equal columns)
@@ -118,9 +119,12 @@ constexpr CurriculumRow kCurriculum[] = {
     //   SkillGraphQuestion       0 picture graphs, 1 bar graphs
     //   SkillCompareQuestion     0 more, fewer or the same (up to 10), 1 <, = and > (to 999)
     //   SkillCountQuestion       (no argument) counting on by ones and by tens to 100
+    //   SkillSumsToTwentyQuestion  -1 strategies for sums and differences within 20, the form
+    //                              drawn (0 ... 4 name one, for the gallery)
     {3, 1, "SkillCountQuestion", 10, K::None},
     {3, 2, "SkillCompareQuestion", 10, K::Constant, 0},
-    {3, 3, "SkillMakeTenQuestion", 10, K::Constant, 0},
+    {3, 3, "SkillMakeTenQuestion", 4, K::Constant, 2},
+    {3, 3, "SkillMakeTenQuestion", 6, K::Constant, 0},
     {3, 4, "SkillMakeTenQuestion", 10, K::Constant, 1},
     {3, 5, "SkillPlaceValueQuestion", 10, K::Constant, 0},
     {3, 6, "SkillCountQuestion", 2, K::None},
@@ -138,28 +142,29 @@ constexpr CurriculumRow kCurriculum[] = {
     {3, 12, "SkillMoneyQuestion", 2, K::Constant, 0},
     {3, 12, "SkillShapeQuestion", 2, K::Constant, 0},
     {3, 12, "SkillStoryQuestion", 2, K::Constant, 0},
-    {3, 13, "SkillLengthQuestion", 10, K::Constant, 0},
-    {3, 14, "SkillGraphQuestion", 10, K::Constant, 0},
-    {3, 15, "SkillPlaceValueQuestion", 10, K::Constant, 1},
-    {3, 16, "SkillCompareQuestion", 10, K::Constant, 1},
-    {3, 17, "SkillOddEvenQuestion", 10, K::Constant, 1},
+    {3, 13, "SkillSumsToTwentyQuestion", 10, K::Constant, -1},
+    {3, 14, "SkillLengthQuestion", 10, K::Constant, 0},
+    {3, 15, "SkillGraphQuestion", 10, K::Constant, 0},
+    {3, 16, "SkillPlaceValueQuestion", 10, K::Constant, 1},
+    {3, 17, "SkillCompareQuestion", 10, K::Constant, 1},
+    {3, 18, "SkillSumsToTwentyQuestion", 2, K::Constant, -1},
     {3, 18, "SkillLengthQuestion", 2, K::Constant, 0},
     {3, 18, "SkillGraphQuestion", 2, K::Constant, 0},
     {3, 18, "SkillPlaceValueQuestion", 2, K::Constant, 1},
     {3, 18, "SkillCompareQuestion", 2, K::Constant, 1},
-    {3, 18, "SkillOddEvenQuestion", 2, K::Constant, 1},
-    {3, 19, "SkillClockQuestion", 10, K::Constant, 1},
-    {3, 20, "SkillShapeQuestion", 10, K::Constant, 1},
-    {3, 21, "SkillMoneyQuestion", 10, K::Constant, 1},
-    {3, 22, "SkillStoryQuestion", 10, K::Constant, 1},
-    {3, 23, "SkillLengthQuestion", 10, K::Constant, 1},
+    {3, 19, "SkillOddEvenQuestion", 10, K::Constant, 1},
+    {3, 20, "SkillClockQuestion", 10, K::Constant, 1},
+    {3, 21, "SkillShapeQuestion", 10, K::Constant, 1},
+    {3, 22, "SkillMoneyQuestion", 10, K::Constant, 1},
+    {3, 23, "SkillStoryQuestion", 10, K::Constant, 1},
+    {3, 24, "SkillOddEvenQuestion", 2, K::Constant, 1},
     {3, 24, "SkillClockQuestion", 2, K::Constant, 1},
     {3, 24, "SkillShapeQuestion", 2, K::Constant, 1},
     {3, 24, "SkillMoneyQuestion", 2, K::Constant, 1},
     {3, 24, "SkillStoryQuestion", 2, K::Constant, 1},
-    {3, 24, "SkillLengthQuestion", 2, K::Constant, 1},
-    {3, 25, "SkillGraphQuestion", 10, K::Constant, 1},
-    {3, 26, "SkillPlaceValueQuestion", 10, K::Constant, 2},
+    {3, 25, "SkillLengthQuestion", 10, K::Constant, 1},
+    {3, 26, "SkillGraphQuestion", 10, K::Constant, 1},
+    {3, 27, "SkillPlaceValueQuestion", 10, K::Constant, 2},
 };
 
 // Function-local so that registrars in other files may run before anything here.

@@ -56,7 +56,8 @@ const std::vector<KindStandards> kKinds = {
     {"BigSeqQuestion", -1, "~2.NBT.2", "Y2 Number and place value"},
     {"NumberTriangleQuestion", -1, "~2.G.1", "Y2 Geometry: properties of shapes"},
     // Skills
-    {"SkillMakeTenQuestion", 0, "K.OA.2 ~K.OA.5 ~1.OA.6 ~K.OA.1", "Y1 Addition and subtraction"},
+    {"SkillMakeTenQuestion", 0, "K.OA.2 K.OA.3 ~K.OA.5 ~1.OA.6 ~K.OA.1", "Y1 Addition and subtraction"},
+    {"SkillMakeTenQuestion", 2, "K.OA.5 ~K.OA.3 ~K.OA.2", "Y1 Addition and subtraction"},
     {"SkillMakeTenQuestion", 1, "K.OA.4 ~K.OA.3 ~1.OA.6", "Y1 Addition and subtraction"},
     {"SkillPlaceValueQuestion", 0, "1.NBT.2 ~K.NBT.1 ~K.CC.3", "Y1 Number and place value"},
     {"SkillPlaceValueQuestion", 1, "2.NBT.1 2.NBT.3 ~1.NBT.1", "Y2 Number and place value"},
@@ -78,6 +79,7 @@ const std::vector<KindStandards> kKinds = {
     {"SkillCountQuestion", -1, "K.CC.1 K.CC.2 ~1.NBT.1", "Y1 Number and place value"},
     {"SkillCompareQuestion", 0, "K.CC.6 K.CC.7", "Y1 Number and place value"},
     {"SkillCompareQuestion", 1, "1.NBT.3 2.NBT.4", "Y2 Number and place value"},
+    {"SkillSumsToTwentyQuestion", -1, "1.OA.3 1.OA.6 K.NBT.1 ~1.OA.2 ~2.OA.2", "Y1 Addition and subtraction"},
 };
 
 const char* levelName(Practice p) { return p == Practice::Fully ? "fully" : p == Practice::Partly ? "partly" : "-"; }

@@ -92,9 +92,10 @@ TEST_F(SkillsBQuestions, TenFrameHasTenCellsWhereTheCountersGo) {
     EXPECT_EQ(matched.size(), 10u) << "every cell the question uses is a cell of the picture";
 }
 
+// Variant 0 within 10, 1 partners of ten, 2 within 5 (the bottom row closed by lids).
 TEST_F(SkillsBQuestions, MakeTenAnswerFollowsFromTheCountersInTheFrame) {
-    std::map<std::string, int> mistakesOffered;
-    for (int variant : {0, 1})
+    std::map<std::string, int> mistakesOffered, forms;
+    for (int variant : {0, 1, 2})
         for (long seed = 1; seed <= kSeeds; ++seed) {
             auto* q = show<SkillMakeTenQuestion>(kSkillsGrade, seed, variant);
             std::string where = "variant " + std::to_string(variant) + " seed " + std::to_string(seed);
@@ -102,27 +103,44 @@ TEST_F(SkillsBQuestions, MakeTenAnswerFollowsFromTheCountersInTheFrame) {
             ASSERT_NE(frame, nullptr) << where;
             std::map<std::string, int> counters;
             std::vector<Picture> laid = picturesOn(frame);
-            for (size_t i = 0; i < laid.size(); ++i) {
-                ++counters[laid[i].frame];
-                EXPECT_EQ(laid[i].at, eng::Vec2(SkillMakeTenQuestion::cellX(int(i)), SkillMakeTenQuestion::cellY(int(i))))
+            std::set<int> closedCells;
+            for (const Picture& p : laid)
+                for (int i = 0; i < 10; ++i)
+                    if (p.at == eng::Vec2(SkillMakeTenQuestion::cellX(i), SkillMakeTenQuestion::cellY(i))) {
+                        if (p.frame == "cell_closed.png") closedCells.insert(i);
+                        else EXPECT_FALSE(closedCells.count(i)) << where << ": a counter under a lid";
+                    }
+            int open = 10 - int(closedCells.size());
+            for (int i = open; i < 10; ++i) EXPECT_TRUE(closedCells.count(i)) << where << ": the last cells are closed";
+            int counted = 0;
+            for (const Picture& p : laid) {
+                if (p.frame == "cell_closed.png") continue;
+                ++counters[p.frame];
+                EXPECT_EQ(p.at, eng::Vec2(SkillMakeTenQuestion::cellX(counted), SkillMakeTenQuestion::cellY(counted)))
                     << where << ": counters fill the cells in order";
+                ++counted;
             }
             int red = counters["counter_red.png"], yellow = counters["counter_yellow.png"],
                 gone = counters["counter_gone.png"];
-            ASSERT_LE(red + yellow + gone, 10) << where;
-            int a = 0, b = 0;
+            ASSERT_LE(red + yellow + gone, open) << where;
+            int a = 0, b = 0, whole = 0;
             char sign = 0;
             std::vector<std::string> texts = panelTexts();
             std::string expression = texts.back();
             int answer;
-            if (variant == 1) {
-                ASSERT_EQ(std::sscanf(expression.c_str(), "%d + ? = 10", &a), 1) << where << ": " << expression;
+            if (std::sscanf(expression.c_str(), "%d + ? = %d", &a, &whole) == 2) {
+                EXPECT_EQ(whole, open) << where << ": the open cells are the number whose partners are asked";
+                EXPECT_EQ(whole == 10, variant == 1) << where;
                 EXPECT_EQ(red, a) << where;
                 EXPECT_EQ(yellow + gone, 0) << where;
-                answer = 10 - red;  // the empty cells
-                mistakesOffered["counted the counters"] += optionNumbers().end() !=
-                                                           std::find(optionNumbers().begin(), optionNumbers().end(), red);
+                answer = open - red;  // the open empty cells
+                std::vector<int> shown = optionNumbers();
+                mistakesOffered["counted the counters"] += std::count(shown.begin(), shown.end(), red);
+                if (whole < 10) mistakesOffered["made ten"] += std::count(shown.begin(), shown.end(), 10 - red);
+                ++forms[variant == 1 ? "partners of ten" : "partners"];
             } else {
+                ASSERT_NE(variant, 1) << where << ": " << expression;
+                EXPECT_EQ(open, variant == 2 ? 5 : 10) << where;
                 ASSERT_EQ(std::sscanf(expression.c_str(), "%d %c %d = ?", &a, &sign, &b), 3) << where;
                 if (sign == '+') {
                     EXPECT_EQ(red, a) << where;
@@ -137,13 +155,17 @@ TEST_F(SkillsBQuestions, MakeTenAnswerFollowsFromTheCountersInTheFrame) {
                     std::vector<int> shown = optionNumbers();
                     mistakesOffered["added instead"] += std::count(shown.begin(), shown.end(), a + b);
                 }
+                ++forms[std::string(variant == 2 ? "within 5 " : "within 10 ") + sign];
             }
             EXPECT_EQ(checkedRightNumber(where), answer) << where;
             EXPECT_EQ(q->answer, answer) << where;
             for (int v : optionNumbers()) EXPECT_LE(v, 20) << where;
         }
     EXPECT_GT(mistakesOffered["counted the counters"], kSeeds / 2);
+    EXPECT_GT(mistakesOffered["made ten"], kSeeds / 6);
     EXPECT_GT(mistakesOffered["added instead"], kSeeds / 4);
+    for (const char* form : {"partners", "partners of ten", "within 5 +", "within 5 -", "within 10 +", "within 10 -"})
+        EXPECT_GT(forms[form], kSeeds / 5) << form;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -245,7 +267,7 @@ TEST_F(SkillsBQuestions, BarGridHasTheLineOfEveryValueWhereTheQuestionPutsIt) {
 TEST_F(SkillsBQuestions, GraphAnswerFollowsFromTheColumnsItShows) {
     std::map<std::string, int> plurals;  // the prompt's word -> fruit picture
     for (int fruit : {0, 1, 4, 5, 6})
-        plurals[g_getString(formatText("skill_fruits%d", fruit))] = fruit;
+        plurals[g_getString(formatText("question_title_fruits%d", fruit))] = fruit;
     for (int variant : {0, 1})
         for (long seed = 1; seed <= kSeeds; ++seed) {
             auto* q = show<SkillGraphQuestion>(kSkillsGrade, seed, variant);

@@ -4,7 +4,9 @@ as frames of its question sheet "resQuestion3".
 
 - the ten-frame "tenframe.png" (528 x 216: two rows of five 96-unit cells, 8-unit bars
   between them) and its counters "counter_red.png", "counter_yellow.png" and the counter
-  taken away "counter_gone.png" (84 x 84 each), laid in the cells by the game;
+  taken away "counter_gone.png" (84 x 84 each), laid in the cells by the game, the lid
+  "cell_closed.png" (96 x 96) over a cell a question does not use, and the small
+  counters of the turned-around trains "bead_red.png" and "bead_yellow.png" (36 x 36);
 - the counted fruit "sk_fruit%d.png" (80 x 80) and the graphs' fruit "sk_graph%d.png"
   (64 x 64) for the fruit kinds of GRAPH_FRUITS, a light rim round each, and the card a
   pair of them stands on "pair_card.png" (160 x 96);
@@ -62,6 +64,22 @@ def ten_frame():
         for col in range(5):
             s.add(rrect(BAR + col * (CELL + BAR), BAR + row * (CELL + BAR), CELL, CELL, 6, fill=BOARD))
     write(s, "tenframe.png")
+
+
+def closed_cell():
+    """The cover of a ten-frame cell that a question does not use (a frame of five, or
+    the cells past the number whose partners are asked): a grey lid over the cell."""
+    s = Svg(CELL, CELL)
+    s.add(rrect(0, 0, CELL, CELL, 6, fill="#8A96A3"))
+    s.add(rrect(10, 10, CELL - 20, CELL - 20, 4, fill="#9AA5B1"))
+    write(s, "cell_closed.png")
+
+
+def bead(name, fill):
+    """A small counter of the turned-around trains: 36 units, laid 38 apart."""
+    s = Svg(36, 36)
+    s.add(circle(18, 18, 15, fill=fill, stroke=line(fill), sw=3))
+    write(s, name)
 
 
 def counter(name, fill, gone=False):
@@ -198,6 +216,9 @@ def main():
     counter("counter_red.png", "#E53935")
     counter("counter_yellow.png", "#FDD835")
     counter("counter_gone.png", "#E53935", gone=True)
+    closed_cell()
+    bead("bead_red.png", "#E53935")
+    bead("bead_yellow.png", "#FDD835")
     fruit_pictures()
     pair_card()
     number_cards()
@@ -207,7 +228,8 @@ def main():
     parts()
 
 
-FRAMES = (["tenframe.png", "pair_card.png", "num_card.png", "num_card_q.png", "counter_red.png", "counter_yellow.png", "counter_gone.png"] +
+FRAMES = (["tenframe.png", "cell_closed.png", "bead_red.png", "bead_yellow.png", "pair_card.png", "num_card.png",
+           "num_card_q.png", "counter_red.png", "counter_yellow.png", "counter_gone.png"] +
           ["sk_fruit%d.png" % i for i in GRAPH_FRUITS] + ["sk_graph%d.png" % i for i in GRAPH_FRUITS] +
           ["bargrid.png", "picgraph.png"] + ["barblock%d.png" % i for i in range(len(BAR_COLOURS))])
 

@@ -74,7 +74,7 @@ GRADE_2_TITLES = [
 SKILLS_TITLES = [
     "Count to 100",         # SkillCountQuestion, by ones and by tens
     "More or Fewer?",       # SkillCompareQuestion, groups and numbers to 10
-    "Add Within 10",        # SkillMakeTenQuestion, adding and taking away
+    "Add Within 10",        # SkillMakeTenQuestion, within 5, then within 10
     "Make Ten",             # SkillMakeTenQuestion, partners of ten
     "Tens and Ones",        # SkillPlaceValueQuestion, tens and ones
     "Review 1",
@@ -84,18 +84,19 @@ SKILLS_TITLES = [
     "Sides and Corners",    # SkillShapeQuestion, shapes
     "Story Sums",           # SkillStoryQuestion, the result unknown
     "Review 2",
+    "Sums to 20",           # SkillSumsToTwentyQuestion, strategies within 20
     "How Long?",            # SkillLengthQuestion, rulers
     "Picture Graphs",       # SkillGraphQuestion, picture graphs
     "Hundreds",             # SkillPlaceValueQuestion, hundreds and expanded form
     "Compare Numbers",      # SkillCompareQuestion, <, = and >
-    "Rows and Columns",     # SkillOddEvenQuestion, arrays
     "Review 3",
+    "Rows and Columns",     # SkillOddEvenQuestion, arrays
     "Five Minutes",         # SkillClockQuestion, five-minute steps
     "Halves, Quarters",     # SkillShapeQuestion, equal parts
     "Change Please!",       # SkillMoneyQuestion, making change
     "Story Puzzles",        # SkillStoryQuestion, any part unknown
-    "Number Line",          # SkillLengthQuestion, the number line
     "Review 4",
+    "Number Line",          # SkillLengthQuestion, the number line
     "Bar Graphs",           # SkillGraphQuestion, bar graphs
     "Ten More, Ten Less",   # SkillPlaceValueQuestion, ten and a hundred more and less
 ]
@@ -271,8 +272,7 @@ def _titles():
 
 # Skills section: making ten, odd and even, arrays, graphs and shapes. The game puts a
 # number or a word in each "{}", in order; the graphs' prompts name fruits in the plural
-# ("skill_fruits<i>", by the fruit pictures' index).
-SKILL_FRUIT_PLURALS = {0: "apples", 1: "bananas", 4: "oranges", 5: "pears", 6: "strawberries"}
+# ("question_title_fruits<i>", by the fruit pictures' index, as the stories do).
 SKILL_TEXTS_B = [
     ("SkillMakeTenQuestion", [("skill_make_ten", "Make ten!")]),
     ("SkillOddEvenQuestion", [
@@ -287,7 +287,7 @@ SKILL_TEXTS_B = [
         ("skill_graph_how_many", "How many {}?"),
         ("skill_graph_more", "How many more {} than {}?"),
         ("skill_graph_together", "How many {} and {} in all?"),
-    ] + [("skill_fruits%d" % i, name) for i, name in SKILL_FRUIT_PLURALS.items()]),
+    ]),
     ("SkillCountQuestion, SkillCompareQuestion", [
         ("skill_what_next", "What comes next?"),
         ("skill_which_more", "Which has more?"),
