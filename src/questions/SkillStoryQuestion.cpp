@@ -6,6 +6,7 @@
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
+#include "questions/SkillPieces.h"
 #include "questions/SkillOptions.h"
 #include "quiz/Curriculum.h"
 #include "scene/Sprite.h"
@@ -27,7 +28,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 }  // namespace
 
 void SkillStoryQuestion::createData() {
-    fruit = randomBelow(10);
+    fruit = g_skillFruit(randomBelow(kSkillFruitKinds));
     if (form == 0) {
         unknown = Unknown::Result;
     } else {
@@ -114,7 +115,7 @@ void SkillStoryQuestion::draw() {
 }
 
 void SkillStoryQuestion::addFruit(eng::Node* panel, float x, float y, float size) const {
-    eng::Sprite* picture = addPanelPicture(panel, formatText("f%d.png", fruit), x, y);
+    eng::Sprite* picture = addPanelPicture(panel, formatText("sk_fruit%d.png", fruit), x, y);
     if (picture->contentSize().width > 0) picture->setScale(size / picture->contentSize().width);
 }
 

@@ -118,6 +118,7 @@ constexpr CurriculumRow kCurriculum[] = {
     //   SkillLengthQuestion      0 measuring with a ruler, 1 lengths on the number line
     //   SkillGraphQuestion       0 picture graphs, 1 bar graphs
     //   SkillCompareQuestion     0 more, fewer or the same (up to 10), 1 <, = and > (to 999)
+    //   SkillFlatSolidQuestion   (no argument) flat or solid shapes
     //   SkillCountQuestion       (no argument) counting on by ones and by tens to 100
     //   SkillSumsToTwentyQuestion  -1 strategies for sums and differences within 20, the form
     //                              drawn (0 ... 4 name one, for the gallery)
@@ -135,7 +136,8 @@ constexpr CurriculumRow kCurriculum[] = {
     {3, 7, "SkillOddEvenQuestion", 10, K::Constant, 0},
     {3, 8, "SkillClockQuestion", 10, K::Constant, 0},
     {3, 9, "SkillMoneyQuestion", 10, K::Constant, 0},
-    {3, 10, "SkillShapeQuestion", 10, K::Constant, 0},
+    {3, 10, "SkillShapeQuestion", 7, K::Constant, 0},
+    {3, 10, "SkillFlatSolidQuestion", 3, K::None},
     {3, 11, "SkillStoryQuestion", 10, K::Constant, 0},
     {3, 12, "SkillOddEvenQuestion", 2, K::Constant, 0},
     {3, 12, "SkillClockQuestion", 2, K::Constant, 0},

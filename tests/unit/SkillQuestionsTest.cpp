@@ -266,7 +266,7 @@ TEST_F(SkillQuestions, StoriesAskTheUnknownAndTheAnswerFollowsFromTheirNumbers) 
             EXPECT_EQ(story.find('{'), std::string::npos) << story;
             EXPECT_NE(story.find('?'), std::string::npos) << story;
             int fruits = int(test::framesOn(panel()).size());
-            for (const std::string& frame : test::framesOn(panel())) EXPECT_EQ(frame, "f" + std::to_string(q->fruit) + ".png");
+            for (const std::string& frame : test::framesOn(panel())) EXPECT_EQ(frame, "sk_fruit" + std::to_string(q->fruit) + ".png");
             int drawn = q->unknown == SkillStoryQuestion::Unknown::Start        ? q->last
                         : q->unknown == SkillStoryQuestion::Unknown::Difference ? q->first + q->last
                                                                                 : q->first;

@@ -16,6 +16,7 @@
 
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
+#include "questions/SkillFlatSolidQuestion.h"
 #include "questions/SkillGraphQuestion.h"
 #include "questions/SkillMakeTenQuestion.h"
 #include "questions/SkillOddEvenQuestion.h"
@@ -428,6 +429,81 @@ TEST_F(SkillsBQuestions, ShapeQuestionsHaveExactlyOneRightPicture) {
             EXPECT_EQ(fitting, 1) << where;
             EXPECT_EQ(pictures.size(), 4u) << where << ": four different pictures";
         }
+}
+
+// ---------------------------------------------------------------------------------------
+// Flat or solid
+// ---------------------------------------------------------------------------------------
+
+uint32_t hexColour(const std::string& hex) { return uint32_t(std::stoul(hex.substr(1), nullptr, 16)); }
+
+// The faces the question offers as the mistake are the file's, and every solid's picture
+// shows each of its faces in its own tone, as no flat shape's single fill does.
+TEST_F(SkillsBQuestions, SolidsShowEveryFaceInItsToneAndHaveTheFilesFaces) {
+    show<SkillFlatSolidQuestion>(kSkillsGrade, 1);
+    test::JsonValue data = test::readArtData("skill_solids.json");
+    ASSERT_EQ(data["solids"].size(), size_t(SkillFlatSolidQuestion::kSolids));
+    ASSERT_EQ(data["flat"].size(), size_t(SkillFlatSolidQuestion::kFlatShapes));
+    for (int f = 0; f < SkillFlatSolidQuestion::kFlatShapes; ++f)
+        EXPECT_EQ(data["flat"][size_t(f)].asInt(), SkillFlatSolidQuestion::flatShapeIndex(f));
+    for (int s = 0; s < SkillFlatSolidQuestion::kSolids; ++s) {
+        const auto& solid = data["solids"][size_t(s)];
+        std::vector<int> faces;
+        for (size_t i = 0; i < solid["flat_faces"].size(); ++i) {
+            int shape = solid["flat_faces"][i].asInt();
+            for (int f = 0; f < SkillFlatSolidQuestion::kFlatShapes; ++f)
+                if (SkillFlatSolidQuestion::flatShapeIndex(f) == shape) faces.push_back(f);
+        }
+        EXPECT_EQ(SkillFlatSolidQuestion::facesOf(s), faces) << solid["name"].string;
+        test::FramePixels picture = test::readFramePixels(SkillFlatSolidQuestion::solidFrame(s));
+        ASSERT_GE(solid["faces"].size(), 2u) << solid["name"].string;
+        for (size_t i = 0; i < solid["faces"].size(); ++i)
+            EXPECT_FALSE(test::colourAreas(picture, hexColour(solid["faces"][i].string), 300).empty())
+                << solid["name"].string << " shows its face of " << solid["faces"][i].string;
+        // and no flat shape's picture holds those tones
+        for (int f = 0; f < SkillFlatSolidQuestion::kFlatShapes; ++f) {
+            test::FramePixels flat = test::readFramePixels(SkillFlatSolidQuestion::flatFrame(f));
+            for (size_t i = 0; i < solid["faces"].size(); ++i)
+                EXPECT_TRUE(test::colourAreas(flat, hexColour(solid["faces"][i].string), 300).empty())
+                    << SkillFlatSolidQuestion::flatFrame(f);
+        }
+    }
+}
+
+TEST_F(SkillsBQuestions, FlatOrSolidHasOneShapeOfTheAskedKindAndTheFaceAsTheMistake) {
+    std::set<std::string> solids, flats;
+    for (int s = 0; s < SkillFlatSolidQuestion::kSolids; ++s) solids.insert(SkillFlatSolidQuestion::solidFrame(s));
+    for (int f = 0; f < SkillFlatSolidQuestion::kFlatShapes; ++f) flats.insert(SkillFlatSolidQuestion::flatFrame(f));
+    int asked[2] = {0, 0};
+    for (long seed = 1; seed <= kSeeds; ++seed) {
+        auto* q = show<SkillFlatSolidQuestion>(kSkillsGrade, seed);
+        std::string where = "seed " + std::to_string(seed);
+        std::string prompt = test::textsUnder(panel()).front();
+        bool solid = prompt == g_getString("skill_which_solid");
+        ASSERT_TRUE(solid || prompt == g_getString("skill_which_flat")) << where << ": " << prompt;
+        ++asked[solid];
+        MyOptionItem* right = theRightButton(4);
+        ASSERT_NE(right, nullptr) << where;
+        std::set<std::string> pictures;
+        int ofTheKind = 0;
+        for (auto& item : question_->options) {
+            std::vector<std::string> frames = test::framesOn(item.get());
+            ASSERT_EQ(frames.size(), 1u) << where;
+            ASSERT_TRUE(solids.count(frames[0]) || flats.count(frames[0])) << frames[0];
+            pictures.insert(frames[0]);
+            bool fits = (solid ? solids : flats).count(frames[0]) > 0;
+            ofTheKind += fits;
+            if (item.get() == right) EXPECT_TRUE(fits) << where;
+        }
+        EXPECT_EQ(ofTheKind, 1) << where;
+        EXPECT_EQ(pictures.size(), 4u) << where << ": four different pictures";
+        // a solid's own face stands beside it
+        if (solid)
+            for (int face : SkillFlatSolidQuestion::facesOf(q->right))
+                EXPECT_TRUE(pictures.count(SkillFlatSolidQuestion::flatFrame(face))) << where;
+    }
+    EXPECT_GT(asked[0], kSeeds / 3);
+    EXPECT_GT(asked[1], kSeeds / 3);
 }
 
 }  // namespace

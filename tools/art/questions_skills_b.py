@@ -19,7 +19,8 @@ as frames of its question sheet "resQuestion3".
 - the shapes "shape%d.png" (300 x 300, on the plate) and "shape%d_s.png" (120 x 120, on a
   button) from data/skill_shapes.json, and the cut shapes "parts_<shape>_<n>_<e|u>.png"
   (130 x 130): a circle, a square or a rectangle cut into n = 2, 3, 4 equal (e) or unequal
-  (u) parts, from the same file. The unit tests count the sides in the file and the parts
+  (u) parts, from the same file; the solid shapes "solid%d.png" (120 x 120) from
+  data/skill_solids.json, a tone a face. The unit tests count the sides in the file and the parts
   and their areas in the rendered frames.
 """
 import math
@@ -186,6 +187,35 @@ def shapes():
             write(s, name % i)
 
 
+def solids():
+    """The solid shapes "solid%d.png" (120 x 120, on a button) of data/skill_solids.json:
+    each face in its own tone, lit to shaded, so that the picture shows depth as a flat
+    shape's single fill does not."""
+    data = load_data("skill_solids.json")
+    for i, solid in enumerate(data["solids"]):
+        faces = solid["faces"]
+        edge = line(faces[-1], 0.3)
+        s = Svg(120, 120)
+        name = solid["name"]
+        if name in ("cube", "box"):
+            x0, y0, x1, y1, dx = (20, 45, 80, 105, 25) if name == "cube" else (10, 52, 86, 102, 24)
+            s.add(path(polygon_d([(x0, y0), (x0 + dx, y0 - dx), (x1 + dx, y0 - dx), (x1, y0)]), fill=faces[0], stroke=edge, sw=4))
+            s.add(path(polygon_d([(x0, y0), (x1, y0), (x1, y1), (x0, y1)]), fill=faces[1], stroke=edge, sw=4))
+            s.add(path(polygon_d([(x1, y0), (x1 + dx, y0 - dx), (x1 + dx, y1 - dx), (x1, y1)]), fill=faces[2], stroke=edge, sw=4))
+        elif name == "ball":
+            s.add(circle(60, 60, 46, fill=faces[1]))
+            s.add(circle(52, 52, 36, fill=faces[0]))
+            s.add(circle(60, 60, 46, stroke=edge, sw=4))
+        elif name == "cone":
+            s.add(path("M20,94 L60,12 L100,94 A40,12 0 0 1 20,94 Z", fill=faces[0], stroke=edge, sw=4))
+            s.add(path("M60,12 L100,94 A40,12 0 0 1 60,106 Z", fill=faces[1]))
+            s.add(path("M20,94 L60,12 L100,94 A40,12 0 0 1 20,94 Z", stroke=edge, sw=4))
+        else:  # cylinder: the lit top and the shaded body
+            s.add(path("M22,30 L22,92 A38,12 0 0 0 98,92 L98,30 Z", fill=faces[1], stroke=edge, sw=4))
+            s.add(path("M22,30 A38,12 0 0 1 98,30 A38,12 0 0 1 22,30 Z", fill=faces[0], stroke=edge, sw=4))
+        write(s, "solid%d.png" % i)
+
+
 def parts():
     data = load_data("skill_shapes.json")
     for cut in data["cuts"]:
@@ -225,6 +255,7 @@ def main():
     bar_grid()
     picture_board()
     shapes()
+    solids()
     parts()
 
 
@@ -241,6 +272,7 @@ def frame_names():
     for i in range(len(data["shapes"])):
         names += ["shape%d.png" % i, "shape%d_s.png" % i]
     names += [cut["name"] for cut in data["cuts"]]
+    names += ["solid%d.png" % i for i in range(len(load_data("skill_solids.json")["solids"]))]
     return names
 
 

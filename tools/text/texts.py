@@ -248,6 +248,10 @@ SKILL_PROMPTS = [
 ]
 
 
+# The fruit the skills draw (the stories, the graphs, the rows to compare), by the index of
+# the fruit pictures: shapes a child tells apart at a glance.
+SKILL_FRUIT_PLURALS = {0: "apples", 1: "bananas", 4: "oranges", 5: "pears", 6: "strawberries"}
+
 # The skills' stories: {a} the start, {b} the change, {c} the end, {fruit} a fruit's plural.
 SKILL_STORIES = [
     ("question_title_story_add_result", "{a} {fruit} are in a bowl. You put in {b} more. How many are there now?"),
@@ -257,9 +261,7 @@ SKILL_STORIES = [
     ("question_title_story_add_start", "Some {fruit} are in a bowl. You put in {b} more. Now there are {c}. How many were there at first?"),
     ("question_title_story_take_start", "Some {fruit} are in a bowl. You eat {b}. {c} are left. How many were there at first?"),
     ("question_title_story_compare", "Sam has {a} {fruit}. Mia has {c} {fruit}. How many more does Mia have?"),
-] + [("question_title_fruits%d" % i, name) for i, name in enumerate(
-    ["apples", "bananas", "cherries", "grapes", "oranges", "pears", "strawberries", "watermelons", "lemons",
-     "pineapples"])]
+] + [("question_title_fruits%d" % i, name) for i, name in SKILL_FRUIT_PLURALS.items()]
 
 
 def _titles():
@@ -305,6 +307,10 @@ SKILL_TEXTS_B = [
         ("skill_which_thirds", "Which shows thirds?"),
         ("skill_which_quarters", "Which shows quarters?"),
         ("skill_equal_parts", "{} equal parts"),
+    ]),
+    ("SkillFlatSolidQuestion", [
+        ("skill_which_solid", "Which one is solid?"),
+        ("skill_which_flat", "Which one is flat?"),
     ]),
 ]
 
