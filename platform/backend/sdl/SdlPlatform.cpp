@@ -15,6 +15,7 @@
 #include "audio/Audio.h"
 #include "backend/sdl/DesktopWindow.h"
 #include "backend/sdl/SdlAudioDevice.h"
+#include "backend/sdl/SdlKeyboard.h"
 #include "backend/sdl/SdlRenderDevice.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -282,19 +283,9 @@ int SdlPlatform::runWindowed(Application& app) {
                         director.touchEnded(0, toDesign(e.button.x, e.button.y));
                     }
                     break;
-                case SDL_TEXTINPUT: director.textTyped(e.text.text); break;
+                case SDL_TEXTINPUT:
                 case SDL_KEYDOWN:
-                    // Pressed (and repeated while held) keys edit typed text.
-                    if (!director.wantsTextInput()) break;
-                    if (e.key.keysym.sym == SDLK_BACKSPACE) director.textKey(TextKey::Erase);
-                    else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                        director.textKey(TextKey::Enter);
-                    break;
-                case SDL_KEYUP:
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
-                        (e.key.keysym.sym == SDLK_BACKSPACE && !director.wantsTextInput()))
-                        director.keyReleased(KeyCode::Back);
-                    break;
+                case SDL_KEYUP: handleKeyboardEvent(e, director); break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app.applicationDidEnterBackground();
                     else if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.applicationWillEnterForeground();
