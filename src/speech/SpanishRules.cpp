@@ -45,8 +45,13 @@ Words SpanishRules::wholeNumber(int n) const {
     return out;
 }
 
+// "las diecisiete en punto", "la una y cincuenta": the hour with its article, feminine.
 Words SpanishRules::clockWords(int hours, int minutes) const {
-    Words out = numberWords(hours);
+    Words out{hours == 1 ? "la" : "las"};
+    Words hour = numberWords(hours);
+    if (hour.back() == "uno") hour.back() = "una";
+    if (hour.back() == "veintiuno") hour.back() = "veintiuna";
+    out.insert(out.end(), hour.begin(), hour.end());
     if (minutes == 0) {
         out.push_back("o_clock");
     } else {

@@ -1,6 +1,6 @@
 // Spanish speech rules: "veintiuno", "treinta y uno", "cien" but "ciento cinco",
-// "veintiún mil"; "8 + 13 = ?" as "¿cuánto es ocho más trece?"; clocks as "diecisiete en
-// punto", "cero y cincuenta".
+// "veintiún mil"; "8 + 13 = ?" as "¿cuánto es ocho más trece?"; clocks as "las diecisiete en
+// punto", "la una y cincuenta".
 #pragma once
 #include "speech/SpeechRules.h"
 

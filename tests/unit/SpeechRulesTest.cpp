@@ -233,7 +233,7 @@ TEST(SpeechRules, ClockTimesUnitsAndNames) {
         const char* said;
     } table[] = {
         {"en", "seventeen o_clock zero fifty one o_clock twelve centimetres wednesday pig apple , three"},
-        {"es", "diecisiete o_clock cero and cincuenta uno o_clock doce centimetres wednesday pig apple , tres"},
+        {"es", "las diecisiete o_clock las cero and cincuenta la una o_clock doce centimetres wednesday pig apple , tres"},
         {"fr", "dix_sept heures zero heure cinquante une heure douze centimetres wednesday pig apple , trois"},
         {"de", "siebzehn uhr null uhr fuenfzig ein uhr zwoelf centimetres wednesday pig apple , drei"},
         {"pt", "dezessete horas zero and cinquenta uma hora doze centimetres wednesday pig apple , tres"},
@@ -245,6 +245,7 @@ TEST(SpeechRules, ClockTimesUnitsAndNames) {
     // Hours are feminine in French and Portuguese; two o'clock is 两点.
     EXPECT_EQ(rulesOf("fr").words(Utterance().clockTime(21, 21)), split("vingt et_une heures vingt et_une"));
     EXPECT_EQ(rulesOf("pt").words(Utterance().clockTime(22, 0)), split("vinte and duas horas"));
+    EXPECT_EQ(rulesOf("es").words(Utterance().clockTime(21, 5)), split("las veintiuna and cinco"));
     EXPECT_EQ(rulesOf("zh").words(Utterance().clockTime(2, 0)), split("liang dian"));
     // Out of range names say nothing rather than something wrong.
     EXPECT_EQ(rulesOf("de").words(Utterance().weekday(8).animal(0).fruit(10)), Words{});
