@@ -119,16 +119,17 @@ constexpr CurriculumRow kCurriculum[] = {
     //   SkillGraphQuestion       0 picture graphs, 1 bar graphs
     //   SkillCompareQuestion     0 more, fewer or the same (up to 10), 1 <, = and > (to 999)
     //   SkillFlatSolidQuestion   (no argument) flat or solid shapes
-    //   SkillCountQuestion       (no argument) counting on by ones and by tens to 100
+    //   SkillCountQuestion       0 counting on by ones and by tens to 100, 1 within 1000 by
+    //                            ones, fives, tens and hundreds
     //   SkillSumsToTwentyQuestion  -1 strategies for sums and differences within 20, the form
     //                              drawn (0 ... 4 name one, for the gallery)
-    {3, 1, "SkillCountQuestion", 10, K::None},
+    {3, 1, "SkillCountQuestion", 10, K::Constant, 0},
     {3, 2, "SkillCompareQuestion", 10, K::Constant, 0},
     {3, 3, "SkillMakeTenQuestion", 4, K::Constant, 2},
     {3, 3, "SkillMakeTenQuestion", 6, K::Constant, 0},
     {3, 4, "SkillMakeTenQuestion", 10, K::Constant, 1},
     {3, 5, "SkillPlaceValueQuestion", 10, K::Constant, 0},
-    {3, 6, "SkillCountQuestion", 2, K::None},
+    {3, 6, "SkillCountQuestion", 2, K::Constant, 0},
     {3, 6, "SkillCompareQuestion", 2, K::Constant, 0},
     {3, 6, "SkillMakeTenQuestion", 2, K::Constant, 0},
     {3, 6, "SkillMakeTenQuestion", 2, K::Constant, 1},
@@ -147,7 +148,8 @@ constexpr CurriculumRow kCurriculum[] = {
     {3, 13, "SkillSumsToTwentyQuestion", 10, K::Constant, -1},
     {3, 14, "SkillLengthQuestion", 10, K::Constant, 0},
     {3, 15, "SkillGraphQuestion", 10, K::Constant, 0},
-    {3, 16, "SkillPlaceValueQuestion", 10, K::Constant, 1},
+    {3, 16, "SkillPlaceValueQuestion", 6, K::Constant, 1},
+    {3, 16, "SkillCountQuestion", 4, K::Constant, 1},
     {3, 17, "SkillCompareQuestion", 10, K::Constant, 1},
     {3, 18, "SkillSumsToTwentyQuestion", 2, K::Constant, -1},
     {3, 18, "SkillLengthQuestion", 2, K::Constant, 0},

@@ -29,41 +29,55 @@ class SkillsCountCompare : public test::QuestionBench {};
 // Counting on by ones and tens
 // ---------------------------------------------------------------------------------------
 
-TEST_F(SkillsCountCompare, TheNextNumberFollowsFromTheCardsUpToAHundred) {
+// Variant 0 counts to 100 by ones and tens, variant 1 within 1000 by ones, fives, tens
+// and hundreds.
+TEST_F(SkillsCountCompare, TheNextNumberFollowsFromTheCards) {
     std::map<std::string, int> seen;
-    for (long seed = 1; seed <= kSeeds; ++seed) {
-        show<SkillCountQuestion>(kSkillsGrade, seed);
-        std::string where = "seed " + std::to_string(seed);
-        // the cards' numbers, left to right, then the hidden card
-        std::vector<std::string> cards;
-        for (auto& child : panel()->children())
-            if (auto* card = dynamic_cast<const eng::Sprite*>(child.get());
-                card && card->frameName().rfind("num_card", 0) == 0)
-                cards.push_back(test::labelOf(card));
-        ASSERT_EQ(cards.size(), 4u) << where;
-        EXPECT_EQ(cards[3], "?") << where;
-        int a = std::atoi(cards[0].c_str()), b = std::atoi(cards[1].c_str()), c = std::atoi(cards[2].c_str());
-        int step = b - a;
-        ASSERT_TRUE(step == 1 || step == 10) << where << ": " << a << ", " << b;
-        EXPECT_EQ(c - b, step) << where;
-        EXPECT_GE(a, 1) << where;
-        if (step == 10) EXPECT_EQ(a % 10, 0) << where << ": by tens from a whole ten";
-        int answer = c + step;
-        EXPECT_LE(answer, 100) << where;
-        std::vector<int> shown = optionNumbers();
-        EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 4u) << where;
-        for (int v : shown) EXPECT_GE(v, 0) << where;
-        EXPECT_EQ(rightNumber(), answer) << where;
-        auto offers = [&](int v) { return std::find(shown.begin(), shown.end(), v) != shown.end(); };
-        if (step == 10) seen["by tens"] += 1, seen["by tens, one more offered"] += offers(c + 1);
-        else if (answer % 10 == 0) seen["into a new ten"] += 1, seen["back to the ten before"] += offers(answer - 10);
-        else seen["by ones"] += 1;
-    }
-    EXPECT_GT(seen["by tens"], kSeeds / 3);
-    EXPECT_EQ(seen["by tens, one more offered"], seen["by tens"]);
+    for (int variant : {0, 1})
+        for (long seed = 1; seed <= kSeeds; ++seed) {
+            show<SkillCountQuestion>(kSkillsGrade, seed, variant);
+            std::string where = "variant " + std::to_string(variant) + " seed " + std::to_string(seed);
+            // the cards' numbers, left to right, then the hidden card
+            std::vector<std::string> cards;
+            for (auto& child : panel()->children())
+                if (auto* card = dynamic_cast<const eng::Sprite*>(child.get());
+                    card && card->frameName().rfind("num_card", 0) == 0)
+                    cards.push_back(test::labelOf(card));
+            ASSERT_EQ(cards.size(), 4u) << where;
+            EXPECT_EQ(cards[3], "?") << where;
+            int a = std::atoi(cards[0].c_str()), b = std::atoi(cards[1].c_str()), c = std::atoi(cards[2].c_str());
+            int step = b - a;
+            std::set<int> steps = variant == 0 ? std::set<int>{1, 10} : std::set<int>{1, 5, 10, 100};
+            ASSERT_TRUE(steps.count(step)) << where << ": " << a << ", " << b;
+            EXPECT_EQ(c - b, step) << where;
+            EXPECT_GE(a, 1) << where;
+            if (step == 5) EXPECT_EQ(a % 5, 0) << where << ": by fives from a whole five";
+            if (step == 10 && variant == 0) EXPECT_EQ(a % 10, 0) << where << ": by tens from a whole ten";
+            int answer = c + step;
+            EXPECT_LE(answer, variant == 0 ? 100 : 1000) << where;
+            std::vector<int> shown = optionNumbers();
+            EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 4u) << where;
+            for (int v : shown) EXPECT_GE(v, 0) << where;
+            EXPECT_EQ(rightNumber(), answer) << where;
+            auto offers = [&](int v) { return std::find(shown.begin(), shown.end(), v) != shown.end(); };
+            std::string name = (variant == 0 ? "to 100 by " : "to 1000 by ") + std::to_string(step);
+            ++seen[name];
+            if (step > 1) seen["counted on by one"] += offers(c + 1);
+            if (step == 1 && variant == 0 && answer % 10 == 0)
+                ++seen["into a new ten"], seen["back to the ten before"] += offers(answer - 10);
+            if (step == 1 && variant == 1) {
+                if (answer % 100 == 0) ++seen["into a new hundred"], seen["back to the hundred before"] += offers(answer - 100);
+                else EXPECT_TRUE(answer > 100 && answer <= 120) << where << ": counting on past 100 up to 120";
+            }
+        }
+    for (const char* name : {"to 100 by 1", "to 100 by 10", "to 1000 by 5", "to 1000 by 10", "to 1000 by 100"})
+        EXPECT_GT(seen[name], kSeeds / 6) << name;
+    EXPECT_GT(seen["to 1000 by 1"], kSeeds / 8);
+    EXPECT_EQ(seen["counted on by one"], seen["to 100 by 10"] + seen["to 1000 by 5"] + seen["to 1000 by 10"] + seen["to 1000 by 100"]);
     EXPECT_GT(seen["into a new ten"], kSeeds / 6) << "crossing into a new ten is where children stumble";
     EXPECT_EQ(seen["back to the ten before"], seen["into a new ten"]);
-    EXPECT_GT(seen["by ones"], kSeeds / 6);
+    EXPECT_GT(seen["into a new hundred"], kSeeds / 20);
+    EXPECT_EQ(seen["back to the hundred before"], seen["into a new hundred"]);
 }
 
 // ---------------------------------------------------------------------------------------
