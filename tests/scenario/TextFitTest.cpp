@@ -7,6 +7,8 @@
 // driver's dump reports as "overflow"; the browser tests walk the web build the same way).
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,11 +54,21 @@ protected:
         advance(0.1);
     }
 
-    // The running scene's texts that do not fit, named with the screen.
+    // The running scene's texts that do not fit, named with the screen. With TAMU_FIT_SHOTS
+    // set to a folder, each screen checked is also written there to look at.
     void check(const std::string& where) {
+        if (const char* folder = std::getenv("TAMU_FIT_SHOTS"))
+            shot(std::string(folder) + "/" + GetParam() + "_" + std::to_string(++shots_) + "_" + fileName(where) + ".png");
         for (const eng::TextOverflow& o : eng::findTextOverflows(scene()))
             ADD_FAILURE() << GetParam() << ", " << where << ": '" << o.label->string() << "' " << o.why;
     }
+    static std::string fileName(std::string where) {
+        for (char& c : where)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return where;
+    }
+    int shots_ = 0;
+
     // A screen made after the last one has gone: a play screen drops its sheets as it goes.
     template <class Make>
     auto show(Make make, double settle = 0.6) {

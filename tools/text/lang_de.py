@@ -163,7 +163,7 @@ TEXTS = {
     "word_later": "Später",
     "word_rate": "Bewerten",
     "word_agreement_title": "Nutzungsbedingungen",
-    "word_got_it": "Verstanden!",
+    "word_got_it": "Klar!",
     "word_gate_hold": "Halten Sie den blauen Knopf gedrückt.",
     "word_gate_hold_button": "Halten",
     "word_gate_ok": "OK",

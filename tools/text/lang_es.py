@@ -163,7 +163,7 @@ TEXTS = {
     "word_later": "Luego",
     "word_rate": "Valorar",
     "word_agreement_title": "Acuerdo de usuario",
-    "word_got_it": "¡Entendido!",
+    "word_got_it": "¡Listo!",
     "word_gate_hold": "Mantén apretado el botón azul.",
     "word_gate_hold_button": "Mantener",
     "word_gate_ok": "Aceptar",

@@ -163,7 +163,7 @@ TEXTS = {
     "word_later": "Plus tard",
     "word_rate": "Noter",
     "word_agreement_title": "Conditions d'utilisation",
-    "word_got_it": "J'ai compris !",
+    "word_got_it": "Compris !",
     "word_gate_hold": "Appuyez longuement sur le bouton bleu.",
     "word_gate_hold_button": "Maintenir",
     "word_gate_ok": "OK",
