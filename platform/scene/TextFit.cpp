@@ -7,6 +7,7 @@
 #include "scene/Director.h"
 #include "scene/DisplayList.h"
 #include "scene/Layer.h"
+#include "scene/Sprite.h"
 #include "ui/Menu.h"
 #include "ui/ScrollView.h"
 
@@ -136,7 +137,8 @@ void collect(const Node* n, std::vector<TextOverflow>& out, std::vector<Placed>&
     if (auto* label = dynamic_cast<const Label*>(n)) checkLabel(*label, out, placed);
     if (dynamic_cast<const MenuItem*>(n)) {
         Size s = n->contentSize();
-        buttons.push_back({n, screenLayerOf(n), n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height)), placed.size()});
+        Rect area = n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
+        buttons.push_back({n, screenLayerOf(n), area, placed.size()});
     }
     for (const Node* child : n->sortedChildren()) collect(child, out, placed, buttons);
 }
@@ -146,6 +148,20 @@ bool isWithin(const Node* n, const Node* ancestor) {
         if (n == ancestor) return true;
     return false;
 }
+
+// True when the later text `over` lies on a picture of its own (a banner sliding in, a
+// panel) that covers where it meets the earlier text `under`: the reader sees the banner.
+bool isHiddenBelow(const Label* under, const Label* over, const Rect& where) {
+    for (const Node* n = over->parent(); n; n = n->parent()) {
+        if (isWithin(under, n)) return false;  // a common ancestor: no picture between them
+        if (!dynamic_cast<const Sprite*>(n)) continue;
+        Size s = n->contentSize();
+        Rect picture = n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
+        if (picture.contains(where.origin) && picture.contains(Vec2(where.maxX(), where.maxY()))) return true;
+    }
+    return false;
+}
+
 
 // A word drawn with a rim is the same text a few units apart: not an overlap.
 bool isRimCopy(const Placed& a, const Placed& b) {
@@ -179,7 +195,7 @@ std::vector<TextOverflow> findTextOverflows(Node* root) {
             if (a.layer != b.layer || isRimCopy(a, b)) continue;
             Rect both = intersection(a.text, b.text);
             float line = std::min(a.text.size.height, b.text.size.height);
-            if (both.size.width > 2 && both.size.height > line / 3)
+            if (both.size.width > 2 && both.size.height > line / 3 && !isHiddenBelow(a.label, b.label, both))
                 out.push_back({a.label, "overlaps '" + b.label->string() + "'"});
         }
     return out;

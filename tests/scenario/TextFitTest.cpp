@@ -19,10 +19,13 @@
 #include "crossword/LevelView.h"
 #include "crossword/kora_FinishDlgLayer.h"
 #include "crossword/kora_GameLayer.h"
+#include "base/Clock.h"
+#include "data/AnswerHistory.h"
 #include "data/LanguageChoice.h"
 #include "data/Profiles.h"
 #include "data/UserData.h"
 #include "menus/ListLayer.h"
+#include "menus/ProfilePickerLayer.h"
 #include "menus/SelectPassLayer.h"
 #include "menus/SimpleDlgLayer.h"
 #include "menus/StartLayer.h"
@@ -32,6 +35,7 @@
 #include "parents/ProfileEditLayer.h"
 #include "parents/ReportLayer.h"
 #include "quiz/Curriculum.h"
+#include "quiz/PracticeRound.h"
 #include "quiz/FinishDlgLayer.h"
 #include "quiz/GameLayer.h"
 #include "resources/SpriteFrameCache.h"
@@ -42,7 +46,7 @@
 
 namespace {
 
-constexpr int kSeedsPerKind = 3;  // numbers of different widths in the prompts
+constexpr int kSeedsPerKind = 6;  // numbers of different widths, the forms a kind draws
 
 class TextFit : public test::GameFixture, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -81,7 +85,26 @@ protected:
     }
 };
 
+// Answers of a child who misses sums: the chapter list offers a practice round, the
+// report lists kinds and the ones missed most.
+void recordMissedSums() {
+    for (int i = 0; i < kPracticeMinimumAnswers + 4; ++i) {
+        AnswerRecord a;
+        a.profile = g_currentProfile().id;
+        a.at = eng::currentTimeSeconds() - 3600 * i;
+        a.grade = 1;
+        a.chapter = 2;
+        a.kind = i % 3 ? "AddSubQuestion" : "CountQuestion";
+        a.given = "5";
+        a.correct = i % 2 == 0;
+        a.firstTry = a.correct;
+        a.seconds = 4;
+        g_answerHistory().record(a);
+    }
+}
+
 TEST_P(TextFit, MenusListsAndDialogs) {
+    recordMissedSums();
     show([&] { return StartLayer::create(); }, 1.0);
     check("title");
     show([&] { return SelectPassLayer::create(); });
@@ -113,13 +136,21 @@ TEST_P(TextFit, EveryChapterIntroAndBothResultDialogs) {
             show([&] { return GameLayer::create(PassPara{grade, chapter}); }, 0.5);
             check("intro of chapter " + std::to_string(grade) + "_" + std::to_string(chapter));
         }
-    for (bool gameOver : {false, true}) {
+    show([] { return GameLayer::create(PassPara{1, 0, {"AddSubQuestion", "CountQuestion"}}); }, 0.5);
+    check("intro of a practice round");
+    // Each headline (by stars), the game over, and a calm round's first-try count.
+    const FINISH_DLG_PARA results[] = {
+        {2, 27, 0, 95}, {2, 27, 1, 47}, {2, 27, 2, 25}, {2, 27, 2, 0},
+        {2, 27, 3, 47, true}, {2, 27, 1, 0, false, true, 7},
+    };
+    for (const FINISH_DLG_PARA& r : results) {
         auto screen = show([] { return eng::Layer::create(); });
         eng::SpriteFrameCache::instance().addSheet("res.plist");
         eng::SpriteFrameCache::instance().addSheet("resFinishDlg.plist");
-        screen->addChild(FinishDlgLayer::create({2, 27, gameOver ? 3 : 1, 47, gameOver}), kDialogZOrder, kDialogTag);
+        screen->addChild(FinishDlgLayer::create(r), kDialogZOrder, kDialogTag);
         advance(3.0);
-        check(gameOver ? "game over dialog" : "result dialog");
+        check("result dialog, " + std::to_string(r.mistakeCount) + " mistakes, " + std::to_string(r.timeLeft) +
+              " s left" + (r.isGameOver ? ", game over" : "") + (r.calm ? ", calm" : ""));
     }
 }
 
@@ -148,6 +179,10 @@ TEST_P(TextFit, CrosswordMapBoardAndResult) {
     para.passNum = 1;
     auto board = show([&] { return kora_GameLayer::create(para); }, 2.0);
     check("board");
+    g_userData.koraScore = 1;  // a tip costs 2: the banner offers points for a rating
+    tapNode(board->tipBtn.get());
+    advance(0.7);
+    check("board, tip without points");
     board->addChild(kora_FinishDlgLayer::create({1, 9, 8, 75}), kDialogZOrder, kDialogTag);
     advance(1.5);
     check("crossword result");
@@ -156,19 +191,48 @@ TEST_P(TextFit, CrosswordMapBoardAndResult) {
 TEST_P(TextFit, ParentalGateAndParentsScreens) {
     ParentalGateLayer::endRest();
     auto title = show([] { return StartLayer::create(); }, 1.0);
-    title->addChild(ParentalGateLayer::create([] {}), kDialogZOrder);
+    // Three openings of two tasks each, answered wrong: number words of many lengths.
+    for (int opening = 1; opening <= 3; ++opening) {
+        auto gate = ParentalGateLayer::create([] {});
+        title->addChild(gate.get(), kDialogZOrder);
+        advance(0.6);
+        check("parental gate");
+        eng::Vec2 hold = centreOf(gate->holdButton());
+        touchDown(hold.x, hold.y);
+        advance(ParentalGateLayer::kHoldSeconds + 0.1);
+        touchUp(hold.x, hold.y);
+        advance(0.3);
+        for (int task = 1; task <= ParentalGateLayer::kTriesPerOpening; ++task) {
+            check("parental gate, task " + std::to_string(task) + " of opening " + std::to_string(opening));
+            tapNode(gate->digitButton(gate->task().answer() == 1 ? 2 : 1));
+            tapNode(gate->okButton());
+            advance(0.3);
+        }
+    }
+    title->addChild(ParentalGateLayer::create([] {}), kDialogZOrder);  // after the wrong answers: a rest
     advance(0.6);
-    check("parental gate");
+    check("parental gate, resting");
+    ParentalGateLayer::endRest();
+
     std::optional<int> child = g_addProfile("Maximiliane", 3);
     ASSERT_TRUE(child);
-    g_addProfile("", 1);
+    std::optional<int> unnamed = g_addProfile("", 1);
+    ASSERT_TRUE(unnamed);
+    show([] { return ProfilePickerLayer::create(); });
+    check("who is playing");
     show([&] { return ParentsCornerLayer::create(); });
     check("parents' corner");
+    g_selectProfile(*child);
+    recordMissedSums();
     show([&] { return ReportLayer::create(*child); });
     check("report");
+    show([&] { return ReportLayer::create(*unnamed); });
+    check("report without answers");
     show([&] { return ProfileEditLayer::create(*child); });
     check("profile");
-    ParentalGateLayer::endRest();
+    tapNode(findByText(g_getString("word_parents_delete")));
+    advance(0.3);
+    check("profile, deleting");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn([] {

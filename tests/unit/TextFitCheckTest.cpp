@@ -2,7 +2,8 @@
 // layout: each kind of fault is named (a wrapped text taller than its box, a text wider
 // than its button, off the screen, over another text, under a button), and the layouts the
 // game uses on purpose pass (a caption beside its picture, a word's rim copies, a prompt
-// padded with spaces around the number drawn in its gap, a button's own word).
+// padded with spaces around the number drawn in its gap, a banner over the header, a
+// button's own word).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "scene/Layer.h"
+#include "scene/Sprite.h"
 #include "scene/TextFit.h"
 #include "support/GameFixture.h"
 #include "ui/Menu.h"
@@ -82,6 +84,16 @@ TEST_F(TextFitCheck, NamesEachFaultAndPassesTheGamesOwnLayouts) {
          [](Node* s) {
              addLabel(s, "Today is" + std::string(18, ' '), 35, {220, 640});
              addLabel(s, "Wednesday", 50, {360, 640});
+         },
+         ""},
+        {"a banner with its own words slid over a title",
+         [](Node* s) {
+             addLabel(s, "Level 1", 40, {360, 1230});
+             auto banner = eng::Sprite::create();
+             banner->setContentSize(Size(600, 110));
+             banner->setPosition(360, 1230);
+             s->addChild(banner.get());
+             addLabel(banner.get(), "Not enough points for a tip.", 32, {300, 71});
          },
          ""},
         {"a title under a button drawn after it",
