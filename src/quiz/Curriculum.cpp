@@ -109,7 +109,8 @@ constexpr CurriculumRow kCurriculum[] = {
     //   SkillMakeTenQuestion     0 adding, taking away and partners within 10, 1 partners
     //                            that make ten, 2 the same within 5
     //   SkillPlaceValueQuestion  0 tens and ones, 1 hundreds and expanded form,
-    //                            2 ten or a hundred more and less
+    //                            2 ten or a hundred more and less, 3 adding and taking
+    //                            away tens and ones with blocks
     //   SkillOddEvenQuestion     0 odd or even, 1 arrays (rows of equal columns)
     //   SkillClockQuestion       0 o'clock and half past, 1 five-minute steps
     //   SkillMoneyQuestion       0 counting coins to a price, 1 making change
@@ -168,7 +169,8 @@ constexpr CurriculumRow kCurriculum[] = {
     {3, 24, "SkillStoryQuestion", 2, K::Constant, 1},
     {3, 25, "SkillLengthQuestion", 10, K::Constant, 1},
     {3, 26, "SkillGraphQuestion", 10, K::Constant, 1},
-    {3, 27, "SkillPlaceValueQuestion", 10, K::Constant, 2},
+    {3, 27, "SkillPlaceValueQuestion", 5, K::Constant, 2},
+    {3, 27, "SkillPlaceValueQuestion", 5, K::Constant, 3},
 };
 
 // Function-local so that registrars in other files may run before anything here.
