@@ -1,8 +1,8 @@
 // Every text fits in every language in the browser, measured by the web build's own text
 // layout (canvas measureText through the page's wrapping): the page is opened with each
-// language as the browser's own, and the title, the grade selection, a chapter list, a
-// chapter's intro, its ten questions, the result dialog, the level map and a crossword
-// board are walked; the engine's fit check reports any text that runs out of its room or
+// language as the browser's own, and the title, the agreement, the grown-ups' gate and its
+// question, the grade selection, the chapter lists, a chapter's intro, its ten questions,
+// the result dialog, the level map and a crossword board are walked; the engine's fit check reports any text that runs out of its room or
 // over another ("overflow" in the dump). The same steps played by the native program
 // headless in the same language give the same texts at the same sizes (to a unit), so the
 // browser wraps and measures as the desktop does, Chinese included. Chinese lines break
@@ -61,8 +61,35 @@ async function walk(page, code) {
     for (const o of overflows(nodes)) problems.push(`${name}: ${o}`);
     return nodes;
   };
+  // A touch held in place, as the driver's drag from a point to itself.
+  const hold = async (x, y, s) => {
+    const at = await designToPage(page, x, y);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await page.evaluate((t) => Module.tamuWait(t), s);
+    await page.mouse.up();
+    script.push(`drag ${x} ${y} ${x} ${y} ${s}`);
+  };
+  const back = async () => {
+    await page.keyboard.press('Escape');
+    script.push('back');
+    await wait(1);
+  };
   await wait(1);
   await look('title');
+  const agreement = await (async () => { await tap(80, 195); await wait(0.8); return look('agreement'); })();
+  const gotIt = agreement.find((n) => n.frame === 'know.png' && n.visible);
+  assert.ok(gotIt, `${code}: the agreement has its button`);
+  await tap(gotIt.x, gotIt.y);
+  await wait(0.6);
+  await tap(660, 1220);  // the grown-ups' button: the gate
+  await wait(0.6);
+  await look('gate');
+  await hold(360, 630, 2.3);
+  await wait(0.3);
+  await look('gate-question');
+  await tap(620, 1070);  // closed again
+  await wait(0.6);
   await tap(360, 630);
   await wait(1);
   await look('grades');
@@ -86,12 +113,16 @@ async function walk(page, code) {
   await wait(1.5);
   const result = await look('result');
   assert.ok(result.some((n) => n.class === 'FinishDlgLayer'), `${code}: the tenth answer opens the result`);
-  await page.keyboard.press('Escape');
-  script.push('back');
+  await back();
+  await back();
+  await tap(165, 550);
   await wait(1);
-  await page.keyboard.press('Escape');
-  script.push('back');
+  await look('grade-2');
+  await back();
+  await tap(530, 550);
   await wait(1);
+  await look('skills');
+  await back();
   await tap(165, 950);
   await wait(1);
   await look('level-map');

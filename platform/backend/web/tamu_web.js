@@ -77,10 +77,34 @@ var TamuWeb = {
       if (tables.head === undefined || tables.hhea === undefined) return null;
       var hhea = tables.hhea;
       return { unitsPerEm: view.getUint16(tables.head + 18), ascender: view.getInt16(hhea + 4),
-               descender: view.getInt16(hhea + 6), lineGap: view.getInt16(hhea + 8) };
+               descender: view.getInt16(hhea + 6), lineGap: view.getInt16(hhea + 8),
+               lineEndAdvance: TamuWeb.lineEndAdvance(view, tables) };
     } catch (e) {
       return null;
     }
+  },
+
+  // The advance (font units) of the glyph a line end is measured as on the desktop: the
+  // desktop's text renderer gives "\n" the width of its glyph, the missing-glyph box when the
+  // face maps none, and breaks a paragraph's last line as if it had to fit too.
+  lineEndAdvance: function (view, tables) {
+    var glyph = 0;
+    var cmap = tables.cmap;
+    for (var i = 0, n = cmap === undefined ? 0 : view.getUint16(cmap + 2); i < n; i++) {
+      var sub = cmap + view.getUint32(cmap + 8 + 8 * i);
+      if (view.getUint16(cmap + 4 + 8 * i) !== 3 || view.getUint16(sub) !== 4) continue;  // Windows, 16-bit
+      var segs = view.getUint16(sub + 6) / 2, ends = sub + 14, starts = ends + 2 * segs + 2;
+      for (var k = 0; k < segs && glyph === 0; k++) {
+        if (view.getUint16(ends + 2 * k) < 10 || view.getUint16(starts + 2 * k) > 10) continue;
+        var delta = view.getInt16(starts + 2 * segs + 2 * k), at = starts + 4 * segs + 2 * k;
+        var offset = view.getUint16(at);
+        glyph = offset === 0 ? (10 + delta) & 0xFFFF
+                             : view.getUint16(at + offset + 2 * (10 - view.getUint16(starts + 2 * k)));
+      }
+      break;
+    }
+    var metrics = view.getUint16(tables.hhea + 34);
+    return view.getUint16(tables.hmtx + 4 * Math.min(glyph, metrics - 1));
   },
 
   loadFont: function (path) {
@@ -155,11 +179,15 @@ var TamuWeb = {
   // desktop does: a word stays on a line only if the space after it fits too. Words
   // longer than a line are broken between characters. Chinese, which has no spaces, may
   // also end a line between its characters (see cjkPieces).
-  wrapLines: function (ctx, text, wrapWidth) {
+  wrapLines: function (ctx, text, wrapWidth, lineEnd) {
     var out = [];
     var fits = function (t) { return TamuWeb.textWidth(ctx, t) <= wrapWidth; };
-    text.split('\n').forEach(function (paragraph) {
+    // A paragraph's last line must leave room for its line end as well (see lineEndAdvance).
+    var fitsWithEnd = function (t) { return TamuWeb.textWidth(ctx, t) + (lineEnd || 0) <= wrapWidth; };
+    var paragraphs = text.split('\n');
+    paragraphs.forEach(function (paragraph, p) {
       if (wrapWidth <= 0) { out.push(paragraph); return; }
+      var ended = p < paragraphs.length - 1;
       var words = paragraph.split(' ');
       var line = '';
       words.forEach(function (word, i) {
@@ -168,8 +196,10 @@ var TamuWeb = {
         pieces.forEach(function (piece, j) {
           // A word's first piece follows a space; its last needs the space after it to fit.
           var candidate = j > 0 ? line + piece : line ? line + ' ' + piece : piece;
-          var spaceAfter = !last && j === pieces.length - 1;
-          if (!line || fits(spaceAfter ? candidate + ' ' : candidate)) {
+          var final = last && j === pieces.length - 1;
+          var room = !final ? fits(j === pieces.length - 1 ? candidate + ' ' : candidate)
+                            : ended ? fitsWithEnd(candidate) : fits(candidate);
+          if (!line || room) {
             line = candidate;
           } else {
             out.push(line);
@@ -178,6 +208,11 @@ var TamuWeb = {
           if (line.length > 1 && !fits(line)) line = TamuWeb.breakRun(ctx, line, wrapWidth, fits, out);
         });
       });
+      // A last line that fits only without its line end is followed by an empty one.
+      if (ended && line && !fitsWithEnd(line)) {
+        out.push(line);
+        line = '';
+      }
       out.push(line);
     });
     return out;
@@ -256,7 +291,8 @@ var TamuWeb = {
     if (m && m.unitsPerEm > 0) {
       var s = pixelSize / m.unitsPerEm;
       return { ascent: Math.ceil(m.ascender * s), height: Math.ceil((m.ascender - m.descender) * s),
-               lineSkip: Math.ceil((m.ascender - m.descender + m.lineGap) * s) };
+               lineSkip: Math.ceil((m.ascender - m.descender + m.lineGap) * s),
+               lineEnd: Math.round((m.lineEndAdvance || 0) * s) };
     }
     var t = probe.measureText('Hg');
     var ascent = Math.ceil(t.fontBoundingBoxAscent || pixelSize * 0.905);
@@ -273,8 +309,8 @@ var TamuWeb = {
     var font = pixelSize + 'px "' + family + '"';
     var probe = TamuWeb.measureContext || (TamuWeb.measureContext = document.createElement('canvas').getContext('2d'));
     probe.font = font;
-    var lines = TamuWeb.wrapLines(probe, text, wrapWidth);
     var m = TamuWeb.lineMetrics(fontPath, pixelSize, probe);
+    var lines = TamuWeb.wrapLines(probe, text, wrapWidth, m.lineEnd);
     var wrapped = wrapWidth > 0 || lines.length > 1;
     var widths = lines.map(function (l) { return TamuWeb.textWidth(probe, l); });
     var width = Math.max.apply(null, widths.concat([1]));
