@@ -1,5 +1,7 @@
 #include "questions/SkillSumsToTwentyQuestion.h"
 
+#include <algorithm>
+
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "questions/SkillMakeTenQuestion.h"
@@ -10,13 +12,16 @@
 using namespace eng;
 
 namespace {
-REGISTER_QUESTION_CLASS(SkillSumsToTwentyQuestion, 0, 1, 2, 3, 4);
+REGISTER_QUESTION_CLASS(SkillSumsToTwentyQuestion, 0, 1, 2, 3, 4, 5);
 
-// A ten-frame at height y on the plate, holding the counters given (cells in order).
-void addFrame(Node* panel, float y, const std::vector<const char*>& counters) {
+// A ten-frame at height y on the plate, holding the counters given (cells in order), its
+// cells from `closedFrom` on closed by lids.
+void addFrame(Node* panel, float y, const std::vector<const char*>& counters, int closedFrom = 10) {
     Sprite* frame = addPanelPicture(panel, "tenframe.png", 340, y);
     for (size_t i = 0; i < counters.size() && i < 10; ++i)
         addPanelPicture(frame, counters[i], SkillMakeTenQuestion::cellX(int(i)), SkillMakeTenQuestion::cellY(int(i)));
+    for (int i = std::max(closedFrom, 0); i < 10; ++i)
+        addPanelPicture(frame, "cell_closed.png", SkillMakeTenQuestion::cellX(i), SkillMakeTenQuestion::cellY(i));
 }
 
 std::vector<const char*> repeated(int count, const char* frame) { return std::vector<const char*>(size_t(count), frame); }
@@ -27,7 +32,7 @@ std::vector<const char*> joined(std::vector<const char*> a, const std::vector<co
 }  // namespace
 
 void SkillSumsToTwentyQuestion::createData() {
-    form = asked >= 0 && asked < 5 ? asked : randomBelow(5);
+    form = asked >= 0 && asked < kForms ? asked : randomBelow(kForms);
     teenWhole = false;
     third = 0;
     switch (form) {
@@ -60,12 +65,21 @@ void SkillSumsToTwentyQuestion::createData() {
             teenWhole = randomBelow(2) == 1;
             answer = teenWhole ? second : 10 + second;
             break;
-        default:
+        case TakeThroughTen:
             first = 11 + randomBelow(8);
             second = first - 9 + randomBelow(19 - first);
             answer = first - second;
             break;
+        default:
+            first = 6 + randomBelow(13);
+            second = 1 + randomBelow(first - 1);
+            answer = first - second;
+            break;
     }
+}
+
+std::string SkillSumsToTwentyQuestion::hintText() const {
+    return form == UnknownAddend ? formatText("%d + ? = %d", second, first) : "";
 }
 
 std::string SkillSumsToTwentyQuestion::expressionText() const {
@@ -78,6 +92,7 @@ std::string SkillSumsToTwentyQuestion::expressionText() const {
     }
 }
 
+
 std::vector<int> SkillSumsToTwentyQuestion::optionValues() const {
     switch (form) {
         case TurnAround: return g_optionsFromMistakes(answer, {first + second, second, answer + 1, answer - 1});
@@ -86,16 +101,19 @@ std::vector<int> SkillSumsToTwentyQuestion::optionValues() const {
         case Teen:
             if (teenWhole) return g_optionsFromMistakes(answer, {10 + second, 10, answer + 1});
             return g_optionsFromMistakes(answer, {second, answer + 1, answer - 1});
-        default: {
+        case TakeThroughTen: {
             int ones = first - 10;
             return g_optionsFromMistakes(answer, {10 + (second - ones), answer + 1, answer - 1, first + second});
         }
+        default: return g_optionsFromMistakes(answer, {first + second, second, answer + 1, answer - 1});
     }
 }
 
 void SkillSumsToTwentyQuestion::draw() {
     auto panel = addQuestionPanel(this);
-    addPanelLabel(panel.get(), expressionText(), 80, 340, 740);
+    // A difference stands over the addition it is found by, in one text read as one.
+    if (form == UnknownAddend) addPanelLabel(panel.get(), expressionText() + "\n" + hintText(), 64, 340, 700);
+    else addPanelLabel(panel.get(), expressionText(), 80, 340, 740);
     const char *red = "counter_red.png", *yellow = "counter_yellow.png", *gone = "counter_gone.png";
     switch (form) {
         case TurnAround: {
@@ -124,15 +142,25 @@ void SkillSumsToTwentyQuestion::draw() {
             addFrame(panel.get(), kUpperFrameY, repeated(10, red));
             addFrame(panel.get(), kLowerFrameY, repeated(second, red));
             break;
-        default: {
+        case TakeThroughTen: {
             int ones = first - 10, fromTen = second - ones;  // the lower frame's all, then the upper's last
             addFrame(panel.get(), kUpperFrameY, joined(repeated(10 - fromTen, red), repeated(fromTen, gone)));
             addFrame(panel.get(), kLowerFrameY, repeated(ones, gone));
             break;
         }
+        default:
+            // b counters and the cells up to a open: the empty open cells are the answer
+            addFrame(panel.get(), kUpperFrameY, repeated(std::min(second, 10), red), first);
+            addFrame(panel.get(), kLowerFrameY, repeated(std::max(second - 10, 0), red), first - 10);
+            break;
     }
 }
 
-Utterance SkillSumsToTwentyQuestion::spoken() const { return Utterance().expression(expressionText()); }
+Utterance SkillSumsToTwentyQuestion::spoken() const {
+    Utterance said;
+    said.expression(expressionText());
+    if (form == UnknownAddend) said.pause().expression(hintText());
+    return said;
+}
 
 void SkillSumsToTwentyQuestion::createOptions() { buildShuffledNumberOptions(this, optionValues(), answer); }

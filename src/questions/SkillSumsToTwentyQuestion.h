@@ -1,9 +1,9 @@
 // Sums and differences within 20 by the strategies children learn for them: turning a sum
 // around, finding the ten in three numbers, making ten to add, the ten in a teen number,
-// and taking away through ten. Two ten-frames stand one above the other (the upper one
-// filled first), or two trains of small counters.
+// taking away through ten, and taking away as the number that adds up. Two ten-frames
+// stand one above the other (the upper one filled first), or trains of small counters.
 //
-// The first draw picks the form (lrand48() % 5), unless the constructor names one (the
+// The first draw picks the form (lrand48() % 6), unless the constructor names one (the
 // gallery shows each form so; the chapters pass -1).
 //   0, turn-around: a = 1 + lrand48() % 9, then b = 1 + lrand48() % 9, moved on to
 //   b % 9 + 1 when it equals a; "a + b = b + ?", the answer a. The upper train holds a red
@@ -26,6 +26,10 @@
 //   a), so that b takes more than the ones; a red counters, the upper frame full, and the
 //   last b struck through, the lower frame's first; "a - b = ?". Wrong options: 10 + (b -
 //   (a - 10)) (took the smaller ones digit from the larger), one more, one less, a + b.
+//   5, taking away as the number that adds up: a = 6 + lrand48() % 13, then b = 1 +
+//   lrand48() % (a - 1); "a - b = ?" over its addition "b + ? = a"; b red counters with
+//   the cells up to a open and the rest closed, the answer the open empty cells. Wrong
+//   options: a + b (added), b (the number shown), one more and one less.
 // Four buttons in shuffled slots (g_optionsFromMistakes: no negatives, no repeats).
 #pragma once
 #include <string>
@@ -42,6 +46,8 @@ public:
     void createOptions() override;
 
     std::string expressionText() const;
+    // Form 5's addition under the difference, "8 + ? = 12" ("" for the other forms).
+    std::string hintText() const;
     // The four values of the buttons, the answer first.
     std::vector<int> optionValues() const;
 
@@ -51,7 +57,7 @@ public:
     static constexpr float kThreeTrainsY[3] = {520, 400, 280};
     static float beadX(int i, int count) { return 340 + (i - (count - 1) / 2.0f) * kBeadPitch; }
 
-    enum Form { TurnAround, ThreeNumbers, MakeTen, Teen, TakeThroughTen };
+    enum Form { TurnAround, ThreeNumbers, MakeTen, Teen, TakeThroughTen, UnknownAddend, kForms };
     int asked;  // the form the constructor named, or -1
     int form = TurnAround;
     int first = 0, second = 0, third = 0;  // the numbers in the board's order

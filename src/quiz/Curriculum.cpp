@@ -123,7 +123,7 @@ constexpr CurriculumRow kCurriculum[] = {
     //   SkillCountQuestion       0 counting on by ones and by tens to 100, 1 within 1000 by
     //                            ones, fives, tens and hundreds
     //   SkillSumsToTwentyQuestion  -1 strategies for sums and differences within 20, the form
-    //                              drawn (0 ... 4 name one, for the gallery)
+    //                              drawn (0 ... 5 name one, for the gallery)
     {3, 1, "SkillCountQuestion", 10, K::Constant, 0},
     {3, 2, "SkillCompareQuestion", 10, K::Constant, 0},
     {3, 3, "SkillMakeTenQuestion", 4, K::Constant, 2},

@@ -82,7 +82,7 @@ const std::vector<KindStandards> kKinds = {
     {"SkillCompareQuestion", 0, "K.CC.6 K.CC.7", "Y1 Number and place value"},
     {"SkillCompareQuestion", 1, "1.NBT.3 2.NBT.4", "Y2 Number and place value"},
     {"SkillFlatSolidQuestion", -1, "K.G.3 ~K.G.4 ~1.G.1", "Y1 Geometry: properties of shapes"},
-    {"SkillSumsToTwentyQuestion", -1, "1.OA.3 1.OA.6 K.NBT.1 ~1.OA.2 ~2.OA.2", "Y1 Addition and subtraction"},
+    {"SkillSumsToTwentyQuestion", -1, "1.OA.3 1.OA.4 1.OA.6 K.NBT.1 ~1.OA.2 ~2.OA.2", "Y1 Addition and subtraction"},
 };
 
 const char* levelName(Practice p) { return p == Practice::Fully ? "fully" : p == Practice::Partly ? "partly" : "-"; }

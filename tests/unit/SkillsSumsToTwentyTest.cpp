@@ -58,7 +58,11 @@ TEST_F(SkillsSumsToTwenty, TheAnswerFollowsFromTheExpressionAndTheCounters) {
     for (long seed = 1; seed <= kSeeds; ++seed) {
         auto* q = show<SkillSumsToTwentyQuestion>(kSkillsGrade, seed, -1);
         std::string where = "seed " + std::to_string(seed);
-        std::string board = panelTexts().back();
+        std::string board = panelTexts().front(), under;
+        if (size_t newline = board.find('\n'); newline != std::string::npos) {
+            under = board.substr(newline + 1);
+            board = board.substr(0, newline);
+        }
         std::vector<int> shown = optionNumbers();
         ASSERT_EQ(shown.size(), 4u) << where;
         EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 4u) << where << ": " << board;
@@ -114,6 +118,16 @@ TEST_F(SkillsSumsToTwenty, TheAnswerFollowsFromTheExpressionAndTheCounters) {
                 mistakes["added all of b after ten"] += offers(10 + b);
             }
             answer = a + b;
+        } else if (!under.empty()) {
+            ASSERT_TRUE(is("%d - %d = ?")) << where << ": " << board;
+            ++forms["unknown addend"];
+            EXPECT_EQ(under, std::to_string(b) + " + ? = " + std::to_string(a)) << where;
+            int red = frames.upper["counter_red.png"] + frames.lower["counter_red.png"];
+            int closed = frames.upper["cell_closed.png"] + frames.lower["cell_closed.png"];
+            EXPECT_EQ(red, b) << where;
+            EXPECT_EQ(closed, 20 - a) << where << ": the cells past a are closed";
+            answer = 20 - closed - red;  // the open empty cells
+            mistakes["added instead"] += offers(a + b) > 0 || a + b == answer;
         } else {
             ASSERT_TRUE(is("%d - %d = ?")) << where << ": " << board;
             ++forms["through ten"];
@@ -130,12 +144,14 @@ TEST_F(SkillsSumsToTwenty, TheAnswerFollowsFromTheExpressionAndTheCounters) {
         EXPECT_EQ(q->answer, answer) << where;
         EXPECT_LE(answer, 20) << where;
     }
-    for (const char* form : {"turn-around", "three numbers", "make ten", "teen, joined", "teen, split", "through ten"})
+    for (const char* form :
+         {"turn-around", "three numbers", "make ten", "teen, joined", "teen, split", "through ten", "unknown addend"})
         EXPECT_GT(forms[form], kSeeds / 20) << form;
     EXPECT_EQ(mistakes["worked the sum"], forms["turn-around"]);
     EXPECT_EQ(mistakes["forgot the third"], forms["three numbers"]);
     EXPECT_EQ(mistakes["added all of b after ten"], forms["make ten"]);
     EXPECT_EQ(mistakes["smaller ones from the larger"], forms["through ten"]);
+    EXPECT_EQ(mistakes["added instead"], forms["unknown addend"]);
 }
 
 }  // namespace
