@@ -71,6 +71,42 @@ const Node* screenLayerOf(const Node* n) {
     return nullptr;
 }
 
+// A node's area of size `s` in design units.
+Rect worldArea(const Node* n, Size s) {
+    return n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
+}
+
+// The room a label's text (`text`, design units; `local`, its own units) must stay in: the
+// nearest enclosing node that has a size and holds the label's position well inside it, or
+// a scroll view. Null when there is none, or when a scroll view cuts the text (`cut`).
+const Node* roomOf(const Label& label, const Rect& text, const Rect& local, bool& cut) {
+    const Size own = label.contentSize();
+    const Vec2 anchor = label.nodeToWorldTransform().apply(
+        Vec2(label.anchorPoint().x * own.width, label.anchorPoint().y * own.height));
+    const Node* room = nullptr;
+    for (const Node* n = label.parent(); n; n = n->parent()) {
+        if (auto* view = dynamic_cast<const ScrollView*>(n)) {
+            // Rows partly scrolled out of sight are cut by the view, as they should be.
+            Rect seen = worldArea(view, view->viewSize());
+            if (text.minY() < seen.minY() - kSlack || text.maxY() > seen.maxY() + kSlack) cut = true;
+            if (!room) room = view;
+        }
+        // A holder made to the text's own size (a word with a rim) is not a room of its own.
+        const Size s = n->contentSize();
+        bool holder = std::fabs(s.width - local.size.width) < 1 && std::fabs(s.height - local.size.height) < 1;
+        // A caption set beside or at the edge of its picture (a side's length, a chart's
+        // number) belongs to the room around both: the room must hold the label's own
+        // position well inside it.
+        const float inset = std::min(text.size.width, text.size.height) / 2;
+        Rect area = worldArea(n, s);
+        bool holds = s.width > 0 && s.height > 0 &&
+                     Rect(area.minX() + inset, area.minY() + inset, area.size.width - 2 * inset,
+                          area.size.height - 2 * inset).contains(anchor);
+        if (!room && holds && !holder) room = n;
+    }
+    return room;
+}
+
 void checkLabel(const Label& label, std::vector<TextOverflow>& out, std::vector<Placed>& placed) {
     const Rect local = visiblePart(label, label.textRect());
     if (label.string().empty() || local.size.width <= 0) return;
@@ -86,41 +122,18 @@ void checkLabel(const Label& label, std::vector<TextOverflow>& out, std::vector<
     const Rect letters(local.minX(), local.minY() + 0.1f * em, local.size.width,
                        std::max(0.0f, local.size.height - 0.25f * em));
     const Rect text = label.nodeToWorldTransform().applyToRect(letters);
-    const Size own = label.contentSize();
-    const Vec2 anchor = label.nodeToWorldTransform().apply(
-        Vec2(label.anchorPoint().x * own.width, label.anchorPoint().y * own.height));
-    const Node* layer = screenLayerOf(label.parent());
-    const Node* room = nullptr;
-    for (const Node* n = label.parent(); n; n = n->parent()) {
-        if (auto* view = dynamic_cast<const ScrollView*>(n)) {
-            // Rows partly scrolled out of sight are cut by the view, as they should be.
-            Rect seen = view->nodeToWorldTransform().applyToRect(Rect(0, 0, view->viewSize().width, view->viewSize().height));
-            if (text.minY() < seen.minY() - kSlack || text.maxY() > seen.maxY() + kSlack) return;
-            if (!room) room = view;
-        }
-        // A holder made to the text's own size (a word with a rim) is not a room of its own.
-        const Size s = n->contentSize();
-        bool holder = std::fabs(s.width - local.size.width) < 1 && std::fabs(s.height - local.size.height) < 1;
-        // A caption set beside or at the edge of its picture (a side's length, a chart's
-        // number) belongs to the room around both: the room must hold the label's own
-        // position well inside it.
-        const float inset = std::min(text.size.width, text.size.height) / 2;
-        Rect area = n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
-        bool holds = s.width > 0 && s.height > 0 &&
-                     Rect(area.minX() + inset, area.minY() + inset, area.size.width - 2 * inset,
-                          area.size.height - 2 * inset).contains(anchor);
-        if (!room && holds && !holder) room = n;
-    }
+    bool cut = false;
+    const Node* room = roomOf(label, text, local, cut);
+    if (cut) return;
     if (room) {
-        Size s = room->contentSize();
-        if (auto* view = dynamic_cast<const ScrollView*>(room)) s = view->viewSize();
-        std::string outside = reachOutside(text, room->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height)));
+        auto* view = dynamic_cast<const ScrollView*>(room);
+        std::string outside = reachOutside(text, worldArea(room, view ? view->viewSize() : room->contentSize()));
         if (!outside.empty()) out.push_back({&label, "runs " + outside + " of its " + room->className()});
     }
     const Size screen = Director::instance().designSize();
     std::string outside = reachOutside(text, Rect(0, 0, screen.width, screen.height));
     if (!outside.empty()) out.push_back({&label, "runs " + outside + " of the screen"});
-    placed.push_back({&label, text, layer});
+    placed.push_back({&label, text, screenLayerOf(label.parent())});
 }
 
 struct Button {
@@ -136,9 +149,7 @@ void collect(const Node* n, std::vector<TextOverflow>& out, std::vector<Placed>&
     if (!n->isVisible() || n->opacity() == 0) return;
     if (auto* label = dynamic_cast<const Label*>(n)) checkLabel(*label, out, placed);
     if (dynamic_cast<const MenuItem*>(n)) {
-        Size s = n->contentSize();
-        Rect area = n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
-        buttons.push_back({n, screenLayerOf(n), area, placed.size()});
+        buttons.push_back({n, screenLayerOf(n), worldArea(n, n->contentSize()), placed.size()});
     }
     for (const Node* child : n->sortedChildren()) collect(child, out, placed, buttons);
 }
@@ -155,13 +166,11 @@ bool isHiddenBelow(const Label* under, const Label* over, const Rect& where) {
     for (const Node* n = over->parent(); n; n = n->parent()) {
         if (isWithin(under, n)) return false;  // a common ancestor: no picture between them
         if (!dynamic_cast<const Sprite*>(n)) continue;
-        Size s = n->contentSize();
-        Rect picture = n->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
+        Rect picture = worldArea(n, n->contentSize());
         if (picture.contains(where.origin) && picture.contains(Vec2(where.maxX(), where.maxY()))) return true;
     }
     return false;
 }
-
 
 // A word drawn with a rim is the same text a few units apart: not an overlap.
 bool isRimCopy(const Placed& a, const Placed& b) {

@@ -62,7 +62,8 @@ protected:
     // set to a folder, each screen checked is also written there to look at.
     void check(const std::string& where) {
         if (const char* folder = std::getenv("TAMU_FIT_SHOTS"))
-            shot(std::string(folder) + "/" + GetParam() + "_" + std::to_string(++shots_) + "_" + fileName(where) + ".png");
+            shot(std::string(folder) + "/" + GetParam() + "_" + std::to_string(++shots_) + "_" + fileName(where) +
+                 ".png");
         for (const eng::TextOverflow& o : eng::findTextOverflows(scene()))
             ADD_FAILURE() << GetParam() << ", " << where << ": '" << o.label->string() << "' " << o.why;
     }

@@ -10,23 +10,12 @@
 
 #include "backend/sdl/SdlTextWrap.h"
 #include "base/LineBreak.h"
+#include "resources/FontCoverage.h"
 
 namespace {
 
-char32_t firstOf(const std::string& s) {
-    unsigned char c = static_cast<unsigned char>(s[0]);
-    if (c < 0x80) return c;
-    int more = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : 3;
-    char32_t cp = c & (0x3F >> more);
-    for (int i = 1; i <= more && i < int(s.size()); ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[size_t(i)]) & 0x3F);
-    return cp;
-}
-
-char32_t lastOf(const std::string& s) {
-    size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    return firstOf(s.substr(i));
-}
+char32_t firstOf(const std::string& s) { return eng::decodeUtf8(s).front(); }
+char32_t lastOf(const std::string& s) { return eng::decodeUtf8(s).back(); }
 
 class ChineseLineBreak : public ::testing::Test {
 protected:
@@ -86,13 +75,11 @@ TEST_F(ChineseLineBreak, LinesFitKeepEveryCharacterAndKeepPunctuationWithItsWord
                     EXPECT_FALSE(eng::isOpeningPunctuation(lastOf(line))) << where;
                     // Full: the next line's first character would not have fitted as well,
                     // unless the rules kept it off (it closes, or it opens a pair).
-                    std::string next = lines[i + 1];
-                    size_t n = 1;
-                    while (n < next.size() && (static_cast<unsigned char>(next[n]) & 0xC0) == 0x80) ++n;
-                    bool kept = eng::isClosingPunctuation(firstOf(next.substr(n))) ||
-                                eng::isOpeningPunctuation(lastOf(line)) || next[0] == ' ' ||
-                                !eng::isCjkBreakBetween(firstOf(next), firstOf(next.substr(n)));
-                    if (!kept) EXPECT_GT(widthOf(line + next.substr(0, n)), width) << where << " is not full";
+                    std::vector<char32_t> next = eng::decodeUtf8(lines[i + 1]);
+                    bool kept = (next.size() > 1 && (eng::isClosingPunctuation(next[1]) ||
+                                                     !eng::isCjkBreakBetween(next[0], next[1]))) ||
+                                eng::isOpeningPunctuation(lastOf(line)) || next[0] == ' ';
+                    if (!kept) EXPECT_GT(widthOf(line + eng::encodeUtf8(next[0])), width) << where << " is not full";
                 }
             }
         }
@@ -104,7 +91,8 @@ TEST_F(ChineseLineBreak, AClosingMarkGoesDownWithTheCharacterBeforeItAndAnOpenin
     int three = widthOf("一二三") + 2;
     EXPECT_EQ(eng::wrapTextLines(font_, "一二三，四", three), (std::vector<std::string>{"一二", "三，四"}));
     EXPECT_EQ(eng::wrapTextLines(font_, "一二（三四", three), (std::vector<std::string>{"一二", "（三四"}));
-    EXPECT_EQ(eng::wrapTextLines(font_, "一二三四五六", three), (std::vector<std::string>{"一二三", "四五六"}));
+    EXPECT_EQ(eng::wrapTextLines(font_, "一二三四五六", three),
+              (std::vector<std::string>{"一二三", "四五六"}));
 }
 
 }  // namespace
