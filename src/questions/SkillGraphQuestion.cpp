@@ -87,7 +87,7 @@ void SkillGraphQuestion::draw() {
             continue;
         }
         for (int i = 0; i < counts[c]; ++i)
-            addPanelPicture(board, formatText("barblock%d.png", int(c)), x, lineY(i) + kUnit / 2);
+            addPanelPicture(board, formatText("barblock%d.png", kinds[c]), x, lineY(i) + kUnit / 2);
         addPanelPicture(board, formatText("sk_graph%d.png", fruit), x, kZeroUp / 2);
     }
     if (bars)

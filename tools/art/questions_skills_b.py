@@ -14,8 +14,8 @@ as frames of its question sheet "resQuestion3".
   (150 x 112), the game writing the numbers on them;
 - the bar graph's grid "bargrid.png" (620 x 550: the line of value v at 80 + 44 v units
   above its bottom edge, v = 0 ... 10; the game writes the numbers at its left) and the
-  blocks a bar is stacked of "barblock%d.png" (80 x 44, one colour per column), and the
-  picture graph's board "picgraph.png" (620 x 550, three columns standing on the line of 0);
+  blocks a bar is stacked of "barblock%d.png" (80 x 44, one per fruit kind, in its
+  colour), and the picture graph's board "picgraph.png" (620 x 550, three columns standing on the line of 0);
 - the shapes "shape%d.png" (300 x 300, on the plate) and "shape%d_s.png" (120 x 120, on a
   button) from data/skill_shapes.json, and the cut shapes "parts_<shape>_<n>_<e|u>.png"
   (130 x 130): a circle, a square or a rectangle cut into n = 2, 3, 4 equal (e) or unequal
@@ -35,7 +35,9 @@ from questions_counting import FRUITS
 # Fruit kinds the graphs and the counted rows show, by their index in the fruit pictures
 # (apple, orange, pear, strawberry, banana): shapes a child tells apart at a glance.
 GRAPH_FRUITS = [0, 4, 5, 6, 1]
-BAR_COLOURS = ["#E53935", "#FBC02D", "#FB8C00", "#7CB342"]  # one per column
+# A bar in its fruit's colour, by fruit kind as GRAPH_FRUITS lists them: apple red, orange,
+# pear green, strawberry pink (apart from the apple), banana yellow.
+BAR_COLOURS = ["#E53935", "#FB8C00", "#7CB342", "#EC407A", "#FBC02D"]
 BOARD = "#FFF8E8"
 BOARD_EDGE = "#C9A66B"
 GRID_LINE = "#8FA3B8"
