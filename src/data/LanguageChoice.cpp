@@ -63,11 +63,12 @@ std::string g_startLanguage() {
 
 const std::string& g_currentLanguage() { return g_loaded; }
 
-// The coins a language's children count: euros in Spain, France and Germany, yuan in China.
-// Brazil's real has no coin pictures yet, so Portuguese keeps the default dollars.
+// The coins a language's children count: euros in Spain, France and Germany, yuan in China,
+// reais in Brazil.
 static MoneyRegion moneyRegionOf(const std::string& code) {
     if (code == "es" || code == "fr" || code == "de") return MoneyRegion::Euro;
     if (code == "zh") return MoneyRegion::China;
+    if (code == "pt") return MoneyRegion::Brazil;
     return MoneyRegion::UnitedStates;
 }
 

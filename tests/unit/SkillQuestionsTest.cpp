@@ -268,12 +268,14 @@ TEST_F(SkillQuestions, PricesAreWrittenTheLocalWay) {
     } cases[] = {{MoneyRegion::UnitedStates, 47, "47\u00a2"}, {MoneyRegion::UnitedStates, 125, "$1.25"},
                  {MoneyRegion::Euro, 47, "0,47 \u20ac"},       {MoneyRegion::Euro, 205, "2,05 \u20ac"},
                  {MoneyRegion::Britain, 5, "5p"},              {MoneyRegion::Britain, 100, "\u00a31.00"},
-                 {MoneyRegion::China, 50, "\u00a50.50"}};
+                 {MoneyRegion::China, 50, "\u00a50.50"},      {MoneyRegion::Brazil, 47, "R$ 0,47"},
+                 {MoneyRegion::Brazil, 125, "R$ 1,25"}};
     for (const Case& c : cases) EXPECT_EQ(g_formatMoney(c.cents, c.region), c.text);
 }
 
 TEST_F(SkillQuestions, CoinsSumToTheAnswerAndTheChangeIsTheNoteLessThePrice) {
-    for (MoneyRegion region : {MoneyRegion::UnitedStates, MoneyRegion::Euro, MoneyRegion::Britain, MoneyRegion::China}) {
+    for (MoneyRegion region :
+         {MoneyRegion::UnitedStates, MoneyRegion::Euro, MoneyRegion::Britain, MoneyRegion::China, MoneyRegion::Brazil}) {
         g_setMoneyRegion(region);
         for (int form : {0, 1})
             for (long seed = 1; seed <= kSeeds / 3; ++seed) {
