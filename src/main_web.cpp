@@ -2,15 +2,46 @@
 // /assets, and the web platform runs the game from the browser's frame loop.
 #include <emscripten.h>
 
+#include <cstdio>
+#include <memory>
+
 #include "app/AppDelegate.h"
 #include "backend/web/WebPlatform.h"
 #include "data/AnswerHistory.h"
 #include "data/Profiles.h"
+#include "data/YearOfPlay.h"
 #include "resources/Assets.h"
 
 // Read-only, for the browser tests: how many answers the playing child has kept.
 extern "C" EMSCRIPTEN_KEEPALIVE int tamuWebAnswerCount() {
     return g_answerHistory().answerCount(g_currentProfile().id);
+}
+
+// For measuring the parents' report in a browser (tests/web/history_bench.mjs), on a
+// database of its own in the page's memory file system (where /data's files are between
+// write-backs too), never the family's history.
+namespace {
+constexpr const char* kBenchHistoryPath = "/tmp/tamu-bench-history.db";
+constexpr int64_t kBenchNow = 1798000000;
+std::unique_ptr<AnswerHistory> g_benchHistory;
+}  // namespace
+
+// Writes a year of play of `answers` answers and opens the database afresh, as after a
+// reload. Returns the milliseconds the writing took, or -1.
+
+extern "C" EMSCRIPTEN_KEEPALIVE double tamuWebBenchWriteYear(int answers) {
+    g_benchHistory.reset();
+    std::remove(kBenchHistoryPath);
+    const double start = emscripten_get_now();
+    if (answers <= 0 || !g_writeYearOfPlay(kBenchHistoryPath, 1, answers, kBenchNow)) return -1;
+    const double spent = emscripten_get_now() - start;
+    g_benchHistory = AnswerHistory::open(kBenchHistoryPath);
+    return spent;
+}
+
+// One pass of the report's queries over that database: the rows read (0 before it is written).
+extern "C" EMSCRIPTEN_KEEPALIVE int tamuWebBenchReport() {
+    return g_benchHistory ? g_runReportQueries(*g_benchHistory, 1, kBenchNow) : 0;
 }
 
 int main() {

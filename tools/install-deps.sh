@@ -30,9 +30,10 @@ WEB_PACKAGES=(
 TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  # remaking the assets: vector pictures, packing, MP3 encoding, the voice (flite's
-  # voices and sox for trimming and levelling the clips)
-  librsvg2-bin imagemagick lame flite sox
+  # remaking the assets: vector pictures, packing, MP3 encoding, the voices (flite for
+  # English, espeak-ng for the other languages, the Unicode Han readings for Chinese as
+  # pinyin, sox for trimming and levelling the clips)
+  librsvg2-bin imagemagick lame flite espeak-ng unicode-data sox
   # the Chinese face, cut down to the characters the Chinese texts use
   fonts-noto-cjk python3-fonttools
   # hearing the voice clips in the speech test: a speech recogniser with its US English

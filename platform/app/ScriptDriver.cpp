@@ -5,13 +5,16 @@
 #include <cmath>
 #include <iomanip>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
 #include "audio/Audio.h"
 #include "base/Log.h"
+#include "resources/FontCoverage.h"
 #include "scene/Director.h"
+#include "scene/TextFit.h"
 
 namespace eng {
 
@@ -30,6 +33,10 @@ void ScriptDriver::advance(double seconds) {
 void ScriptDriver::tap(Vec2 p) {
     Director::instance().touchBegan(0, p);
     Director::instance().touchEnded(0, p);
+}
+
+void ScriptDriver::type(const std::string& text) {
+    for (char32_t c : decodeUtf8(text)) Director::instance().textTyped(encodeUtf8(c));
 }
 
 void ScriptDriver::drag(Vec2 from, Vec2 to, double seconds) {
@@ -73,7 +80,10 @@ std::string jsonNumber(double v) {
 }
 
 namespace {
-void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWorld, std::ostream& out) {
+using Overflows = std::map<const Node*, std::string>;
+
+void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWorld, const Overflows& overflows,
+              std::ostream& out) {
     Transform world = parentWorld * n->nodeToParentTransform();
     Size s = n->contentSize();
     Rect box = world.applyToRect(Rect(0, 0, s.width, s.height));
@@ -88,13 +98,21 @@ void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWor
     std::string text = n->dumpText();
     if (!text.empty()) out << ",\"text\":\"" << jsonEscape(text) << "\"";
     if (n->scale() != 1 || n->scaleY() != 1) out << ",\"scale\":" << num(n->scale());
+    if (auto it = overflows.find(n); it != overflows.end()) out << ",\"overflow\":\"" << jsonEscape(it->second) << "\"";
     out << "}\n";
-    for (Node* c : n->sortedChildren()) dumpNode(c, depth + 1, visible, world, out);
+    for (Node* c : n->sortedChildren()) dumpNode(c, depth + 1, visible, world, overflows, out);
 }
 }  // namespace
 
 void dumpSceneTree(Node* root, std::ostream& out) {
-    if (root) dumpNode(root, 0, true, Transform{}, out);
+    // A label whose text does not fit its room says why ("overflow"), so a test that
+    // walks the screens in each language finds every text that is cut or covered.
+    Overflows overflows;
+    for (const TextOverflow& o : findTextOverflows(root)) {
+        std::string& why = overflows[o.label];
+        why += (why.empty() ? "" : "; ") + o.why;
+    }
+    if (root) dumpNode(root, 0, true, Transform{}, overflows, out);
     out << "{\"end\":true}\n";
     out.flush();
 }
@@ -193,6 +211,18 @@ bool ScriptDriver::run(const std::string& rawLine) {
     } else if (cmd == "drag") {
         if (!numbers("x0 y0 x1 y1 [seconds]", {kCoord, kCoord, kCoord, kCoord, {0, kMaxDrag}}, 1, v)) return false;
         drag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, v.size() > 4 ? v[4] : 0.3);
+    } else if (cmd == "type") {
+        // Everything after the one space that follows the command word.
+        const size_t start = line.find_first_not_of(" \t");
+        const std::string text = start + 5 <= line.size() ? line.substr(start + 5) : std::string();
+        if (text.empty()) return refuse("needs the text to type");
+        type(text);
+    } else if (cmd == "key") {
+        if (args.count() != 1 || (args.word(0) != "backspace" && args.word(0) != "enter"))
+            return refuse("needs backspace or enter");
+        if (args.word(0) == "enter") d.textKey(TextKey::Enter);
+        else if (d.wantsTextInput()) d.textKey(TextKey::Erase);
+        else d.keyReleased(KeyCode::Back);  // as the desktop's Backspace
     } else if (cmd == "shot") {
         if (args.count() != 1) return refuse("needs one file name");
         if (!shot_ || !shot_(args.word(0))) return refuse("could not write " + args.word(0));

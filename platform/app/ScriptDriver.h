@@ -3,9 +3,14 @@
 //   tap 360 630               a touch down and up at design coordinates
 //   drag x0 y0 x1 y1 0.3      a touch that moves from one point to another in 0.3 s
 //   back                      the device back key
+//   type Anne-Marie           text typed on a physical keyboard, one character at a time
+//                             (the rest of the line as it stands, spaces included)
+//   key backspace|enter       Backspace (erases typed text, or is the back key when no
+//                             screen takes text) or Enter
 //   background / foreground   the app leaves and comes back
 //   shot file.png             what the screen shows now, as a PNG
-//   dump                      the scene tree as JSON lines, then {"end":true}
+//   dump                      the scene tree as JSON lines, then {"end":true}; a label
+//                             whose text does not fit its room adds "overflow" (why)
 //   sounds                    every effect, music and speech request since the last call,
 //                             one JSON line each ({"kind":"speech","file":...}), then
 //                             {"end":true}; speech lines add "files" (every clip) and "text"
@@ -40,6 +45,7 @@ public:
     // `drawlist FILE`: what the screen draws now, one draw command a line (benchmarks).
     void setDrawListFunction(ShotFunction write) { drawList_ = std::move(write); }
     void tap(Vec2 p);
+    void type(const std::string& text);
     void drag(Vec2 from, Vec2 to, double seconds);
     void dump();
     void sounds();

@@ -1,7 +1,8 @@
-// Touches and keys as the engine hands them to listeners. Locations are in design units
+// Touches, keys and typed text as the engine hands them to listeners. Locations are in design units
 // (origin bottom left).
 #pragma once
 #include <functional>
+#include <string>
 
 #include "base/Geometry.h"
 
@@ -27,6 +28,17 @@ enum class KeyCode { Back, Menu, Other };
 
 struct KeyListener {
     std::function<void(KeyCode)> released;
+};
+
+// The keys that edit typed text.
+enum class TextKey { Erase, Enter };
+
+// Text typed on a physical keyboard: `typed` gets UTF-8 (a character, or an input
+// method's whole word), `key` Backspace and Enter. While a running node has one, the
+// backends turn the keyboard's text input on, and Backspace erases instead of going back.
+struct TextListener {
+    std::function<void(const std::string&)> typed;
+    std::function<void(TextKey)> key;
 };
 
 }  // namespace eng

@@ -308,6 +308,36 @@ void Director::keyReleased(KeyCode key) {
     }
 }
 
+namespace {
+// The front-most running node under `node` that takes typed text, or null.
+Node* textNode(Node* node) {
+    Node* found = nullptr;
+    auto kids = node->sortedChildren();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
+        if (Node* n = textNode(kids[i])) found = n;
+    if (node->textListener() && node->isRunning()) found = node;
+    for (; i < kids.size(); ++i)
+        if (Node* n = textNode(kids[i])) found = n;
+    return found;
+}
+}  // namespace
+
+bool Director::wantsTextInput() const { return running_ && textNode(running_) != nullptr; }
+
+void Director::textTyped(const std::string& text) {
+    if (!running_ || transition_.active || !animating_ || text.empty()) return;
+    Ptr<Node> n(textNode(running_));
+    // A copy: the listener may remove itself.
+    if (auto typed = n ? n->textListener()->typed : nullptr) typed(text);
+}
+
+void Director::textKey(TextKey key) {
+    if (!running_ || transition_.active || !animating_) return;
+    Ptr<Node> n(textNode(running_));
+    if (auto pressed = n ? n->textListener()->key : nullptr) pressed(key);
+}
+
 void Director::reset() {
     touches_.clear();
     pending_.reset();

@@ -80,6 +80,10 @@ public:
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id);
     void keyReleased(KeyCode key);
+    // Typed text goes to the front-most running node with a text listener.
+    bool wantsTextInput() const;
+    void textTyped(const std::string& text);
+    void textKey(TextKey key);
     // Framebuffer pixels (top-left origin) to design units, through the letter-box.
     Vec2 pixelsToDesign(Vec2 pixels) const;
     Transform designToPixels() const;

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "resources/BitmapFont.h"
+#include "resources/FontCoverage.h"
 #include "resources/TextureCache.h"
 #include "scene/Director.h"
 #include "scene/DrawContext.h"
@@ -34,6 +35,13 @@ std::string resolveFontFile(const std::string& fontName, const std::string& text
         return fontName;
     if (fontName == "Arial-Regular") return "fonts/LiberationSans-Regular.ttf";
     return kDefault;
+}
+
+bool canDrawText(const std::string& text, const std::string& fontName) {
+    const FontCoverage& face = fontCoverage(resolveFontFile(fontName, text));
+    for (char32_t c : decodeUtf8(text))
+        if (!face.covers(c)) return false;
+    return true;
 }
 
 // --- Label -----------------------------------------------------------------------------
@@ -98,14 +106,18 @@ void Label::refresh() {
     setContentSize(Size(w, h));
 }
 
-void Label::draw(DrawContext& ctx, const Transform& world) {
-    if (!texture_.id) return;
+Rect Label::textRect() const {
     Size cs = contentSize();
     float tw = float(texture_.width), th = float(texture_.height);
     float x = align_ == TextAlign::Left ? 0 : align_ == TextAlign::Right ? cs.width - tw : (cs.width - tw) / 2;
     float y = valign_ == VerticalAlign::Top ? cs.height - th : valign_ == VerticalAlign::Bottom ? 0 : (cs.height - th) / 2;
+    return Rect(x, y, tw, th);
+}
+
+void Label::draw(DrawContext& ctx, const Transform& world) {
+    if (!texture_.id) return;
     Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    ctx.drawTexture(texture_.id, world, Rect(x, y, tw, th), uv, Color4{color().r, color().g, color().b, opacity()});
+    ctx.drawTexture(texture_.id, world, textRect(), uv, Color4{color().r, color().g, color().b, opacity()});
 }
 
 // --- AtlasLabel ------------------------------------------------------------------------

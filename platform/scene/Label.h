@@ -26,6 +26,10 @@ std::string resolveFontFile(const std::string& fontName, const std::string& text
 // Whether `text` (UTF-8) holds a character of the CJK blocks.
 bool hasCjkCharacters(const std::string& text);
 
+// True when a label in `fontName` draws every character of `text`: each is in the character
+// map of the face the label picks for that text. False for malformed UTF-8.
+bool canDrawText(const std::string& text, const std::string& fontName = "Arial");
+
 class Label : public Node {
 public:
     static Ptr<Label> create(const std::string& text, const std::string& fontName, float fontSize,
@@ -39,9 +43,15 @@ public:
     void setFontSize(float size);
     float fontSize() const { return fontSize_; }
     void setFontName(const std::string& name);
+    const std::string& fontName() const { return fontName_; }
     void setBox(Size box);
     void setAlignment(TextAlign align) { align_ = align; refresh(); }
     void setVerticalAlignment(VerticalAlign v) { valign_ = v; }
+
+    Size box() const { return box_; }
+    // Where the text's lines are drawn, in the label's own coordinates: the text's size,
+    // aligned in the box (a text larger than its box reaches outside it).
+    Rect textRect() const;
 
     void draw(DrawContext& ctx, const Transform& world) override;
     std::string dumpText() const override { return text_; }

@@ -178,6 +178,8 @@ void Node::setTouchListener(TouchListener l) { touch_ = std::make_unique<TouchLi
 void Node::removeTouchListener() { touch_.reset(); }
 void Node::setKeyListener(KeyListener l) { key_ = std::make_unique<KeyListener>(std::move(l)); }
 void Node::removeKeyListener() { key_.reset(); }
+void Node::setTextListener(TextListener l) { text_ = std::make_unique<TextListener>(std::move(l)); }
+void Node::removeTextListener() { text_.reset(); }
 
 void Node::visit(DrawContext& ctx, const Transform& parentWorld) {
     if (!visible_) return;

@@ -112,6 +112,9 @@ public:
     void setKeyListener(KeyListener listener);
     void removeKeyListener();
     const KeyListener* keyListener() const { return key_.get(); }
+    void setTextListener(TextListener listener);
+    void removeTextListener();
+    const TextListener* textListener() const { return text_.get(); }
 
     // Drawing.
     virtual void visit(DrawContext& ctx, const Transform& parentWorld);
@@ -151,6 +154,7 @@ private:
 
     std::unique_ptr<TouchListener> touch_;
     std::unique_ptr<KeyListener> key_;
+    std::unique_ptr<TextListener> text_;
 };
 
 }  // namespace eng

@@ -159,7 +159,9 @@ bool sameEntry(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::optional<std::string> FileSettingsStorage::load() {
-    removeStaleTemporaryFiles();
+    if (keepingUnreadable_) return std::nullopt;  // said once; the file is left alone
+    if (!startChecked_) removeStaleTemporaryFiles();
+    startChecked_ = true;
     int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         // No such file (or a folder on the way that is not one): nothing was ever saved here.

@@ -140,6 +140,7 @@ Settings& Settings::instance() {
 void Settings::attach(std::unique_ptr<SettingsStorage> storage) {
     storage_ = std::move(storage);
     values_.clear();
+    stored_.clear();
     saveFailing_ = false;
     if (!storage_) return;
     std::optional<std::string> text = storage_->load();
@@ -147,6 +148,7 @@ void Settings::attach(std::unique_ptr<SettingsStorage> storage) {
     std::vector<std::string> repairs;
     if (auto parsed = parse(*text, &repairs)) {
         values_ = std::move(*parsed);
+        stored_ = values_;
         for (const std::string& repair : repairs) logWarning("settings file: " + repair);
         return;
     }
@@ -183,14 +185,34 @@ void Settings::setString(const std::string& key, const std::string& value) {
 
 void Settings::remove(const std::string& key) { values_.erase(key); }
 
+void Settings::takeOthersSaves() {
+    std::optional<std::string> text = storage_->load();
+    std::optional<Values> now = text ? parse(*text) : std::nullopt;
+    if (!now || *now == stored_) return;  // nobody else saved (or nothing usable is there)
+    Values merged = *now;
+    for (const auto& [key, value] : values_) {
+        auto before = stored_.find(key);
+        if (before == stored_.end() || before->second != value) merged[key] = value;
+    }
+    for (const auto& [key, value] : stored_)
+        if (!values_.count(key)) merged.erase(key);  // removed here
+    logInfo("settings: another copy of the game saved meanwhile; its changes are kept");
+    values_ = std::move(merged);
+    stored_ = std::move(*now);
+}
+
 void Settings::flush() {
     if (!storage_) return;  // a store without storage (some tests) keeps values in memory only
+    takeOthersSaves();
     // A failed save keeps everything in memory and is tried again at the next flush; the
     // storage logs each failure's cause, the store says once what it means for the player.
     if (!storage_->save(serialize(values_))) {
         if (!saveFailing_) logError("progress cannot be saved for now; the game goes on and tries again at the next save");
         saveFailing_ = true;
-    } else if (saveFailing_) {
+        return;
+    }
+    stored_ = values_;
+    if (saveFailing_) {
         logInfo("progress is saved again");
         saveFailing_ = false;
     }

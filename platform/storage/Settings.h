@@ -13,6 +13,11 @@
 // and logged, keeping every good key. A text that does not hold together (wrong header,
 // no end line or a wrong count, mostly bad lines) is reported, set aside by the storage,
 // and the store starts empty so that every read gives its default.
+//
+// Two copies of the game may share one store (two browser tabs, two windows). flush()
+// reads what is stored first: when another copy has saved since this one last read or
+// wrote, the keys this copy changed are laid over the other's values, so neither copy's
+// progress is lost (for a key both changed, the later save wins).
 #pragma once
 #include <map>
 #include <memory>
@@ -64,7 +69,12 @@ public:
     const Values& values() const { return values_; }
 
 private:
+    // When the storage no longer holds `stored_`, lays this copy's changes since then over
+    // what it holds now.
+    void takeOthersSaves();
+
     Values values_;
+    Values stored_;  // what the storage held when this copy last read or wrote it
     std::unique_ptr<SettingsStorage> storage_;
     bool saveFailing_ = false;  // the last flush could not save
 };
@@ -91,6 +101,7 @@ private:
 
     std::string path_;
     bool keepingUnreadable_ = false;
+    bool startChecked_ = false;  // left-over temporary files are removed at the first load
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/ProfileSession.h"
+#include "audio/Audio.h"
 #include "common/StringDictionary.h"
 #include "data/AnswerHistory.h"
 #include "data/LanguageChoice.h"
@@ -35,6 +36,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     eng::Director::instance().stopAnimation();
     g_answerHistory().flush();  // a page or app in the background may never come back
+    // Nobody is there to hear it: a hidden tab or a minimised window falls silent, and
+    // the question's speaker button says it again on coming back.
+    eng::Audio::instance().stopSpeech();
 }
 
 void AppDelegate::applicationWillEnterForeground() { eng::Director::instance().startAnimation(); }

@@ -15,16 +15,19 @@ const char* g_moneyRegionTag(MoneyRegion region) {
         case MoneyRegion::Euro: return "eu";
         case MoneyRegion::Britain: return "gb";
         case MoneyRegion::China: return "cn";
+        case MoneyRegion::Brazil: return "br";
         default: return "us";
     }
 }
 
 const std::vector<int>& g_moneyPieces(MoneyRegion region) {
-    static const std::vector<int> us{1, 5, 10, 25, 100}, euro{1, 2, 5, 10, 20, 50, 100, 200}, china{10, 50, 100, 500};
+    static const std::vector<int> us{1, 5, 10, 25, 100}, euro{1, 2, 5, 10, 20, 50, 100, 200},
+        china{10, 50, 100, 500}, brazil{5, 10, 25, 50, 100};
     switch (region) {
         case MoneyRegion::Euro:
         case MoneyRegion::Britain: return euro;
         case MoneyRegion::China: return china;
+        case MoneyRegion::Brazil: return brazil;
         default: return us;
     }
 }
@@ -43,6 +46,7 @@ std::string g_formatMoney(int cents, MoneyRegion region) {
             else std::snprintf(text, sizeof text, "\u00a3%d.%02d", whole, part);
             break;
         case MoneyRegion::China: std::snprintf(text, sizeof text, "\u00a5%d.%02d", whole, part); break;
+        case MoneyRegion::Brazil: std::snprintf(text, sizeof text, "R$ %d,%02d", whole, part); break;
         default:
             if (cents < 100) std::snprintf(text, sizeof text, "%d\u00a2", cents);
             else std::snprintf(text, sizeof text, "$%d.%02d", whole, part);

@@ -47,17 +47,18 @@ Node* g_addWord(Node* parent, const std::string& key, Vec2 at, const WordStyle& 
     return word.get();
 }
 
-Node* g_addButtonWord(Node* button, const std::string& key, float size, Color3 rim, float dx) {
+Node* g_addButtonWord(Node* button, const std::string& key, float size, Color3 rim, float dx, float gap) {
     Size picture = button->contentSize();
-    WordStyle style{size, colors::white, picture.width - 46 - 2 * std::abs(dx), size * 0.06f, rim};
+    WordStyle style{size, colors::white, picture.width - 46 - 2 * std::abs(dx) - gap, size * 0.06f, rim};
     return g_addWord(button, key, Vec2(picture.width / 2 + dx, picture.height / 2 + 5), style);
 }
 
-Node* g_addHeaderWord(Node* header, const std::string& key) {
-    return g_addWord(header, key, Vec2(390, 88), WordStyle{58, colors::white, 480, 4, wordrim::header});
+Node* g_addHeaderWord(Node* header, const std::string& key, float room) {
+    return g_addWord(header, key, Vec2(390, 88), WordStyle{58, colors::white, room, 4, wordrim::header});
 }
 
 void g_addResultButtonWords(Node* again, Node* next) {
     g_addButtonWord(again, "word_again", 38, wordrim::green, 24);
-    g_addButtonWord(next, "word_next", 38, wordrim::blue, -22);
+    // Next's arrow reaches further in than Again's: a long word ("Próximo") keeps clear of it.
+    g_addButtonWord(next, "word_next", 38, wordrim::blue, -22, 14);
 }

@@ -28,12 +28,14 @@ eng::Node* g_addWord(eng::Node* parent, const std::string& key, eng::Vec2 at, co
 
 // The word of a drawn button: white with a rim of the button's darker shade, centred on
 // the button's body (5 units above the picture's middle, `dx` to the right of it), at most
-// as wide as the body leaves beside its icon.
-eng::Node* g_addButtonWord(eng::Node* button, const std::string& key, float size, eng::Color3 rim, float dx = 0);
+// as wide as the body leaves beside its icon, less `gap`.
+eng::Node* g_addButtonWord(eng::Node* button, const std::string& key, float size, eng::Color3 rim, float dx = 0,
+                           float gap = 0);
 
 // The caption of a header band ("page_title%d.png", 720 x 150): centred at x 390, 88 above
-// its lower edge, clear of the back button at the left.
-eng::Node* g_addHeaderWord(eng::Node* header, const std::string& key);
+// its lower edge, at most `room` wide so that it stays clear of the back button at the left
+// (a larger back button leaves less).
+eng::Node* g_addHeaderWord(eng::Node* header, const std::string& key, float room = 480);
 
 // The words of the result dialogs' "restart.png" and "next_btn.png" buttons.
 void g_addResultButtonWords(eng::Node* again, eng::Node* next);

@@ -15,6 +15,18 @@ bool ChengYu::bCheckChengYuOK() const {
     return checkEquationTokens(texts);
 }
 
+bool ChengYu::isFull() const {
+    for (const ChengYu_Box* box : boxes)
+        if (box->getBoxChar()[0] == 0) return false;
+    return true;
+}
+
+std::string ChengYu::spokenText() const {
+    std::string text;
+    for (const ChengYu_Box* box : boxes) text += (text.empty() ? "" : " ") + std::string(box->getBoxChar());
+    return text;
+}
+
 void ChengYu::updateChengYuWhenOK(bool ok) {
     if (ok) g_playSound("spec.mp3");
     for (ChengYu_Box* box : boxes) {

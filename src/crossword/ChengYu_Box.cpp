@@ -1,11 +1,13 @@
 #include "crossword/ChengYu_Box.h"
 
 #include <cstring>
+#include <utility>
 
 #include "common/GameHelpers.h"
 #include "crossword/ChengYu.h"
 #include "crossword/kora_GameLayer.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -66,11 +68,29 @@ void ChengYu_Box::setTianKong(Box* option) {
     }
     ++fillings;
     Ptr<Node> keep(this);
+    sayFilledLines();
     for (ChengYu* line : std::vector<ChengYu*>(fathers)) {
         if (!line->bCheckChengYuOK()) continue;
         line->updateChengYuWhenOK(true);
         if (layer && layer->checkGameFinish()) layer->showFinishLayer();
     }
+}
+
+void ChengYu_Box::sayFilledLines() const {
+    // A child who cannot read hears the line this token completed, and whether it holds;
+    // the line being worked along first when the token completes both of its lines.
+    std::vector<const ChengYu*> full;
+    for (const ChengYu* line : fathers)
+        if (line->isFull()) full.push_back(line);
+    kora_GameLayer* layer = gameLayer();
+    if (full.size() == 2 && layer && layer->curChengYu == full[1]) std::swap(full[0], full[1]);
+    std::vector<std::string> shown;
+    bool allHold = true;
+    for (const ChengYu* line : full) {
+        shown.push_back(line->spokenText());
+        allHold = allHold && line->bCheckChengYuOK();
+    }
+    g_sayFilledLines(shown, allHold);
 }
 
 void ChengYu_Box::unsetTianKong() {

@@ -46,4 +46,5 @@ public:
 
 private:
     bool selectFirstUnfilled(ChengYu* line);
+    void sayFilledLines() const;
 };

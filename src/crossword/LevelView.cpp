@@ -76,7 +76,9 @@ bool LevelView::init() {
 
     auto title = Sprite::createWithFile("page_title1.png");
     title->setPosition(360, 1195);
-    g_addHeaderWord(title.get(), "word_header_map");
+    // The map's back button is half as large again: it reaches x 188, so the caption
+    // (centred at 390) keeps to 390 units.
+    g_addHeaderWord(title.get(), "word_header_map", 390);
     addChild(title, 4, kTitleTag);
     return true;
 }

@@ -53,7 +53,8 @@ bool kora_FinishDlgLayer::init() {
     lastLevelDone = g_recordLevelResult(g_userData, para.level, score).lastLevelDone;
     g_saveKoraUserData();
     g_answerHistory().flush();
-    g_sayPhrase("say_puzzle_solved");
+    // After the last line the child filled has been said back.
+    g_sayAfter(Utterance().phrase("say_puzzle_solved"));
 
     auto panel = Sprite::createWithFrame("f_bg.png");
     panel->setPosition(win.width / 2, -750);

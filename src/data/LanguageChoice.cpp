@@ -7,6 +7,7 @@
 #include "common/MoneyRegion.h"
 #include "common/StringDictionary.h"
 #include "data/UserData.h"
+#include "speech/SpeechRules.h"
 #include "storage/Settings.h"
 
 #ifdef __EMSCRIPTEN__
@@ -62,11 +63,12 @@ std::string g_startLanguage() {
 
 const std::string& g_currentLanguage() { return g_loaded; }
 
-// The coins a language's children count: euros in Spain, France and Germany, yuan in China.
-// Brazil's real has no coin pictures yet, so Portuguese keeps the default dollars.
+// The coins a language's children count: euros in Spain, France and Germany, yuan in China,
+// reais in Brazil.
 static MoneyRegion moneyRegionOf(const std::string& code) {
     if (code == "es" || code == "fr" || code == "de") return MoneyRegion::Euro;
     if (code == "zh") return MoneyRegion::China;
+    if (code == "pt") return MoneyRegion::Brazil;
     return MoneyRegion::UnitedStates;
 }
 
@@ -74,6 +76,7 @@ void g_loadLanguage(const std::string& code) {
     g_loaded = g_isKnownLanguage(code) ? code : "en";
     g_setMoneyRegion(moneyRegionOf(g_loaded));
     g_loadLanguageDictionary(g_loaded);
+    g_setSpeechLanguage(g_loaded);
     g_readChapterTitles();
 }
 

@@ -17,7 +17,7 @@ std::string g_startLanguage();
 // The language now loaded.
 const std::string& g_currentLanguage();
 
-// Loads `code`'s dictionary (English beneath it) and the chapter titles from it.
+// Loads `code`'s dictionary (English beneath it), the chapter titles from it and its voice.
 void g_loadLanguage(const std::string& code);
 
 // The child's grown-up chose `code`: stored for the device, then loaded.

@@ -7,12 +7,12 @@
 
 // Grades 1 and 2, then the skills section, stored as grade 3 with the same keys.
 constexpr int kGradeCount = 3;
-constexpr int kChaptersPerGrade = 27;  // the most chapters a grade has
+constexpr int kChaptersPerGrade = 27;  // every section has as many
 constexpr int kSkillsGrade = 3;
 
 // How many chapters a grade has (grade counts from 1; 0 for a grade that does not exist).
 constexpr int g_chaptersInGrade(int grade) {
-    return grade == 1 || grade == 2 ? kChaptersPerGrade : grade == kSkillsGrade ? 23 : 0;
+    return grade >= 1 && grade <= kGradeCount ? kChaptersPerGrade : 0;
 }
 constexpr int kMaxChapterStars = 3;
 constexpr int kKoraLevelCount = 200;  // koraPassNum may be one past it: every level solved

@@ -160,7 +160,7 @@ void ListLayer::tableCellTouched(TableView*, TableViewCell* cell) {
         return;
     }
     g_playSound("btn_click.mp3");
-    PassPara para{grade, chapter};
+    PassPara para{grade, chapter, {}};
     g_startChapter(para);
 }
 

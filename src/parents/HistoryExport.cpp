@@ -42,11 +42,11 @@ std::string g_documentsFolder(const EnvironmentLookup& env) {
 
 std::string g_exportFileName(int profile, int64_t now) {
     std::time_t t = static_cast<std::time_t>(now);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
+    std::tm day{};  // the family's own date, as the report counts days
+    if (!localtime_r(&t, &day)) gmtime_r(&t, &day);
     char name[64];
-    std::snprintf(name, sizeof name, "tamu-child%d-%04d-%02d-%02d.csv", profile, utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday);
+    std::snprintf(name, sizeof name, "tamu-child%d-%04d-%02d-%02d.csv", profile, day.tm_year + 1900, day.tm_mon + 1,
+                  day.tm_mday);
     return name;
 }
 

@@ -41,7 +41,8 @@ bool ParentsCornerLayer::init() {
         addChild(row, 0);
         g_addAvatar(this, p.avatar, Vec2(90, y), 110);
         std::string name = p.name.empty() ? g_getString("word_parents_no_name") : p.name;
-        g_addParentText(this, name, Vec2(165, y), 42, parentcolors::ink, true, 260);
+        // Up to 10 short of the Report button (it starts at x 415).
+        g_addParentText(this, name, Vec2(165, y), 42, parentcolors::ink, true, 240);
         const int id = p.id;
         auto report = ParentButton::create(g_getString("word_parents_report"), Size(170, 96), parentcolors::blue,
                                            [id](MenuItem*) {

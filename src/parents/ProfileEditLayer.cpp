@@ -11,9 +11,12 @@
 #include "common/WordLabel.h"
 #include "data/AnswerHistory.h"
 #include "data/Profiles.h"
+#include "input/Touch.h"
 #include "parents/HistoryExport.h"
 #include "parents/ParentScreen.h"
 #include "parents/ParentsCornerLayer.h"
+#include "resources/FontCoverage.h"
+#include "scene/Label.h"
 #include "storage/UserDownload.h"
 
 using namespace eng;
@@ -37,6 +40,29 @@ size_t codePoints(const std::string& text) {
     return n;
 }
 
+// Letters of any script, and the space, hyphen and apostrophe between them ("Anne-Marie",
+// "O'Neil"): no digits, punctuation, symbols, emoji or control characters.
+bool isNameCharacter(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '-' || c == '\'';
+    if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;  // Latin-1's signs, times, divided by
+    if (c >= 0x2000 && c <= 0x2BFF) return false;           // punctuation, symbols, arrows, maths
+    if (c >= 0x3000 && c <= 0x303F) return false;           // CJK punctuation
+    if (c >= 0xFE30 && c <= 0xFE4F) return false;           // CJK compatibility forms
+    if (c >= 0xFF00 && c <= 0xFF20) return false;           // full-width signs and digits
+    if (c >= 0xFF3B && c <= 0xFF40) return false;
+    if (c >= 0xFF5B && c <= 0xFF65) return false;
+    return c < 0x1F000;                                      // emoji and beyond
+}
+
+// Whether `name` may grow by `c`: within the cap, one space or sign between letters, and
+// every character drawn by the face the name would be shown in.
+bool nameTakes(const std::string& name, char32_t c) {
+    if (codePoints(name) >= kMaxProfileNameLength || !isNameCharacter(c)) return false;
+    const bool afterLetter = !name.empty() && name.back() != ' ' && name.back() != '-' && name.back() != '\'';
+    if ((c == ' ' || c == '-' || c == '\'') && !afterLetter) return false;
+    return canDrawText(name + encodeUtf8(c));
+}
+
 void backToCorner() {
     g_playSound("btn_click.mp3");
     g_replaceScreen(ParentsCornerLayer::create(), TransitionKind::Fade);
@@ -57,7 +83,15 @@ bool ProfileEditLayer::init() {
     auto field = ColorLayer::create(Color4{255, 255, 255, 255}, 660, 90);
     field->setPosition(30, kNameY - 45);
     addChild(field, 0);
-    showName();
+    eng::ColorLayer* fieldNode = field.get();
+    field->setTouchListener(TouchListener{
+        [fieldNode](const Touch& t) { return fieldNode->boundingBox().contains(t.location); },
+        nullptr,
+        [this, fieldNode](const Touch& t) {
+            if (fieldNode->boundingBox().contains(t.location)) startTyping();
+        },
+        nullptr});
+    startTyping();  // a new child's name comes first
 
     // The letter grid: A to Z in rows of seven, then a space and the erase key.
     const Size key(88, 82);
@@ -116,25 +150,53 @@ bool ProfileEditLayer::init() {
 
 void ProfileEditLayer::showName() {
     if (nameWord_) removeChild(nameWord_.get());
-    nameWord_ = g_makeWordText(name_ + "|", WordStyle{48, parentcolors::ink, 620});
+    nameWord_ = g_makeWordText(name_ + (typing_ ? "|" : ""), WordStyle{48, parentcolors::ink, 620});
     nameWord_->setAnchorPoint({0, 0.5f});
     nameWord_->setPosition(50, kNameY);
     addChild(nameWord_, 1);
 }
 
+void ProfileEditLayer::startTyping() {
+    if (typing_) return;
+    typing_ = true;
+    setTextListener(TextListener{[this](const std::string& text) { typeText(text); },
+                                 [this](TextKey key) {
+                                     if (key == TextKey::Erase) eraseLetter();
+                                     else endTyping();
+                                 }});
+    showName();
+}
+
+void ProfileEditLayer::endTyping() {
+    if (!typing_) return;
+    typing_ = false;
+    removeTextListener();
+    showName();
+}
+
 void ProfileEditLayer::typeLetter(const std::string& letter) {
-    if (codePoints(name_) >= kMaxProfileNameLength) return;
-    if (letter == " " && (name_.empty() || name_.back() == ' ')) return;  // one space between words
+    startTyping();
     // A word starts with a capital, then letters are small: "Mia Rose", not "MIA ROSE".
     std::string shown = letter;
-    if (!name_.empty() && name_.back() != ' ' && letter[0] >= 'A' && letter[0] <= 'Z')
+    if (!name_.empty() && name_.back() != ' ' && letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z')
         shown = std::string(1, static_cast<char>(letter[0] - 'A' + 'a'));
-    name_ += shown;
+    typeText(shown);
+}
+
+void ProfileEditLayer::typeText(const std::string& text) {
+    bool grew = false;
+    for (char32_t c : decodeUtf8(text)) {
+        if (!nameTakes(name_, c)) continue;
+        name_ += encodeUtf8(c);
+        grew = true;
+    }
+    if (!grew) return;
     g_renameProfile(id_, name_);  // the store trims a space at the end; the screen keeps it
     showName();
 }
 
 void ProfileEditLayer::eraseLetter() {
+    startTyping();
     if (name_.empty()) return;
     // A whole character, however many bytes its UTF-8 form has (names typed elsewhere).
     while (!name_.empty() && (static_cast<unsigned char>(name_.back()) & 0xC0) == 0x80) name_.pop_back();

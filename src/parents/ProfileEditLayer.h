@@ -1,5 +1,5 @@
-// One child's profile in the parents' corner: the name typed on a letter grid (works on a
-// phone with no keyboard), the avatar, the sound, voice and calm-mode switches, the answer
+// One child's profile in the parents' corner: the name typed on a physical keyboard or on
+// the letter grid (for a phone with none), the avatar, the sound, voice and calm-mode switches, the answer
 // history exported as CSV, and deleting the profile, which asks twice and forgets the
 // child's answers too. Every change is stored at once.
 #pragma once
@@ -15,8 +15,16 @@ public:
     explicit ProfileEditLayer(int profileId) : id_(profileId) {}
     bool init();
 
+    // A letter of the grid (capital at a word's start, small after), keyboard text as
+    // typed; either way only what a name may hold and the font can draw, up to the cap.
     void typeLetter(const std::string& letter);
+    void typeText(const std::string& text);
     void eraseLetter();
+    // Enter ends typing (the cursor goes, Backspace is the back key again); a tap on the
+    // name field or on the grid starts it again.
+    void endTyping();
+    void startTyping();
+    bool typing() const { return typing_; }
     void chooseAvatar(int avatar);
     void exportHistory();
     void deletePressed();
@@ -35,6 +43,7 @@ private:
     int id_;
     std::string name_;
     bool deleteAsked_ = false;
+    bool typing_ = false;
     std::string statusText_;
     eng::Ptr<eng::Node> nameWord_, status_;
     eng::Ptr<eng::ColorLayer> avatarMark_;

@@ -20,10 +20,9 @@ REGISTER_QUESTION_CLASS(SkillGraphQuestion, 0, 1);
 constexpr float kBoardX = 340, kBoardY = 365;  // the board's centre on the plate
 constexpr float kZeroUp = 80;                  // the line of 0 above the board's bottom edge
 constexpr float kPicturePitch = 76;            // one fruit of a picture graph (80 units high)
-// The words that say a kind's fruit in the plural (the clips of the voice).
-const char* const kPluralClips[kSkillFruitKinds] = {"apples", "oranges", "pears", "strawberries", "bananas"};
-
-std::string pluralText(int kind) { return g_getString(formatText("skill_fruits%d", g_skillFruit(kind))); }
+// A kind's fruit in the plural: its text and its clip share the name.
+std::string pluralKey(int kind) { return formatText("question_title_fruits%d", g_skillFruit(kind)); }
+std::string pluralText(int kind) { return g_getString(pluralKey(kind)); }
 }  // namespace
 
 float SkillGraphQuestion::columnX(bool bars, int column) {
@@ -88,7 +87,7 @@ void SkillGraphQuestion::draw() {
             continue;
         }
         for (int i = 0; i < counts[c]; ++i)
-            addPanelPicture(board, formatText("barblock%d.png", int(c)), x, lineY(i) + kUnit / 2);
+            addPanelPicture(board, formatText("barblock%d.png", kinds[c]), x, lineY(i) + kUnit / 2);
         addPanelPicture(board, formatText("sk_graph%d.png", fruit), x, kZeroUp / 2);
     }
     if (bars)
@@ -101,10 +100,10 @@ void SkillGraphQuestion::draw() {
 }
 
 Utterance SkillGraphQuestion::spoken() const {
-    if (asked == 0) return Utterance().phrase("say_how_many").word(kPluralClips[kinds[first]]);
+    if (asked == 0) return Utterance().phrase("say_how_many").phrase(pluralKey(kinds[first]));
     Utterance said;
-    said.phrase(asked == 1 ? "say_how_many_more" : "say_how_many").word(kPluralClips[kinds[first]]);
-    said.word(asked == 1 ? "than" : "and").word(kPluralClips[kinds[second]]);
+    said.phrase(asked == 1 ? "say_how_many_more" : "say_how_many").phrase(pluralKey(kinds[first]));
+    said.word(asked == 1 ? "than" : "and").phrase(pluralKey(kinds[second]));
     if (asked == 2) said.word("in_all");
     return said;
 }

@@ -4,8 +4,8 @@
 // skill fruits), then their counts 1 + lrand48() % 6 each, in that order; each column
 // stands the fruit of its kind in a stack, one picture per fruit.
 // Variant 1, a bar graph: four kinds the same way, counts 1 + lrand48() % 10; each bar is
-// a stack of blocks, one per fruit, up to the grid line of its count, the kind's fruit
-// under it and the numbers 0 to 10 up the side.
+// a stack of blocks in its fruit's colour, one per fruit, up to the grid line of its
+// count, the kind's fruit under it and the numbers 0 to 10 up the side.
 //
 // Then the question (lrand48() % 3) and its columns: two different columns i and j
 // (one g_getUnReaptRandNum draw of 2).

@@ -11,7 +11,7 @@
 using namespace eng;
 
 namespace {
-REGISTER_QUESTION_CLASS(SkillMakeTenQuestion, 0, 1);
+REGISTER_QUESTION_CLASS(SkillMakeTenQuestion, 0, 1, 2);
 
 // The ten-frame picture: 96-unit cells with 8-unit bars between and round them.
 constexpr float kCell = 96, kBar = 8, kFrameHeight = 2 * kCell + 3 * kBar;
@@ -22,31 +22,50 @@ float SkillMakeTenQuestion::cellY(int index) { return kFrameHeight - kBar - kCel
 
 void SkillMakeTenQuestion::createData() {
     takeAway = false;
+    partners = variant == 1;
     second = 0;
+    whole = 10;
     if (variant == 1) {
         first = 1 + randomBelow(9);
         answer = 10 - first;
         return;
     }
-    takeAway = randomBelow(2) == 1;
+    int limit = variant == 2 ? 5 : 10;
+    int form = randomBelow(3);
+    if (form == 2) {
+        partners = true;
+        whole = limit == 5 ? 2 + randomBelow(4) : 3 + randomBelow(7);
+        first = 1 + randomBelow(whole - 1);
+        answer = whole - first;
+        return;
+    }
+    takeAway = form == 1;
     if (takeAway) {
-        first = 2 + randomBelow(9);
+        first = 2 + randomBelow(limit - 1);
         second = 1 + randomBelow(first - 1);
         answer = first - second;
     } else {
-        first = 1 + randomBelow(9);
-        second = 1 + randomBelow(10 - first);
+        first = 1 + randomBelow(limit - 1);
+        second = 1 + randomBelow(limit - first);
         answer = first + second;
     }
 }
 
+int SkillMakeTenQuestion::openCells() const {
+    if (partners) return whole;
+    return variant == 2 ? 5 : 10;
+}
+
 std::string SkillMakeTenQuestion::expressionText() const {
-    if (variant == 1) return formatText("%d + ? = 10", first);
+    if (partners) return formatText("%d + ? = %d", first, whole);
     return formatText("%d %s %d = ?", first, takeAway ? "-" : "+", second);
 }
 
 std::vector<int> SkillMakeTenQuestion::optionValues() const {
-    if (variant == 1) return g_optionsFromMistakes(answer, {first, answer + 1, answer - 1});
+    if (partners) {
+        if (whole == 10) return g_optionsFromMistakes(answer, {first, answer + 1, answer - 1});
+        return g_optionsFromMistakes(answer, {first, 10 - first, answer + 1, answer - 1});
+    }
     if (takeAway) return g_optionsFromMistakes(answer, {first + second, answer + 1, answer - 1, second});
     return g_optionsFromMistakes(answer, {answer - 1, answer + 1, std::abs(first - second)});
 }
@@ -60,13 +79,14 @@ void SkillMakeTenQuestion::draw() {
     }
     addPanelLabel(panel.get(), expressionText(), 80, 340, top);
     Sprite* frame = addPanelPicture(panel.get(), "tenframe.png", 340, 360);
-    int shown = takeAway || variant == 1 ? first : first + second;
+    int shown = takeAway || partners ? first : first + second;
     for (int i = 0; i < shown; ++i) {
         const char* counter = "counter_red.png";
         if (!takeAway && i >= first) counter = "counter_yellow.png";
         if (takeAway && i >= first - second) counter = "counter_gone.png";
         addPanelPicture(frame, counter, cellX(i), cellY(i));
     }
+    for (int i = openCells(); i < 10; ++i) addPanelPicture(frame, "cell_closed.png", cellX(i), cellY(i));
 }
 
 Utterance SkillMakeTenQuestion::spoken() const {

@@ -1,11 +1,15 @@
 // Sums within ten on a ten-frame, at the sizes a five-year-old starts with: two rows of
 // five cells, filled from the top row's left as children fill them.
 //
-// Variant 0, adding and taking away within 10: the first draw picks the form (0 adding,
-// 1 taking away). Adding: a = 1 + lrand48() % 9, then b = 1 + lrand48() % (10 - a); the
-// frame holds a red counters and then b yellow ones, the board asks "a + b = ?". Taking
-// away: a = 2 + lrand48() % 9, then b = 1 + lrand48() % (a - 1); the frame holds a red
-// counters whose last b are struck through, the board asks "a - b = ?".
+// Variant 0, within 10, and variant 2, within 5 (the limit L is 10 or 5; within 5 the
+// bottom row's cells are closed by a lid, a frame of five). The first draw picks the form
+// (0 adding, 1 taking away, 2 partners of a number). Adding: a = 1 + lrand48() % (L - 1),
+// then b = 1 + lrand48() % (L - a); the frame holds a red counters and then b yellow ones,
+// the board asks "a + b = ?". Taking away: a = 2 + lrand48() % (L - 1), then b = 1 +
+// lrand48() % (a - 1); the frame holds a red counters whose last b are struck through,
+// the board asks "a - b = ?". Partners: the number n = 3 + lrand48() % 7 (within 10) or
+// 2 + lrand48() % 4 (within 5), then a = 1 + lrand48() % (n - 1) red counters, the cells
+// past n closed, "a + ? = n"; the answer is the open empty cells, n - a.
 // Variant 1, partners that make ten: a = 1 + lrand48() % 9 red counters, "a + ? = 10";
 // the answer is the empty cells, 10 - a.
 //
@@ -13,7 +17,8 @@
 // order: adding gives one less and one more (a counter skipped or counted twice) and
 // the difference of a and b (took away instead of adding); taking away gives a + b
 // (added instead), one more and one less, and b (counted the counters taken away);
-// partners give a (counted the counters, not the empty cells), one more and one less.
+// partners give a (counted the counters, not the empty cells), then for partners of a
+// number below ten 10 - a (made ten, as in the chapter before), one more and one less.
 // A negative or repeated value is skipped (g_optionsFromMistakes).
 #pragma once
 #include <string>
@@ -39,8 +44,13 @@ public:
     static float cellX(int index);
     static float cellY(int index);
 
-    int variant;           // 0 adding and taking away within 10, 1 partners of ten
-    bool takeAway = false;  // variant 0: the taking-away form
+    // The cells a question uses (the others are closed): L, or n for partners of n.
+    int openCells() const;
+
+    int variant;           // 0 within 10, 1 partners of ten, 2 within 5
+    bool takeAway = false;  // variants 0 and 2: the taking-away form
+    int whole = 10;         // the number whose partners are asked (10 in variant 1)
+    bool partners = false;  // a + ? = whole
     int first = 0, second = 0;  // a and b (b is 0 for partners)
     int answer = 0;
 };

@@ -2,10 +2,11 @@
 // dollars and cents unless a language sets another); prices are written the local way.
 //
 // Form 0: "How much money is this?" Two to five coins, largest first, of the region's
-// coins below its paying note; the answer is their sum.
-// Form 1: "How much change?" The child pays with the region's note (one dollar, one euro,
-// one pound, five yuan) for a thing whose price is written beside it; prices are whole
-// multiples of 5 cents (10 fen in China) below the note, the change is the note less it.
+// coins below what it pays with; the answer is their sum.
+// Form 1: "How much change?" The child pays with the region's note or coin (one dollar, one
+// euro, one pound, five yuan, one real) for a thing whose price is written beside it;
+// prices are whole multiples of 5 cents (10 fen in China) below it, the change is what was
+// paid less the price.
 // Wrong answers, most likely first. Counting: a coin counted twice, a coin left out, each
 // coin counted as one, and a smallest step out. Change: ten cents out (the tens' borrow
 // forgotten), the price itself, and five cents out.

@@ -9,20 +9,22 @@
 #include "quiz/Curriculum.h"
 #include "scene/Sprite.h"
 
-REGISTER_QUESTION_CLASS(SkillPlaceValueQuestion, 0, 1, 2);
+REGISTER_QUESTION_CLASS(SkillPlaceValueQuestion, 0, 1, 2, 3);
 
 namespace {
 constexpr float kBlockSize = 30;  // a cube of the block pictures, unscaled
 constexpr float kCentreX = 360;   // the plate's labels and pictures centre here
 
 // Tens and ones, big: the rods in a row, the cubes in two columns beside them.
-void drawTensAndOnes(eng::Node* panel, int tens, int ones, float scale, float bottom) {
+// `struck` of the rods (the last ones) are drawn as taken away.
+void drawTensAndOnes(eng::Node* panel, int tens, int ones, float scale, float bottom, int struck = 0) {
     const float cube = kBlockSize * scale;
     const float rodStep = cube + 12 * scale;
     const float width = tens * rodStep + (ones > 0 ? 30 * scale + 2 * (cube + 6 * scale) : 0);
     float x = kCentreX - width / 2 + cube / 2;
     for (int t = 0; t < tens; ++t, x += rodStep)
-        addPanelPicture(panel, "skill_rod.png", x, bottom + 5 * cube)->setScale(scale);
+        addPanelPicture(panel, t >= tens - struck ? "skill_rod_gone.png" : "skill_rod.png", x, bottom + 5 * cube)
+            ->setScale(scale);
     x += 30 * scale - rodStep + cube;
     for (int o = 0; o < ones; ++o)
         addPanelPicture(panel, "skill_unit.png", x + float(o % 2) * (cube + 6 * scale),
@@ -42,6 +44,10 @@ std::string SkillPlaceValueQuestion::expandedText(int n) {
     return text.empty() ? "0" : text;
 }
 
+std::string SkillPlaceValueQuestion::sumText() const {
+    return std::to_string(number) + (change < 0 ? " - " : " + ") + std::to_string(change < 0 ? -change : change) + " = ?";
+}
+
 const char* SkillPlaceValueQuestion::promptKey() const {
     if (form != 2) return "question_title_skill_number";
     switch (change) {
@@ -57,6 +63,20 @@ void SkillPlaceValueQuestion::createData() {
         number = 11 + randomBelow(89);
         asBlocks = true;
         answer = number;
+    } else if (form == 3) {
+        asBlocks = true;
+        kind = randomBelow(3);
+        if (kind == 0) {
+            number = 11 + randomBelow(88);
+            change = std::min(1 + randomBelow(9), 99 - number);
+        } else if (kind == 1) {
+            number = 11 + randomBelow(79);
+            change = 10 * (1 + randomBelow((99 - number) / 10));
+        } else {
+            number = 10 * (2 + randomBelow(8));
+            change = -10 * (1 + randomBelow(number / 10 - 1));
+        }
+        answer = number + change;
     } else if (form == 1) {
         asBlocks = randomBelow(2) == 0;
         number = asBlocks ? 100 + randomBelow(300) : 100 + randomBelow(900);
@@ -75,6 +95,17 @@ void SkillPlaceValueQuestion::createData() {
 
 void SkillPlaceValueQuestion::draw() {
     auto panel = addQuestionPanel(this);
+    if (form == 3) {
+        addPanelLabel(panel.get(), sumText(), 80, kCentreX, 740);
+        if (change < 0) {
+            drawTensAndOnes(panel.get(), number / 10, 0, 0.9f, 220, -change / 10);
+        } else {
+            drawTensAndOnes(panel.get(), number / 10, number % 10, 0.6f, 450);
+            addPanelLabel(panel.get(), "+", 60, kCentreX, 400);
+            drawTensAndOnes(panel.get(), change / 10, change % 10, 0.6f, 165);
+        }
+        return;
+    }
     addPrompt(panel.get(), promptKey(), 50, kCentreX, 770);
     const int hundreds = number / 100, tens = number / 10 % 10, ones = number % 10;
     if (!asBlocks) {
@@ -93,6 +124,7 @@ void SkillPlaceValueQuestion::draw() {
 }
 
 Utterance SkillPlaceValueQuestion::spoken() const {
+    if (form == 3) return Utterance().expression(sumText());
     Utterance said;
     if (form == 2 && !asBlocks) said.number(number).pause();
     if (form == 1 && !asBlocks) said.expression(expandedText(number)).pause();
@@ -102,6 +134,11 @@ Utterance SkillPlaceValueQuestion::spoken() const {
 std::vector<int> SkillPlaceValueQuestion::wrongNumbers() const {
     const int hundreds = number / 100, tens = number / 10 % 10, ones = number % 10;
     std::vector<int> wrong;
+    if (form == 3) {
+        if (kind == 0) return {answer - 10, number + 10 * change, answer + 1, answer - 1, answer + 10};
+        if (kind == 1) return {number + change / 10, answer + 10, answer - 10, answer + 1};
+        return {number + change / 10, number - change, answer + 10, answer - 10};
+    }
     if (form == 2) {
         const int step = change > 0 ? 1 : -1, size = change > 0 ? change : -change;
         wrong = {number + step, number - change, number + step * (size == 10 ? 100 : 10), answer + change,
@@ -126,6 +163,6 @@ std::vector<int> SkillPlaceValueQuestion::wrongNumbers() const {
 void SkillPlaceValueQuestion::createOptions() {
     std::vector<std::string> wrong;
     for (int n : wrongNumbers())
-        if (n >= 0 && n <= 999 && (form == 2 || n >= 1)) wrong.push_back(std::to_string(n));
+        if (n >= 0 && n <= 999 && (form >= 2 || n >= 1)) wrong.push_back(std::to_string(n));
     buildSkillTextOptions(this, std::to_string(answer), wrong);
 }

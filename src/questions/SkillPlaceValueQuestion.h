@@ -7,6 +7,18 @@
 // plate), half the time in expanded form, "300 + 40 + 7" (a part that is 0 left out).
 // Form 2: "What is 10 more?" (less, 100 more, 100 less) of a number shown as blocks when it
 // is below 100 and as a number otherwise; the answer stays within 0 ... 999.
+// Form 3, adding and taking away with blocks, within 100: the first draw picks the kind.
+//   0, a two-digit and a one-digit number: a = 11 + lrand48() % 88, b = 1 + lrand48() % 9
+//   (b made 99 - a when the sum would pass 99); often the ones make a new ten.
+//   1, a two-digit number and whole tens: a = 11 + lrand48() % 79, b = 10 (1 + lrand48() %
+//   ((99 - a) / 10)).
+//   2, whole tens from whole tens: a = 10 (2 + lrand48() % 8), b = 10 (1 + lrand48() %
+//   (a / 10 - 1)), so that something is left.
+//   The board shows "a + b = ?" (or "a - b = ?") over the blocks: a's above, b's below for
+//   a sum; for a difference a's rods with the last b / 10 of them struck through. Wrong
+//   answers: a new ten not made (the sum less ten), the ones added to the tens (47 + 5 ->
+//   97), the tens added to the ones (34 + 20 -> 36), the ones' digit taken away for a
+//   ten's (70 - 30 -> 67), the sum for a difference, a ten more or less, one more or less.
 // Wrong answers, most likely first: the digits of tens and ones swapped (47 -> 74), the
 // blocks counted as pieces (4 rods and 7 cubes -> 11), the parts written side by side
 // ("400 + 5" -> 45 or 4005 -> 450), a ten or a hundred too many or too few, and for
@@ -25,6 +37,8 @@ public:
     Utterance spoken() const override;
     void createOptions() override;
 
+    // Form 3's board: "47 + 5 = ?", "70 - 30 = ?".
+    std::string sumText() const;
     // "300 + 40 + 7", leaving out parts that are 0.
     static std::string expandedText(int number);
     // The wrong numbers for the question's numbers, most likely first (some may be out
@@ -34,7 +48,8 @@ public:
 
     int form;
     int number = 0;        // what the picture or the sum shows
-    int change = 0;        // form 2: +10, -10, +100 or -100
+    int change = 0;        // form 2: +10, -10, +100 or -100; form 3: b, negative to take away
+    int kind = 0;          // form 3: 0 tens and ones + ones, 1 + whole tens, 2 tens - tens
     bool asBlocks = true;  // the number is drawn as blocks
     int answer = 0;
 };

@@ -6,9 +6,11 @@
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
+#include "questions/SkillPieces.h"
 #include "questions/SkillOptions.h"
 #include "quiz/Curriculum.h"
 #include "scene/Sprite.h"
+#include "speech/SpeechRules.h"
 
 REGISTER_QUESTION_CLASS(SkillStoryQuestion, 0, 1);
 
@@ -26,7 +28,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 }  // namespace
 
 void SkillStoryQuestion::createData() {
-    fruit = randomBelow(10);
+    fruit = g_skillFruit(randomBelow(kSkillFruitKinds));
     if (form == 0) {
         unknown = Unknown::Result;
     } else {
@@ -113,7 +115,7 @@ void SkillStoryQuestion::draw() {
 }
 
 void SkillStoryQuestion::addFruit(eng::Node* panel, float x, float y, float size) const {
-    eng::Sprite* picture = addPanelPicture(panel, formatText("f%d.png", fruit), x, y);
+    eng::Sprite* picture = addPanelPicture(panel, formatText("sk_fruit%d.png", fruit), x, y);
     if (picture->contentSize().width > 0) picture->setScale(size / picture->contentSize().width);
 }
 
@@ -128,7 +130,7 @@ Utterance SkillStoryQuestion::spoken() const {
     for (size_t at = 0;;) {
         size_t open = story->find('{', at);
         std::string text = story->substr(at, open == std::string::npos ? std::string::npos : open - at);
-        if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }))
+        if (g_hasLetters(text))
             said.phrase(key + "_" + std::to_string(piece));
         ++piece;
         if (open == std::string::npos) break;

@@ -46,9 +46,9 @@ void WhatYearQuestion::draw() {
     addPrompt(plate, "question_title_shunxu", 35, 140, 750);
     std::string cycle;
     for (const std::string& name : signNames) cycle += name + "    ";
-    // Wrapped inside the board (x 30 to 690), so a long name at a line end stays on it.
-    auto list = Label::create(cycle, "Arial", 35, Size(660, 200), TextAlign::Left, VerticalAlign::Top);
-    list->setPosition(360, 600);
+    // Wrapped inside the board (x 30 to 680), so a long name at a line end stays on it.
+    auto list = Label::create(cycle, "Arial", 35, Size(650, 200), TextAlign::Left, VerticalAlign::Top);
+    list->setPosition(355, 600);
     plate->addChild(list);
 }
 

@@ -13,8 +13,7 @@ namespace {
 using K = ArgumentKind;
 
 // The whole curriculum, in play order within each chapter. Chapters 6, 12, 18 and 24 of
-// grades 1 and 2, and 6, 12, 18 and 23 of the skills, review the chapters before them, two
-// questions of each.
+// every section review the chapters before them, two questions of each.
 constexpr CurriculumRow kCurriculum[] = {
     // Grade 1
     {1, 1, "CountQuestion", 10, K::None},
@@ -107,9 +106,11 @@ constexpr CurriculumRow kCurriculum[] = {
     {2, 27, "NumberTriangleQuestion", 10, K::Distinct, 12},
     // Skills (grade 3): one skill a chapter, easier form first, reviews as in the grades.
     // Each class's argument picks its form (a constant row argument):
-    //   SkillMakeTenQuestion     0 adding and taking away within 10, 1 partners that make ten
+    //   SkillMakeTenQuestion     0 adding, taking away and partners within 10, 1 partners
+    //                            that make ten, 2 the same within 5
     //   SkillPlaceValueQuestion  0 tens and ones, 1 hundreds and expanded form,
-    //                            2 ten or a hundred more and less
+    //                            2 ten or a hundred more and less, 3 adding and taking
+    //                            away tens and ones with blocks
     //   SkillOddEvenQuestion     0 odd or even, 1 arrays (rows of equal columns)
     //   SkillClockQuestion       0 o'clock and half past, 1 five-minute steps
     //   SkillMoneyQuestion       0 counting coins to a price, 1 making change
@@ -117,45 +118,59 @@ constexpr CurriculumRow kCurriculum[] = {
     //   SkillStoryQuestion       0 the result unknown, 1 the change, the start or a comparison unknown
     //   SkillLengthQuestion      0 measuring with a ruler, 1 lengths on the number line
     //   SkillGraphQuestion       0 picture graphs, 1 bar graphs
-    {3, 1, "SkillMakeTenQuestion", 10, K::Constant, 0},
-    {3, 2, "SkillMakeTenQuestion", 10, K::Constant, 1},
-    {3, 3, "SkillPlaceValueQuestion", 10, K::Constant, 0},
-    {3, 4, "SkillOddEvenQuestion", 10, K::Constant, 0},
-    {3, 5, "SkillClockQuestion", 10, K::Constant, 0},
+    //   SkillCompareQuestion     0 more, fewer or the same (up to 10), 1 <, = and > (to 999)
+    //   SkillFlatSolidQuestion   (no argument) flat or solid shapes
+    //   SkillCountQuestion       0 counting on by ones and by tens to 100, 1 within 1000 by
+    //                            ones, fives, tens and hundreds
+    //   SkillSumsToTwentyQuestion  -1 strategies for sums and differences within 20, the form
+    //                              drawn (0 ... 5 name one, for the gallery)
+    {3, 1, "SkillCountQuestion", 10, K::Constant, 0},
+    {3, 2, "SkillCompareQuestion", 10, K::Constant, 0},
+    {3, 3, "SkillMakeTenQuestion", 4, K::Constant, 2},
+    {3, 3, "SkillMakeTenQuestion", 6, K::Constant, 0},
+    {3, 4, "SkillMakeTenQuestion", 10, K::Constant, 1},
+    {3, 5, "SkillPlaceValueQuestion", 10, K::Constant, 0},
+    {3, 6, "SkillCountQuestion", 2, K::Constant, 0},
+    {3, 6, "SkillCompareQuestion", 2, K::Constant, 0},
     {3, 6, "SkillMakeTenQuestion", 2, K::Constant, 0},
     {3, 6, "SkillMakeTenQuestion", 2, K::Constant, 1},
     {3, 6, "SkillPlaceValueQuestion", 2, K::Constant, 0},
-    {3, 6, "SkillOddEvenQuestion", 2, K::Constant, 0},
-    {3, 6, "SkillClockQuestion", 2, K::Constant, 0},
-    {3, 7, "SkillMoneyQuestion", 10, K::Constant, 0},
-    {3, 8, "SkillShapeQuestion", 10, K::Constant, 0},
-    {3, 9, "SkillStoryQuestion", 10, K::Constant, 0},
-    {3, 10, "SkillLengthQuestion", 10, K::Constant, 0},
-    {3, 11, "SkillGraphQuestion", 10, K::Constant, 0},
+    {3, 7, "SkillOddEvenQuestion", 10, K::Constant, 0},
+    {3, 8, "SkillClockQuestion", 10, K::Constant, 0},
+    {3, 9, "SkillMoneyQuestion", 10, K::Constant, 0},
+    {3, 10, "SkillShapeQuestion", 7, K::Constant, 0},
+    {3, 10, "SkillFlatSolidQuestion", 3, K::None},
+    {3, 11, "SkillStoryQuestion", 10, K::Constant, 0},
+    {3, 12, "SkillOddEvenQuestion", 2, K::Constant, 0},
+    {3, 12, "SkillClockQuestion", 2, K::Constant, 0},
     {3, 12, "SkillMoneyQuestion", 2, K::Constant, 0},
     {3, 12, "SkillShapeQuestion", 2, K::Constant, 0},
     {3, 12, "SkillStoryQuestion", 2, K::Constant, 0},
-    {3, 12, "SkillLengthQuestion", 2, K::Constant, 0},
-    {3, 12, "SkillGraphQuestion", 2, K::Constant, 0},
-    {3, 13, "SkillPlaceValueQuestion", 10, K::Constant, 1},
-    {3, 14, "SkillOddEvenQuestion", 10, K::Constant, 1},
-    {3, 15, "SkillClockQuestion", 10, K::Constant, 1},
-    {3, 16, "SkillShapeQuestion", 10, K::Constant, 1},
-    {3, 17, "SkillMoneyQuestion", 10, K::Constant, 1},
+    {3, 13, "SkillSumsToTwentyQuestion", 10, K::Constant, -1},
+    {3, 14, "SkillLengthQuestion", 10, K::Constant, 0},
+    {3, 15, "SkillGraphQuestion", 10, K::Constant, 0},
+    {3, 16, "SkillPlaceValueQuestion", 6, K::Constant, 1},
+    {3, 16, "SkillCountQuestion", 4, K::Constant, 1},
+    {3, 17, "SkillCompareQuestion", 10, K::Constant, 1},
+    {3, 18, "SkillSumsToTwentyQuestion", 2, K::Constant, -1},
+    {3, 18, "SkillLengthQuestion", 2, K::Constant, 0},
+    {3, 18, "SkillGraphQuestion", 2, K::Constant, 0},
     {3, 18, "SkillPlaceValueQuestion", 2, K::Constant, 1},
-    {3, 18, "SkillOddEvenQuestion", 2, K::Constant, 1},
-    {3, 18, "SkillClockQuestion", 2, K::Constant, 1},
-    {3, 18, "SkillShapeQuestion", 2, K::Constant, 1},
-    {3, 18, "SkillMoneyQuestion", 2, K::Constant, 1},
-    {3, 19, "SkillStoryQuestion", 10, K::Constant, 1},
-    {3, 20, "SkillLengthQuestion", 10, K::Constant, 1},
-    {3, 21, "SkillGraphQuestion", 10, K::Constant, 1},
-    {3, 22, "SkillPlaceValueQuestion", 10, K::Constant, 2},
-    {3, 23, "SkillStoryQuestion", 2, K::Constant, 1},
-    {3, 23, "SkillLengthQuestion", 2, K::Constant, 1},
-    {3, 23, "SkillGraphQuestion", 2, K::Constant, 1},
-    {3, 23, "SkillPlaceValueQuestion", 2, K::Constant, 2},
-    {3, 23, "SkillMakeTenQuestion", 2, K::Constant, 1},
+    {3, 18, "SkillCompareQuestion", 2, K::Constant, 1},
+    {3, 19, "SkillOddEvenQuestion", 10, K::Constant, 1},
+    {3, 20, "SkillClockQuestion", 10, K::Constant, 1},
+    {3, 21, "SkillShapeQuestion", 10, K::Constant, 1},
+    {3, 22, "SkillMoneyQuestion", 10, K::Constant, 1},
+    {3, 23, "SkillStoryQuestion", 10, K::Constant, 1},
+    {3, 24, "SkillOddEvenQuestion", 2, K::Constant, 1},
+    {3, 24, "SkillClockQuestion", 2, K::Constant, 1},
+    {3, 24, "SkillShapeQuestion", 2, K::Constant, 1},
+    {3, 24, "SkillMoneyQuestion", 2, K::Constant, 1},
+    {3, 24, "SkillStoryQuestion", 2, K::Constant, 1},
+    {3, 25, "SkillLengthQuestion", 10, K::Constant, 1},
+    {3, 26, "SkillGraphQuestion", 10, K::Constant, 1},
+    {3, 27, "SkillPlaceValueQuestion", 5, K::Constant, 2},
+    {3, 27, "SkillPlaceValueQuestion", 5, K::Constant, 3},
 };
 
 // Function-local so that registrars in other files may run before anything here.

@@ -6,10 +6,10 @@
 
 class EnglishRules : public SpeechRules {
 public:
-    std::vector<std::string> words(const Utterance& utterance) const override;
-    std::string clipFile(const std::string& word) const override;
+    EnglishRules() : SpeechRules("en") {}
 
-    // 0 ... 999999 in pieces; larger or negative numbers are said digit by digit.
-    static std::vector<std::string> numberWords(int n);
-    static std::vector<std::string> expressionWords(const std::string& shown);
+protected:
+    Words wholeNumber(int n) const override;
+    Words clockWords(int hours, int minutes) const override;
+    const std::vector<std::pair<std::string, std::string>>& shownWords() const override;
 };

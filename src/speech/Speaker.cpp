@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/Audio.h"
+#include "resources/Assets.h"
 #include "speech/SpeechRules.h"
 #include "storage/Settings.h"
 
@@ -35,9 +36,17 @@ void g_setVoiceOn(bool on) {
 }
 
 namespace {
+// The rules of the language chosen, or English's while that language's voice is not there
+// (in the browser, before its voice has been downloaded).
+const SpeechRules& rulesWithVoice() {
+    const SpeechRules& chosen = g_speechRules();
+    if (chosen.code() == "en" || eng::Assets::exists(chosen.clipFile("say_right_1"))) return chosen;
+    return g_speechRulesFor("en");
+}
+
 void speak(const Utterance& utterance, bool afterCurrent) {
     if (!g_voiceOn() || utterance.empty()) return;
-    const SpeechRules& rules = g_speechRules();
+    const SpeechRules& rules = rulesWithVoice();
     eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)), afterCurrent);
 }
 }  // namespace
@@ -48,14 +57,30 @@ void g_sayAfter(const Utterance& utterance) { speak(utterance, true); }
 
 void g_sayPhrase(const std::string& name) { g_say(Utterance().phrase(name)); }
 
-void g_sayRightAnswer() {
-    g_sayPhrase("say_right_" + std::to_string(1 + g_rightTurn));
+namespace {
+std::string nextCheer() {
+    std::string name = "say_right_" + std::to_string(1 + g_rightTurn);
     g_rightTurn = (g_rightTurn + 1) % kRightPhrases;
+    return name;
 }
 
-void g_sayMistake() {
-    g_sayPhrase("say_wrong_" + std::to_string(1 + g_mistakeTurn));
+std::string nextGentleWord() {
+    std::string name = "say_wrong_" + std::to_string(1 + g_mistakeTurn);
     g_mistakeTurn = (g_mistakeTurn + 1) % kMistakePhrases;
+    return name;
+}
+}  // namespace
+
+void g_sayRightAnswer() { g_sayPhrase(nextCheer()); }
+
+void g_sayMistake() { g_sayPhrase(nextGentleWord()); }
+
+void g_sayFilledLines(const std::vector<std::string>& shownLines, bool allHold) {
+    if (shownLines.empty()) return;
+    Utterance said;
+    for (const std::string& line : shownLines) said.expression(line).pause();
+    said.phrase(allHold ? nextCheer() : nextGentleWord());
+    g_say(said);
 }
 
 void g_sayResult(int stars) { g_sayAfter(Utterance().phrase("say_result_" + std::to_string(std::clamp(stars, 0, 3)))); }

@@ -5,6 +5,7 @@
 // with the music off.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "speech/Utterance.h"
 
@@ -23,6 +24,10 @@ void g_sayAfter(const Utterance& utterance);
 // turns through a few phrases (no random draws, so question generation is unchanged).
 void g_sayRightAnswer();
 void g_sayMistake();
+// A crossword line just filled, said back: each line as the board shows it ("3 + 4 = 7"
+// is "three plus four equals seven"), then a cheer when they all hold or a gentle word
+// when one does not, from the same turns as the answers' ones.
+void g_sayFilledLines(const std::vector<std::string>& shownLines, bool allHold);
 // The result: "Great job! Three stars!" and the like (stars 0-3), after the cheer for the
 // last answer; game over cuts off whatever is being said.
 void g_sayResult(int stars);

@@ -1,23 +1,71 @@
 // How one language says an utterance: the clip names, in order, of the pieces and whole
 // phrases that make it up. A pause is the name ",", which plays no clip. Each language
-// has its own rules (English: EnglishRules.cpp) and its own clips in voice/<language>/.
+// has its own rules (EnglishRules.cpp, SpanishRules.cpp, ...) and its own clips in
+// voice/<language>/. Phrases, sign words, units, weekdays, animals and fruits have the
+// same clip names in every language (their texts differ); the number pieces are each
+// language's own.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "speech/Utterance.h"
 
 constexpr const char* kSpeechPause = ",";
 
+// One token of a shown expression (SpeechRules.cpp).
+struct SpeechToken;
+
 class SpeechRules {
 public:
+    using Words = std::vector<std::string>;
+
+    explicit SpeechRules(std::string code) : code_(std::move(code)) {}
     virtual ~SpeechRules() = default;
-    virtual std::vector<std::string> words(const Utterance& utterance) const = 0;
+
+    // The language's code, as in the dictionaries' names ("en", "es", "pt", "zh").
+    const std::string& code() const { return code_; }
+    Words words(const Utterance& utterance) const;
     // The clip's asset name ("voice/en/seven.mp3").
-    virtual std::string clipFile(const std::string& word) const = 0;
+    std::string clipFile(const std::string& word) const { return "voice/" + code_ + "/" + word + ".mp3"; }
     // The clip files of an utterance, pauses left out.
-    std::vector<std::string> clips(const Utterance& utterance) const;
+    Words clips(const Utterance& utterance) const;
+
+    // 0 ... 999999 in the language's pieces; negative numbers after "minus", larger ones
+    // digit by digit.
+    Words numberWords(int n) const;
+    // An expression as the board shows it ("8 + 13 = ?") as a sentence.
+    Words expressionWords(const std::string& shown) const;
+
+protected:
+    // A whole number 0 ... 999999.
+    virtual Words wholeNumber(int n) const = 0;
+    // A time on a 24-hour clock, as the board writes it ("17:00", "0:50").
+    virtual Words clockWords(int hours, int minutes) const = 0;
+    virtual Words lengthWords(int centimetres) const;
+    // The words a board may write in letters (its dictionary's "remainder", "which one?"),
+    // lower case, with the clip that says each.
+    virtual const std::vector<std::pair<std::string, std::string>>& shownWords() const = 0;
+    // Whether "8 + 13 = ?" asks after the sum ("八加十三等于多少") rather than before it.
+    virtual bool asksAfterTheSum() const { return false; }
+    // "( a ) ? ( b )": which side is bigger, smaller or are they the same (asksWhich), or
+    // "( a ) = ( b )": are they the same.
+    virtual Words comparison(const Words& left, const Words& right, bool asksWhich) const;
+
+private:
+    Words sayTokens(const std::vector<SpeechToken>& tokens, size_t from, size_t to) const;
+    std::string code_;
 };
 
-// The rules of the language the game speaks (English for now).
+// The rules of the language the game speaks, English until g_setSpeechLanguage, which also
+// brings that language's voice in where it is not yet there (VoiceFetch.h).
 const SpeechRules& g_speechRules();
+// The rules of a language by its code; English for a code the game has no voice for.
+const SpeechRules& g_speechRulesFor(const std::string& code);
+void g_setSpeechLanguage(const std::string& code);
+// Every language the game speaks, English first.
+const std::vector<std::string>& g_spokenLanguages();
+
+// Whether a piece of text says anything: it has a letter of any script (punctuation, digits
+// and spaces alone are no clip). The voice tool makes a story piece's clip by the same test.
+bool g_hasLetters(const std::string& text);

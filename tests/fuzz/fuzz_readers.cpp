@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to every reader of outside input in the engine: the property-list
-// reader (string dictionary, sheets, puzzles, particles), the settings file parser and the
-// bitmap-font reader. None may crash, hang or read out of bounds.
+// reader (string dictionary, sheets, puzzles, particles), the settings file parser, the
+// bitmap-font reader and the character map of a font file. None may crash, hang or read
+// out of bounds.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "base/Log.h"
 #include "resources/BitmapFont.h"
+#include "resources/FontCoverage.h"
 #include "resources/PropertyList.h"
 #include "resources/SpriteFrameCache.h"
 #include "storage/Settings.h"
@@ -30,5 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto values = eng::Settings::parse(text, &repairs))
         if (eng::Settings::parse(eng::Settings::serialize(*values)) != values) __builtin_trap();
     eng::parseBitmapFont(text, "fuzz.fnt");
+    const eng::FontCoverage coverage = eng::FontCoverage::read(text);
+    for (char32_t c : eng::decodeUtf8(text)) (void)coverage.covers(c);
     return 0;
 }

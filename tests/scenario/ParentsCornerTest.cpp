@@ -1,10 +1,14 @@
 // The parents' corner as a grown-up uses it: through the gate from the title, a child's
-// report drawn from its answers, a child added and named on the letter grid, its switches
-// and its deletion, which asks twice and forgets its answers. With TAMU_PARENTS_SHOTS set
+// report drawn from its answers, a child added and named on the letter grid and on a
+// physical keyboard, its switches and its deletion, which asks twice and forgets its
+// answers. With TAMU_PARENTS_SHOTS set
 // to a folder, the screens are also written there as PNGs to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
+
+#include "app/ScriptDriver.h"
 
 #include "base/Clock.h"
 #include "data/AnswerHistory.h"
@@ -121,6 +125,64 @@ TEST_F(ParentsCorner, AddsAChildNamedOnTheLetterGridAndDeletesItOnlyWhenAskedTwi
     edit = dynamic_cast<ProfileEditLayer*>(findByClass("ProfileEditLayer"));
     ASSERT_NE(edit, nullptr);
     EXPECT_FALSE(edit->deleteButton()->isEnabled());
+}
+
+TEST_F(ParentsCorner, NamesAChildOnAPhysicalKeyboardBesideTheGrid) {
+    openCorner();
+    tapNode(findByTag(ParentsCornerLayer::kAddTag));
+    advance(1.0);
+    auto* edit = dynamic_cast<ProfileEditLayer*>(findByClass("ProfileEditLayer"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->typing()) << "a new child's name is typed first";
+    AppDelegate app;
+    std::ostringstream out;
+    eng::ScriptDriver driver(app, nullptr, out);
+    auto shownName = [&] {
+        eng::Node* label = findByText(g_profiles()[1].name + (edit->typing() ? "|" : ""), edit);
+        return label ? label->dumpText() : std::string("(not shown)");
+    };
+    // Each line in turn, and the name it leaves (on the screen with the cursor while typing).
+    const struct {
+        const char* line;
+        const char* name;
+    } steps[] = {
+        {"type  Zo\u00eb", "Zo\u00eb"},                      // as typed; no space before a letter
+        {"type 7!?\U0001F600\u05d0\u4e2d", "Zo\u00eb"},       // digits, signs, emoji; Hebrew and 中 undrawable here
+        {"key backspace", "Zo"},                              // ë erased whole
+        {"type \u00e9  Anne--Marie", "Zo\u00e9 Anne-Marie"},  // one space or hyphen between letters
+        {"type xyzw", "Zo\u00e9 Anne-Mariexy"},                // 16 characters at most
+        {"key backspace", "Zo\u00e9 Anne-Mariex"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(driver.run(step.line)) << step.line;
+        EXPECT_EQ(g_profiles()[1].name, step.name) << step.line;
+        EXPECT_EQ(shownName(), std::string(step.name) + "|") << step.line;
+    }
+    // The grid keeps working beside the keyboard, its own way (a small letter after a letter).
+    tapNode(findByText("B", edit));
+    EXPECT_EQ(g_profiles()[1].name, "Zo\u00e9 Anne-Mariexb");
+    keepShot("profile_typed.png");
+
+    // Enter ends typing: the cursor goes and keys no longer type; a tap on the field resumes.
+    EXPECT_TRUE(driver.run("key enter"));
+    EXPECT_FALSE(edit->typing());
+    EXPECT_FALSE(eng::Director::instance().wantsTextInput());
+    EXPECT_TRUE(driver.run("key backspace"));
+    advance(1.0);
+    EXPECT_EQ(g_profiles()[1].name, "Zo\u00e9 Anne-Mariexb");
+    EXPECT_NE(findByClass("ParentsCornerLayer"), nullptr) << "Backspace is the back key again";
+    tapNode(findByTag(ParentsCornerLayer::kFirstEditTag + 1));
+    advance(1.0);
+    edit = dynamic_cast<ProfileEditLayer*>(findByClass("ProfileEditLayer"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(driver.run("key enter"));
+    EXPECT_TRUE(driver.run("type Q"));
+    EXPECT_EQ(g_profiles()[1].name, "Zo\u00e9 Anne-Mariexb");
+    tap(360, 1045);  // the name field
+    EXPECT_TRUE(edit->typing());
+    EXPECT_TRUE(driver.run("key backspace"));
+    EXPECT_EQ(g_profiles()[1].name, "Zo\u00e9 Anne-Mariex");
+    EXPECT_NE(findByClass("ProfileEditLayer"), nullptr) << "while typing, Backspace only erases";
 }
 
 }  // namespace

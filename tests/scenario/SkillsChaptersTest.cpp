@@ -46,9 +46,10 @@ TEST_P(SkillsChapter, PlaysToItsResultAndIsKeptUnderGradeThree) {
         EXPECT_EQ(g_userData.stages[kSkillsGrade - 1].enableQuestionNum, chapterNumber + 1) << "the next one opens";
 }
 
-// The chapters of the clock, place value, money, story and length questions play.
-TEST(SkillsChapters, TheChaptersOfTheClassesInTheGamePlay) {
-    for (int chapter : {3, 5, 7, 9, 10, 13, 15, 17, 19, 20, 22}) EXPECT_TRUE(g_chapterIsPlayable(kSkillsGrade, chapter)) << chapter;
+// Every chapter of the section has all its question classes in the game.
+TEST(SkillsChapters, EveryChapterIsPlayable) {
+    for (int chapter = 1; chapter <= g_chaptersInGrade(kSkillsGrade); ++chapter)
+        EXPECT_TRUE(g_chapterIsPlayable(kSkillsGrade, chapter)) << chapter;
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, SkillsChapter, ::testing::Range(1, g_chaptersInGrade(kSkillsGrade) + 1),

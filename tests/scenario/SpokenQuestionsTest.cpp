@@ -16,11 +16,14 @@
 #include "app/ScriptDriver.h"
 #include "common/ScreenCommon.h"
 #include "common/StringDictionary.h"
+#include "data/LanguageChoice.h"
 #include "menus/StartLayer.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
 #include "quiz/GameLayer.h"
 #include "quiz/SpeakerButton.h"
+#include "resources/Assets.h"
+#include "speech/SpeechRules.h"
 #include "speech/Speaker.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
@@ -89,19 +92,20 @@ protected:
             if (it->op == "speech") return test::spokenWords(it->text);
         return {};
     }
+    void expectEveryKindSaysWhatItsBoardShows(int seedsPerVariant);
 };
 
 // For a seeded sample of every class and argument, the question says: each number of
 // every line with a sign, in order, and its signs; no number the board does not show;
-// the prompt of every board text that is a prompt.
-TEST_F(SpokenQuestions, EveryKindSaysWhatItsBoardShows) {
-    launch();
+// the prompt of every board text that is a prompt; and every clip it names is there.
+void SpokenQuestions::expectEveryKindSaysWhatItsBoardShows(int seedsPerVariant) {
     std::set<std::string> prompts = promptKeys();
+    const SpeechRules& rules = g_speechRules();
     int sampled = 0;
     for (const std::string& className : registeredQuestionClasses()) {
         int grade = std::max(1, g_firstGradeOf(className));
         for (int argument : galleryArguments(className))
-            for (long seed = 1; seed <= kSeedsPerVariant; ++seed) {
+            for (long seed = 1; seed <= seedsPerVariant; ++seed) {
                 // The old play screen goes first: it drops the question sheets with it.
                 eng::Director::instance().replaceScene(eng::Scene::create());
                 advance(2.0 / 60);
@@ -110,10 +114,14 @@ TEST_F(SpokenQuestions, EveryKindSaysWhatItsBoardShows) {
                 clearAudio();
                 srand48(seed * 7919 + argument);
                 ASSERT_TRUE(screen->previewQuestion(className, argument)) << className;
-                std::string where = className + "(" + std::to_string(argument) + ") seed " + std::to_string(seed);
+                std::string where = rules.code() + " " + className + "(" + std::to_string(argument) + ") seed " +
+                                    std::to_string(seed);
                 std::vector<std::string> said = lastSpeech();
                 ASSERT_FALSE(said.empty()) << where << " says nothing";
-                std::vector<int> saidNumbers = test::spokenNumbers(said);
+                for (const std::string& w : said)
+                    if (w != kSpeechPause) EXPECT_TRUE(eng::Assets::exists(rules.clipFile(w))) << where << ": no clip " << w;
+                std::vector<int> saidNumbers =
+                    rules.code() == "en" ? test::spokenNumbers(said) : test::spokenNumbersIn(rules, said);
                 std::vector<std::string> texts;
                 boardTexts(screen->getChildByTag(kPictureContainerTag), texts);
                 std::multiset<int> shown;
@@ -141,8 +149,28 @@ TEST_F(SpokenQuestions, EveryKindSaysWhatItsBoardShows) {
                 ++sampled;
             }
     }
-    EXPECT_GT(sampled, 44 * kSeedsPerVariant);
+    EXPECT_GT(sampled, 44 * seedsPerVariant);
 }
+
+TEST_F(SpokenQuestions, EveryKindSaysWhatItsBoardShows) {
+    launch();
+    expectEveryKindSaysWhatItsBoardShows(kSeedsPerVariant);
+}
+
+// The same in every other language, from one seed a variant: its numbers in its own
+// words, its dictionary's prompts, its clips.
+class SpokenQuestionsInLanguage : public SpokenQuestions, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SpokenQuestionsInLanguage, EveryKindSaysWhatItsBoardShows) {
+    launch();
+    g_loadLanguage(GetParam());
+    ASSERT_EQ(g_speechRules().code(), GetParam());
+    expectEveryKindSaysWhatItsBoardShows(1);
+    g_loadLanguage("en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SpokenQuestionsInLanguage, ::testing::Values("es", "fr", "de", "pt", "zh"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Taps the board's speaker button: the question is said again, the same words.
 TEST_F(SpokenQuestions, TheSpeakerButtonSaysTheQuestionAgain) {
@@ -181,6 +209,18 @@ TEST_F(SpokenQuestions, TheVoiceSwitchSilencesSpeechAndIsKept) {
     EXPECT_TRUE(g_voiceOn());
     g_sayPhrase("say_right_1");
     EXPECT_EQ(lastSpeech(), std::vector<std::string>{"say_right_1"});
+}
+
+// A hidden page or a minimised window stops what is being said.
+TEST_F(SpokenQuestions, SpeechStopsWhenTheGameGoesToTheBackground) {
+    launch();
+    AppDelegate app;
+    std::ostringstream out;
+    eng::ScriptDriver driver(app, nullptr, out);
+    clearAudio();
+    ASSERT_TRUE(driver.run("background"));
+    EXPECT_EQ(countAudio("stopSpeech"), 1);
+    ASSERT_TRUE(driver.run("foreground"));
 }
 
 // One chapter of each kind in both grades, played right through as `sounds` reports it:

@@ -30,7 +30,7 @@ const std::vector<std::pair<int, int>> kChapters = {
     // perimeters, areas, balances, lines and views, and the grade 2 reviews of 6 ... 24
     {2, 4},  {2, 6},  {2, 7},  {2, 9},  {2, 12}, {2, 16}, {2, 18}, {2, 23}, {2, 24},
     // skills: making ten, odd and even, shapes, graphs, arrays, equal parts and bar graphs
-    {3, 1},  {3, 2},  {3, 4},  {3, 8},  {3, 11}, {3, 14}, {3, 16}, {3, 21},
+    {3, 3},  {3, 4},  {3, 7},  {3, 10}, {3, 15}, {3, 19}, {3, 21}, {3, 26},
 };
 
 class SumPatternChapter : public test::GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};

@@ -69,9 +69,9 @@ TEST_F(TitleScreen, StartFadesToGradeSelectionAndTheBackKeyReturns) {
     advance(0.6);
     ASSERT_NE(findByClass("SelectPassLayer"), nullptr);
     EXPECT_EQ(title(), nullptr);
-    // First launch: 1/200 for the crossword, 1/27 for each grade, 1/23 for the skills.
+    // First launch: 1/200 for the crossword, 1/27 for each grade and the skills.
     EXPECT_NE(findByText("1/200"), nullptr);
-    EXPECT_NE(findByText("1/23"), nullptr);
+    EXPECT_NE(findByText("1/" + std::to_string(g_chaptersInGrade(kSkillsGrade))), nullptr);
     int progressLabels = 0;  // the buttons' words are labels too
     for (eng::Node* label : findAllByClass("Label"))
         if (label->dumpText().find('/') != std::string::npos) ++progressLabels;

@@ -144,7 +144,8 @@ def main():
             expected = tokens(clip_words(names))
             if any(isinstance(t, int) for t in expected) or any(isinstance(t, str) for t in expected):
                 sample.append((name, clips.split(), expected))
-    subprocess.run(["sox", "-n", "-r", "16000", "-c", "1", "-b", "16", os.path.join(work, "gap.wav"),
+    # No dither (-D): sox would fill the gap with fresh random noise each run.
+    subprocess.run(["sox", "-D", "-n", "-r", "16000", "-c", "1", "-b", "16", os.path.join(work, "gap.wav"),
                     "trim", "0", str(GAP_SECONDS)], check=True)
     wavs = os.path.join(work, "utterances")
     os.makedirs(wavs, exist_ok=True)

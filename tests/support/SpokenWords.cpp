@@ -1,5 +1,6 @@
 #include "support/SpokenWords.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -56,6 +57,56 @@ std::vector<int> spokenNumbers(const std::vector<std::string>& words) {
         }
     }
     finish();
+    return out;
+}
+
+std::vector<int> spokenNumbersIn(const SpeechRules& rules, const std::vector<std::string>& words) {
+    struct Table {
+        std::map<std::vector<std::string>, int> numbers;  // the pieces of each number
+        size_t longest = 0;
+    };
+    static std::map<std::string, Table> tables;
+    Table& table = tables[rules.code()];
+    if (table.numbers.empty()) {
+        auto add = [&table, &rules](int n) {
+            std::vector<std::string> pieces = rules.numberWords(n);
+            table.longest = std::max(table.longest, pieces.size());
+            table.numbers.emplace(std::move(pieces), n);
+        };
+        for (int n = 0; n <= 99999; ++n) add(n);
+        for (int n = 100000; n <= 999999; n += 1000) add(n);
+    }
+    // The longest run of pieces at `at` that says a number in the table: its length, or 0.
+    auto match = [&](size_t at, int& value) -> size_t {
+        for (size_t length = std::min(table.longest, words.size() - at); length > 0; --length) {
+            auto it = table.numbers.find(
+                std::vector<std::string>(words.begin() + long(at), words.begin() + long(at + length)));
+            if (it != table.numbers.end()) {
+                value = it->second;
+                return length;
+            }
+        }
+        return 0;
+    };
+    std::vector<int> out;
+    for (size_t i = 0; i < words.size();) {
+        int value = 0, rest = 0;
+        size_t used = match(i, value);
+        if (!used) {
+            ++i;
+            continue;
+        }
+        // Above 99999 the table has the round thousands; the rest follows them.
+        size_t more = value > 99999 && i + used < words.size() ? match(i + used, rest) : 0;
+        if (more && rest < 1000 &&
+            rules.numberWords(value + rest) ==
+                std::vector<std::string>(words.begin() + long(i), words.begin() + long(i + used + more))) {
+            value += rest;
+            used += more;
+        }
+        out.push_back(value);
+        i += used;
+    }
     return out;
 }
 

@@ -115,7 +115,7 @@ TEST(Curriculum, ReviewChaptersTakeTwoOfEachChapterBeforeThemInOrder) {
 
 TEST(Curriculum, AGradeOrChapterOutsideTheTableGivesNothing) {
     RecordedCurriculum curriculum;
-    for (auto [g, c] : {std::pair{4, 1}, {1, 0}, {1, 28}, {3, 24}, {0, 5}}) {
+    for (auto [g, c] : {std::pair{4, 1}, {1, 0}, {1, 28}, {3, 28}, {0, 5}}) {
         EXPECT_TRUE(curriculum.build(g, c).empty());
         EXPECT_FALSE(g_chapterIsPlayable(g, c));
     }

@@ -1,8 +1,14 @@
 // Touches go to the front-most listener that claims them; a claimed touch keeps going to
-// its claimer; menu items fire on release inside; tables reuse their cells.
+// its claimer; menu items fire on release inside; tables reuse their cells; typed text goes
+// to the front-most node that takes it, and the desktop's Backspace erases only then.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "app/EngineReset.h"
+#include "backend/sdl/SdlKeyboard.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
@@ -121,4 +127,56 @@ TEST_F(EngineInput, TableBuildsOnlyVisibleCellsAndReusesThemWhileScrolling) {
     for (int i = 0; i < 46; ++i) table->setContentOffset(table->contentOffset() + Vec2(0, 50));
     EXPECT_LE(source.made, 11);
     EXPECT_NE(table->cellAtIndex(26), nullptr);
+}
+
+TEST_F(EngineInput, TypedTextGoesToTheFrontMostTakerAndBackspaceErasesOnlyWhileOneTakesIt) {
+    std::vector<std::string> log;
+    Director& d = Director::instance();
+    auto backKey = Node::create();
+    backKey->setKeyListener(KeyListener{[&](KeyCode k) { log.push_back(k == KeyCode::Back ? "back" : "key"); }});
+    scene->addChild(backKey);
+    auto taker = [&](const std::string& name, int z) {
+        auto n = Node::create();
+        n->setTextListener(TextListener{[&log, name](const std::string& t) { log.push_back(name + " " + t); },
+                                        [&log, name](TextKey k) {
+                                            log.push_back(name + (k == TextKey::Erase ? " erase" : " enter"));
+                                        }});
+        scene->addChild(n, z);
+        return n;
+    };
+    auto type = [&](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+        EXPECT_TRUE(handleKeyboardEvent(e, d));
+    };
+    auto press = [&](SDL_Keycode key) {  // down, then up, as SDL sends a key
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = key;
+            EXPECT_TRUE(handleKeyboardEvent(e, d));
+        }
+    };
+
+    press(SDLK_BACKSPACE);  // nothing takes text: the back key
+    type("x");              // and typing goes nowhere
+    EXPECT_FALSE(d.wantsTextInput());
+    auto behind = taker("behind", 1);
+    auto front = taker("front", 2);
+    EXPECT_TRUE(d.wantsTextInput());
+    type("\u00e9");
+    press(SDLK_BACKSPACE);
+    press(SDLK_RETURN);
+    press(SDLK_ESCAPE);  // Escape stays the back key
+    front->removeFromParent();
+    type("a");
+    behind->removeTextListener();
+    press(SDLK_BACKSPACE);
+    EXPECT_FALSE(d.wantsTextInput());
+    EXPECT_EQ(log, (std::vector<std::string>{"back", "front \u00e9", "front erase", "front enter", "back", "behind a",
+                                             "back"}));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    EXPECT_FALSE(handleKeyboardEvent(motion, d));
 }

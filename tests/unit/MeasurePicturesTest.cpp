@@ -185,8 +185,12 @@ TEST(BalanceTable, EachRowAllowsWeightsAndAlwaysMakesItsFruitTheHeaviest) {
 }
 
 // The fruits the question puts on each balance rest on its dishes, and the low dish is on
-// the heavier side.
+// the heavier side; no balance or fruit reaches into the prompt above them.
 class BalancePictures : public test::QuestionBench {};
+
+bool overlaps(const eng::Rect& a, const eng::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
 
 TEST_F(BalancePictures, FruitsRestOnTheDishesAndTheHeavierSideIsLower) {
     test::JsonValue data = readArtData("balances.json");
@@ -200,9 +204,18 @@ TEST_F(BalancePictures, FruitsRestOnTheDishesAndTheHeavierSideIsLower) {
     }
     for (int variant = 0; variant < kBalanceRowCount; ++variant) {
         show<WhoWeightQuestion>(2, 3, variant);
+        const eng::Node* prompt = nullptr;
+        for (auto& child : panel()->children())
+            if (!child->dumpText().empty()) prompt = child.get();
+        ASSERT_NE(prompt, nullptr);
         for (auto& child : panel()->children()) {
             auto* balance = dynamic_cast<const eng::Sprite*>(child.get());
             if (!balance) continue;
+            EXPECT_FALSE(overlaps(balance->boundingBox(), prompt->boundingBox())) << balance->frameName();
+            for (auto& fruit : balance->children())
+                EXPECT_FALSE(overlaps(balance->nodeToParentTransform().applyToRect(fruit->boundingBox()),
+                                      prompt->boundingBox()))
+                    << fruit->dumpFrame() << " on " << balance->frameName() << " variant " << variant;
             const test::JsonValue& pans = data["pictures"][balance->frameName()];
             ASSERT_EQ(pans.kind, test::JsonValue::Kind::Object) << balance->frameName();
             EXPECT_EQ(balance->contentSize(), eng::Size(data["width"].number, data["height"].number));

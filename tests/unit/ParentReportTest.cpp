@@ -2,8 +2,11 @@
 // exported as a CSV file into the documents folder and read back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -147,7 +150,35 @@ TEST(HistoryExport, TheDocumentsFolderComesFromTheEnvironmentOrUserDirs) {
     }
 }
 
+// The file is named by the family's own date: the machine's time zone for the test's span.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) old_ = was;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (old_) setenv("TZ", old_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(HistoryExport, IsNamedByTheFamilysOwnDate) {
+    {
+        ScopedTimeZone utc("UTC0");
+        EXPECT_EQ(g_exportFileName(1, kNow), "tamu-child1-2026-12-23.csv");
+    }
+    ScopedTimeZone california("<-08>8");  // still the evening before there
+    EXPECT_EQ(g_exportFileName(2, kNow), "tamu-child2-2026-12-22.csv");
+}
+
 TEST(HistoryExport, WritesTheChildsAnswersUnderAFixedNameAndReadsBack) {
+    ScopedTimeZone utc("UTC0");
     auto history = fixtureHistory();
     test::TempDir dir;
     const std::string folder = dir.file("Documents");  // made when missing

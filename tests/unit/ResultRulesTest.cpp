@@ -73,7 +73,7 @@ TEST(RecordChapterResult, KeepsTheBestOpensTheNextChapterAndSaysWhatChanged) {
 }
 
 TEST(RecordChapterResult, AnUnknownGradeOrChapterChangesNothing) {
-    for (auto [grade, chapter] : {std::pair{0, 1}, {4, 1}, {1, 0}, {1, 28}, {3, 24}}) {
+    for (auto [grade, chapter] : {std::pair{0, 1}, {4, 1}, {1, 0}, {1, 28}, {3, 28}}) {
         g_setDefaultUserData();
         UserData before = g_userData;
         ChapterResult r = g_recordChapterResult(g_userData, grade, chapter, 934, false);

@@ -68,4 +68,33 @@ TEST(SettingsTwoInstances, AReaderAlwaysSeesOneWritersWholeFile) {
         EXPECT_EQ(entry.path().filename(), "settings.txt") << "a temporary file was left behind";
 }
 
+// Two tabs or windows playing one after the other: each saves its own progress, and
+// neither save may drop what the other saved in between.
+TEST(SettingsTwoInstances, EachSaveKeepsWhatTheOtherSaved) {
+    test::TempDir dir;
+    const std::string path = dir.file("settings.txt");
+    Settings::Values start{{"1_1_StarNum", {false, 1}}, {"1_2_StarNum", {false, 2}}, {"gone", {false, 9}}};
+    ASSERT_TRUE(eng::FileSettingsStorage(path).save(Settings::serialize(start)));
+    Settings first, second;
+    first.attach(std::make_unique<eng::FileSettingsStorage>(path));
+    second.attach(std::make_unique<eng::FileSettingsStorage>(path));
+
+    first.setInt("1_1_StarNum", 3);
+    first.remove("gone");
+    first.flush();
+    second.setInt("1_3_StarNum", 2);
+    second.setInt("1_2_StarNum", 1);  // changed in both: the later save wins
+    first.setInt("1_2_StarNum", 3);
+    first.flush();
+    second.flush();
+
+    Settings::Values expected{{"1_1_StarNum", {false, 3}}, {"1_2_StarNum", {false, 1}}, {"1_3_StarNum", {false, 2}}};
+    auto stored = Settings::parse(*eng::FileSettingsStorage(path).load());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, expected);
+    EXPECT_EQ(second.values(), expected);  // the other's progress is in play here too
+    first.flush();                         // nothing changed here since: the file stays
+    EXPECT_EQ(*Settings::parse(*eng::FileSettingsStorage(path).load()), expected);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,6 +156,14 @@ TEST_F(SkillQuestions, PlaceValueAnswersFollowFromTheBlocksOrTheSum) {
     }
 }
 
+// The three wrong numbers a question's buttons show, most likely first.
+std::vector<std::string> firstThreeWrong(const SkillPlaceValueQuestion& q) {
+    std::vector<std::string> wrong;
+    for (int n : q.wrongNumbers()) wrong.push_back(std::to_string(n));
+    std::vector<std::string> kept = g_pickFourOptions(std::to_string(q.answer), wrong);
+    return {kept.begin() + 1, kept.end()};
+}
+
 TEST_F(SkillQuestions, PlaceValueWrongNumbersAreTheMistakesChildrenMake) {
     struct Case {
         int form, number, change;
@@ -173,10 +182,71 @@ TEST_F(SkillQuestions, PlaceValueWrongNumbersAreTheMistakesChildrenMake) {
         q.change = c.change;
         q.asBlocks = c.asBlocks;
         q.answer = c.number + c.change;
-        std::vector<std::string> wrong;
-        for (int n : q.wrongNumbers()) wrong.push_back(std::to_string(n));
-        std::vector<std::string> kept = g_pickFourOptions(std::to_string(q.answer), wrong);
-        EXPECT_EQ(std::vector<std::string>(kept.begin() + 1, kept.end()), c.firstWrong) << c.number;
+        EXPECT_EQ(firstThreeWrong(q), c.firstWrong) << c.number;
+    }
+}
+
+// Form 3: the blocks are the sum's two numbers (a's above b's), or a's rods with the
+// taken-away tens struck through; the wrong answers are the slips of adding by place.
+TEST_F(SkillQuestions, PlaceValueSumsAreTheBlocksAndTheirSlips) {
+    int kinds[3] = {0, 0, 0}, newTens = 0;
+    for (long seed = 1; seed <= kSeeds; ++seed) {
+        auto* q = show<SkillPlaceValueQuestion>(kSkillsGrade, seed, 3);
+        std::string where = "seed " + std::to_string(seed);
+        int a = 0, b = 0;
+        char sign = 0;
+        std::string board = panelTexts().front();
+        ASSERT_EQ(std::sscanf(board.c_str(), "%d %c %d = ?", &a, &sign, &b), 3) << where << ": " << board;
+        int above = 0, below = 0, rods = 0, struck = 0;
+        for (auto& child : panel()->children()) {
+            auto* block = dynamic_cast<const eng::Sprite*>(child.get());
+            if (!block) continue;
+            int value = block->frameName() == "skill_unit.png" ? 1 : block->frameName() == "skill_rod.png" ? 10 : 0;
+            (block->position().y > 400 ? above : below) += value;
+            rods += block->frameName() == "skill_rod.png";
+            struck += block->frameName() == "skill_rod_gone.png";
+        }
+        int answer;
+        if (sign == '+') {
+            EXPECT_EQ(above, a) << where;
+            EXPECT_EQ(below, b) << where;
+            EXPECT_EQ(struck, 0) << where;
+            EXPECT_TRUE(b < 10 || b % 10 == 0) << where << ": ones or whole tens are added";
+            ++kinds[b < 10 ? 0 : 1];
+            newTens += b < 10 && a % 10 + b >= 10;
+            answer = a + b;
+        } else {
+            ASSERT_EQ(sign, '-') << where;
+            EXPECT_EQ(a % 10, 0) << where;
+            EXPECT_EQ(b % 10, 0) << where;
+            EXPECT_EQ(rods + struck, a / 10) << where;
+            EXPECT_EQ(struck, b / 10) << where;
+            ++kinds[2];
+            answer = rods * 10;
+        }
+        EXPECT_EQ(rightText(), std::to_string(answer)) << where;
+        EXPECT_EQ(q->answer, answer) << where;
+        EXPECT_TRUE(answer > 0 && answer <= 99) << where;
+        expectFourDistinctOptions();
+    }
+    for (int k : kinds) EXPECT_GT(k, kSeeds / 5);
+    EXPECT_GT(newTens, kSeeds / 12) << "the ones often make a new ten";
+
+    struct Case {
+        int kind, number, change;
+        std::vector<std::string> firstWrong;
+    } cases[] = {
+        {0, 47, 5, {"42", "97", "53"}},     // no new ten, the ones added to the tens, one more
+        {1, 34, 20, {"36", "64", "44"}},    // the tens added to the ones, a ten more or less
+        {2, 70, -30, {"67", "100", "50"}},  // a one taken for a ten, the sum, a ten more
+    };
+    for (const Case& c : cases) {
+        SkillPlaceValueQuestion q(nullptr, 3);
+        q.kind = c.kind;
+        q.number = c.number;
+        q.change = c.change;
+        q.answer = c.number + c.change;
+        EXPECT_EQ(firstThreeWrong(q), c.firstWrong) << c.number;
     }
 }
 
@@ -198,12 +268,14 @@ TEST_F(SkillQuestions, PricesAreWrittenTheLocalWay) {
     } cases[] = {{MoneyRegion::UnitedStates, 47, "47\u00a2"}, {MoneyRegion::UnitedStates, 125, "$1.25"},
                  {MoneyRegion::Euro, 47, "0,47 \u20ac"},       {MoneyRegion::Euro, 205, "2,05 \u20ac"},
                  {MoneyRegion::Britain, 5, "5p"},              {MoneyRegion::Britain, 100, "\u00a31.00"},
-                 {MoneyRegion::China, 50, "\u00a50.50"}};
+                 {MoneyRegion::China, 50, "\u00a50.50"},      {MoneyRegion::Brazil, 47, "R$ 0,47"},
+                 {MoneyRegion::Brazil, 125, "R$ 1,25"}};
     for (const Case& c : cases) EXPECT_EQ(g_formatMoney(c.cents, c.region), c.text);
 }
 
 TEST_F(SkillQuestions, CoinsSumToTheAnswerAndTheChangeIsTheNoteLessThePrice) {
-    for (MoneyRegion region : {MoneyRegion::UnitedStates, MoneyRegion::Euro, MoneyRegion::Britain, MoneyRegion::China}) {
+    for (MoneyRegion region :
+         {MoneyRegion::UnitedStates, MoneyRegion::Euro, MoneyRegion::Britain, MoneyRegion::China, MoneyRegion::Brazil}) {
         g_setMoneyRegion(region);
         for (int form : {0, 1})
             for (long seed = 1; seed <= kSeeds / 3; ++seed) {
@@ -266,7 +338,7 @@ TEST_F(SkillQuestions, StoriesAskTheUnknownAndTheAnswerFollowsFromTheirNumbers) 
             EXPECT_EQ(story.find('{'), std::string::npos) << story;
             EXPECT_NE(story.find('?'), std::string::npos) << story;
             int fruits = int(test::framesOn(panel()).size());
-            for (const std::string& frame : test::framesOn(panel())) EXPECT_EQ(frame, "f" + std::to_string(q->fruit) + ".png");
+            for (const std::string& frame : test::framesOn(panel())) EXPECT_EQ(frame, "sk_fruit" + std::to_string(q->fruit) + ".png");
             int drawn = q->unknown == SkillStoryQuestion::Unknown::Start        ? q->last
                         : q->unknown == SkillStoryQuestion::Unknown::Difference ? q->first + q->last
                                                                                 : q->first;

@@ -16,6 +16,7 @@
 
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
+#include "questions/SkillFlatSolidQuestion.h"
 #include "questions/SkillGraphQuestion.h"
 #include "questions/SkillMakeTenQuestion.h"
 #include "questions/SkillOddEvenQuestion.h"
@@ -92,9 +93,10 @@ TEST_F(SkillsBQuestions, TenFrameHasTenCellsWhereTheCountersGo) {
     EXPECT_EQ(matched.size(), 10u) << "every cell the question uses is a cell of the picture";
 }
 
+// Variant 0 within 10, 1 partners of ten, 2 within 5 (the bottom row closed by lids).
 TEST_F(SkillsBQuestions, MakeTenAnswerFollowsFromTheCountersInTheFrame) {
-    std::map<std::string, int> mistakesOffered;
-    for (int variant : {0, 1})
+    std::map<std::string, int> mistakesOffered, forms;
+    for (int variant : {0, 1, 2})
         for (long seed = 1; seed <= kSeeds; ++seed) {
             auto* q = show<SkillMakeTenQuestion>(kSkillsGrade, seed, variant);
             std::string where = "variant " + std::to_string(variant) + " seed " + std::to_string(seed);
@@ -102,27 +104,44 @@ TEST_F(SkillsBQuestions, MakeTenAnswerFollowsFromTheCountersInTheFrame) {
             ASSERT_NE(frame, nullptr) << where;
             std::map<std::string, int> counters;
             std::vector<Picture> laid = picturesOn(frame);
-            for (size_t i = 0; i < laid.size(); ++i) {
-                ++counters[laid[i].frame];
-                EXPECT_EQ(laid[i].at, eng::Vec2(SkillMakeTenQuestion::cellX(int(i)), SkillMakeTenQuestion::cellY(int(i))))
+            std::set<int> closedCells;
+            for (const Picture& p : laid)
+                for (int i = 0; i < 10; ++i)
+                    if (p.at == eng::Vec2(SkillMakeTenQuestion::cellX(i), SkillMakeTenQuestion::cellY(i))) {
+                        if (p.frame == "cell_closed.png") closedCells.insert(i);
+                        else EXPECT_FALSE(closedCells.count(i)) << where << ": a counter under a lid";
+                    }
+            int open = 10 - int(closedCells.size());
+            for (int i = open; i < 10; ++i) EXPECT_TRUE(closedCells.count(i)) << where << ": the last cells are closed";
+            int counted = 0;
+            for (const Picture& p : laid) {
+                if (p.frame == "cell_closed.png") continue;
+                ++counters[p.frame];
+                EXPECT_EQ(p.at, eng::Vec2(SkillMakeTenQuestion::cellX(counted), SkillMakeTenQuestion::cellY(counted)))
                     << where << ": counters fill the cells in order";
+                ++counted;
             }
             int red = counters["counter_red.png"], yellow = counters["counter_yellow.png"],
                 gone = counters["counter_gone.png"];
-            ASSERT_LE(red + yellow + gone, 10) << where;
-            int a = 0, b = 0;
+            ASSERT_LE(red + yellow + gone, open) << where;
+            int a = 0, b = 0, whole = 0;
             char sign = 0;
             std::vector<std::string> texts = panelTexts();
             std::string expression = texts.back();
             int answer;
-            if (variant == 1) {
-                ASSERT_EQ(std::sscanf(expression.c_str(), "%d + ? = 10", &a), 1) << where << ": " << expression;
+            if (std::sscanf(expression.c_str(), "%d + ? = %d", &a, &whole) == 2) {
+                EXPECT_EQ(whole, open) << where << ": the open cells are the number whose partners are asked";
+                EXPECT_EQ(whole == 10, variant == 1) << where;
                 EXPECT_EQ(red, a) << where;
                 EXPECT_EQ(yellow + gone, 0) << where;
-                answer = 10 - red;  // the empty cells
-                mistakesOffered["counted the counters"] += optionNumbers().end() !=
-                                                           std::find(optionNumbers().begin(), optionNumbers().end(), red);
+                answer = open - red;  // the open empty cells
+                std::vector<int> shown = optionNumbers();
+                mistakesOffered["counted the counters"] += std::count(shown.begin(), shown.end(), red);
+                if (whole < 10) mistakesOffered["made ten"] += std::count(shown.begin(), shown.end(), 10 - red);
+                ++forms[variant == 1 ? "partners of ten" : "partners"];
             } else {
+                ASSERT_NE(variant, 1) << where << ": " << expression;
+                EXPECT_EQ(open, variant == 2 ? 5 : 10) << where;
                 ASSERT_EQ(std::sscanf(expression.c_str(), "%d %c %d = ?", &a, &sign, &b), 3) << where;
                 if (sign == '+') {
                     EXPECT_EQ(red, a) << where;
@@ -137,13 +156,17 @@ TEST_F(SkillsBQuestions, MakeTenAnswerFollowsFromTheCountersInTheFrame) {
                     std::vector<int> shown = optionNumbers();
                     mistakesOffered["added instead"] += std::count(shown.begin(), shown.end(), a + b);
                 }
+                ++forms[std::string(variant == 2 ? "within 5 " : "within 10 ") + sign];
             }
             EXPECT_EQ(checkedRightNumber(where), answer) << where;
             EXPECT_EQ(q->answer, answer) << where;
             for (int v : optionNumbers()) EXPECT_LE(v, 20) << where;
         }
     EXPECT_GT(mistakesOffered["counted the counters"], kSeeds / 2);
+    EXPECT_GT(mistakesOffered["made ten"], kSeeds / 6);
     EXPECT_GT(mistakesOffered["added instead"], kSeeds / 4);
+    for (const char* form : {"partners", "partners of ten", "within 5 +", "within 5 -", "within 10 +", "within 10 -"})
+        EXPECT_GT(forms[form], kSeeds / 5) << form;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -245,7 +268,7 @@ TEST_F(SkillsBQuestions, BarGridHasTheLineOfEveryValueWhereTheQuestionPutsIt) {
 TEST_F(SkillsBQuestions, GraphAnswerFollowsFromTheColumnsItShows) {
     std::map<std::string, int> plurals;  // the prompt's word -> fruit picture
     for (int fruit : {0, 1, 4, 5, 6})
-        plurals[g_getString(formatText("skill_fruits%d", fruit))] = fruit;
+        plurals[g_getString(formatText("question_title_fruits%d", fruit))] = fruit;
     for (int variant : {0, 1})
         for (long seed = 1; seed <= kSeeds; ++seed) {
             auto* q = show<SkillGraphQuestion>(kSkillsGrade, seed, variant);
@@ -406,6 +429,81 @@ TEST_F(SkillsBQuestions, ShapeQuestionsHaveExactlyOneRightPicture) {
             EXPECT_EQ(fitting, 1) << where;
             EXPECT_EQ(pictures.size(), 4u) << where << ": four different pictures";
         }
+}
+
+// ---------------------------------------------------------------------------------------
+// Flat or solid
+// ---------------------------------------------------------------------------------------
+
+uint32_t hexColour(const std::string& hex) { return uint32_t(std::stoul(hex.substr(1), nullptr, 16)); }
+
+// The faces the question offers as the mistake are the file's, and every solid's picture
+// shows each of its faces in its own tone, as no flat shape's single fill does.
+TEST_F(SkillsBQuestions, SolidsShowEveryFaceInItsToneAndHaveTheFilesFaces) {
+    show<SkillFlatSolidQuestion>(kSkillsGrade, 1);
+    test::JsonValue data = test::readArtData("skill_solids.json");
+    ASSERT_EQ(data["solids"].size(), size_t(SkillFlatSolidQuestion::kSolids));
+    ASSERT_EQ(data["flat"].size(), size_t(SkillFlatSolidQuestion::kFlatShapes));
+    for (int f = 0; f < SkillFlatSolidQuestion::kFlatShapes; ++f)
+        EXPECT_EQ(data["flat"][size_t(f)].asInt(), SkillFlatSolidQuestion::flatShapeIndex(f));
+    for (int s = 0; s < SkillFlatSolidQuestion::kSolids; ++s) {
+        const auto& solid = data["solids"][size_t(s)];
+        std::vector<int> faces;
+        for (size_t i = 0; i < solid["flat_faces"].size(); ++i) {
+            int shape = solid["flat_faces"][i].asInt();
+            for (int f = 0; f < SkillFlatSolidQuestion::kFlatShapes; ++f)
+                if (SkillFlatSolidQuestion::flatShapeIndex(f) == shape) faces.push_back(f);
+        }
+        EXPECT_EQ(SkillFlatSolidQuestion::facesOf(s), faces) << solid["name"].string;
+        test::FramePixels picture = test::readFramePixels(SkillFlatSolidQuestion::solidFrame(s));
+        ASSERT_GE(solid["faces"].size(), 2u) << solid["name"].string;
+        for (size_t i = 0; i < solid["faces"].size(); ++i)
+            EXPECT_FALSE(test::colourAreas(picture, hexColour(solid["faces"][i].string), 300).empty())
+                << solid["name"].string << " shows its face of " << solid["faces"][i].string;
+        // and no flat shape's picture holds those tones
+        for (int f = 0; f < SkillFlatSolidQuestion::kFlatShapes; ++f) {
+            test::FramePixels flat = test::readFramePixels(SkillFlatSolidQuestion::flatFrame(f));
+            for (size_t i = 0; i < solid["faces"].size(); ++i)
+                EXPECT_TRUE(test::colourAreas(flat, hexColour(solid["faces"][i].string), 300).empty())
+                    << SkillFlatSolidQuestion::flatFrame(f);
+        }
+    }
+}
+
+TEST_F(SkillsBQuestions, FlatOrSolidHasOneShapeOfTheAskedKindAndTheFaceAsTheMistake) {
+    std::set<std::string> solids, flats;
+    for (int s = 0; s < SkillFlatSolidQuestion::kSolids; ++s) solids.insert(SkillFlatSolidQuestion::solidFrame(s));
+    for (int f = 0; f < SkillFlatSolidQuestion::kFlatShapes; ++f) flats.insert(SkillFlatSolidQuestion::flatFrame(f));
+    int asked[2] = {0, 0};
+    for (long seed = 1; seed <= kSeeds; ++seed) {
+        auto* q = show<SkillFlatSolidQuestion>(kSkillsGrade, seed);
+        std::string where = "seed " + std::to_string(seed);
+        std::string prompt = test::textsUnder(panel()).front();
+        bool solid = prompt == g_getString("skill_which_solid");
+        ASSERT_TRUE(solid || prompt == g_getString("skill_which_flat")) << where << ": " << prompt;
+        ++asked[solid];
+        MyOptionItem* right = theRightButton(4);
+        ASSERT_NE(right, nullptr) << where;
+        std::set<std::string> pictures;
+        int ofTheKind = 0;
+        for (auto& item : question_->options) {
+            std::vector<std::string> frames = test::framesOn(item.get());
+            ASSERT_EQ(frames.size(), 1u) << where;
+            ASSERT_TRUE(solids.count(frames[0]) || flats.count(frames[0])) << frames[0];
+            pictures.insert(frames[0]);
+            bool fits = (solid ? solids : flats).count(frames[0]) > 0;
+            ofTheKind += fits;
+            if (item.get() == right) EXPECT_TRUE(fits) << where;
+        }
+        EXPECT_EQ(ofTheKind, 1) << where;
+        EXPECT_EQ(pictures.size(), 4u) << where << ": four different pictures";
+        // a solid's own face stands beside it
+        if (solid)
+            for (int face : SkillFlatSolidQuestion::facesOf(q->right))
+                EXPECT_TRUE(pictures.count(SkillFlatSolidQuestion::flatFrame(face))) << where;
+    }
+    EXPECT_GT(asked[0], kSeeds / 3);
+    EXPECT_GT(asked[1], kSeeds / 3);
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
-// The English speech rules: numbers from pieces, expressions as the board shows them
-// turned into sentences, and every clip the rules can name is in the assets.
+// The speech rules of every language: numbers from pieces, expressions as the board shows
+// them turned into sentences, clocks, units and names; every clip the rules can name is in
+// each language's assets.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "speech/EnglishRules.h"
+#include "common/Languages.h"
+#include "common/StringDictionary.h"
+#include "resources/Assets.h"
+#include "resources/PropertyList.h"
+#include "speech/SpeechRules.h"
+#include "support/LogCapture.h"
 #include "support/SpokenWords.h"
 
 namespace {
@@ -17,88 +24,292 @@ using Words = std::vector<std::string>;
 
 Words split(const std::string& s) { return test::spokenWords(s); }
 
-TEST(EnglishRules, SayNumbersInPiecesAndReadBackAsThemselves) {
-    const std::pair<int, const char*> table[] = {
-        {0, "zero"},
-        {13, "thirteen"},
-        {20, "twenty"},
-        {47, "forty seven"},
-        {100, "one hundred"},
-        {105, "one hundred and five"},
-        {175, "one hundred and seventy five"},
-        {1000, "one thousand"},
-        {2008, "two thousand and eight"},
-        {2015, "two thousand and fifteen"},
-        {2100, "two thousand one hundred"},
-        {9999, "nine thousand nine hundred and ninety nine"},
-        {12345, "twelve thousand three hundred and forty five"},
-        {200000, "two hundred thousand"},
-        {222224, "two hundred and twenty two thousand two hundred and twenty four"},
-        {-4, "minus four"},
-        {1000000, "one zero zero zero zero zero zero"},
-    };
-    for (auto [n, said] : table) EXPECT_EQ(EnglishRules::numberWords(n), split(said)) << n;
+const SpeechRules& rulesOf(const char* code) { return g_speechRulesFor(code); }
+
+struct NumberCase {
+    int n;
+    const char* said;
+};
+
+void expectNumbers(const char* code, const std::vector<NumberCase>& table) {
+    for (const NumberCase& c : table) EXPECT_EQ(rulesOf(code).numberWords(c.n), split(c.said)) << code << " " << c.n;
+}
+
+TEST(SpeechRules, EnglishNumbersInPiecesReadBackAsThemselves) {
+    expectNumbers("en", {{0, "zero"},
+                         {13, "thirteen"},
+                         {20, "twenty"},
+                         {47, "forty seven"},
+                         {100, "one hundred"},
+                         {105, "one hundred and five"},
+                         {175, "one hundred and seventy five"},
+                         {1000, "one thousand"},
+                         {2008, "two thousand and eight"},
+                         {2015, "two thousand and fifteen"},
+                         {2100, "two thousand one hundred"},
+                         {9999, "nine thousand nine hundred and ninety nine"},
+                         {12345, "twelve thousand three hundred and forty five"},
+                         {200000, "two hundred thousand"},
+                         {222224, "two hundred and twenty two thousand two hundred and twenty four"},
+                         {-4, "minus four"},
+                         {1000000, "one zero zero zero zero zero zero"}});
     // Every number a question can show reads back as itself, however it is joined.
+    const SpeechRules& english = rulesOf("en");
     for (int n = 0; n <= 999999; n += n < 10000 ? 1 : 97) {
-        Words w = EnglishRules::numberWords(n);
+        Words w = english.numberWords(n);
         ASSERT_EQ(test::spokenNumbers(w), std::vector<int>{n}) << n;
         w.push_back(",");
         Words two = w;
-        for (const std::string& piece : EnglishRules::numberWords(n % 97)) two.push_back(piece);
+        for (const std::string& piece : english.numberWords(n % 97)) two.push_back(piece);
         ASSERT_EQ(test::spokenNumbers(two), (std::vector<int>{n, n % 97})) << n;
     }
 }
 
-TEST(EnglishRules, SayExpressionsAsTheBoardShowsThem) {
-    const std::pair<const char*, const char*> table[] = {
-        {"8 + 13 = ?", "what_is eight plus thirteen"},
-        {"51 - 2 = ?", "what_is fifty one minus two"},
-        {"6 \u00d7 7 = ?", "what_is six times seven"},
-        {"4 + 8 * 7 - 4 / 2", "what_is four plus eight times seven minus four divided_by two"},
-        {"12 + ? = 20", "twelve plus what equals twenty"},
-        {"( 7 + 2 ) ? ( 5 + 8 )", "is seven plus two bigger_smaller_or_same five plus eight"},
-        {"( 7 \u00d7 2 )  =  ( 28 \u00f7 2 )", "is seven times two the_same_as twenty eight divided_by two"},
-        {"8 + 13 \u2248 ?", "eight plus thirteen is_about what"},
-        {"34 \u00f7 3 remainder ?", "thirty four divided_by three remainder what"},
-        {"7 \u00d7 ? = which one?", "seven times what equals which_one"},
-        {"2,  ?,  8,  16,  ", "two , what , eight , sixteen"},
-        {"", ""},
-        {"(((", ""},
+TEST(SpeechRules, SpanishNumbers) {
+    expectNumbers("es", {{0, "cero"},
+                         {16, "dieciseis"},
+                         {21, "veintiuno"},
+                         {31, "treinta and uno"},
+                         {100, "cien"},
+                         {101, "ciento uno"},
+                         {115, "ciento quince"},
+                         {500, "quinientos"},
+                         {1000, "mil"},
+                         {1999, "mil novecientos noventa and nueve"},
+                         {2015, "dos mil quince"},
+                         {21000, "veintiun mil"},
+                         {31000, "treinta and un mil"},
+                         {100000, "cien mil"},
+                         {101001, "ciento un mil uno"},
+                         {-3, "minus tres"}});
+}
+
+TEST(SpeechRules, FrenchNumbers) {
+    expectNumbers("fr", {{17, "dix_sept"},
+                         {21, "vingt et_un"},
+                         {22, "vingt deux"},
+                         {70, "soixante dix"},
+                         {71, "soixante et_onze"},
+                         {79, "soixante dix_neuf"},
+                         {80, "quatre_vingts"},
+                         {81, "quatre_vingt un"},
+                         {91, "quatre_vingt onze"},
+                         {99, "quatre_vingt dix_neuf"},
+                         {100, "cent"},
+                         {200, "deux cents"},
+                         {201, "deux cent un"},
+                         {1000, "mille"},
+                         {2080, "deux mille quatre_vingts"},
+                         {80000, "quatre_vingt mille"},
+                         {200000, "deux cent mille"},
+                         {300200, "trois cent mille deux cents"}});
+}
+
+TEST(SpeechRules, GermanNumbersSayTheUnitBeforeTheTen) {
+    expectNumbers("de", {{1, "eins"},
+                         {12, "zwoelf"},
+                         {21, "einund zwanzig"},
+                         {30, "dreissig"},
+                         {99, "neunund neunzig"},
+                         {100, "hundert"},
+                         {101, "hundert eins"},
+                         {234, "zwei hundert vierund dreissig"},
+                         {1000, "tausend"},
+                         {2015, "zwei tausend fuenfzehn"},
+                         {21000, "einund zwanzig tausend"},
+                         {101000, "hundert ein tausend"}});
+}
+
+TEST(SpeechRules, PortugueseNumbers) {
+    expectNumbers("pt", {{16, "dezesseis"},
+                         {21, "vinte and um"},
+                         {100, "cem"},
+                         {105, "cento and cinco"},
+                         {121, "cento and vinte and um"},
+                         {200, "duzentos"},
+                         {1000, "mil"},
+                         {1100, "mil and cem"},
+                         {1230, "mil duzentos and trinta"},
+                         {2015, "dois mil and quinze"},
+                         {101001, "cento and um mil and um"}});
+}
+
+TEST(SpeechRules, ChineseNumbers) {
+    expectNumbers("zh", {{0, "ling"},
+                         {10, "shi"},
+                         {11, "shi yi"},
+                         {21, "er shi yi"},
+                         {105, "yi bai ling wu"},
+                         {110, "yi bai yi shi"},
+                         {200, "er bai"},
+                         {1005, "yi qian ling wu"},
+                         {1050, "yi qian ling wu shi"},
+                         {2000, "liang qian"},
+                         {2008, "liang qian ling ba"},
+                         {10010, "yi wan ling yi shi"},
+                         {20000, "liang wan"},
+                         {110000, "shi yi wan"},
+                         {123456, "shi er wan san qian si bai wu shi liu"}});
+}
+
+// No two numbers are said alike in any language, so a child hears the number the board shows.
+TEST(SpeechRules, EveryNumberIsSaidItsOwnWay) {
+    for (const std::string& code : g_spokenLanguages()) {
+        std::map<Words, int> seen;
+        for (int n = 0; n <= 999999; n += n < 30000 ? 1 : 37) {
+            auto [at, added] = seen.emplace(g_speechRulesFor(code).numberWords(n), n);
+            ASSERT_TRUE(added) << code << ": " << n << " is said like " << at->second;
+        }
+    }
+}
+
+TEST(SpeechRules, ExpressionsAsTheBoardShowsThem) {
+    const struct {
+        const char* code;
+        const char* shown;
+        const char* said;
+    } table[] = {
+        {"en", "8 + 13 = ?", "what_is eight plus thirteen"},
+        {"en", "51 - 2 = ?", "what_is fifty one minus two"},
+        {"en", "6 \u00d7 7 = ?", "what_is six times seven"},
+        {"en", "4 + 8 * 7 - 4 / 2", "what_is four plus eight times seven minus four divided_by two"},
+        {"en", "12 + ? = 20", "twelve plus what equals twenty"},
+        {"en", "( 7 + 2 ) ? ( 5 + 8 )", "is seven plus two bigger_smaller_or_same five plus eight"},
+        {"en", "( 7 \u00d7 2 )  =  ( 28 \u00f7 2 )", "is seven times two the_same_as twenty eight divided_by two"},
+        {"en", "8 + 13 \u2248 ?", "eight plus thirteen is_about what"},
+        {"en", "34 \u00f7 3 remainder ?", "thirty four divided_by three remainder what"},
+        {"en", "7 \u00d7 ? = which one?", "seven times what equals which_one"},
+        {"en", "2,  ?,  8,  16,  ", "two , what , eight , sixteen"},
+        {"en", "+", "plus"},
+        {"en", "", ""},
+        {"en", "(((", ""},
+        {"es", "8 + 13 = ?", "what_is ocho plus trece"},
+        {"es", "34 \u00f7 3 resto ?", "treinta and cuatro divided_by tres remainder what"},
+        {"es", "7 \u00d7 ? = \u00bfcu\u00e1l es?", "siete times what equals which_one"},
+        {"fr", "( 7 + 2 ) ? ( 5 + 8 )", "is sept plus deux bigger_smaller_or_same cinq plus huit"},
+        {"fr", "7 \u00d7 ? = lequel ?", "sept times what equals which_one"},
+        {"de", "21 \u2212 8 = ?", "what_is einund zwanzig minus acht"},
+        {"de", "34 \u00f7 3 Rest ?", "vierund dreissig divided_by drei remainder what"},
+        {"pt", "7 \u00d7 ? = qual \u00e9?", "sete times what equals which_one"},
+        // Chinese asks after the sum, and compares "A 和 B".
+        {"zh", "8 + 13 = ?", "ba plus shi san what_is"},
+        {"zh", "3 + 4 \u00d7 2", "san plus si times er what_is"},
+        {"zh", "34 \u00f7 3 \u4f59 ?", "san shi si divided_by san remainder what"},
+        {"zh", "7 \u00d7 ? = \u54ea\u4e00\u4e2a\uff1f", "qi times what equals which_one"},
+        {"zh", "( 7 + 2 ) ? ( 5 + 8 )", "is qi plus er and wu plus ba"},
+        {"zh", "( 7 \u00d7 2 ) = ( 28 \u00f7 2 )", "qi times er and er shi ba divided_by er the_same_as"},
     };
-    for (auto [shown, said] : table) EXPECT_EQ(EnglishRules::expressionWords(shown), split(said)) << shown;
+    for (const auto& c : table)
+        EXPECT_EQ(rulesOf(c.code).expressionWords(c.shown), split(c.said)) << c.code << " " << c.shown;
 }
 
-TEST(EnglishRules, SayClockTimesUnitsAndNames) {
-    EnglishRules rules;
+// The words the boards write in letters ("34 ÷ 3 remainder ?", "7 × ? = which one?") come
+// from each language's dictionary: its rules know them, so they are said, not dropped.
+TEST(SpeechRules, EveryLanguageSaysTheWordsItsBoardsWrite) {
+    std::vector<std::string> codes;
+    for (const Language& language : g_languages()) codes.push_back(language.code);
+    EXPECT_EQ(codes, g_spokenLanguages()) << "every language of the game has a voice";
+    const std::string previousRoot = eng::Assets::root();
+    eng::Assets::setRoot(TAMU_SOURCE_ASSETS);
+    for (const std::string& code : g_spokenLanguages()) {
+        auto texts = eng::loadStringDictionary(g_dictionaryAssetName(code));
+        ASSERT_TRUE(texts) << code;
+        test::LogCapture log;
+        const SpeechRules& rules = g_speechRulesFor(code);
+        const Words remainder = rules.expressionWords("34 \u00f7 3 " + texts->at("question_title_divtxt") + " ?");
+        const Words multiple = rules.expressionWords("7 " + texts->at("question_title_multxt"));
+        ASSERT_GE(remainder.size(), 2u) << code;
+        EXPECT_EQ(remainder.end()[-2], "remainder") << code;
+        ASSERT_FALSE(multiple.empty()) << code;
+        EXPECT_EQ(multiple.back(), "which_one") << code;
+        EXPECT_TRUE(log.lines().empty()) << code << ": " << log.lines().front().text;
+    }
+    eng::Assets::setRoot(previousRoot);
+}
+
+TEST(SpeechRules, ClockTimesUnitsAndNames) {
+    const struct {
+        const char* code;
+        const char* said;
+    } table[] = {
+        {"en", "seventeen o_clock zero fifty one o_clock twelve centimetres wednesday pig apple , three"},
+        {"es", "las diecisiete o_clock las cero and cincuenta la una o_clock doce centimetres wednesday pig apple , tres"},
+        {"fr", "dix_sept heures zero heure cinquante une heure douze centimetres wednesday pig apple , trois"},
+        {"de", "siebzehn uhr null uhr fuenfzig ein uhr zwoelf centimetres wednesday pig apple , drei"},
+        {"pt", "dezessete horas zero and cinquenta uma hora doze centimetres wednesday pig apple , tres"},
+        {"zh", "shi qi dian ling dian wu shi fen yi dian shi er centimetres wednesday pig apple , san"},
+    };
     Utterance u;
-    u.clockTime(17, 0).clockTime(0, 50).length(12).weekday(3).animal(12).fruit(0).pause().number(3);
-    EXPECT_EQ(rules.words(u), split("seventeen o_clock zero fifty twelve centimetres wednesday pig apple , three"));
+    u.clockTime(17, 0).clockTime(0, 50).clockTime(1, 0).length(12).weekday(3).animal(12).fruit(0).pause().number(3);
+    for (const auto& c : table) EXPECT_EQ(rulesOf(c.code).words(u), split(c.said)) << c.code;
+    // Hours are feminine in French and Portuguese; two o'clock is 两点.
+    EXPECT_EQ(rulesOf("fr").words(Utterance().clockTime(21, 21)), split("vingt et_une heures vingt et_une"));
+    EXPECT_EQ(rulesOf("pt").words(Utterance().clockTime(22, 0)), split("vinte and duas horas"));
+    EXPECT_EQ(rulesOf("es").words(Utterance().clockTime(21, 5)), split("las veintiuna and cinco"));
+    EXPECT_EQ(rulesOf("zh").words(Utterance().clockTime(2, 0)), split("liang dian"));
     // Out of range names say nothing rather than something wrong.
-    EXPECT_EQ(rules.words(Utterance().weekday(8).animal(0).fruit(10)), Words{});
-    EXPECT_EQ(rules.clips(Utterance().number(8).pause().phrase("say_right_1")),
-              (Words{"voice/en/eight.mp3", "voice/en/say_right_1.mp3"}));
+    EXPECT_EQ(rulesOf("de").words(Utterance().weekday(8).animal(0).fruit(10)), Words{});
+    EXPECT_EQ(rulesOf("fr").clips(Utterance().number(8).pause().phrase("say_right_1")),
+              (Words{"voice/fr/huit.mp3", "voice/fr/say_right_1.mp3"}));
+    // A language the game has no voice for speaks English.
+    EXPECT_EQ(g_speechRulesFor("xx").code(), "en");
 }
 
-// Every clip the rules can name (each number piece, sign word, unit, name and phrase that
-// the game asks for) is a clip of the voice list, and each listed clip is in the assets.
-TEST(EnglishRules, EveryClipTheyNameIsInTheAssets) {
+TEST(SpeechRules, TheGameSpeaksTheLanguageChosen) {
+    g_setSpeechLanguage("de");
+    EXPECT_EQ(g_speechRules().clips(Utterance().number(21)),
+              (Words{"voice/de/einund.mp3", "voice/de/zwanzig.mp3"}));
+    g_setSpeechLanguage("en");
+    EXPECT_EQ(g_speechRules().code(), "en");
+}
+
+TEST(SpeechRules, StoryPiecesWithLettersOfAnyScript) {
+    for (const char* piece : {"are in a bowl. You put in ", "\u4e2a", "\u3002\u4f60\u53c8\u653e\u8fdb", "\u00e9t\u00e9"})
+        EXPECT_TRUE(g_hasLetters(piece)) << piece;
+    for (const char* piece : {"", " ", ". ", "\u3002", "?\uff1f", "\u00bf", " \u00d7 ", "12"})
+        EXPECT_FALSE(g_hasLetters(piece)) << piece;
+}
+
+std::set<std::string> listedClips(const std::string& code) {
     std::set<std::string> listed;
-    std::ifstream list(std::string(TAMU_SOURCE_ASSETS) + "/../tools/voice/words_en.txt");
-    ASSERT_TRUE(list.good());
+    std::ifstream list(std::string(TAMU_SOURCE_ASSETS) + "/../tools/voice/words_" + code + ".txt");
+    EXPECT_TRUE(list.good()) << code;
     for (std::string line; std::getline(list, line);)
         if (!line.empty() && line[0] != '#') listed.insert(line.substr(0, line.find('\t')));
-    for (const std::string& name : listed)
-        EXPECT_TRUE(std::filesystem::exists(std::string(TAMU_SOURCE_ASSETS) + "/voice/en/" + name + ".mp3")) << name;
-    std::set<std::string> named;
-    for (int n = -9; n <= 1000000; n += n < 10000 ? 1 : 997)
-        for (const std::string& w : EnglishRules::numberWords(n)) named.insert(w);
-    for (const char* shown : {"+ - \u2212 \u00d7 \u00f7 * / = \u2248 ? remainder which one"})
-        for (const std::string& w : EnglishRules::expressionWords(shown)) named.insert(w);
-    EnglishRules rules;
-    for (int i = 0; i <= 12; ++i)
-        for (const std::string& w : rules.words(Utterance().weekday(i).animal(i).fruit(i).clockTime(1, 0).length(1)))
-            named.insert(w);
-    for (const std::string& w : named) EXPECT_TRUE(listed.count(w)) << w;
+    return listed;
+}
+
+bool hasClip(const std::string& code, const std::string& name) {
+    return std::filesystem::exists(std::string(TAMU_SOURCE_ASSETS) + "/voice/" + code + "/" + name + ".mp3");
+}
+
+// Every clip the rules of a language can name (each number piece, sign word, unit, name
+// and clock word), every clip of its word list and every English clip that is no English
+// number piece (the phrases the questions name) is in that language's assets.
+TEST(SpeechRules, EveryClipTheyNameIsInEachLanguagesAssets) {
+    const SpeechRules& english = rulesOf("en");
+    std::set<std::string> englishNumberPieces;
+    for (int n = 0; n < 1000000; n += n < 2000 ? 1 : 997)
+        for (const std::string& w : english.numberWords(n)) englishNumberPieces.insert(w);
+    englishNumberPieces.erase("and");  // also the word between two things
+    std::set<std::string> phrases;
+    for (const std::string& name : listedClips("en"))
+        if (!englishNumberPieces.count(name)) phrases.insert(name);
+    for (const std::string& code : g_spokenLanguages()) {
+        const SpeechRules& rules = g_speechRulesFor(code);
+        std::set<std::string> named = phrases;
+        for (const std::string& name : listedClips(code)) named.insert(name);
+        for (int n = -9; n <= 1000000; n += n < 30000 ? 1 : 997)
+            for (const std::string& w : rules.numberWords(n)) named.insert(w);
+        for (const char* shown : {"+ - \u2212 \u00d7 \u00f7 * / = \u2248 ?", "( 1 ) ? ( 2 )", "( 1 ) = ( 2 )"})
+            for (const std::string& w : rules.expressionWords(shown)) named.insert(w);
+        for (int i = 0; i <= 24; ++i)
+            for (const std::string& w :
+                 rules.words(Utterance().weekday(i).animal(i).fruit(i).clockTime(i, 0).clockTime(i, i).length(i)))
+                named.insert(w);
+        named.erase(kSpeechPause);
+        for (const std::string& w : named) EXPECT_TRUE(hasClip(code, w)) << code << ": " << w;
+    }
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ TEST_F(TimeMoneyQuestions, WhatYearNamesTheSignOfTheLaterYear) {
             EXPECT_EQ(panelTextAt(270, 250), std::to_string(q->endYear));
             EXPECT_EQ(panelTextAt(450, 400), g_getString("question_title_myyear"));
             EXPECT_EQ(panelTextAt(470, 250), g_getString("question_title_quyear"));
-            EXPECT_EQ(panelTextAt(360, 600), cycle) << "the twelve signs in cycle order";
+            EXPECT_EQ(panelTextAt(355, 600), cycle) << "the twelve signs in cycle order";
             EXPECT_EQ(rightText(), signs[q->answer]);
             expectCyclicRun(signs, q->answer);
         }
@@ -280,10 +280,10 @@ TEST_F(TimeMoneyQuestions, TheSignListStaysInsideItsBox) {
     show<WhatYearQuestion>(2, 1, 12);
     for (auto& child : panel()->children()) {
         auto* label = dynamic_cast<eng::Label*>(child.get());
-        if (!label || label->position() != eng::Vec2(360, 600)) continue;
+        if (!label || label->position() != eng::Vec2(355, 600)) continue;
         auto oneLine = eng::Label::create(label->string(), "Arial", 35);
-        EXPECT_GT(oneLine->contentSize().width, 660) << "the list wraps";
-        EXPECT_EQ(label->contentSize(), eng::Size(660, 200));
+        EXPECT_GT(oneLine->contentSize().width, 650) << "the list wraps";
+        EXPECT_EQ(label->contentSize(), eng::Size(650, 200));
         return;
     }
     ADD_FAILURE() << "no list of signs on the plate";

@@ -53,7 +53,7 @@ TEST_F(ProgressStore, FirstLaunchStartsWithChapterOneOpenAndFiftyPoints) {
     ASSERT_EQ(g_userData.stages.size(), 3u);
     for (int g = 1; g <= kGradeCount; ++g) {
         const StageSavaData& stage = g_userData.stages[size_t(g - 1)];
-        ASSERT_EQ(stage.chapters.size(), g == kSkillsGrade ? 23u : 27u);
+        ASSERT_EQ(stage.chapters.size(), 27u);
         EXPECT_EQ(stage.enableQuestionNum, 1);
         EXPECT_EQ(stage.starNum, 0);
         for (const QuestionSaveData& chapter : stage.chapters) {
@@ -219,9 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RepairCase{"1_EnableQuestionNum", false, 27, 27, openChapters},
                       RepairCase{"2_StarNum", false, 90, 81, gradeStars},
                       RepairCase{"2_StarNum", false, -5, 0, gradeStars},
-                      // the skills have fewer chapters than the grades
-                      RepairCase{"3_EnableQuestionNum", false, 27, 23, skillsOpenChapters},
-                      RepairCase{"3_EnableQuestionNum", false, 23, 23, skillsOpenChapters},
+                      RepairCase{"3_EnableQuestionNum", false, 40, 27, skillsOpenChapters},
+                      RepairCase{"3_EnableQuestionNum", false, 27, 27, skillsOpenChapters},
                       RepairCase{"3_23_StarNum", false, 2, 2, skillsStars},
                       RepairCase{"kora_passNum", true, -3, 1, koraLevel},
                       RepairCase{"kora_passNum", true, 500, 201, koraLevel},

@@ -106,7 +106,14 @@ test('a new build on the server replaces the offline copy by itself', { timeout:
   assert.deepEqual(await cachesNow(), [`tamu-${first}`]);
 
   server.setRoot(secondSite);  // deployed
-  await page.reload();         // the old copy starts; the browser finds the new worker
+  await page.reload();         // the old copy starts and asks for the new worker
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  // Chromium fetches the new worker only once the old one has stopped, which it does by
+  // itself when it has had no event for a while (30-60 s here). Stop it now, as that
+  // idle timeout would.
+  const devtools = await browser.context.newCDPSession(page);
+  await devtools.send('ServiceWorker.enable');
+  await devtools.send('ServiceWorker.stopAllWorkers');
   for (const start = Date.now(); (await cachesNow()).join() !== `tamu-${second}`;) {
     assert.ok(Date.now() - start < TIMEOUT, `the caches stay ${await cachesNow()}`);
     await page.waitForTimeout(200);

@@ -20,11 +20,12 @@ export function findChromium() {
 }
 
 // A headless Chromium with a profile of its own (removed by close()), a phone-shaped
-// viewport and touch.
-export async function launchBrowser() {
+// viewport and touch; `locale` sets the languages the page is told (navigator.languages).
+export async function launchBrowser({ locale } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'tamu-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
+    ...(locale ? { locale } : {}),
     headless: true,
     viewport: { width: 405, height: 720 },
     hasTouch: true,
@@ -49,3 +50,23 @@ export async function designToPage(page, x, y) {
     return { x: r.left + ox + dx * s, y: r.top + oy + (1280 - dy) * s };
   }, [x, y]);
 }
+
+// The driver's dump (Module.tamuDump()) as nodes with their children, so a node's label
+// can be found under it.
+export function parseDump(text) {
+  const nodes = [];
+  const stack = [];
+  for (const line of text.trim().split('\n')) {
+    const node = JSON.parse(line);
+    if (node.end) break;
+    node.children = [];
+    stack.length = node.depth;
+    if (node.depth > 0) stack[node.depth - 1].children.push(node);
+    stack[node.depth] = node;
+    nodes.push(node);
+  }
+  return nodes;
+}
+
+// A node's text, or that of its first visible label (a button's word).
+export const labelOf = (node) => node.text ?? node.children.find((c) => c.class === 'Label' && c.visible)?.text;

@@ -14,7 +14,7 @@ import { mkdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
@@ -36,24 +36,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-// The dump as nodes with their children, so a node's label can be found under it.
-function parseDump(text) {
-  const nodes = [];
-  const stack = [];
-  for (const line of text.trim().split('\n')) {
-    const node = JSON.parse(line);
-    if (node.end) break;
-    node.children = [];
-    stack.length = node.depth;
-    if (node.depth > 0) stack[node.depth - 1].children.push(node);
-    stack[node.depth] = node;
-    nodes.push(node);
-  }
-  return nodes;
-}
-
-const labelOf = (node) => node.text ?? node.children.find((c) => c.class === 'Label' && c.visible)?.text;
 
 // One run in the page: every action is done in the browser and written down as the
 // driver command that does the same headless.

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds the browser version and plays it in a headless Chromium: the title screen, Start
 # to the grade selection and an offline restart (web.test.mjs), line breaking
-# (wrap.test.mjs), the page as the phone's app: back key, quit, icons, updates
+# (wrap.test.mjs), every text fitting its room in every language as on the desktop
+# (fit.test.mjs), the page as the phone's app: back key, quit, icons, updates
 # (app.test.mjs), and a whole quiz chapter and a crossword level played from the scene,
-# compared step by step with the native program headless (play.test.mjs). Screenshots
-# go to build-web/web-shots/.
+# compared step by step with the native program headless (play.test.mjs), and the
+# parents' corner: through the gate, a name typed on the keyboard, the answers downloaded
+# as CSV (parents.test.mjs), and a German first visit: only its voice is fetched, a chapter
+# is said in German, and the voice is kept offline (voice.test.mjs). Screenshots go to build-web/web-shots/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
 tools/install-deps.sh
 tools/web/build_web.sh
-# A first visit downloads at most 5 MB (compressed, as a server sends it).
+# A first visit downloads at most 5 MB (compressed, as a server sends it), in any language.
 tools/web/site_size.sh build-web/site 5000000
 cd tests/web
 command -v npm >/dev/null || { echo "run_web_tests: npm is missing (Node.js with npm)" >&2; exit 2; }
@@ -26,4 +29,4 @@ if [ ! -x "$NATIVE" ]; then
   cmake --build "$ROOT/build" --target tamu
 fi
 TAMU_SITE="$ROOT/build-web/site" TAMU_NATIVE="$NATIVE" node --test --test-reporter=spec --test-concurrency=1 \
-  web.test.mjs wrap.test.mjs app.test.mjs play.test.mjs
+  web.test.mjs wrap.test.mjs fit.test.mjs app.test.mjs play.test.mjs parents.test.mjs voice.test.mjs

@@ -9,7 +9,7 @@ import { mkdirSync, existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage as designToPageOf } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage as designToPageOf, parseDump, labelOf } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
@@ -101,7 +101,9 @@ async function passParentalGate() {
   const [, a, b] = question.text.match(/^What is (\w+) times (\w+)\?$/);
   const answer = NUMBER_WORDS.indexOf(a) * NUMBER_WORDS.indexOf(b);
   const press = async (label) => {
-    const key = (await sceneNodes()).find((n) => n.text === label);
+    // The pad's key, not the entry above it (which shows the same digit after one press).
+    const key = parseDump(await page.evaluate(() => Module.tamuDump()))
+      .find((n) => n.visible && n.class === 'ParentButton' && labelOf(n) === label);
     assert.ok(key, `the pad has a key ${label}`);
     const at = await designToPage(key.x, key.y);
     await page.mouse.click(at.x, at.y);
@@ -147,6 +149,13 @@ test('Start leads to the grade selection', async () => {
   assert.deepEqual(audio, { state: 'running', music: '/assets/bg.mp3', failed: [] });
 });
 
+// Hides or shows the tab as the browser does when the child switches away and back.
+const setHidden = (hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
 test('a chapter speaks in the browser: its title, the countdown and the first question, with the music ducked', async () => {
   const grade1 = await designToPage(530, 950);
   await page.mouse.click(grade1.x, grade1.y);
@@ -173,6 +182,11 @@ test('a chapter speaks in the browser: its title, the countdown and the first qu
   assert.deepEqual(said.slice(0, 4), [['question_title_1_1.mp3'], ['one.mp3'], ['two.mp3'], ['three.mp3']]);
   await page.screenshot({ path: join(shots, 'first-question.png') });
   assert.deepEqual(await page.evaluate(() => Object.keys(TamuWeb.audio.failed)), []);
+  // A hidden tab falls silent.
+  assert.ok(await page.evaluate(() => TamuWeb.audio.speech !== null));
+  await setHidden(true);
+  assert.equal(await page.evaluate(() => TamuWeb.audio.speech), null, 'speech goes on in a hidden tab');
+  await setHidden(false);
   // When it has been said, the music comes back up.
   await page.waitForFunction(() => TamuWeb.audio.bus.gain.value > 0.9, null, { timeout: TIMEOUT });
   await page.keyboard.press('Escape');
@@ -193,11 +207,6 @@ test('the back key returns to the title and a finger taps Start again', async ()
 });
 
 test('settings live in localStorage: written when the tab is hidden, damaged copies set aside', async () => {
-  const setHidden = (hidden) => page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
   await page.evaluate(() => localStorage.clear());
   await setHidden(true);  // the game goes to the background and keeps its settings
   const stored = await page.evaluate(() => localStorage.getItem('tamu.settings'));

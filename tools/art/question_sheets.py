@@ -42,7 +42,6 @@ RES_QUESTION2 += ["sst%d_%d.png" % (i, v) for i in range(12) for v in (1, 2, 3)]
 
 # Skills questions (grade 3): each class lists the frames it draws
 RES_QUESTION3 = []
-RES_QUESTION3 += ["f%d.png" % i for i in range(10)]                       # fruits
 # making ten, odd and even, arrays, graphs and shapes (questions_skills_b.py)
 RES_QUESTION3 += questions_skills_b.frame_names()
 RES_QUESTION3 += questions_skills.frame_names()                           # clocks, blocks, coins, rulers

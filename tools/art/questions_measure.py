@@ -164,9 +164,10 @@ def balance(spec, w, h):
     s = Svg(w, h)
     y = lambda v: h - v  # game height to SVG
     left, right = spec["left"], spec["right"]
-    dish_depth, stem = 12, 22
+    dish_depth, stem = 12, 16  # a short stem keeps the low end of the beam inside the picture
     ends = [(p["x"], p["surface"] - dish_depth - stem) for p in (left, right)]
     (x1, y1), (x2, y2) = ends
+    assert min(y1, y2) >= 7, "the low end of the beam (7 wide each side) leaves the picture"
     pivot_x = w / 2
     pivot_y = y1 + (y2 - y1) * (pivot_x - x1) / (x2 - x1)
     # foot and post

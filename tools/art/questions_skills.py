@@ -7,7 +7,8 @@ Clock: the face "skill_clock_face.png" (340 x 340, numbers 1-12) and its two han
 pointing at 12 from the middle, so the game turns the whole frame about its centre
 (clockwise, 30 degrees an hour for the hour hand, 6 a minute for the minute hand).
 Place value: a one "skill_unit.png" (30 x 30), a ten "skill_rod.png" (30 x 300: ten ones)
-and a hundred "skill_flat.png" (300 x 300: ten tens); the game scales them together.
+and a hundred "skill_flat.png" (300 x 300: ten tens), and a ten taken away
+"skill_rod_gone.png" (the rod pale and struck through); the game scales them together.
 Money: a coin or note of each region, "skill_coin_<region>_<value in cents>.png"
 (regions us, eu, gb, cn), its value written on it the local way; notes are 190 x 96.
 Length: the ruler "skill_ruler.png" (600 x 100; 0 cm at x 50, 50 units a centimetre,
@@ -62,6 +63,11 @@ def place_value_blocks():
         s = Svg(30 * cols, 30 * rows)
         block_cubes(s, 0, 0, cols, rows, 30, fill)
         write(s, name, [SKILLS])
+    # A ten taken away: the rod pale, struck through from corner to corner.
+    s = Svg(30, 300)
+    block_cubes(s, 0, 0, 1, 10, 30, pal.lighter(pal.LEAF, 0.6))
+    s.add(path("M4,6 L26,294", stroke="#37474F", sw=5))
+    write(s, "skill_rod_gone.png", [SKILLS])
 
 
 # Each region's coins and notes: (value in cents, label, diameter or None for a note, colour).
@@ -74,6 +80,8 @@ MONEY = {
     "gb": [(1, "1p", 80, COPPER), (2, "2p", 94, COPPER), (5, "5p", 76, SILVER), (10, "10p", 98, SILVER),
            (20, "20p", 84, SILVER), (50, "50p", 108, SILVER), (100, "£1", 96, GOLD), (200, "£2", 110, GOLD)],
     "cn": [(10, "¥0.1", 84, SILVER), (50, "¥0.5", 92, GOLD), (100, "¥1", 104, SILVER), (500, "¥5", None, "#B48CD9")],
+    "br": [(5, "5c", 88, COPPER), (10, "10c", 80, GOLD), (25, "25c", 100, GOLD), (50, "50c", 92, SILVER),
+           (100, "R$1", 108, GOLD)],
 }
 
 
@@ -142,7 +150,7 @@ def hop(n):
 def frame_names():
     """Every frame this script writes, for the skills sheet's list."""
     names = ["skill_clock_face.png", "skill_hand_hour.png", "skill_hand_minute.png",
-             "skill_unit.png", "skill_rod.png", "skill_flat.png", "skill_ruler.png", "skill_numberline.png"]
+             "skill_unit.png", "skill_rod.png", "skill_rod_gone.png", "skill_flat.png", "skill_ruler.png", "skill_numberline.png"]
     names += ["skill_coin_%s_%d.png" % (region, c[0]) for region, coins in MONEY.items() for c in coins]
     names += ["skill_pencil_%d.png" % n for n in range(1, 11)]
     names += ["skill_hop_%d.png" % n for n in range(1, 11)]

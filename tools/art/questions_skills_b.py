@@ -4,18 +4,23 @@ as frames of its question sheet "resQuestion3".
 
 - the ten-frame "tenframe.png" (528 x 216: two rows of five 96-unit cells, 8-unit bars
   between them) and its counters "counter_red.png", "counter_yellow.png" and the counter
-  taken away "counter_gone.png" (84 x 84 each), laid in the cells by the game;
+  taken away "counter_gone.png" (84 x 84 each), laid in the cells by the game, the lid
+  "cell_closed.png" (96 x 96) over a cell a question does not use, and the small
+  counters of the turned-around trains "bead_red.png" and "bead_yellow.png" (36 x 36);
 - the counted fruit "sk_fruit%d.png" (80 x 80) and the graphs' fruit "sk_graph%d.png"
   (64 x 64) for the fruit kinds of GRAPH_FRUITS, a light rim round each, and the card a
   pair of them stands on "pair_card.png" (160 x 96);
+- the counting row's number cards "num_card.png" and the hidden one "num_card_q.png"
+  (150 x 112), the game writing the numbers on them;
 - the bar graph's grid "bargrid.png" (620 x 550: the line of value v at 80 + 44 v units
   above its bottom edge, v = 0 ... 10; the game writes the numbers at its left) and the
-  blocks a bar is stacked of "barblock%d.png" (80 x 44, one colour per column), and the
-  picture graph's board "picgraph.png" (620 x 550, three columns standing on the line of 0);
+  blocks a bar is stacked of "barblock%d.png" (80 x 44, one per fruit kind, in its
+  colour), and the picture graph's board "picgraph.png" (620 x 550, three columns standing on the line of 0);
 - the shapes "shape%d.png" (300 x 300, on the plate) and "shape%d_s.png" (120 x 120, on a
   button) from data/skill_shapes.json, and the cut shapes "parts_<shape>_<n>_<e|u>.png"
   (130 x 130): a circle, a square or a rectangle cut into n = 2, 3, 4 equal (e) or unequal
-  (u) parts, from the same file. The unit tests count the sides in the file and the parts
+  (u) parts, from the same file; the solid shapes "solid%d.png" (120 x 120) from
+  data/skill_solids.json, a tone a face. The unit tests count the sides in the file and the parts
   and their areas in the rendered frames.
 """
 import math
@@ -30,7 +35,9 @@ from questions_counting import FRUITS
 # Fruit kinds the graphs and the counted rows show, by their index in the fruit pictures
 # (apple, orange, pear, strawberry, banana): shapes a child tells apart at a glance.
 GRAPH_FRUITS = [0, 4, 5, 6, 1]
-BAR_COLOURS = ["#E53935", "#FBC02D", "#FB8C00", "#7CB342"]  # one per column
+# A bar in its fruit's colour, by fruit kind as GRAPH_FRUITS lists them: apple red, orange,
+# pear green, strawberry pink (apart from the apple), banana yellow.
+BAR_COLOURS = ["#E53935", "#FB8C00", "#7CB342", "#EC407A", "#FBC02D"]
 BOARD = "#FFF8E8"
 BOARD_EDGE = "#C9A66B"
 GRID_LINE = "#8FA3B8"
@@ -62,6 +69,22 @@ def ten_frame():
     write(s, "tenframe.png")
 
 
+def closed_cell():
+    """The cover of a ten-frame cell that a question does not use (a frame of five, or
+    the cells past the number whose partners are asked): a grey lid over the cell."""
+    s = Svg(CELL, CELL)
+    s.add(rrect(0, 0, CELL, CELL, 6, fill="#8A96A3"))
+    s.add(rrect(10, 10, CELL - 20, CELL - 20, 4, fill="#9AA5B1"))
+    write(s, "cell_closed.png")
+
+
+def bead(name, fill):
+    """A small counter of the turned-around trains: 36 units, laid 38 apart."""
+    s = Svg(36, 36)
+    s.add(circle(18, 18, 15, fill=fill, stroke=line(fill), sw=3))
+    write(s, name)
+
+
 def counter(name, fill, gone=False):
     s = Svg(84, 84)
     if gone:
@@ -85,6 +108,15 @@ def pair_card():
     s.add(rrect(3, 3, 154, 90, 26, fill=pal.mix(pal.CHALKBOARD, "#FFFFFF", 0.3), stroke="#FFFFFF", sw=3,
                 extra='stroke-dasharray="10 7"'))
     write(s, "pair_card.png")
+
+
+def number_cards():
+    """The counting row's cards: a number card and the hidden next one, the game writes
+    the number (or "?") in the middle."""
+    for name, fill in (("num_card.png", BOARD), ("num_card_q.png", "#FFE082")):
+        s = Svg(150, 112)
+        s.add(rrect(4, 4, 142, 104, 20, fill=fill, stroke=line(fill, 0.3), sw=5))
+        write(s, name)
 
 
 def fruit_pictures():
@@ -157,6 +189,35 @@ def shapes():
             write(s, name % i)
 
 
+def solids():
+    """The solid shapes "solid%d.png" (120 x 120, on a button) of data/skill_solids.json:
+    each face in its own tone, lit to shaded, so that the picture shows depth as a flat
+    shape's single fill does not."""
+    data = load_data("skill_solids.json")
+    for i, solid in enumerate(data["solids"]):
+        faces = solid["faces"]
+        edge = line(faces[-1], 0.3)
+        s = Svg(120, 120)
+        name = solid["name"]
+        if name in ("cube", "box"):
+            x0, y0, x1, y1, dx = (20, 45, 80, 105, 25) if name == "cube" else (10, 52, 86, 102, 24)
+            s.add(path(polygon_d([(x0, y0), (x0 + dx, y0 - dx), (x1 + dx, y0 - dx), (x1, y0)]), fill=faces[0], stroke=edge, sw=4))
+            s.add(path(polygon_d([(x0, y0), (x1, y0), (x1, y1), (x0, y1)]), fill=faces[1], stroke=edge, sw=4))
+            s.add(path(polygon_d([(x1, y0), (x1 + dx, y0 - dx), (x1 + dx, y1 - dx), (x1, y1)]), fill=faces[2], stroke=edge, sw=4))
+        elif name == "ball":
+            s.add(circle(60, 60, 46, fill=faces[1]))
+            s.add(circle(52, 52, 36, fill=faces[0]))
+            s.add(circle(60, 60, 46, stroke=edge, sw=4))
+        elif name == "cone":
+            s.add(path("M20,94 L60,12 L100,94 A40,12 0 0 1 20,94 Z", fill=faces[0], stroke=edge, sw=4))
+            s.add(path("M60,12 L100,94 A40,12 0 0 1 60,106 Z", fill=faces[1]))
+            s.add(path("M20,94 L60,12 L100,94 A40,12 0 0 1 20,94 Z", stroke=edge, sw=4))
+        else:  # cylinder: the lit top and the shaded body
+            s.add(path("M22,30 L22,92 A38,12 0 0 0 98,92 L98,30 Z", fill=faces[1], stroke=edge, sw=4))
+            s.add(path("M22,30 A38,12 0 0 1 98,30 A38,12 0 0 1 22,30 Z", fill=faces[0], stroke=edge, sw=4))
+        write(s, "solid%d.png" % i)
+
+
 def parts():
     data = load_data("skill_shapes.json")
     for cut in data["cuts"]:
@@ -187,15 +248,21 @@ def main():
     counter("counter_red.png", "#E53935")
     counter("counter_yellow.png", "#FDD835")
     counter("counter_gone.png", "#E53935", gone=True)
+    closed_cell()
+    bead("bead_red.png", "#E53935")
+    bead("bead_yellow.png", "#FDD835")
     fruit_pictures()
     pair_card()
+    number_cards()
     bar_grid()
     picture_board()
     shapes()
+    solids()
     parts()
 
 
-FRAMES = (["tenframe.png", "pair_card.png", "counter_red.png", "counter_yellow.png", "counter_gone.png"] +
+FRAMES = (["tenframe.png", "cell_closed.png", "bead_red.png", "bead_yellow.png", "pair_card.png", "num_card.png",
+           "num_card_q.png", "counter_red.png", "counter_yellow.png", "counter_gone.png"] +
           ["sk_fruit%d.png" % i for i in GRAPH_FRUITS] + ["sk_graph%d.png" % i for i in GRAPH_FRUITS] +
           ["bargrid.png", "picgraph.png"] + ["barblock%d.png" % i for i in range(len(BAR_COLOURS))])
 
@@ -207,6 +274,7 @@ def frame_names():
     for i in range(len(data["shapes"])):
         names += ["shape%d.png" % i, "shape%d_s.png" % i]
     names += [cut["name"] for cut in data["cuts"]]
+    names += ["solid%d.png" % i for i in range(len(load_data("skill_solids.json")["solids"]))]
     return names
 
 

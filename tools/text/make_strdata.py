@@ -10,7 +10,9 @@ tests name the missing keys). A key it has that English does not is an error.
 Before writing it checks that every key the game reads is there exactly once with a
 non-empty text, and, when the Liberation Sans metrics reader of tools/art is available,
 that the texts fit the places the screens draw them in (Arial-compatible widths, bold to be
-safe). Any failed check stops the script without writing.
+safe). Any failed check stops the script without writing. These are an early warning for
+the Latin languages; the fit test (tests/scenario/TextFitTest.cpp, and tests/web/fit.test.mjs
+in the browser) measures every screen with the game's own layout in every language.
 
 Usage: make_strdata.py [ASSETS_DIR]
 """

@@ -72,29 +72,33 @@ GRADE_2_TITLES = [
 
 # The skills section, stored as grade 3.
 SKILLS_TITLES = [
-    "Add Within 10",        # SkillMakeTenQuestion, adding and taking away
+    "Count to 100",         # SkillCountQuestion, by ones and by tens
+    "More or Fewer?",       # SkillCompareQuestion, groups and numbers to 10
+    "Add Within 10",        # SkillMakeTenQuestion, within 5, then within 10
     "Make Ten",             # SkillMakeTenQuestion, partners of ten
     "Tens and Ones",        # SkillPlaceValueQuestion, tens and ones
+    "Review 1",
     "Odd or Even?",         # SkillOddEvenQuestion, odd and even
     "O'Clock, Half Past",   # SkillClockQuestion, whole and half hours
-    "Review 1",
     "Count the Coins",      # SkillMoneyQuestion, coins to a price
     "Sides and Corners",    # SkillShapeQuestion, shapes
     "Story Sums",           # SkillStoryQuestion, the result unknown
+    "Review 2",
+    "Sums to 20",           # SkillSumsToTwentyQuestion, strategies within 20
     "How Long?",            # SkillLengthQuestion, rulers
     "Picture Graphs",       # SkillGraphQuestion, picture graphs
-    "Review 2",
     "Hundreds",             # SkillPlaceValueQuestion, hundreds and expanded form
+    "Compare Numbers",      # SkillCompareQuestion, <, = and >
+    "Review 3",
     "Rows and Columns",     # SkillOddEvenQuestion, arrays
     "Five Minutes",         # SkillClockQuestion, five-minute steps
     "Halves, Quarters",     # SkillShapeQuestion, equal parts
     "Change Please!",       # SkillMoneyQuestion, making change
-    "Review 3",
     "Story Puzzles",        # SkillStoryQuestion, any part unknown
+    "Review 4",
     "Number Line",          # SkillLengthQuestion, the number line
     "Bar Graphs",           # SkillGraphQuestion, bar graphs
     "Ten More, Ten Less",   # SkillPlaceValueQuestion, ten and a hundred more and less
-    "Review 4",
 ]
 
 # Numbers in words, as the parental gate writes its multiplications.
@@ -244,6 +248,10 @@ SKILL_PROMPTS = [
 ]
 
 
+# The fruit the skills draw (the stories, the graphs, the rows to compare), by the index of
+# the fruit pictures: shapes a child tells apart at a glance.
+SKILL_FRUIT_PLURALS = {0: "apples", 1: "bananas", 4: "oranges", 5: "pears", 6: "strawberries"}
+
 # The skills' stories: {a} the start, {b} the change, {c} the end, {fruit} a fruit's plural.
 SKILL_STORIES = [
     ("question_title_story_add_result", "{a} {fruit} are in a bowl. You put in {b} more. How many are there now?"),
@@ -253,9 +261,7 @@ SKILL_STORIES = [
     ("question_title_story_add_start", "Some {fruit} are in a bowl. You put in {b} more. Now there are {c}. How many were there at first?"),
     ("question_title_story_take_start", "Some {fruit} are in a bowl. You eat {b}. {c} are left. How many were there at first?"),
     ("question_title_story_compare", "Sam has {a} {fruit}. Mia has {c} {fruit}. How many more does Mia have?"),
-] + [("question_title_fruits%d" % i, name) for i, name in enumerate(
-    ["apples", "bananas", "cherries", "grapes", "oranges", "pears", "strawberries", "watermelons", "lemons",
-     "pineapples"])]
+] + [("question_title_fruits%d" % i, name) for i, name in SKILL_FRUIT_PLURALS.items()]
 
 
 def _titles():
@@ -268,8 +274,7 @@ def _titles():
 
 # Skills section: making ten, odd and even, arrays, graphs and shapes. The game puts a
 # number or a word in each "{}", in order; the graphs' prompts name fruits in the plural
-# ("skill_fruits<i>", by the fruit pictures' index).
-SKILL_FRUIT_PLURALS = {0: "apples", 1: "bananas", 4: "oranges", 5: "pears", 6: "strawberries"}
+# ("question_title_fruits<i>", by the fruit pictures' index, as the stories do).
 SKILL_TEXTS_B = [
     ("SkillMakeTenQuestion", [("skill_make_ten", "Make ten!")]),
     ("SkillOddEvenQuestion", [
@@ -284,7 +289,16 @@ SKILL_TEXTS_B = [
         ("skill_graph_how_many", "How many {}?"),
         ("skill_graph_more", "How many more {} than {}?"),
         ("skill_graph_together", "How many {} and {} in all?"),
-    ] + [("skill_fruits%d" % i, name) for i, name in SKILL_FRUIT_PLURALS.items()]),
+    ]),
+    ("SkillCountQuestion, SkillCompareQuestion", [
+        ("skill_what_next", "What comes next?"),
+        ("skill_which_more", "Which has more?"),
+        ("skill_which_fewer", "Which has fewer?"),
+        ("skill_word_same", "the same"),
+        ("skill_which_bigger", "Which number is bigger?"),
+        ("skill_which_smaller", "Which number is smaller?"),
+        ("skill_which_sign", "Which sign is missing?"),
+    ]),
     ("SkillShapeQuestion", [
         ("skill_how_many_sides", "How many sides?"),
         ("skill_how_many_corners", "How many corners?"),
@@ -293,6 +307,10 @@ SKILL_TEXTS_B = [
         ("skill_which_thirds", "Which shows thirds?"),
         ("skill_which_quarters", "Which shows quarters?"),
         ("skill_equal_parts", "{} equal parts"),
+    ]),
+    ("SkillFlatSolidQuestion", [
+        ("skill_which_solid", "Which one is solid?"),
+        ("skill_which_flat", "Which one is flat?"),
     ]),
 ]
 

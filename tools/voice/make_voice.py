@@ -1,14 +1,25 @@
 #!/usr/bin/env python3
-"""Makes the spoken clips in assets/voice/en/ with flite's "rms" voice.
+"""Makes the spoken clips in assets/voice/<language>/, one folder per language.
 
-Every clip of words_en.txt, plus every chapter title of strData.xml, is synthesised,
-trimmed of its leading and trailing silence (then faded in over 5 ms and out over 40 ms:
-a sound cut off short is heard with an extra "t"), brought to one loudness (-20 dBFS RMS,
-peaks kept below -1 dBFS) so that joined pieces sound even, and encoded as 16 kHz mono
-MP3 at an average 24 kbit/s, which keeps the web download within 5 MB. (At a constant
-32 kbit/s the frames are too small for the encoder's gapless header, and word ends are
-heard with an extra "eight".) Needs flite, sox and lame. Deterministic: the same inputs
-always give the same files; clips no longer listed are removed.
+English is said by flite's "rms" voice; Spanish, French, German, Brazilian Portuguese and
+Mandarin by espeak-ng (Debian has no other voice for them: its festival voices are English,
+Catalan, Czech, Finnish, Hindi, Italian, Marathi, Russian and Telugu), a little slower than
+its default for young listeners. Mandarin is given as numbered pinyin (pinyin.py): Debian's
+espeak-ng reads most Chinese characters as English letters.
+
+Every clip of words_<language>.txt is synthesised; the other languages also say every
+shared clip of words_en.txt (those after its number pieces) that is a key of the language's
+dictionary, as the dictionary writes it, and every language says its chapter titles, fruit
+names and story pieces from its strData dictionary. Each clip is trimmed of its leading and
+trailing silence (then faded in over 5 ms and out over 40 ms: a sound cut off short is heard
+with an extra "t"), brought to one loudness (-20 dBFS RMS, peaks kept below -1 dBFS) so
+that joined pieces sound even, and encoded as 16 kHz mono MP3 at an average 24 kbit/s,
+which keeps the web download small. (At a constant 32 kbit/s the frames are too small for
+the encoder's gapless header, and word ends are heard with an extra "eight".) Needs flite,
+espeak-ng, sox and lame. Deterministic: the same inputs always give the same files; clips
+no longer listed are removed.
+
+  make_voice.py [LANGUAGE...]   (all languages when none is named)
 """
 import concurrent.futures
 import os
@@ -18,35 +29,97 @@ import subprocess
 import sys
 import tempfile
 
+import pinyin
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.environ.get("TAMU_ASSETS", os.path.join(HERE, "..", "..", "assets"))
-OUT = os.path.join(ASSETS, "voice", "en")
-VOICE = "rms"
+# The synthesiser and voice of each language, by the code its dictionary is named with.
+VOICES = {
+    "en": ("flite", "rms"),
+    "es": ("espeak-ng", "es"),
+    "fr": ("espeak-ng", "fr-fr"),
+    "de": ("espeak-ng", "de"),
+    "pt": ("espeak-ng", "pt-br"),
+    "zh": ("espeak-ng", "cmn-latn-pinyin"),
+}
+# espeak-ng's speed (its default is 175): a little slower for young listeners; its Mandarin
+# reads each pinyin syllable as a word, and is slow enough as it is.
+ESPEAK_WORDS_PER_MINUTE = {"zh": "175"}
+ESPEAK_WORDS_PER_MINUTE_ELSE = "150"
+# The average kbit/s of each synthesiser's clips: espeak-ng's plainer sound keeps its
+# words at 20, which lets a first visit in any language stay within 5 MB.
+BITRATE = {"flite": "24", "espeak-ng": "20"}
+# English's own number pieces: the other languages have theirs in their word lists.
+ENGLISH_NUMBER_PIECES = set(
+    "zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+    "sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety "
+    "hundred thousand".split())
+# How a chapter title says its signs ("Compare × and ÷"): as the names of the operations.
+SIGN_NAMES = {
+    "en": ("times", "divide"),
+    "es": ("multiplicación", "división"),
+    "fr": ("multiplication", "division"),
+    "de": ("Malnehmen", "Teilen"),
+    "pt": ("multiplicação", "divisão"),
+    "zh": ("乘法", "除法"),
+}
 TARGET_RMS_DB = -20.0
 PEAK_LIMIT_DB = -1.0
 
 
-def read_clips():
+def has_letters(text):
+    """Whether a piece of a story says anything: the same test as the game's (a letter of
+    any script; punctuation, digits and spaces alone are no clip)."""
+    for ch in text:
+        cp = ord(ch)
+        if ch.isascii():
+            if ch.isalpha():
+                return True
+        elif cp >= 0xC0 and cp not in (0xD7, 0xF7) and not (0x2000 <= cp <= 0x206F) \
+                and not (0x3000 <= cp <= 0x303F) and not (0xFF00 <= cp <= 0xFF20):
+            return True
+    return False
+
+
+def read_list(code):
     clips = {}
-    with open(os.path.join(HERE, "words_en.txt"), encoding="utf-8") as f:
+    with open(os.path.join(HERE, f"words_{code}.txt"), encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
             name, text = line.split("\t", 1)
             clips[name] = text
-    with open(os.path.join(ASSETS, "strData.xml"), "rb") as f:
-        texts = plistlib.load(f)
+    return clips
+
+
+def read_dictionary(code):
+    name = "strData.xml" if code == "en" else f"strData_{code}.xml"
+    with open(os.path.join(ASSETS, name), "rb") as f:
+        return plistlib.load(f)
+
+
+def read_clips(code):
+    clips = read_list(code)
+    texts = read_dictionary(code)
+    if code != "en":
+        for name in read_list("en"):
+            if name in ENGLISH_NUMBER_PIECES or name in clips:
+                continue
+            if name not in texts:
+                raise SystemExit(f"make_voice: words_{code}.txt has no clip \"{name}\" and strData_{code}.xml no such key")
+            clips[name] = texts[name].strip()
     for key, text in texts.items():
         if re.fullmatch(r"question_title_\d+_\d+", key):
-            clips[key] = text.replace("×", "times").replace("÷", "divide")
+            times, divide = SIGN_NAMES[code]
+            clips[key] = text.replace("×", times).replace("÷", divide)
         elif re.fullmatch(r"question_title_fruits\d+", key):
             clips[key] = text
         elif key.startswith("question_title_story_"):
             # A story is said as its pieces between the numbers and the fruit: piece k
             # (counting from 0, empty ones too) is the clip "<key>_<k>" if it has words.
             for k, piece in enumerate(re.split(r"\{(?:a|b|c|fruit)\}", text)):
-                if re.search(r"[A-Za-z]", piece):  # a lone full stop is no clip
+                if has_letters(piece):  # a lone full stop is no clip
                     clips["%s_%d" % (key, k)] = piece.strip()
     return clips
 
@@ -58,33 +131,58 @@ def levels(wav):
     return rms, peak
 
 
-def make(name, text, work):
-    raw, trimmed, even = (os.path.join(work, f"{name}.{k}.wav") for k in ("raw", "trim", "even"))
-    subprocess.run(["flite", "-voice", VOICE, "-t", text, "-o", raw], check=True)
-    subprocess.run(["sox", "-D", raw, trimmed, "silence", "1", "0.005", "-50d", "reverse",
+def synthesise(code, text, raw):
+    program, voice = VOICES[code]
+    if program == "flite":
+        subprocess.run(["flite", "-voice", voice, "-t", text, "-o", raw], check=True)
+    else:  # the text on standard input, so that none of it is read as an option
+        if code == "zh":
+            text = pinyin.to_pinyin(text)
+        speed = ESPEAK_WORDS_PER_MINUTE.get(code, ESPEAK_WORDS_PER_MINUTE_ELSE)
+        subprocess.run(["espeak-ng", "-v", voice, "-s", speed, "-b", "1", "-w", raw],
+                       input=text.encode("utf-8"), check=True)
+
+
+def make(code, name, text, work, out):
+    raw, trimmed, even = (os.path.join(work, f"{code}.{name}.{k}.wav") for k in ("raw", "trim", "even"))
+    synthesise(code, text, raw)
+    # espeak-ng speaks at 22 kHz up to full scale: quieter first, so that resampling to 16 kHz
+    # does not clip (the loudness is set again below).
+    volume = ["-v", "0.7"] if VOICES[code][0] == "espeak-ng" else []
+    subprocess.run(["sox", "-D", *volume, raw, "-r", "16000", trimmed, "silence", "1", "0.005", "-50d", "reverse",
                     "silence", "1", "0.005", "-50d", "reverse"], check=True)
     rms, peak = levels(trimmed)
     gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - peak)
     # A few milliseconds of fade, so that no clip starts or stops with a click when joined.
     subprocess.run(["sox", "-D", trimmed, even, "gain", f"{gain:.2f}", "fade", "h", "0.005", "-0", "0.04"],
                    check=True)
-    subprocess.run(["lame", "--quiet", "--noreplaygain", "--abr", "24", "-m", "m", even,
-                    os.path.join(OUT, name + ".mp3")], check=True)
+    subprocess.run(["lame", "--quiet", "--noreplaygain", "--abr", BITRATE[VOICES[code][0]], "-m", "m", even,
+                    os.path.join(out, name + ".mp3")], check=True)
 
 
-def main():
-    clips = read_clips()
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
+def make_language(code, pool, work):
+    clips = read_clips(code)
+    out = os.path.join(ASSETS, "voice", code)
+    os.makedirs(out, exist_ok=True)
+    for old in os.listdir(out):
         if old.endswith(".mp3") and old[:-4] not in clips:
-            os.remove(os.path.join(OUT, old))
+            os.remove(os.path.join(out, old))
+    jobs = [pool.submit(make, code, name, text, work, out) for name, text in clips.items()]
+    for job in jobs:
+        job.result()
+    total = sum(os.path.getsize(os.path.join(out, n + ".mp3")) for n in clips)
+    print(f"voice {code}: {len(clips)} clips, {total // 1024} KiB in {out}")
+
+
+def main(argv):
+    codes = argv or list(VOICES)
+    for code in codes:
+        if code not in VOICES:
+            raise SystemExit(f"make_voice: no voice for the language \"{code}\"")
     with tempfile.TemporaryDirectory() as work, concurrent.futures.ThreadPoolExecutor(4) as pool:
-        jobs = [pool.submit(make, name, text, work) for name, text in clips.items()]
-        for job in jobs:
-            job.result()
-    total = sum(os.path.getsize(os.path.join(OUT, n + ".mp3")) for n in clips)
-    print(f"voice: {len(clips)} clips, {total // 1024} KiB in {OUT}")
+        for code in codes:
+            make_language(code, pool, work)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

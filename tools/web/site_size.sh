@@ -1,17 +1,34 @@
 #!/usr/bin/env bash
 # Prints what a first visit downloads: every file of the site, gzip-compressed as a web
-# server sends it, and the total. With a limit in bytes, fails when the total is above it.
+# server sends it, and the total. Of the voices (voice-<code>.pack, one per language,
+# fetched when the language is chosen) a first visit downloads its language's only: the
+# totals are printed for each language, and for the site with every voice. With a limit
+# in bytes, fails when the first visit in any language is above it.
 #   tools/web/site_size.sh SITE_DIR [LIMIT_BYTES]
 set -euo pipefail
 SITE=$1 LIMIT=${2:-}
-total=0
+common=0 all=0 largest=0 largestVoice=
+declare -A voices=()
 while IFS= read -r -d '' file; do
     size=$(gzip -9c "$file" | wc -c)
-    total=$((total + size))
-    printf '%10d  %s\n' "$size" "${file#"$SITE"/}"
+    name=${file#"$SITE"/}
+    all=$((all + size))
+    printf '%10d  %s\n' "$size" "$name"
+    if [[ "$name" == voice-*.pack ]]; then
+        voices[$name]=$size
+        if [ "$size" -gt "$largest" ]; then largest=$size largestVoice=$name; fi
+    else
+        common=$((common + size))
+    fi
 done < <(find "$SITE" -type f -print0 | sort -z)
-awk -v t="$total" 'BEGIN { printf "%10d  total, compressed (%.2f MB)\n", t, t / 1e6 }'
-if [ -n "$LIMIT" ] && [ "$total" -gt "$LIMIT" ]; then
-    echo "site_size: the download is $total bytes compressed, over the limit of $LIMIT" >&2
+[ ${#voices[@]} -gt 0 ] || echo "site_size: the site has no voice files" >&2
+for name in $(printf '%s\n' "${!voices[@]}" | sort); do
+    awk -v t="$((common + voices[$name]))" -v v="$name" \
+        'BEGIN { printf "%10d  a first visit with %s, compressed (%.2f MB)\n", t, v, t / 1e6 }'
+done
+awk -v t="$all" 'BEGIN { printf "%10d  total with every voice, compressed (%.2f MB)\n", t, t / 1e6 }'
+first=$((common + largest))
+if [ -n "$LIMIT" ] && [ "$first" -gt "$LIMIT" ]; then
+    echo "site_size: a first visit with $largestVoice is $first bytes compressed, over the limit of $LIMIT" >&2
     exit 1
 fi

@@ -13,9 +13,10 @@ CACHE=$BUILD/png-cache
 command -v optipng >/dev/null || { echo "stage_assets: optipng is missing (tools/install-deps.sh web)" >&2; exit 2; }
 mkdir -p "$CACHE"
 rm -rf "$STAGE"
-# The page's icons are files of the site, not of the program's data.
 mkdir -p "$STAGE"
-(cd "$ROOT/assets" && tar cf - --exclude=./icons .) | (cd "$STAGE" && tar xf -)
+# The page's icons are files of the site, not of the program's data; so are the voices,
+# one file per language fetched when it is chosen (tools/web/pack_voices.py).
+(cd "$ROOT/assets" && tar cf - --exclude=./icons --exclude=./voice .) | (cd "$STAGE" && tar xf -)
 
 shrink() {
     local cache=$1 file

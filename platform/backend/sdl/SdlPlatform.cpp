@@ -18,6 +18,7 @@
 #include "audio/Audio.h"
 #include "backend/sdl/DesktopWindow.h"
 #include "backend/sdl/SdlAudioDevice.h"
+#include "backend/sdl/SdlKeyboard.h"
 #include "backend/sdl/SdlRenderDevice.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -80,6 +81,9 @@ void SdlPlatform::setUpSettings() {
     }
     if (path.empty()) {
         char* pref = SDL_GetPrefPath("Tamu", "tamu");
+        if (!pref)
+            logWarning(std::string("no folder for the progress in the user's data folders (") + SDL_GetError() +
+                       "); it is kept in the current folder, or start the game with --data-dir DIR");
         path = std::string(pref ? pref : "./") + "settings.txt";
         SDL_free(pref);
     }
@@ -223,7 +227,7 @@ int SdlPlatform::runWindowed(Application& app) {
                               : std::string(SDL_GetError()))
                   << ").\n"
                   << "Run it headless instead, for example:\n"
-                  << "  tamu --headless --script play.txt     (commands: wait, tap, drag, back, shot, dump)\n"
+                  << "  tamu --headless --script play.txt     (commands: wait, tap, drag, back, type, key, shot, dump)\n"
                   << "  echo 'wait 1' | tamu --headless --script -\n";
         return 2;
     }
@@ -252,7 +256,16 @@ int SdlPlatform::runWindowed(Application& app) {
         Size fb = device_->framebufferSize();
         return director.pixelsToDesign(Vec2(float(x) * fb.width / float(ww), float(y) * fb.height / float(wh)));
     };
+    // SDL starts with text input on; it is on only while a screen takes typed text, so an
+    // input method or an on-screen keyboard shows only then.
+    SDL_StopTextInput();
+    bool textInputOn = false;
     while (!director.isEnded()) {
+        if (director.wantsTextInput() != textInputOn) {
+            textInputOn = !textInputOn;
+            if (textInputOn) SDL_StartTextInput();
+            else SDL_StopTextInput();
+        }
         // Nothing is drawn while nothing can change: the loop sleeps until the next input
         // or the next scheduled callback (in the background, until the next input).
         double idle = director.isAnimating() ? director.timeToNextChange() : 0.1;
@@ -282,11 +295,9 @@ int SdlPlatform::runWindowed(Application& app) {
                         director.touchEnded(0, toDesign(e.button.x, e.button.y));
                     }
                     break;
-                case SDL_KEYUP:
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                        e.key.keysym.sym == SDLK_AC_BACK)
-                        director.keyReleased(KeyCode::Back);
-                    break;
+                case SDL_TEXTINPUT:
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: handleKeyboardEvent(e, director); break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app.applicationDidEnterBackground();
                     else if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.applicationWillEnterForeground();

@@ -1,6 +1,6 @@
 // Runs an Application on SDL2: either in a resizable window (mouse as touch, Escape and
 // Backspace as the back key, F11 for full screen, minimise and restore as background and
-// foreground; see DesktopWindow), or headless (no window, a 720 x 1280 offscreen
+// foreground, SDL's text input while a screen takes typed text; see DesktopWindow), or headless (no window, a 720 x 1280 offscreen
 // picture, virtual time, silent audio that only records requests) driven by a script.
 #pragma once
 #include <cstdio>

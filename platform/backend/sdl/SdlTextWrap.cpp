@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "base/LineBreak.h"
+
 namespace eng {
 
 namespace {
@@ -69,6 +71,9 @@ std::vector<std::string> wrapTextLines(TTF_Font* font, const std::string& text, 
                     stop = pos - 1;
                     break;
                 }
+            } else if (wrapWidth > 0 && pos < text.size()) {
+                size_t nextLength = 0;
+                if (isCjkBreakBetween(c, decode(text, pos, nextLength))) afterDelimiter = pos;
             }
             if (count == fit) break;
         }

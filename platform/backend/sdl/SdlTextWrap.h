@@ -5,7 +5,9 @@
 // takes minutes. These functions break lines by the same rules - at the last space, tab
 // or line end that fits, inside a word when none does, a line end always - but measure
 // only a window of the text around each line, then draw the lines one by one into one
-// picture laid out as SDL_ttf lays it out (same size, same pixels).
+// picture laid out as SDL_ttf lays it out (same size, same pixels). Chinese text, which
+// SDL_ttf breaks only where it must, also breaks between its characters where the rules
+// of base/LineBreak.h allow (never before "，" or after "（"); Latin text is unchanged.
 #pragma once
 #include <string>
 #include <vector>

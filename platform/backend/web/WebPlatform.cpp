@@ -13,6 +13,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "scene/Director.h"
+#include "resources/FontCoverage.h"
 #include "storage/Settings.h"
 
 namespace {
@@ -56,7 +57,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tamuWebSceneClass() {
 
 namespace eng {
 
-// The DOM event callbacks, translated to the director's touches and keys.
+// The DOM event callbacks, translated to the director's touches, keys and typed text.
 struct WebInput {
     static EM_BOOL mouse(int type, const EmscriptenMouseEvent* e, void* data) {
         auto* p = static_cast<WebPlatform*>(data);
@@ -95,11 +96,31 @@ struct WebInput {
     }
 
     static EM_BOOL keyUp(int, const EmscriptenKeyboardEvent* e, void*) {
-        if (std::strcmp(e->key, "Escape") == 0 || std::strcmp(e->key, "Backspace") == 0) {
-            Director::instance().keyReleased(KeyCode::Back);
+        Director& d = Director::instance();
+        if (std::strcmp(e->key, "Escape") == 0 ||
+            (std::strcmp(e->key, "Backspace") == 0 && !d.wantsTextInput())) {
+            d.keyReleased(KeyCode::Back);
             return EM_TRUE;
         }
         return EM_FALSE;
+    }
+
+    // While a screen takes typed text: a key that makes one character types it (the key
+    // event's `key` is that character, in the keyboard's layout, dead keys composed),
+    // Backspace erases, Enter ends. Shortcuts (Ctrl, Cmd) stay the browser's.
+    static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+        Director& d = Director::instance();
+        if (!d.wantsTextInput() || e->metaKey || (e->ctrlKey && !e->altKey)) return EM_FALSE;
+        if (std::strcmp(e->key, "Backspace") == 0) {
+            d.textKey(TextKey::Erase);
+        } else if (std::strcmp(e->key, "Enter") == 0) {
+            d.textKey(TextKey::Enter);
+        } else if (decodeUtf8(e->key).size() == 1) {
+            d.textTyped(e->key);
+        } else {
+            return EM_FALSE;  // Shift, Tab, arrows, "Dead" ...
+        }
+        return EM_TRUE;
     }
 
     static EM_BOOL visibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
@@ -141,6 +162,7 @@ void WebPlatform::installInput() {
     emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, WebInput::touch);
     emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, WebInput::touch);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebInput::keyUp);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, WebInput::keyDown);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, WebInput::visibility);
 }
 

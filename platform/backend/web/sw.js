@@ -13,8 +13,22 @@ const FILES = ['./', 'index.html', 'tamu.js', 'tamu.wasm', 'tamu.data', 'manifes
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
     .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then(keepVoices)
     .then(() => self.skipWaiting()));
 });
+
+// The voices fetched so far (one file per language, fetched when it is chosen) come along
+// to the new version, fetched afresh; one that cannot be is fetched again when needed.
+function keepVoices() {
+  return caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('tamu-') && k !== CACHE)
+      .map((k) => caches.open(k).then((old) => old.keys()))))
+    .then((lists) => {
+      const voices = new Set(lists.flat().map((r) => r.url).filter((url) => /\/voice-[a-z]+\.pack$/.test(url)));
+      return caches.open(CACHE).then((cache) => Promise.all([...voices].map((url) =>
+        cache.add(new Request(url, { cache: 'reload' })).catch(() => {}))));
+    });
+}
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()

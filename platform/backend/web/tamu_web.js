@@ -69,10 +69,34 @@ var TamuWeb = {
       if (tables.head === undefined || tables.hhea === undefined) return null;
       var hhea = tables.hhea;
       return { unitsPerEm: view.getUint16(tables.head + 18), ascender: view.getInt16(hhea + 4),
-               descender: view.getInt16(hhea + 6), lineGap: view.getInt16(hhea + 8) };
+               descender: view.getInt16(hhea + 6), lineGap: view.getInt16(hhea + 8),
+               lineEndAdvance: TamuWeb.lineEndAdvance(view, tables) };
     } catch (e) {
       return null;
     }
+  },
+
+  // The advance (font units) of the glyph a line end is measured as on the desktop: the
+  // desktop's text renderer gives "\n" the width of its glyph, the missing-glyph box when the
+  // face maps none, and breaks a paragraph's last line as if it had to fit too.
+  lineEndAdvance: function (view, tables) {
+    var glyph = 0;
+    var cmap = tables.cmap;
+    for (var i = 0, n = cmap === undefined ? 0 : view.getUint16(cmap + 2); i < n; i++) {
+      var sub = cmap + view.getUint32(cmap + 8 + 8 * i);
+      if (view.getUint16(cmap + 4 + 8 * i) !== 3 || view.getUint16(sub) !== 4) continue;  // Windows, 16-bit
+      var segs = view.getUint16(sub + 6) / 2, ends = sub + 14, starts = ends + 2 * segs + 2;
+      for (var k = 0; k < segs && glyph === 0; k++) {
+        if (view.getUint16(ends + 2 * k) < 10 || view.getUint16(starts + 2 * k) > 10) continue;
+        var delta = view.getInt16(starts + 2 * segs + 2 * k), at = starts + 4 * segs + 2 * k;
+        var offset = view.getUint16(at);
+        glyph = offset === 0 ? (10 + delta) & 0xFFFF
+                             : view.getUint16(at + offset + 2 * (10 - view.getUint16(starts + 2 * k)));
+      }
+      break;
+    }
+    var metrics = view.getUint16(tables.hhea + 34);
+    return view.getUint16(tables.hmtx + 4 * Math.min(glyph, metrics - 1));
   },
 
   loadFont: function (path) {
@@ -176,28 +200,76 @@ var TamuWeb = {
 
   // Splits text into lines no wider than wrapWidth (0: only at line breaks), the way the
   // desktop does: a word stays on a line only if the space after it fits too. Words
-  // longer than a line are broken between characters.
-  wrapLines: function (ctx, text, wrapWidth) {
+  // longer than a line are broken between characters. Chinese, which has no spaces, may
+  // also end a line between its characters (see cjkPieces).
+  wrapLines: function (ctx, text, wrapWidth, lineEnd) {
     var out = [];
     var fits = function (t) { return TamuWeb.textWidth(ctx, t) <= wrapWidth; };
-    text.split('\n').forEach(function (paragraph) {
+    // A paragraph's last line must leave room for its line end as well (see lineEndAdvance).
+    var fitsWithEnd = function (t) { return TamuWeb.textWidth(ctx, t) + (lineEnd || 0) <= wrapWidth; };
+    var paragraphs = text.split('\n');
+    paragraphs.forEach(function (paragraph, p) {
       if (wrapWidth <= 0) { out.push(paragraph); return; }
+      var ended = p < paragraphs.length - 1;
       var words = paragraph.split(' ');
       var line = '';
       words.forEach(function (word, i) {
-        var candidate = line ? line + ' ' + word : word;
         var last = i === words.length - 1;
-        if (!line || fits(last ? candidate : candidate + ' ')) {
-          line = candidate;
-        } else {
-          out.push(line);
-          line = word;
-        }
-        if (line.length > 1 && !fits(line)) line = TamuWeb.breakRun(ctx, line, wrapWidth, fits, out);
+        var pieces = TamuWeb.cjkPieces(word);
+        pieces.forEach(function (piece, j) {
+          // A word's first piece follows a space; its last needs the space after it to fit.
+          var candidate = j > 0 ? line + piece : line ? line + ' ' + piece : piece;
+          var final = last && j === pieces.length - 1;
+          var room = !final ? fits(j === pieces.length - 1 ? candidate + ' ' : candidate)
+                            : ended ? fitsWithEnd(candidate) : fits(candidate);
+          if (!line || room) {
+            line = candidate;
+          } else {
+            out.push(line);
+            line = piece;
+          }
+          if (line.length > 1 && !fits(line)) line = TamuWeb.breakRun(ctx, line, wrapWidth, fits, out);
+        });
       });
+      // A last line that fits only without its line end is followed by an empty one.
+      if (ended && line && !fitsWithEnd(line)) {
+        out.push(line);
+        line = '';
+      }
       out.push(line);
     });
     return out;
+  },
+
+  // Where a line may end inside a word, as the desktop's base/LineBreak.h says: between
+  // two characters when one is Chinese (or another CJK character), but never before
+  // closing punctuation nor after opening punctuation. A word without CJK characters
+  // stays whole.
+  cjkClosing: '\uFF0C\u3002\u3001\uFF01\uFF1F\uFF1A\uFF1B\uFF0E\uFF09\u300D\u300F\u3011\u300B\u3009' +
+              '\u3015\uFF3D\uFF5D\u201D\u2019\u2026\u2014\uFF5E\u3005\u30FC\u30FB%\uFF05,.!?:;)]}',
+  cjkOpening: '\uFF08\u300C\u300E\u3010\u300A\u3008\u3014\uFF3B\uFF5B\u201C\u2018([{',
+  isCjk: function (ch) {
+    var c = ch.codePointAt(0);
+    return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+  },
+  cjkBreak: function (before, after) {
+    if (/[ \t\r\n]/.test(before + after)) return false;
+    if (!TamuWeb.isCjk(before) && !TamuWeb.isCjk(after)) return false;
+    return TamuWeb.cjkClosing.indexOf(after) < 0 && TamuWeb.cjkOpening.indexOf(before) < 0;
+  },
+  cjkPieces: function (word) {
+    var chars = Array.from(word);
+    var pieces = [], start = 0;
+    for (var i = 1; i < chars.length; i++) {
+      if (TamuWeb.cjkBreak(chars[i - 1], chars[i])) {
+        pieces.push(chars.slice(start, i).join(''));
+        start = i;
+      }
+    }
+    pieces.push(chars.slice(start).join(''));
+    return pieces;
   },
 
   // Breaks a run too wide for a line between characters: each piece is the longest start
@@ -242,7 +314,8 @@ var TamuWeb = {
     if (m && m.unitsPerEm > 0) {
       var s = pixelSize / m.unitsPerEm;
       return { ascent: Math.ceil(m.ascender * s), height: Math.ceil((m.ascender - m.descender) * s),
-               lineSkip: Math.ceil((m.ascender - m.descender + m.lineGap) * s) };
+               lineSkip: Math.ceil((m.ascender - m.descender + m.lineGap) * s),
+               lineEnd: Math.round((m.lineEndAdvance || 0) * s) };
     }
     var t = probe.measureText('Hg');
     var ascent = Math.ceil(t.fontBoundingBoxAscent || pixelSize * 0.905);
@@ -259,8 +332,8 @@ var TamuWeb = {
     var font = pixelSize + 'px "' + family + '"';
     var probe = TamuWeb.measureContext || (TamuWeb.measureContext = document.createElement('canvas').getContext('2d'));
     probe.font = font;
-    var lines = TamuWeb.wrapLines(probe, text, wrapWidth);
     var m = TamuWeb.lineMetrics(fontPath, pixelSize, probe);
+    var lines = TamuWeb.wrapLines(probe, text, wrapWidth, m.lineEnd);
     var wrapped = wrapWidth > 0 || lines.length > 1;
     var widths = lines.map(function (l) { return TamuWeb.textWidth(probe, l); });
     var width = Math.max.apply(null, widths.concat([1]));
@@ -659,6 +732,62 @@ var TamuWeb = {
       var A = TamuWeb.audio;
       if (A.music) A.stopSource(A.music);
       A.music = null;
+    },
+  },
+
+  // --- voices ---------------------------------------------------------------------------
+  // Each language's voice clips are one file of the site (tools/web/pack_voices.py),
+  // fetched when the language is chosen and written into the virtual file system, where
+  // the game finds them as assets; the service worker keeps the file for offline play.
+  voice: {
+    fetched: {},  // pack URL -> true while it is fetched and once it is unpacked
+
+    fetch: function (url, folder) {
+      var V = TamuWeb.voice;
+      if (V.fetched[url]) return;
+      V.fetched[url] = true;
+      V.keepOffline(url);
+      fetch(url).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (buffer) {
+        V.unpack(new Uint8Array(buffer), folder);
+      }).catch(function (e) {
+        err('tamu: cannot fetch the voice ' + url + ': ' + e);
+        delete V.fetched[url];  // tried again when the language is chosen again
+      });
+    },
+
+    // On a first visit the voice is fetched before the service worker has taken the page
+    // over, so the worker has not kept it: fetched once more through the worker then.
+    keepOffline: function (url) {
+      var workers = navigator.serviceWorker;
+      if (!workers || workers.controller) return;
+      workers.addEventListener('controllerchange', function () {
+        fetch(url).catch(function () { /* fetched again when next needed */ });
+      }, { once: true });
+    },
+
+    // A little-endian length, a JSON list of [file name, size], then the files' bytes.
+    unpack: function (bytes, folder) {
+      var length = (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24) >>> 0;
+      if (bytes.length < 4 + length) throw new Error('the voice file is cut short');
+      var index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
+      var at = 4 + length;
+      var files = [];
+      index.forEach(function (entry) {
+        var name = String(entry[0]), size = Number(entry[1]);
+        if (!/^[A-Za-z0-9_]+\.mp3$/.test(name) || !(size >= 0) || at + size > bytes.length)
+          throw new Error('the voice file is damaged at ' + name);
+        files.push([name, bytes.subarray(at, at + size)]);
+        at += size;
+      });
+      FS.mkdirTree(folder);
+      files.forEach(function (file) {
+        var path = folder + '/' + file[0];
+        FS.writeFile(path, file[1]);
+        TamuWeb.audio.decode(path);
+      });
     },
   },
 };

@@ -1,0 +1,17 @@
+// Mandarin speech rules: 二十一, 一百零五, 一百一十, 两千, 十二万三千; "8 + 13 = ?" as
+// 八加十三等于多少 (the question after the sum); clocks as 十七点, 零点五十分; the
+// comparisons as 比一比 … 和 ….
+#pragma once
+#include "speech/SpeechRules.h"
+
+class ChineseRules : public SpeechRules {
+public:
+    ChineseRules() : SpeechRules("zh") {}
+
+protected:
+    Words wholeNumber(int n) const override;
+    Words clockWords(int hours, int minutes) const override;
+    const std::vector<std::pair<std::string, std::string>>& shownWords() const override;
+    bool asksAfterTheSum() const override { return true; }
+    Words comparison(const Words& left, const Words& right, bool asksWhich) const override;
+};

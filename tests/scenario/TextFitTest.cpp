@@ -1,0 +1,246 @@
+// Every text the game draws fits its room in every language, measured by the desktop's
+// own text layout (SDL_ttf through the labels' wrapping, the game's shrink rules): the
+// screens are walked one by one - title, grade selection, every chapter list row, every
+// chapter's intro, every question kind over a few seeds, both result dialogs, the level
+// map, a crossword board and its result, the rating prompt, the agreement, the parental
+// gate and the parents' screens - and each is checked by the engine's fit check (what the
+// driver's dump reports as "overflow"; the browser tests walk the web build the same way).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/Languages.h"
+#include "common/ScreenCommon.h"
+#include "common/StringDictionary.h"
+#include "crossword/LevelView.h"
+#include "crossword/kora_FinishDlgLayer.h"
+#include "crossword/kora_GameLayer.h"
+#include "base/Clock.h"
+#include "data/AnswerHistory.h"
+#include "data/LanguageChoice.h"
+#include "data/Profiles.h"
+#include "data/UserData.h"
+#include "menus/ListLayer.h"
+#include "menus/ProfilePickerLayer.h"
+#include "menus/SelectPassLayer.h"
+#include "menus/SimpleDlgLayer.h"
+#include "menus/StartLayer.h"
+#include "menus/UserLineDlgLayer.h"
+#include "parents/ParentalGateLayer.h"
+#include "parents/ParentsCornerLayer.h"
+#include "parents/ProfileEditLayer.h"
+#include "parents/ReportLayer.h"
+#include "quiz/Curriculum.h"
+#include "quiz/PracticeRound.h"
+#include "quiz/FinishDlgLayer.h"
+#include "quiz/GameLayer.h"
+#include "resources/SpriteFrameCache.h"
+#include "speech/Speaker.h"
+#include "scene/TextFit.h"
+#include "support/GameFixture.h"
+#include "ui/TableView.h"
+
+namespace {
+
+constexpr int kSeedsPerKind = 6;  // numbers of different widths, the forms a kind draws
+
+class TextFit : public test::GameFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        launch();
+        g_setVoiceOn(false);  // what is said is the speech tests' matter
+        g_loadLanguage(GetParam());
+        advance(0.1);
+    }
+
+    // The running scene's texts that do not fit, named with the screen. With TAMU_FIT_SHOTS
+    // set to a folder, each screen checked is also written there to look at.
+    void check(const std::string& where) {
+        if (const char* folder = std::getenv("TAMU_FIT_SHOTS"))
+            shot(std::string(folder) + "/" + GetParam() + "_" + std::to_string(++shots_) + "_" + fileName(where) +
+                 ".png");
+        for (const eng::TextOverflow& o : eng::findTextOverflows(scene()))
+            ADD_FAILURE() << GetParam() << ", " << where << ": '" << o.label->string() << "' " << o.why;
+    }
+    static std::string fileName(std::string where) {
+        for (char& c : where)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return where;
+    }
+    int shots_ = 0;
+
+    // A screen made after the last one has gone: a play screen drops its sheets as it goes.
+    template <class Make>
+    auto show(Make make, double settle = 0.6) {
+        eng::Director::instance().replaceScene(eng::Scene::create());
+        advance(2.0 / 60);
+        auto screen = make();
+        runScene(screen.get());
+        advance(settle);
+        return screen;
+    }
+};
+
+// Answers of a child who misses sums: the chapter list offers a practice round, the
+// report lists kinds and the ones missed most.
+void recordMissedSums() {
+    for (int i = 0; i < kPracticeMinimumAnswers + 4; ++i) {
+        AnswerRecord a;
+        a.profile = g_currentProfile().id;
+        a.at = eng::currentTimeSeconds() - 3600 * i;
+        a.grade = 1;
+        a.chapter = 2;
+        a.kind = i % 3 ? "AddSubQuestion" : "CountQuestion";
+        a.given = "5";
+        a.correct = i % 2 == 0;
+        a.firstTry = a.correct;
+        a.seconds = 4;
+        g_answerHistory().record(a);
+    }
+}
+
+TEST_P(TextFit, MenusListsAndDialogs) {
+    recordMissedSums();
+    show([&] { return StartLayer::create(); }, 1.0);
+    check("title");
+    show([&] { return SelectPassLayer::create(); });
+    check("grade selection");
+    g_userData.stages[0].enableQuestionNum = 27;  // open rows show the best score line
+    for (int grade = 1; grade <= 3; ++grade) {
+        auto list = show([&] { return ListLayer::create(grade); });
+        eng::TableView* table = list->tableView();
+        // From the first row down to the last, a few rows at a time.
+        for (float y = table->contentOffset().y; y < 123; y += 369) {
+            table->setContentOffset({0, y});
+            advance(1.0 / 60);
+            check("chapter list " + std::to_string(grade) + " at " + std::to_string(int(y)));
+        }
+    }
+    auto agreement = show([] { return eng::Layer::create(); });
+    agreement->addChild(UserLineDlgLayer::create(g_getString("agreement")), kDialogZOrder);
+    advance(0.6);
+    check("agreement");
+    auto rating = show([] { return eng::Layer::create(); });
+    rating->addChild(SimpleDlgLayer::create(), kDialogZOrder);
+    advance(0.6);
+    check("rating prompt");
+}
+
+TEST_P(TextFit, EveryChapterIntroAndBothResultDialogs) {
+    for (int grade = 1; grade <= 3; ++grade)
+        for (int chapter = 1; !g_curriculumRows(grade, chapter).empty(); ++chapter) {
+            show([&] { return GameLayer::create(PassPara{grade, chapter}); }, 0.5);
+            check("intro of chapter " + std::to_string(grade) + "_" + std::to_string(chapter));
+        }
+    show([] { return GameLayer::create(PassPara{1, 0, {"AddSubQuestion", "CountQuestion"}}); }, 0.5);
+    check("intro of a practice round");
+    // Each headline (by stars), the game over, and a calm round's first-try count.
+    const FINISH_DLG_PARA results[] = {
+        {2, 27, 0, 95}, {2, 27, 1, 47}, {2, 27, 2, 25}, {2, 27, 2, 0},
+        {2, 27, 3, 47, true}, {2, 27, 1, 0, false, true, 7},
+    };
+    for (const FINISH_DLG_PARA& r : results) {
+        auto screen = show([] { return eng::Layer::create(); });
+        eng::SpriteFrameCache::instance().addSheet("res.plist");
+        eng::SpriteFrameCache::instance().addSheet("resFinishDlg.plist");
+        screen->addChild(FinishDlgLayer::create(r), kDialogZOrder, kDialogTag);
+        advance(3.0);
+        check("result dialog, " + std::to_string(r.mistakeCount) + " mistakes, " + std::to_string(r.timeLeft) +
+              " s left" + (r.isGameOver ? ", game over" : "") + (r.calm ? ", calm" : ""));
+    }
+}
+
+TEST_P(TextFit, EveryQuestionKind) {
+    // One play screen per grade: each question gives way to the next on it.
+    std::map<int, std::vector<std::string>> classesOfGrade;
+    for (const std::string& className : registeredQuestionClasses())
+        classesOfGrade[std::max(1, g_firstGradeOf(className))].push_back(className);
+    for (const auto& [grade, classes] : classesOfGrade) {
+        auto screen = show([&, grade = grade] { return GameLayer::createForPreview(grade); }, 1.0 / 60);
+        for (const std::string& className : classes)
+        for (int argument : galleryArguments(className))
+            for (long seed = 1; seed <= kSeedsPerKind; ++seed) {
+                srand48(seed * 7919 + argument);
+                ASSERT_TRUE(screen->previewQuestion(className, argument)) << className;
+                advance(0.5);
+                check(className + "(" + std::to_string(argument) + ") seed " + std::to_string(seed));
+            }
+    }
+}
+
+TEST_P(TextFit, CrosswordMapBoardAndResult) {
+    show([&] { return LevelView::create(1); });
+    check("level map");
+    PassPara para;
+    para.passNum = 1;
+    auto board = show([&] { return kora_GameLayer::create(para); }, 2.0);
+    check("board");
+    g_userData.koraScore = 1;  // a tip costs 2: the banner offers points for a rating
+    tapNode(board->tipBtn.get());
+    advance(0.7);
+    check("board, tip without points");
+    board->addChild(kora_FinishDlgLayer::create({1, 9, 8, 75}), kDialogZOrder, kDialogTag);
+    advance(1.5);
+    check("crossword result");
+}
+
+TEST_P(TextFit, ParentalGateAndParentsScreens) {
+    ParentalGateLayer::endRest();
+    auto title = show([] { return StartLayer::create(); }, 1.0);
+    // Three openings of two tasks each, answered wrong: number words of many lengths.
+    for (int opening = 1; opening <= 3; ++opening) {
+        auto gate = ParentalGateLayer::create([] {});
+        title->addChild(gate.get(), kDialogZOrder);
+        advance(0.6);
+        check("parental gate");
+        eng::Vec2 hold = centreOf(gate->holdButton());
+        touchDown(hold.x, hold.y);
+        advance(ParentalGateLayer::kHoldSeconds + 0.1);
+        touchUp(hold.x, hold.y);
+        advance(0.3);
+        for (int task = 1; task <= ParentalGateLayer::kTriesPerOpening; ++task) {
+            check("parental gate, task " + std::to_string(task) + " of opening " + std::to_string(opening));
+            tapNode(gate->digitButton(gate->task().answer() == 1 ? 2 : 1));
+            tapNode(gate->okButton());
+            advance(0.3);
+        }
+    }
+    title->addChild(ParentalGateLayer::create([] {}), kDialogZOrder);  // after the wrong answers: a rest
+    advance(0.6);
+    check("parental gate, resting");
+    ParentalGateLayer::endRest();
+
+    std::optional<int> child = g_addProfile("Maximiliane", 3);
+    ASSERT_TRUE(child);
+    std::optional<int> unnamed = g_addProfile("", 1);
+    ASSERT_TRUE(unnamed);
+    show([] { return ProfilePickerLayer::create(); });
+    check("who is playing");
+    show([&] { return ParentsCornerLayer::create(); });
+    check("parents' corner");
+    g_selectProfile(*child);
+    recordMissedSums();
+    show([&] { return ReportLayer::create(*child); });
+    check("report");
+    show([&] { return ReportLayer::create(*unnamed); });
+    check("report without answers");
+    show([&] { return ProfileEditLayer::create(*child); });
+    check("profile");
+    tapNode(findByText(g_getString("word_parents_delete")));
+    advance(0.3);
+    check("profile, deleting");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn([] {
+                             std::vector<std::string> codes;
+                             for (const Language& l : g_languages()) codes.push_back(l.code);
+                             return codes;
+                         }()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The parents' corner in a real Chromium, as a family uses it: a child plays a chapter,
+// then a grown-up opens the corner from the title's padlock through the gate (holds the
+// button, reads the multiplication, types the answer), opens the child's profile, types a
+// name on the keyboard and exports the answers: the browser downloads a CSV file with the
+// chapter's ten answers. The page runs on a virtual clock (?driven=SEED) that only
+// Module.tamuWait moves; taps are real mouse clicks on the canvas.
+//   node --test parents.test.mjs   (TAMU_SITE: the built site, default ../../build-web/site)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from './static_server.mjs';
+import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf } from './browser.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
+const shots = resolve(process.env.TAMU_WEB_SHOTS || join(site, '../web-shots'), 'parents');
+const SEED = 1767312000;  // 2026-01-02 00:00 UTC
+
+let server, browser, page;
+const pageErrors = [];
+
+before(async () => {
+  assert.ok(existsSync(join(site, 'index.html')), `no built site in ${site} (tools/web/build_web.sh)`);
+  mkdirSync(shots, { recursive: true });
+  server = await serve(site);
+  browser = await launchBrowser();
+  page = browser.page;
+  page.on('pageerror', (e) => pageErrors.push(String(e)));
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const wait = (seconds) => page.evaluate((s) => Module.tamuWait(s), seconds);
+const scene = async () => parseDump(await page.evaluate(() => Module.tamuDump()));
+const screen = async () => (await scene()).find((n) => n.depth === 1)?.class;
+
+async function tap(x, y) {
+  const at = await designToPage(page, x, y);
+  await page.mouse.click(at.x, at.y);
+}
+
+// Taps the visible button that says `text`, or fails naming the screen.
+async function tapText(text) {
+  const nodes = await scene();
+  const node = nodes.find((n) => n.visible && /(Button|Item)$/.test(n.class) && labelOf(n) === text);
+  assert.ok(node, `no "${text}" on ${nodes.find((n) => n.depth === 1)?.class}`);
+  await tap(node.x, node.y);
+  await wait(0.1);
+}
+
+const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+                      'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen'];
+
+// Holds the gate's button for its time, then types the answer to the multiplication it
+// asks (written in words) on its pad.
+async function passParentalGate() {
+  await wait(0.1);
+  const hold = (await scene()).find((n) => n.visible && n.text === 'Hold');
+  assert.ok(hold, 'the gate shows its hold button');
+  const at = await designToPage(page, hold.x, hold.y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await wait(2.5);
+  await page.mouse.up();
+  const question = (await scene()).find((n) => n.visible && /^What is \w+ times \w+\?$/.test(n.text || ''));
+  assert.ok(question, 'after holding, the gate asks its question');
+  const [, a, b] = question.text.match(/^What is (\w+) times (\w+)\?$/);
+  for (const digit of String(NUMBER_WORDS.indexOf(a) * NUMBER_WORDS.indexOf(b))) await tapText(digit);
+  await tapText('OK');
+}
+
+test('a child plays a chapter; a grown-up passes the gate, names the child and downloads its answers', { timeout: 180_000 }, async () => {
+  await page.goto(`${server.url}?driven=${SEED}`);
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  await wait(1);
+
+  // The child: chapter 1 of grade 1, each fruit counted and the button with that number tapped.
+  await tap(360, 630);   // Start
+  await wait(1);
+  await tap(530, 950);   // grade 1
+  await wait(1);
+  await tap(200, 1070);  // chapter 1
+  await wait(4);         // the countdown
+  const counted = [];
+  for (let question = 1; question <= 10; question++) {
+    const nodes = await scene();
+    const board = nodes.find((n) => n.tag === 121 && n.visible);
+    assert.ok(board, `question ${question}: no board`);
+    const fruit = board.children.filter((n) => n.visible && /^f\d+\.png$/.test(n.frame || '')).length;
+    const right = nodes.find((n) => n.class === 'MyOptionItem' && n.visible && labelOf(n) === String(fruit));
+    assert.ok(right, `question ${question}: no button says ${fruit}`);
+    counted.push(String(fruit));
+    await tap(right.x, right.y);
+    await wait(0.6);
+  }
+  await wait(1.5);
+  assert.equal(await screen(), 'GameLayer');
+  assert.ok((await scene()).some((n) => n.class === 'FinishDlgLayer'), 'the tenth answer opens the result');
+
+  // Back to the title, where the padlock stands.
+  for (let i = 0; i < 4 && (await screen()) !== 'StartLayer'; i++) {
+    await page.keyboard.press('Escape');
+    await wait(1);
+  }
+  assert.equal(await screen(), 'StartLayer');
+
+  // The grown-up: the padlock, the gate, the first child's profile.
+  await tap(660, 1220);
+  await passParentalGate();
+  await wait(1);
+  assert.equal(await screen(), 'ParentsCornerLayer');
+  const edit = (await scene()).find((n) => n.tag === 3201);  // the first child's Edit button
+  assert.ok(edit, 'the corner lists the first child');
+  await tap(edit.x, edit.y);
+  await wait(1);
+  assert.equal(await screen(), 'ProfileEditLayer');
+
+  // A name typed on the keyboard: letters as typed, digits left out, Backspace erases.
+  // The ë comes as a keyboard with that key sends it (Playwright types only the keys of a
+  // US keyboard as key events).
+  await page.keyboard.type('Zo');
+  const cdp = await browser.context.newCDPSession(page);
+  for (const type of ['keyDown', 'keyUp']) await cdp.send('Input.dispatchKeyEvent', { type, key: 'ë', text: 'ë' });
+  await page.keyboard.type('2x');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
+  await wait(0.1);
+  assert.ok((await scene()).some((n) => n.text === 'Zoë'), 'the name field shows Zoë, its cursor gone');
+
+  // The export: a download of the child's answers, named by the child's number and the day.
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: TIMEOUT }),
+                                        tapText('Export answers')]);
+  await wait(0.1);
+  await page.screenshot({ path: join(shots, 'exported.png') });
+  assert.equal(download.suggestedFilename(), 'tamu-child1-2026-01-02.csv');
+  assert.equal(await download.failure(), null);
+  const lines = readFileSync(await download.path(), 'utf8').trimEnd().split('\n');
+  assert.equal(lines[0], 'time,mode,grade,chapter,kind,answer,correct,first_try,seconds');
+  const rows = lines.slice(1).map((l) => l.split(','));
+  assert.equal(rows.length, 10, lines.join('\n'));
+  assert.deepEqual(rows.map((r) => r[5]), counted, 'the answers given, in order');
+  for (const [time, mode, grade, chapter, , , correct, firstTry] of rows) {
+    assert.match(time, /^2026-01-02T00:00:\d\dZ$/);
+    assert.deepEqual([mode, grade, chapter, correct, firstTry], ['quiz', '1', '1', '1', '1']);
+  }
+  assert.ok((await scene()).some((n) => n.text === 'Saved: tamu-child1-2026-01-02.csv'), 'the screen says where it went');
+  assert.deepEqual(pageErrors, []);
+});

@@ -1,0 +1,75 @@
+// The voices in the browser: a first visit from a German browser fetches the German voice
+// file and no other, a chapter is said with its clips, and the file is kept by the service
+// worker, so that an offline start speaks German too.
+//   node --test voice.test.mjs      (TAMU_SITE: the built site, default ../../build-web/site)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from './static_server.mjs';
+import { TIMEOUT, launchBrowser, designToPage } from './browser.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
+
+let server, browser, page;
+const voiceRequests = [];
+const pageErrors = [];
+
+before(async () => {
+  assert.ok(existsSync(join(site, 'index.html')), `no built site in ${site} (tools/web/build_web.sh)`);
+  server = await serve(site);
+  browser = await launchBrowser({ locale: 'de-DE' });
+  page = browser.page;
+  page.on('pageerror', (e) => pageErrors.push(String(e)));
+  page.on('request', (r) => { if (/voice-/.test(r.url())) voiceRequests.push(r.url().replace(/^.*\//, '')); });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const germanVoiceIn = () => page.waitForFunction(
+  () => window.TamuWeb && TamuWeb.audio.buffers['/assets/voice/de/say_right_1.mp3'], null, { timeout: TIMEOUT });
+
+async function tap(x, y, scene) {
+  const at = await designToPage(page, x, y);
+  await page.mouse.click(at.x, at.y);
+  await page.waitForFunction((n) => Module.tamuSceneClass && Module.tamuSceneClass() === n, scene, { timeout: TIMEOUT });
+  await page.waitForTimeout(800);  // the fade-in
+}
+
+test('a German first visit fetches only the German voice, and a chapter is said in German', async () => {
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  await germanVoiceIn();
+  assert.deepEqual([...new Set(voiceRequests)], ['voice-de.pack']);
+  await tap(360, 630, 'SelectPassLayer');
+  await tap(530, 950, 'ListLayer');
+  await tap(200, 1070, 'GameLayer');
+  await page.waitForFunction(() => TamuWeb.audio.said.some((clips) => clips.some((c) => /question_title_count/.test(c))),
+                             null, { timeout: TIMEOUT });
+  const said = await page.evaluate(() => TamuWeb.audio.said);
+  const names = said.map((clips) => clips.map((c) => c.replace(/^.*\//, '')));
+  assert.deepEqual(names.slice(0, 4), [['question_title_1_1.mp3'], ['eins.mp3'], ['zwei.mp3'], ['drei.mp3']]);
+  for (const clips of said) for (const clip of clips) assert.match(clip, /^\/assets\/voice\/de\//);
+  assert.deepEqual(await page.evaluate(() => Object.keys(TamuWeb.audio.failed)), []);
+});
+
+test('the German voice is kept for an offline start', async () => {
+  await page.waitForFunction(() => window.tamuOfflineReady === true, null, { timeout: TIMEOUT });
+  await page.waitForFunction(async () => !!(await caches.match('voice-de.pack', { ignoreSearch: true })), null,
+                             { timeout: TIMEOUT, polling: 200 });
+  await server.close();
+  const served = [];
+  const onResponse = (r) => { if (/voice-/.test(r.url())) served.push([r.url().replace(/^.*\//, ''), r.fromServiceWorker()]); };
+  page.on('response', onResponse);
+  await page.reload();
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  await germanVoiceIn();
+  page.off('response', onResponse);
+  assert.deepEqual(served, [['voice-de.pack', true]]);
+  assert.deepEqual(pageErrors, []);
+});
