@@ -1,7 +1,6 @@
 #include "resources/Assets.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace eng::Assets {
@@ -40,11 +39,24 @@ bool exists(const std::string& name) {
 
 std::optional<std::string> readText(const std::string& name) {
     if (!exists(name)) return std::nullopt;
-    std::ifstream in(fullPath(name), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // In one read of the file's size: a stream copied through its buffer goes a character
+    // at a time, which in the browser build cost milliseconds of the first frame.
+    std::FILE* f = std::fopen(fullPath(name).c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size > 0) text.resize(size_t(size));
+        std::rewind(f);
+    }
+    size_t got = text.empty() ? 0 : std::fread(text.data(), 1, text.size(), f);
+    text.resize(got);
+    char more[4096];  // a file that grew, or one whose size cannot be told
+    for (size_t n; (n = std::fread(more, 1, sizeof more, f)) > 0;) text.append(more, n);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return text;
 }
 
 std::string sibling(const std::string& name, const std::string& other) {

@@ -31,8 +31,10 @@ after(async () => {
   await server?.close();
 });
 
+// The German voice file is fetched and unpacked into the asset folder (its clips are
+// decoded when they are first said).
 const germanVoiceIn = () => page.waitForFunction(
-  () => window.TamuWeb && TamuWeb.audio.buffers['/assets/voice/de/say_right_1.mp3'], null, { timeout: TIMEOUT });
+  () => window.FS && FS.analyzePath('/assets/voice/de/say_right_1.mp3').exists, null, { timeout: TIMEOUT });
 
 async function tap(x, y, scene) {
   const at = await designToPage(page, x, y);

@@ -27,6 +27,7 @@ EM_JS(void, tamu_set_status, (const char* text), {
     if (Module["setStatus"]) Module["setStatus"](UTF8ToString(text));
 });
 EM_JS(void, tamu_mark_ready, (), {
+    TamuWeb.shown();
     window.tamuReady = true;
     window.dispatchEvent(new Event('tamuready'));
     if (Module["setStatus"]) Module["setStatus"]("");
@@ -34,6 +35,7 @@ EM_JS(void, tamu_mark_ready, (), {
 // When the first picture reached the canvas, in the page's own clock (the lightness report reads it).
 EM_JS(void, tamu_mark_first_frame, (), {
     if (window.tamuFirstFrameMs === undefined) window.tamuFirstFrameMs = performance.now();
+    TamuWeb.shown();
 });
 EM_JS(double, tamu_driven_seed, (), { return TamuApp.drivenSeed(); });
 EM_JS(void, tamu_install_app, (), { TamuApp.install(); });

@@ -24,12 +24,13 @@ EM_JS(int, tamu_make_text_texture, (const char* text, const char* font, int size
 EM_JS(void, tamu_texture_size, (int id, int* out), { TamuWeb.textureSize(id, out); });
 EM_JS(void, tamu_release_texture, (int id), { TamuWeb.releaseTexture(id); });
 EM_JS(void, tamu_begin_frame, (int r, int g, int b), { TamuWeb.beginFrame(r, g, b); });
+// The corners go through two arrays kept for it: a view made per call would leave garbage
+// on every draw of every frame.
 EM_JS(void, tamu_draw_texture, (int id, const float* quad, const float* uv, int r, int g, int b, int a), {
-    TamuWeb.drawTexture(id, HEAPF32.subarray(quad >> 2, (quad >> 2) + 8),
-                        HEAPF32.subarray(uv >> 2, (uv >> 2) + 8), r, g, b, a);
+    TamuWeb.drawTexture(id, TamuWeb.corners(TamuWeb.quad, quad), TamuWeb.corners(TamuWeb.uv, uv), r, g, b, a);
 });
 EM_JS(void, tamu_fill_quad, (const float* quad, int r, int g, int b, int a), {
-    TamuWeb.fillQuad(HEAPF32.subarray(quad >> 2, (quad >> 2) + 8), r, g, b, a);
+    TamuWeb.fillQuad(TamuWeb.corners(TamuWeb.quad, quad), r, g, b, a);
 });
 EM_JS(void, tamu_set_clip, (int on, float x, float y, float w, float h), { TamuWeb.setClip(on, x, y, w, h); });
 // clang-format on

@@ -46,9 +46,10 @@ var TamuStorage = {
   early: null,
   start: function () {
     TamuStorage.early = TamuStorage.takeWriterLock();
-    setTimeout(function () {  // IDBFS is defined once the whole script has run
+    // Once the whole script has run (IDBFS is defined then), before the program is loaded.
+    Module['preInit'] = [].concat(Module['preInit'] || [], [function () {
       try { IDBFS.getDB(TamuStorage.folder, function () {}); } catch (e) { /* mount reports it */ }
-    }, 0);
+    }]);
   },
 
   mount: function () {

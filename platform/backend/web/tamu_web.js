@@ -33,14 +33,31 @@ var TamuWeb = {
     return out;
   },
 
-  // Loads the fonts under root; sets ready when all are done (a failure is logged).
+  // Loads the fonts under root; sets ready when all are done (a failure is logged). It
+  // starts as soon as the packed files are in, before the program runs (see the end of
+  // this file); the program's own call then finds it under way.
   preload: function (root) {
+    if (TamuWeb.preloading) return;
+    TamuWeb.preloading = true;
     TamuWeb.canvas = Module['canvas'] || document.getElementById('canvas');
     TamuWeb.ctx = TamuWeb.canvas.getContext('2d', { alpha: false });
     var files = [];
     try { files = TamuWeb.listFiles(root, []); } catch (e) { err('tamu: cannot list ' + root + ': ' + e); }
     Promise.all(files.filter(function (path) { return /\.ttf$/i.test(path); }).map(TamuWeb.loadFont))
       .then(function () { TamuWeb.ready = true; });
+  },
+
+  // Calls f once the first screen is on the canvas (work the title does not need waits
+  // for it; the platform calls shown()).
+  waiting: [],
+  afterFirstFrame: function (f) {
+    if (TamuWeb.waiting) TamuWeb.waiting.push(f);
+    else f();
+  },
+  shown: function () {
+    var waiting = TamuWeb.waiting;
+    TamuWeb.waiting = null;
+    if (waiting) waiting.forEach(function (f) { f(); });
   },
 
   // Calls f once no picture is being decoded.
@@ -376,14 +393,27 @@ var TamuWeb = {
     ctx.imageSmoothingEnabled = true;
   },
 
+  // Four corners (eight floats) of the program's memory at `at`, into `out`.
+  quad: new Float32Array(8),
+  uv: new Float32Array(8),
+  corners: function (out, at) {
+    for (var i = 0, k = at >> 2; i < 8; i++) out[i] = HEAPF32[k + i];
+    return out;
+  },
+
   // A texture's region multiplied by a colour, keeping its alpha. Steady colours (a
   // tinted label, a greyed button) get a cached copy; a texture seen in many colours (the
-  // particles, a colour fade) is tinted afresh each time in one reused scratch canvas.
+  // particles, a colour fade) is tinted afresh each time in one reused scratch canvas,
+  // without looking its colour up (no key made each draw).
   tinted: function (t, sx, sy, sw, sh, r, g, b) {
-    var key = sx + ',' + sy + ',' + sw + ',' + sh + ',' + r + ',' + g + ',' + b;
-    var copy = t.tints.get(key);
-    if (copy) return copy;
-    var cache = t.tints.size < 16;
+    var key = null, copy;
+    if (!t.manyColours) {
+      key = sx + ',' + sy + ',' + sw + ',' + sh + ',' + r + ',' + g + ',' + b;
+      copy = t.tints.get(key);
+      if (copy) return copy;
+      if (t.tints.size >= 16) t.manyColours = true;
+    }
+    var cache = !t.manyColours;
     if (cache) {
       copy = document.createElement('canvas');
     } else {
@@ -742,19 +772,23 @@ var TamuWeb = {
   voice: {
     fetched: {},  // pack URL -> true while it is fetched and once it is unpacked
 
+    // After the first frame: the title says nothing, and unpacking the clips holds the
+    // page for a moment.
     fetch: function (url, folder) {
       var V = TamuWeb.voice;
       if (V.fetched[url]) return;
       V.fetched[url] = true;
-      V.keepOffline(url);
-      fetch(url).then(function (response) {
-        if (!response.ok) throw new Error('HTTP ' + response.status);
-        return response.arrayBuffer();
-      }).then(function (buffer) {
-        V.unpack(new Uint8Array(buffer), folder);
-      }).catch(function (e) {
-        err('tamu: cannot fetch the voice ' + url + ': ' + e);
-        delete V.fetched[url];  // tried again when the language is chosen again
+      TamuWeb.afterFirstFrame(function () {
+        V.keepOffline(url);
+        fetch(url).then(function (response) {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.arrayBuffer();
+        }).then(function (buffer) {
+          V.unpack(new Uint8Array(buffer), folder);
+        }).catch(function (e) {
+          err('tamu: cannot fetch the voice ' + url + ': ' + e);
+          delete V.fetched[url];  // tried again when the language is chosen again
+        });
       });
     },
 
@@ -783,11 +817,8 @@ var TamuWeb = {
         at += size;
       });
       FS.mkdirTree(folder);
-      files.forEach(function (file) {
-        var path = folder + '/' + file[0];
-        FS.writeFile(path, file[1]);
-        TamuWeb.audio.decode(path);
-      });
+      // Each clip is decoded when it is first said (TamuWeb.audio.decode).
+      files.forEach(function (file) { FS.writeFile(folder + '/' + file[0], file[1]); });
     },
   },
 };
