@@ -89,7 +89,7 @@ test('the manifest offers plain and maskable icons of both sizes', async () => {
   }
 });
 
-test('a new build on the server replaces the offline copy by itself', { timeout: 120_000 }, async () => {
+test('a new build on the server replaces the offline copy by itself', { timeout: 240_000 }, async () => {
   // The second build: the same program under another build name, so another version.
   execFileSync(join(here, '../../tools/web/make_site.sh'), [dirname(site), secondSite, 'second-build']);
   const versionOf = (folder) => /const VERSION = '([0-9a-f]+)'/.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1];
@@ -108,14 +108,18 @@ test('a new build on the server replaces the offline copy by itself', { timeout:
   server.setRoot(secondSite);  // deployed
   await page.reload();         // the old copy starts and asks for the new worker
   await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
-  // Chromium fetches the new worker only once the old one has stopped, which it does by
-  // itself when it has had no event for a while (30-60 s here). Stop it now, as that
-  // idle timeout would.
+  // Chromium holds the page's update check while the old worker runs, and here for about
+  // a minute in any case (the old worker's idle timeout is some 30 s): stop the worker as
+  // that timeout would, again every few seconds (the page's own fetches, its voice once
+  // the title is drawn, start it again), and allow the check up to two and a half minutes.
   const devtools = await browser.context.newCDPSession(page);
   await devtools.send('ServiceWorker.enable');
-  await devtools.send('ServiceWorker.stopAllWorkers');
-  for (const start = Date.now(); (await cachesNow()).join() !== `tamu-${second}`;) {
-    assert.ok(Date.now() - start < TIMEOUT, `the caches stay ${await cachesNow()}`);
+  for (let start = Date.now(), stopped = 0; (await cachesNow()).join() !== `tamu-${second}`;) {
+    assert.ok(Date.now() - start < 150_000, `the caches stay ${await cachesNow()}`);
+    if (Date.now() - stopped > 3000) {
+      await devtools.send('ServiceWorker.stopAllWorkers');
+      stopped = Date.now();
+    }
     await page.waitForTimeout(200);
   }
   await page.reload();
