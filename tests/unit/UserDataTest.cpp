@@ -6,6 +6,7 @@
 
 #include "app/EngineReset.h"
 #include "common/StringDictionary.h"
+#include "data/Profiles.h"
 #include "data/UserData.h"
 #include "storage/Settings.h"
 #include "support/LogCapture.h"
@@ -30,6 +31,7 @@ protected:
     }
     void relaunch() {
         Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(path));
+        g_readProfiles();  // as a start does: the first child unless the file names another
         g_setDefaultUserData();
         g_readUserData();
         g_readKoraUserData();
