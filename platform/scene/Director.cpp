@@ -323,7 +323,9 @@ Node* textNode(Node* node) {
 }
 }  // namespace
 
-bool Director::wantsTextInput() const { return running_ && textNode(running_) != nullptr; }
+bool Director::wantsTextInput() const {
+    return Node::anyTextListener() && running_ && textNode(running_) != nullptr;
+}
 
 void Director::textTyped(const std::string& text) {
     if (!running_ || transition_.active || !animating_ || text.empty()) return;

@@ -18,6 +18,7 @@ Node::Node() = default;
 
 Node::~Node() {
     for (auto& c : children_) c->parent_ = nullptr;
+    if (text_) --textListeners_;
 }
 
 void Node::addChild(Node* child, int z, int tag) {
@@ -178,8 +179,15 @@ void Node::setTouchListener(TouchListener l) { touch_ = std::make_unique<TouchLi
 void Node::removeTouchListener() { touch_.reset(); }
 void Node::setKeyListener(KeyListener l) { key_ = std::make_unique<KeyListener>(std::move(l)); }
 void Node::removeKeyListener() { key_.reset(); }
-void Node::setTextListener(TextListener l) { text_ = std::make_unique<TextListener>(std::move(l)); }
-void Node::removeTextListener() { text_.reset(); }
+void Node::setTextListener(TextListener l) {
+    if (!text_) ++textListeners_;
+    text_ = std::make_unique<TextListener>(std::move(l));
+}
+
+void Node::removeTextListener() {
+    if (text_) --textListeners_;
+    text_.reset();
+}
 
 void Node::visit(DrawContext& ctx, const Transform& parentWorld) {
     if (!visible_) return;

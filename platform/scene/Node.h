@@ -115,6 +115,9 @@ public:
     void setTextListener(TextListener listener);
     void removeTextListener();
     const TextListener* textListener() const { return text_.get(); }
+    // Whether any node holds a text listener: the window asks every frame whether a screen
+    // takes typed text, and nearly always none does.
+    static bool anyTextListener() { return textListeners_ > 0; }
 
     // Drawing.
     virtual void visit(DrawContext& ctx, const Transform& parentWorld);
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<TouchListener> touch_;
     std::unique_ptr<KeyListener> key_;
     std::unique_ptr<TextListener> text_;
+    static inline int textListeners_ = 0;  // nodes holding a text listener
 };
 
 }  // namespace eng

@@ -87,6 +87,11 @@ MyOptionItem* QuestionBench::theRightButton(int layout) {
     return right;
 }
 
+std::string QuestionBench::rightText() {
+    MyOptionItem* right = theRightButton(4);
+    return right ? labelOf(right) : "no right button";
+}
+
 std::vector<int> QuestionBench::optionNumbers() const {
     std::vector<int> out;
     for (auto& item : question_->options) out.push_back(std::atoi(labelOf(item.get()).c_str()));

@@ -64,6 +64,8 @@ protected:
     // The button in the right slot; fails the test unless exactly one button is there,
     // every button is in its layout and in the option container.
     MyOptionItem* theRightButton(int layout);
+    // The label of the one right button of the four-button layout.
+    std::string rightText();
     // The four numbers of a four-button question, and the one on the right button.
     std::vector<int> optionNumbers() const;
     int rightNumber();

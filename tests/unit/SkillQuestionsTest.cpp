@@ -30,10 +30,6 @@ constexpr int kSeeds = 300;
 
 class SkillQuestions : public test::QuestionBench {
 protected:
-    std::string rightText() {
-        MyOptionItem* right = theRightButton(4);
-        return right ? labelOf(right) : "no right button";
-    }
     // Four different texts on the buttons, none with a minus sign or the filler "?".
     void expectFourDistinctOptions() {
         std::set<std::string> shown;

@@ -30,11 +30,6 @@ constexpr int kSeeds = 200;
 
 class TimeMoneyQuestions : public test::QuestionBench {
 protected:
-    // The label of the one right button of the four-button layout.
-    std::string rightText() {
-        MyOptionItem* right = theRightButton(4);
-        return right ? labelOf(right) : "no right button";
-    }
     std::vector<std::string> optionTexts() const {
         std::vector<std::string> out;
         for (auto& item : question_->options) out.push_back(labelOf(item.get()));

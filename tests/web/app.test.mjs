@@ -6,13 +6,12 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, rmSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage, site } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
 const secondSite = join(dirname(site), 'site-second-build');
 
 let server, browser;

@@ -1,13 +1,21 @@
-// What the browser tests share: Debian's Chromium through Playwright with a fresh
-// profile, and design points of the game's letter-boxed 720 x 1280 screen (origin bottom
+// What the browser tests share: where the built site is, Debian's Chromium through
+// Playwright with a fresh profile, and design points of the game's letter-boxed 720 x 1280 screen (origin bottom
 // left) as page coordinates.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const TIMEOUT = 60_000;
+
+// The built site, the native program and the folder for screenshots, as the test run
+// names them (TAMU_SITE, TAMU_NATIVE, TAMU_WEB_SHOTS) or beside the source tree.
+const here = dirname(fileURLToPath(import.meta.url));
+export const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
+export const native = resolve(process.env.TAMU_NATIVE || join(here, '../../build/src/tamu'));
+export const shotsFolder = (name = '') => resolve(process.env.TAMU_WEB_SHOTS || join(site, '../web-shots'), name);
 
 export function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;

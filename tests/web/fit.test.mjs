@@ -13,15 +13,11 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf, site, native, shotsFolder } from './browser.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
-const native = resolve(process.env.TAMU_NATIVE || join(here, '../../build/src/tamu'));
-const shots = resolve(process.env.TAMU_WEB_SHOTS || join(site, '../web-shots'), 'fit');
+const shots = shotsFolder('fit');
 const SEED = 1767312000;
 // Each language as a browser and a desktop ask for it.
 const LANGUAGES = [['en', 'en-US', 'en_US.UTF-8'], ['es', 'es-ES', 'es_ES.UTF-8'], ['fr', 'fr-FR', 'fr_FR.UTF-8'],

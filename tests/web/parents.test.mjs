@@ -8,14 +8,11 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf, site, shotsFolder } from './browser.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
-const shots = resolve(process.env.TAMU_WEB_SHOTS || join(site, '../web-shots'), 'parents');
+const shots = shotsFolder('parents');
 const SEED = 1767312000;  // 2026-01-02 00:00 UTC
 
 let server, browser, page;

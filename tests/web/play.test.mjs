@@ -11,15 +11,11 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, rmSync, writeFileSync, existsSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf, site, native, shotsFolder } from './browser.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
-const native = resolve(process.env.TAMU_NATIVE || join(here, '../../build/src/tamu'));
-const shots = resolve(process.env.TAMU_WEB_SHOTS || join(site, '../web-shots'), 'play');
+const shots = shotsFolder('play');
 const SEED = 1767312000;  // 2026-01-02 00:00 UTC
 
 let server, browser;

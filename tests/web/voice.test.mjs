@@ -5,13 +5,10 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage, site } from './browser.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
 
 let server, browser, page;
 const voiceRequests = [];

@@ -6,14 +6,11 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, existsSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage as designToPageOf, parseDump, labelOf } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage as designToPageOf, parseDump, labelOf, site, shotsFolder } from './browser.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
-const shots = resolve(process.env.TAMU_WEB_SHOTS || join(site, '../web-shots'));
+const shots = shotsFolder();
 
 let server, browser, page;
 const pageErrors = [];

@@ -8,13 +8,11 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from './static_server.mjs';
+import { site } from './browser.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const site = resolve(process.env.TAMU_SITE || join(here, '../../build-web/site'));
 const chromiumPath = process.env.CHROMIUM ||
   execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser || command -v google-chrome'],
                { encoding: 'utf8' }).trim();
