@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './static_server.mjs';
@@ -40,6 +40,32 @@ async function tap(page, x, y) {
   const at = await designToPage(page, x, y);
   await page.mouse.click(at.x, at.y);
 }
+
+// A first visit from a server without validators: the page's own downloads and the
+// worker's offline copy share one fetch of each file, the voice included.
+test('a first visit sends each file once, and the offline copy is made from it', async () => {
+  const counting = await serve(site);
+  const visit = await launchBrowser();
+  try {
+    await openGame(visit.page, counting.url);
+    await visit.page.waitForFunction(() => window.tamuOfflineReady === true, null, { timeout: TIMEOUT });
+    await visit.page.waitForFunction(async () => !!(await caches.match('voice-en.pack', { ignoreSearch: true })) &&
+                                     !!(await caches.match('tamu.data', { ignoreSearch: true })),
+                                     null, { timeout: TIMEOUT, polling: 200 });
+    const paths = counting.sent.map(([path]) => path);
+    const twice = paths.filter((path, i) => paths.indexOf(path) !== i);
+    assert.deepEqual(twice, [], `sent more than once: ${twice.join(', ')}`);
+    for (const file of ['/index.html', '/tamu.js', '/tamu.wasm', '/tamu.data', '/sw.js', '/voice-en.pack'])
+      assert.ok(paths.includes(file), `${file} was sent`);
+    const bytes = counting.sent.reduce((sum, [, size]) => sum + size, 0);
+    const needed = [...new Set(paths)].reduce((sum, path) => sum + statSync(join(site, path)).size, 0);
+    console.log(`first visit: ${bytes} bytes sent for ${needed} bytes of files`);
+    assert.equal(bytes, needed);
+  } finally {
+    await visit.close();
+    await counting.close();
+  }
+});
 
 test('the browser\'s back is the game\'s back key, again and again, and the page stays', async () => {
   browser = await launchBrowser();

@@ -18,9 +18,12 @@ const TYPES = {
   '.css': 'text/css',
 };
 
-// Starts serving `root`; resolves to {url, setRoot(folder), close()} once listening on a
-// free port. setRoot puts another build on the same address (a new version deployed).
+// Starts serving `root`; resolves to {url, setRoot(folder), sent, close()} once listening
+// on a free port. setRoot puts another build on the same address (a new version deployed);
+// `sent` lists every file sent, as [path, bytes]. It sends no validators (no ETag, no
+// Last-Modified), as many simple servers do.
 export function serve(root) {
+  const sent = [];
   const server = createServer(async (req, res) => {
     let path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (path.endsWith('/')) path += 'index.html';
@@ -35,6 +38,7 @@ export function serve(root) {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
       });
+      sent.push([path, body.length]);
       res.end(body);
     } catch {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
@@ -46,6 +50,7 @@ export function serve(root) {
       resolve({
         url: `http://127.0.0.1:${port}/`,
         setRoot: (folder) => { root = folder; },
+        sent,
         close: () => new Promise((done) => {
           server.close(() => done());
           server.closeAllConnections();

@@ -7,8 +7,11 @@ scripted play through both modes and the web build's first frame in headless Chr
     tools/bench/light_report.py [BUILD_DIR]        (default: build; needs Xvfb, xdotool)
 
 Figures: CPU as % of one core over 10 s; ms of CPU per drawn frame; VmHWM of the scripted
-play (headless, every frame drawn as a window would); time from the program's start to
-its first frame in the window, as the game logs it.
+play, headless (every frame drawn as a window would) and in the window (the same script
+played with xdotool in real time); the worst frame per screen of the play in the window,
+timed as an observer sees it (from one presented frame to the next, less the time the
+loop slept: input handling and callbacks included); time from the program's start to its
+first frame in the window, as the game logs it.
 """
 import os
 import re
@@ -64,13 +67,24 @@ class Display:
         self.proc.wait()
 
 
-def click(display, x, y):
+def game_window(display):
     wid = subprocess.run(["xdotool", "search", "--name", "^Tamu$"], env=display.env, capture_output=True,
                          text=True).stdout.split()
     if not wid:
         raise SystemExit("light_report: no game window")
-    px, py = int(x * SCALE), int((1280 - y) * SCALE)
-    subprocess.run(["xdotool", "mousemove", "--window", wid[0], str(px), str(py), "click", "1"], env=display.env)
+    return wid[0]
+
+
+def move_to(display, wid, x, y):
+    """The pointer onto design point (x, y) of the window."""
+    subprocess.run(["xdotool", "mousemove", "--window", wid, str(int(x * SCALE)), str(int((1280 - y) * SCALE))],
+                   env=display.env)
+
+
+def click(display, x, y):
+    wid = game_window(display)
+    move_to(display, wid, x, y)
+    subprocess.run(["xdotool", "click", "1"], env=display.env)
 
 
 def measure_game(display, taps, settle, data):
@@ -129,19 +143,65 @@ def play_script():
     return "\n".join(lines) + "\n"
 
 
-def scripted_play(data):
-    """Quiz chapter 1 of grade 1 and of grade 2, crossword levels 200, 101 and 1."""
-    with open(os.path.join(data, "settings.txt"), "w") as f:
-        f.write("tamu-settings 1\nb Torvi_Data_Existed_kora 1\ni kora_passNum 200\ni kora_Score 60\nend 3\n")
-    log = os.path.join(data, "play_frames.txt")
-    r = subprocess.run(["/usr/bin/time", "-f", "%M", TAMU, "--headless", "--data-dir", data, "--frame-log", log,
-                        "--script", "-"], input=play_script(), text=True, capture_output=True)
-    peak = int(r.stderr.strip().splitlines()[-1]) / 1024
+PLAY_SETTINGS = "tamu-settings 1\nb Torvi_Data_Existed_kora 1\ni kora_passNum 200\ni kora_Score 60\nend 3\n"
+
+
+def worst_frames(log):
     worst = {}
     for line in open(log):
         screen, ms, _ = line.split("\t")
         worst[screen] = max(worst.get(screen, 0.0), float(ms))
-    return peak, worst, r.stdout.count('"class":"kora_GameLayer"') == 3
+    return worst
+
+
+def scripted_play(data):
+    """Quiz chapter 1 of grade 1 and of grade 2, crossword levels 200, 101 and 1."""
+    with open(os.path.join(data, "settings.txt"), "w") as f:
+        f.write(PLAY_SETTINGS)
+    log = os.path.join(data, "play_frames.txt")
+    r = subprocess.run(["/usr/bin/time", "-f", "%M", TAMU, "--headless", "--data-dir", data, "--frame-log", log,
+                        "--script", "-"], input=play_script(), text=True, capture_output=True)
+    peak = int(r.stderr.strip().splitlines()[-1]) / 1024
+    return peak, worst_frames(log), r.stdout.count('"class":"kora_GameLayer"') == 3
+
+
+def window_play(display, data):
+    """The same play in the window, in real time: taps and drags with xdotool, back as the
+    Escape key. Returns the peak memory and the worst frame per screen as the window's
+    frame log times them."""
+    with open(os.path.join(data, "settings.txt"), "w") as f:
+        f.write(PLAY_SETTINGS)
+    log = os.path.join(data, "window_frames.txt")
+    out = open(os.path.join(data, "window_out.txt"), "w")
+    p = subprocess.Popen([TAMU, "--data-dir", data, "--frame-log", log], env=display.env, stdout=out, stderr=out)
+    try:
+        for line in play_script().splitlines():
+            word, *args = line.split()
+            if word == "wait":
+                time.sleep(float(args[0]))
+            elif word == "tap":
+                click(display, int(args[0]), int(args[1]))
+            elif word == "back":
+                subprocess.run(["xdotool", "key", "Escape"], env=display.env)
+            elif word == "drag":
+                drag(display, *(float(a) for a in args))
+        peak = vm_hwm_mb(p.pid)
+    finally:
+        p.terminate()
+        p.wait()
+        out.close()
+    return peak, worst_frames(log)
+
+
+def drag(display, x0, y0, x1, y1, seconds):
+    wid = game_window(display)
+    steps = 10
+    move_to(display, wid, x0, y0)
+    subprocess.run(["xdotool", "mousedown", "1"], env=display.env)
+    for i in range(1, steps + 1):
+        move_to(display, wid, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps)
+        time.sleep(seconds / steps)
+    subprocess.run(["xdotool", "mouseup", "1"], env=display.env)
 
 
 def web_first_frame():
@@ -171,6 +231,8 @@ def main():
             if game["first"] is not None:
                 firsts.append(game["first"])
             rows.append((name, game, bare))
+        with tempfile.TemporaryDirectory() as data:
+            window_peak, window_worst = window_play(display, data)
     finally:
         display.close()
     with tempfile.TemporaryDirectory() as data:
@@ -188,8 +250,10 @@ def main():
         len(firsts), sorted(firsts)[len(firsts) // 2] if firsts else "?"))
     print("| peak memory (VmHWM) of the scripted play: quiz grade 1 and 2, crossword 200, 101, 1%s | %.1f MB |" % (
         "" if reached else " (did not reach the board)", peak))
-    for screen, ms in sorted(worst.items()):
-        print("| worst frame, %s | %.1f ms |" % (screen, ms))
+    print("| peak memory (VmHWM) of the same play in the window | %.1f MB |" % window_peak)
+    for screen, ms in sorted(window_worst.items()):
+        print("| worst frame in the window, as an observer times it, %s | %.1f ms (headless: %.1f) |" % (
+            screen, ms, worst.get(screen, 0.0)))
     web = web_first_frame()
     if web:
         print("| web: first title frame in headless Chromium | %.0f ms |" % web[0])

@@ -17,7 +17,10 @@ ICONS=$ROOT/assets/icons
 
 rm -rf "$SITE"
 mkdir -p "$SITE"
-sed "s/@TAMU_BUILD@/$STAMP/" "$BUILD/src/tamu.html" > "$SITE/index.html"
+# The tab's icon is written into the page: the browser fetches a linked one on its own,
+# past the service worker and its copy, so a first visit would send it twice.
+FAVICON="data:image/png;base64,$(base64 -w0 "$ICONS/tamu-32.png")"
+sed -e "s/@TAMU_BUILD@/$STAMP/" -e "s|@TAMU_FAVICON@|$FAVICON|" "$BUILD/src/tamu.html" > "$SITE/index.html"
 cp "$BUILD/src/tamu.js" "$BUILD/src/tamu.wasm" "$BUILD/src/tamu.data" "$WEB/manifest.webmanifest" "$SITE/"
 for size in 192 512; do
   cp "$ICONS/tamu-$size.png" "$SITE/icon-$size.png"
@@ -28,5 +31,8 @@ python3 "$ROOT/tools/web/pack_voices.py" "$ROOT/assets/voice" "$SITE" >/dev/null
 if command -v optipng >/dev/null; then optipng -quiet -o2 "$SITE"/icon-*.png; fi
 VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data voice-*.pack manifest.webmanifest icon-*.png "$WEB/sw.js" |
           sha256sum | cut -c1-16)
-sed "s/@TAMU_VERSION@/$VERSION/" "$WEB/sw.js" > "$SITE/sw.js"
+# The worker keeps these files, each checked against its SHA-256 (see sw.js).
+FILES=$(cd "$SITE" && for f in index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png; do
+          printf '"%s": "%s", ' "$f" "$(sha256sum "$f" | cut -c1-64)"; done)
+sed -e "s/@TAMU_VERSION@/$VERSION/" -e "s/@TAMU_FILES@/{ ${FILES%, } }/" "$WEB/sw.js" > "$SITE/sw.js"
 echo "make_site: site in $SITE (version $VERSION, build $STAMP)"

@@ -260,6 +260,11 @@ int SdlPlatform::runWindowed(Application& app) {
     // input method or an on-screen keyboard shows only then.
     SDL_StopTextInput();
     bool textInputOn = false;
+    // The frame log times frames as someone watching the window would: from the end of one
+    // presented frame to the end of the next, less the time the loop slept, so input
+    // handling and callbacks on frames that drew nothing count towards the next one.
+    Uint64 lastPresent = last;
+    double slept = 0;
     while (!director.isEnded()) {
         if (director.wantsTextInput() != textInputOn) {
             textInputOn = !textInputOn;
@@ -273,7 +278,9 @@ int SdlPlatform::runWindowed(Application& app) {
         bool waited = false;
         if (idle > 0) {
             int ms = idle > 1e6 ? -1 : int(std::ceil(idle * 1000));
+            const Uint64 sleepStart = SDL_GetPerformanceCounter();
             waited = ms < 0 ? SDL_WaitEvent(&e) == 1 : SDL_WaitEventTimeout(&e, ms) == 1;
+            slept += double(SDL_GetPerformanceCounter() - sleepStart) / double(freq);
         }
         while (waited || SDL_PollEvent(&e)) {
             waited = false;
@@ -323,11 +330,19 @@ int SdlPlatform::runWindowed(Application& app) {
                     std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
                     " ms after the program started");
         }
-        double spent = double(SDL_GetPerformanceCounter() - now) / double(freq);
-        logFrame(spent, drawn);
+        const Uint64 end = SDL_GetPerformanceCounter();
+        double spent = double(end - now) / double(freq);
+        if (drawn) {
+            logFrame(double(end - lastPresent) / double(freq) - slept, true);
+            lastPresent = end;
+            slept = 0;
+        }
         if (director.timeToNextChange() > 0) continue;
         double wait = director.frameInterval() - spent;
-        if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+        if (wait > 0.001) {
+            SDL_Delay(Uint32(wait * 1000));
+            slept += double(SDL_GetPerformanceCounter() - end) / double(freq);
+        }
     }
     Settings::instance().flush();
     desktopWindow_->save();

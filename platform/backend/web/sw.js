@@ -2,20 +2,44 @@
 // replaces them when a new version is put on the server. The build writes its version
 // below, so a new build is a new worker script: the browser fetches the worker afresh on
 // each start (the page registers it with updateViaCache 'none'), installs the new one
-// next to the old (fetching every file past the HTTP cache), and the new one takes over
-// at once and drops the old copy. The running game keeps what it has loaded; the next
-// start is the new version.
+// next to the old, and the new one takes over at once and drops the old copy. The running
+// game keeps what it has loaded; the next start is the new version.
 const VERSION = '@TAMU_VERSION@';
 const CACHE = 'tamu-' + VERSION;
-const FILES = ['./', 'index.html', 'tamu.js', 'tamu.wasm', 'tamu.data', 'manifest.webmanifest',
-               'icon-192.png', 'icon-512.png', 'icon-maskable-192.png', 'icon-maskable-512.png'];
+// Each file of this version and the SHA-256 of its bytes, written by the build; the page
+// itself is kept under both of its addresses.
+const FILES = @TAMU_FILES@;
+const PAGE_ALIASES = ['./', 'index.html'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then((cache) => Promise.all(Object.keys(FILES).map((file) => keep(cache, file))))
     .then(keepVoices)
     .then(() => self.skipWaiting()));
 });
+
+// On a first visit the page has just downloaded every file, and the worker (registered
+// once the game runs) finds them in the browser's HTTP cache: a copy whose bytes are this
+// version's is kept as it is, so the first visit sends each file once, even from a server
+// that sends no validators. Anything else (an older copy, none) is fetched afresh past the
+// HTTP cache.
+function keep(cache, file) {
+  const names = file === 'index.html' ? PAGE_ALIASES : [file];
+  const store = (response) => Promise.all(names.map((name) => cache.put(name, response.clone())));
+  return fetch(new Request(names[0], { cache: 'force-cache' }))
+    .then((response) => response.ok ? response.clone().arrayBuffer()
+      .then((bytes) => crypto.subtle.digest('SHA-256', bytes))
+      .then((digest) => hex(digest) === FILES[file] ? store(response) : Promise.reject(new Error('changed')))
+      : Promise.reject(new Error('HTTP ' + response.status)))
+    .catch(() => fetch(new Request(names[0], { cache: 'reload' })).then((response) => {
+      if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+      return store(response);
+    }));
+}
+
+function hex(digest) {
+  return Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+}
 
 // The voices fetched so far (one file per language, fetched when it is chosen) come along
 // to the new version, fetched afresh; one that cannot be is fetched again when needed.

@@ -793,12 +793,13 @@ var TamuWeb = {
     },
 
     // On a first visit the voice is fetched before the service worker has taken the page
-    // over, so the worker has not kept it: fetched once more through the worker then.
+    // over, so the worker has not kept it: asked for once more through the worker then,
+    // which takes it from the browser's HTTP cache (not sent twice).
     keepOffline: function (url) {
       var workers = navigator.serviceWorker;
       if (!workers || workers.controller) return;
       workers.addEventListener('controllerchange', function () {
-        fetch(url).catch(function () { /* fetched again when next needed */ });
+        fetch(url, { cache: 'force-cache' }).catch(function () { /* fetched again when next needed */ });
       }, { once: true });
     },
 
