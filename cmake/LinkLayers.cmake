@@ -16,3 +16,12 @@ function(tamu_link_check library)
   target_link_libraries(${check} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
   target_link_options(${check} PRIVATE -Wl,--no-undefined)
 endfunction()
+
+# The game's folders are linked whole everywhere (their question classes register
+# themselves from static objects). CMake knows how on Linux; for the browser's linker
+# (wasm-ld, through emcc) it is told here.
+if(EMSCRIPTEN AND NOT CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED)
+  set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE
+    "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+  set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+endif()
