@@ -268,13 +268,48 @@ private:
 
 }  // namespace
 
-Ptr<Action> moveBy(float d, Vec2 delta) { return make<MoveByAction>(d, delta); }
-Ptr<Action> moveTo(float d, Vec2 p) { return make<MoveToAction>(d, p); }
-Ptr<Action> scaleBy(float d, float f) { return make<ScaleAction>(d, f, true); }
-Ptr<Action> scaleTo(float d, float s) { return make<ScaleAction>(d, s, false); }
-Ptr<Action> fadeTo(float d, uint8_t o) { return make<FadeToAction>(d, o); }
-Ptr<Action> fadeOut(float d) { return make<FadeToAction>(d, 0); }
-Ptr<Action> delayTime(float d) { return make<DelayAction>(d); }
+namespace {
+// A NaN or infinite time or place would pass through every step unnoticed and leave the
+// node nowhere (or the action never done), so the factories refuse one.
+bool finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+std::string seconds(float d) { return std::to_string(d) + " s"; }
+std::string point(Vec2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+}  // namespace
+
+Ptr<Action> moveBy(float d, Vec2 delta) {
+    ENG_CHECK_OR(finite({d, delta.x, delta.y}), "moveBy needs a finite time and distance (given " + seconds(d) +
+                                                    " and " + point(delta) + ")", nullptr);
+    return make<MoveByAction>(d, delta);
+}
+Ptr<Action> moveTo(float d, Vec2 p) {
+    ENG_CHECK_OR(finite({d, p.x, p.y}), "moveTo needs a finite time and place (given " + seconds(d) + " and " +
+                                            point(p) + ")", nullptr);
+    return make<MoveToAction>(d, p);
+}
+Ptr<Action> scaleBy(float d, float f) {
+    ENG_CHECK_OR(finite({d, f}), "scaleBy needs a finite time and factor (given " + seconds(d) + " and " +
+                                     std::to_string(f) + ")", nullptr);
+    return make<ScaleAction>(d, f, true);
+}
+Ptr<Action> scaleTo(float d, float s) {
+    ENG_CHECK_OR(finite({d, s}), "scaleTo needs a finite time and scale (given " + seconds(d) + " and " +
+                                     std::to_string(s) + ")", nullptr);
+    return make<ScaleAction>(d, s, false);
+}
+Ptr<Action> fadeTo(float d, uint8_t o) {
+    ENG_CHECK_OR(finite({d}), "fadeTo needs a finite time (given " + seconds(d) + ")", nullptr);
+    return make<FadeToAction>(d, o);
+}
+Ptr<Action> fadeOut(float d) {
+    ENG_CHECK_OR(finite({d}), "fadeOut needs a finite time (given " + seconds(d) + ")", nullptr);
+    return make<FadeToAction>(d, 0);
+}
+Ptr<Action> delayTime(float d) {
+    ENG_CHECK_OR(finite({d}), "delayTime needs a finite time (given " + seconds(d) + ")", nullptr);
+    return make<DelayAction>(d);
+}
 namespace {
 bool allPresent(const std::vector<Ptr<Action>>& actions) {
     return std::all_of(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return a != nullptr; });
@@ -307,7 +342,13 @@ Ptr<Action> ease(Ptr<Action> a, Easing e) {
     ENG_CHECK_OR(a, "ease was given no action", nullptr);
     return make<EaseAction>(std::move(a), e);
 }
-Ptr<Action> animateFrames(std::vector<std::string> f, float d) { return make<AnimateAction>(std::move(f), std::vector<Rect>{}, d); }
-Ptr<Action> animateRegions(std::vector<Rect> r, float d) { return make<AnimateAction>(std::vector<std::string>{}, std::move(r), d); }
+Ptr<Action> animateFrames(std::vector<std::string> f, float d) {
+    ENG_CHECK_OR(finite({d}), "animateFrames needs a finite time a frame (given " + seconds(d) + ")", nullptr);
+    return make<AnimateAction>(std::move(f), std::vector<Rect>{}, d);
+}
+Ptr<Action> animateRegions(std::vector<Rect> r, float d) {
+    ENG_CHECK_OR(finite({d}), "animateRegions needs a finite time a frame (given " + seconds(d) + ")", nullptr);
+    return make<AnimateAction>(std::vector<std::string>{}, std::move(r), d);
+}
 
 }  // namespace eng

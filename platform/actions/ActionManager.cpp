@@ -18,6 +18,12 @@ void ActionManager::removeAction(Action* action) {
         if (e.action.get() == action) e.removed = true;
 }
 
+const Node* ActionManager::runningTargetOf(const Action* action) const {
+    for (auto& e : entries_)
+        if (!e.removed && e.action.get() == action) return e.target.get();
+    return nullptr;
+}
+
 void ActionManager::removeAllActions(const Node* target) {
     for (auto& e : entries_)
         if (e.target.get() == target) e.removed = true;

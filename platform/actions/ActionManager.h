@@ -11,6 +11,8 @@ class ActionManager {
 public:
     void addAction(Action* action, Node* target);
     void removeAction(Action* action);
+    // The node `action` is running on, or null when it runs on none.
+    const Node* runningTargetOf(const Action* action) const;
     void removeAllActions(const Node* target);
     int actionCount(const Node* target) const;
     // Seconds until a running action of a node on stage can next change it (0: on the

@@ -14,7 +14,7 @@
 #include "base/Log.h"
 #include "resources/FontCoverage.h"
 #include "scene/Director.h"
-#include "scene/TextFit.h"
+#include "ui/TextFit.h"
 
 namespace eng {
 

@@ -62,6 +62,11 @@ public:
 
     const std::vector<AudioRequest>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
+    // Forgets every request and the driver's journal; the device is left as it is.
+    void forgetRequests() {
+        requests_.clear();
+        journal_.clear();
+    }
     // The effect, music and speech requests since the last call (the driver's `sounds`).
     std::vector<AudioRequest> takeSoundJournal();
 

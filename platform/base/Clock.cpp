@@ -20,5 +20,9 @@ void advanceVirtualClock(double seconds) {
     if (g_virtual) g_virtualNow += seconds;
 }
 bool isVirtualClock() { return g_virtual; }
+void useRealClock() {
+    g_virtual = false;
+    g_virtualNow = 0;
+}
 
 }  // namespace eng

@@ -10,5 +10,6 @@ int64_t currentTimeSeconds();
 void useVirtualClock(int64_t startSeconds);  // from now on time is virtual
 void advanceVirtualClock(double seconds);    // called by the director in virtual mode
 bool isVirtualClock();
+void useRealClock();                         // back to the wall clock (the engine's reset)
 
 }  // namespace eng

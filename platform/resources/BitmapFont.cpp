@@ -81,8 +81,17 @@ std::optional<BitmapFont> parseBitmapFont(const std::string& text, const std::st
     return font;
 }
 
-const BitmapFont* loadBitmapFont(const std::string& fntAssetName) {
+namespace {
+std::map<std::string, std::unique_ptr<BitmapFont>>& loadedFonts() {
     static std::map<std::string, std::unique_ptr<BitmapFont>> cache;
+    return cache;
+}
+}  // namespace
+
+void forgetBitmapFonts() { loadedFonts().clear(); }
+
+const BitmapFont* loadBitmapFont(const std::string& fntAssetName) {
+    auto& cache = loadedFonts();
     auto it = cache.find(fntAssetName);
     if (it != cache.end()) return it->second.get();
     std::unique_ptr<BitmapFont> font;

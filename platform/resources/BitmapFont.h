@@ -24,5 +24,7 @@ std::optional<BitmapFont> parseBitmapFont(const std::string& text, const std::st
                                           std::string* why = nullptr, int pageWidth = 0, int pageHeight = 0);
 // Cached; nullptr (and a log line naming the file and the fault) when missing or damaged.
 const BitmapFont* loadBitmapFont(const std::string& fntAssetName);
+// Lets go of every font loaded (the engine's reset; no label may still show one).
+void forgetBitmapFonts();
 
 }  // namespace eng

@@ -101,8 +101,17 @@ bool FontCoverage::covers(char32_t c) const {
     return it != ranges_.begin() && std::prev(it)->second >= c;
 }
 
-const FontCoverage& fontCoverage(const std::string& assetName) {
+namespace {
+std::map<std::string, FontCoverage>& readCoverages() {
     static std::map<std::string, FontCoverage> read;
+    return read;
+}
+}  // namespace
+
+void forgetFontCoverage() { readCoverages().clear(); }
+
+const FontCoverage& fontCoverage(const std::string& assetName) {
+    auto& read = readCoverages();
     auto it = read.find(assetName);
     if (it != read.end()) return it->second;
     FontCoverage coverage = FontCoverage::read(Assets::readText(assetName).value_or(std::string()));

@@ -24,6 +24,8 @@ private:
 
 // The coverage of an asset font ("fonts/LiberationSans-Bold.ttf"), read once.
 const FontCoverage& fontCoverage(const std::string& assetName);
+// Forgets every coverage read, so the next call reads the font again (the engine's reset).
+void forgetFontCoverage();
 
 // UTF-8 to code points and back; a malformed byte reads as U+FFFD, which no font here has.
 std::vector<char32_t> decodeUtf8(const std::string& text);

@@ -1,6 +1,7 @@
 #include "scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cxxabi.h>
 #include <typeinfo>
 
@@ -8,6 +9,7 @@
 #include "base/Check.h"
 #include "scene/Director.h"
 #include "scene/DrawContext.h"
+#include "scene/Layer.h"
 
 namespace eng {
 namespace {
@@ -27,6 +29,14 @@ void Node::addChild(Node* child, int z, int tag) {
     // Adding an ancestor would close a loop that every tree walk would follow for ever.
     for (const Node* p = parent_; p; p = p->parent_)
         ENG_CHECK(p != child, "a node cannot be added below itself (its parent chain would loop)");
+    // A scene is the root the director runs: below another node it would neither run nor
+    // be drawn as one.
+    ENG_CHECK(!dynamic_cast<const Scene*>(child), "a Scene cannot be a child: " + child->describe() +
+                                                      " was added to " + describe());
+    // Leaving its old parent stops a node's actions: moving one that is still moving would
+    // cut its animation short and drop the calls at its end without a word.
+    ENG_CHECK(!child->parent_ || child->numberOfRunningActions() == 0,
+              child->describe() + " still runs actions; stop them before moving it to " + describe());
     if (child->parent_) {
         Ptr<Node> keep(child);
         child->parent_->removeChild(child);
@@ -152,7 +162,12 @@ void Node::cleanup() {
 }
 
 Action* Node::runAction(Action* action) {
-    ENG_CHECK_OR(action, "runAction was given no action", nullptr);
+    ENG_CHECK_OR(action, "runAction was given no action for " + describe(), nullptr);
+    // One action keeps one target: started on a second node it leaves the first still.
+    const Node* other = Director::instance().actionManager().runningTargetOf(action);
+    ENG_CHECK_OR(!other || other == this, "an action runs on one node at a time: it already runs on " +
+                                              other->describe() + ", so " + describe() + " needs one of its own",
+                 nullptr);
     Director::instance().actionManager().addAction(action, this);
     return action;
 }
@@ -162,10 +177,15 @@ int Node::numberOfRunningActions() const { return Director::instance().actionMan
 
 void Node::schedule(const std::string& key, ScheduledFunction fn, float interval, int calls, float delay) {
     ENG_CHECK(fn, "schedule was given no function for \"" + key + "\"");
+    ENG_CHECK(std::isfinite(interval) && std::isfinite(delay),
+              "schedule \"" + key + "\" on " + describe() + " needs a finite interval and delay (given " +
+                  std::to_string(interval) + " s and " + std::to_string(delay) + " s)");
     Director::instance().scheduler().schedule(this, key, std::move(fn), interval, calls, delay < 0 ? interval : delay);
 }
 void Node::scheduleOnce(const std::string& key, ScheduledFunction fn, float delay) {
     ENG_CHECK(fn, "scheduleOnce was given no function for \"" + key + "\"");
+    ENG_CHECK(std::isfinite(delay), "scheduleOnce \"" + key + "\" on " + describe() + " needs a finite delay (given " +
+                                        std::to_string(delay) + " s)");
     Director::instance().scheduler().schedule(this, key, std::move(fn), 0, 1, delay);
 }
 void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }
@@ -201,6 +221,19 @@ void Node::visitChildren(DrawContext& ctx, const Transform& world) {
     for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(ctx, world);
     draw(ctx, world);
     for (; i < kids.size(); ++i) kids[i]->visit(ctx, world);
+}
+
+void Node::setPosition(Vec2 p) {
+    ENG_CHECK(std::isfinite(p.x) && std::isfinite(p.y), describe() + " was given the position (" +
+                                                            std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+    position_ = p;
+}
+
+std::string Node::describe() const {
+    auto one = [](const Node& n) {
+        return n.className() + (n.tag_ == -1 ? " (no tag)" : " (tag " + std::to_string(n.tag_) + ")");
+    };
+    return one(*this) + (parent_ ? " in " + one(*parent_) : " (no parent)");
 }
 
 std::string Node::className() const {

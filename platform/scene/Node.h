@@ -47,7 +47,7 @@ public:
 
     // Geometry.
     Vec2 position() const { return position_; }
-    virtual void setPosition(Vec2 p) { position_ = p; }
+    virtual void setPosition(Vec2 p);  // refuses a position that is not finite
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     Vec2 anchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
@@ -127,6 +127,9 @@ public:
 
     // What the script driver's dump prints.
     virtual std::string className() const;
+    // The node as a refusal names it: its class, its tag, and its parent's class and tag,
+    // such as `Sprite (tag 7) in Layer (no tag)`.
+    std::string describe() const;
     virtual std::string dumpFrame() const { return {}; }
     virtual std::string dumpText() const { return {}; }
 

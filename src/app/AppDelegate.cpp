@@ -15,6 +15,12 @@
 const eng::Size g_designResolutionSize(720, 1280);
 eng::Scene* g_startScene = nullptr;
 
+AppDelegate::AppDelegate() { g_setNavigation(&navigation_); }
+
+AppDelegate::~AppDelegate() {
+    if (g_navigation() == &navigation_) g_setNavigation(nullptr);
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::instance();
     if (eng::ViewProvider* view = eng::viewProvider(); view && !view->hasView()) view->createView("Tamu");

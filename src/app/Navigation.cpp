@@ -1,4 +1,4 @@
-#include "common/Navigation.h"
+#include "app/Navigation.h"
 
 #include "app/ProfileSession.h"
 #include "base/Log.h"
@@ -14,31 +14,31 @@
 #include "parents/ParentsCornerLayer.h"
 #include "quiz/LoadingScene.h"
 
-void g_showAfterTitle() {
+void AppNavigation::showAfterTitle() {
     if (g_profiles().size() > 1) g_replaceScreen(ProfilePickerLayer::create(), eng::TransitionKind::Fade);
-    else g_showGradeSelect(eng::TransitionKind::Fade);
+    else showGradeSelect(eng::TransitionKind::Fade);
 }
 
-void g_playAsProfile(int id) {
-    if (g_useProfile(id)) g_showGradeSelect(eng::TransitionKind::Fade);
+void AppNavigation::playAsProfile(int id) {
+    if (g_useProfile(id)) showGradeSelect(eng::TransitionKind::Fade);
 }
 
-void g_showGradeSelect(eng::TransitionKind transition) { g_replaceScreen(SelectPassLayer::create(), transition); }
+void AppNavigation::showGradeSelect(eng::TransitionKind transition) { g_replaceScreen(SelectPassLayer::create(), transition); }
 
-void g_showChapterList(int grade) { g_replaceScreen(ListLayer::create(grade), eng::TransitionKind::Fade); }
+void AppNavigation::showChapterList(int grade) { g_replaceScreen(ListLayer::create(grade), eng::TransitionKind::Fade); }
 
-void g_showLevelMap() { g_replaceScreen(LevelView::create(1), eng::TransitionKind::PageTurnForward); }
+void AppNavigation::showLevelMap() { g_replaceScreen(LevelView::create(1), eng::TransitionKind::PageTurnForward); }
 
-void g_startChapter(PassPara para) {
+void AppNavigation::startChapter(PassPara para) {
     if (auto loading = LoadingScene::sceneWithTargetPara(para)) eng::Director::instance().replaceScene(loading);
 }
 
-void g_showRatingPrompt(eng::Node* screen) {
+void AppNavigation::showRatingPrompt(eng::Node* screen) {
     if (!screen) return;
     if (auto prompt = SimpleDlgLayer::create()) screen->addChild(prompt, kDialogZOrder, kRatingPromptTag);
 }
 
-void g_askParent(std::function<void()> onPassed) {
+void AppNavigation::askParent(std::function<void()> onPassed) {
     eng::Scene* scene = eng::Director::instance().runningScene();
     if (!scene) {
         eng::logWarning("parental gate: no screen to show it on; nothing passes");
@@ -47,9 +47,9 @@ void g_askParent(std::function<void()> onPassed) {
     if (auto gate = ParentalGateLayer::create(std::move(onPassed))) scene->addChild(gate, ParentalGateLayer::kZOrder);
 }
 
-void g_showParentsCorner() { g_replaceScreen(ParentsCornerLayer::create(), eng::TransitionKind::Fade); }
+void AppNavigation::showParentsCorner() { g_replaceScreen(ParentsCornerLayer::create(), eng::TransitionKind::Fade); }
 
-void g_leaveParentsCorner() {
+void AppNavigation::leaveParentsCorner() {
     g_applyProfileSwitches();
     g_replaceScreen(StartLayer::create(), eng::TransitionKind::Fade);
 }

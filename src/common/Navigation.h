@@ -1,6 +1,8 @@
 // Where a screen sends the child when the next screen belongs to another folder: the
-// quiz, the crossword and the menus never include each other's screens, they ask here.
-// app/Navigation.cpp, the one place that knows every screen, defines these.
+// quiz, the crossword and the menus never include each other's screens, they ask the
+// navigation the app hands down at its start (app/Navigation.h, the one place that knows
+// every screen). The free functions below are what the screens call; each forwards to the
+// navigation installed.
 #pragma once
 #include <functional>
 
@@ -10,6 +12,27 @@
 namespace eng {
 class Node;
 }
+
+class Navigation {
+public:
+    virtual ~Navigation() = default;
+
+    virtual void showAfterTitle() = 0;
+    virtual void playAsProfile(int id) = 0;
+    virtual void showGradeSelect(eng::TransitionKind transition) = 0;
+    virtual void showChapterList(int grade) = 0;
+    virtual void showLevelMap() = 0;
+    virtual void startChapter(PassPara para) = 0;
+    virtual void showRatingPrompt(eng::Node* screen) = 0;
+    virtual void askParent(std::function<void()> onPassed) = 0;
+    virtual void showParentsCorner() = 0;
+    virtual void leaveParentsCorner() = 0;
+};
+
+// The app installs its navigation before the first screen; nullptr takes it away. A screen
+// asking before one is installed is logged and stays where it is.
+void g_setNavigation(Navigation* navigation);
+Navigation* g_navigation();
 
 // What follows the title's Start: the profile picker when several children play on this
 // device, else the grade selection.

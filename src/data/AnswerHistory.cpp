@@ -188,9 +188,20 @@ bool AnswerHistory::forgetProfile(int profile) {
     return q.run();
 }
 
+namespace {
+std::unique_ptr<AnswerHistory> g_history;
+std::string g_historyFolder;  // the data folder g_history was opened for
+}  // namespace
+
+void g_closeAnswerHistory() {
+    if (g_history) g_history->flush();
+    g_history.reset();
+    g_historyFolder.clear();
+}
+
 AnswerHistory& g_answerHistory() {
-    static std::unique_ptr<AnswerHistory> history;
-    static std::string openedFor;
+    std::unique_ptr<AnswerHistory>& history = g_history;
+    std::string& openedFor = g_historyFolder;
     std::string folder = eng::mayWritePersistentFiles() ? eng::persistentFolder() : std::string();
     if (!history || folder != openedFor) {
         history.reset();  // one connection at a time

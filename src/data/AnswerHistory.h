@@ -87,3 +87,5 @@ const char* answerModeName(AnswerMode mode);
 // run keeps no files (or another browser tab writes the history). Opened on first use,
 // and again when the data folder changes (tests start the game over in new folders).
 AnswerHistory& g_answerHistory();
+// Flushes and closes the history of this run; the next use opens it afresh.
+void g_closeAnswerHistory();

@@ -1,7 +1,5 @@
 #include "data/LanguageChoice.h"
 
-#include <cstdlib>
-
 #include "base/Log.h"
 #include "common/Languages.h"
 #include "common/MoneyRegion.h"
@@ -9,50 +7,13 @@
 #include "data/UserData.h"
 #include "speech/SpeechRules.h"
 #include "storage/Settings.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-// clang-format off
-EM_JS(void, tamu_browser_languages, (char* out, int size), {
-    var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
-    stringToUTF8(list.join(","), out, size);
-});
-// clang-format on
-#endif
+#include "system/SystemLocales.h"
 
 namespace {
 std::string g_loaded = "en";
-
-void split(const std::string& list, char separator, std::vector<std::string>& out) {
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(separator, start);
-        if (end == std::string::npos) end = list.size();
-        if (end > start) out.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-}
 }  // namespace
 
-std::vector<std::string> g_systemLocales() {
-    std::vector<std::string> locales;
-#ifdef __EMSCRIPTEN__
-    char list[512] = "";  // a handful of tags such as "pt-BR"; a longer list is cut short
-    tamu_browser_languages(list, sizeof list);
-    split(list, ',', locales);
-#else
-    // The order the C library uses for messages; LANGUAGE is a colon list of wishes.
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(name); value && *value) {
-            if (const char* wishes = std::getenv("LANGUAGE"); wishes && *wishes && std::string(value) != "C")
-                split(wishes, ':', locales);
-            locales.push_back(value);
-            break;  // the first set one decides, as for the C library
-        }
-    }
-#endif
-    return locales;
-}
+std::vector<std::string> g_systemLocales() { return eng::systemLocales(); }
 
 std::string g_startLanguage() {
     std::string stored = eng::Settings::instance().getString(kLanguageKey, "");
@@ -62,6 +23,12 @@ std::string g_startLanguage() {
 }
 
 const std::string& g_currentLanguage() { return g_loaded; }
+
+void g_forgetLanguage() {
+    g_loaded = "en";
+    g_setMoneyRegion(MoneyRegion::UnitedStates);
+    g_setSpeechLanguage(g_loaded);
+}
 
 // The coins a language's children count: euros in Spain, France and Germany, yuan in China,
 // reais in Brazil.

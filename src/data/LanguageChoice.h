@@ -16,6 +16,8 @@ std::string g_startLanguage();
 
 // The language now loaded.
 const std::string& g_currentLanguage();
+// English again with its coins and speech rules, as before launch (the dictionary stays).
+void g_forgetLanguage();
 
 // Loads `code`'s dictionary (English beneath it), the chapter titles from it and its voice.
 void g_loadLanguage(const std::string& code);

@@ -16,6 +16,14 @@ std::vector<Profile> g_profileList;
 int g_currentId = 1;
 
 eng::Settings& store() { return eng::Settings::instance(); }
+}  // namespace
+
+void g_forgetProfiles() {
+    g_profileList.clear();
+    g_currentId = 1;
+}
+
+namespace {
 
 std::string listKey(int id, const char* what) { return "profile_" + std::to_string(id) + "_" + what; }
 constexpr const char* kCurrentKey = "profile_current";

@@ -31,6 +31,8 @@ struct ProfileSwitches {
 // Reads the profile list and makes the profile played last the current one (at launch,
 // before the progress is read).
 void g_readProfiles();
+// No profile read and profile 1 current, as before launch.
+void g_forgetProfiles();
 // The profiles, by id.
 const std::vector<Profile>& g_profiles();
 const Profile& g_currentProfile();

@@ -29,6 +29,12 @@ bool g_voiceOn() { return eng::Settings::instance().getBool(voiceKey(), true); }
 
 void g_setVoiceSwitchKey(const std::string& key) { voiceKey() = key; }
 
+void g_resetSpeechTurns() {
+    g_rightTurn = 0;
+    g_mistakeTurn = 0;
+    voiceKey() = "Voice_On";
+}
+
 void g_setVoiceOn(bool on) {
     eng::Settings::instance().setBool(voiceKey(), on);
     eng::Settings::instance().flush();

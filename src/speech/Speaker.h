@@ -24,6 +24,8 @@ void g_sayAfter(const Utterance& utterance);
 // turns through a few phrases (no random draws, so question generation is unchanged).
 void g_sayRightAnswer();
 void g_sayMistake();
+// Back to the first phrase of each and the shared voice switch, as at launch.
+void g_resetSpeechTurns();
 // A crossword line just filled, said back: each line as the board shows it ("3 + 4 = 7"
 // is "three plus four equals seven"), then a cheer when they all hold or a gentle word
 // when one does not, from the same turns as the answers' ones.

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "JavaVmEnvironment.h"
+#include "app/AppDelegate.h"
 #include "app/EngineReset.h"
+#include "app/GameState.h"
 #include "data/UserData.h"
 #include "storage/Settings.h"
 #include "support/TempDir.h"
@@ -18,6 +20,8 @@ class JniHostFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(javaVM(), nullptr);
+        eng::resetEngine();
+        resetGameState();
         eng::host::attachJavaVM(javaVM());
         clearHostCodes();
         eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
@@ -26,9 +30,11 @@ protected:
     void TearDown() override {
         eng::host::attachJavaVM(nullptr);
         eng::resetEngine();
+        resetGameState();
     }
 
     TempDir dir;
+    AppDelegate app;  // hands the screens their navigation, as the program's does
 };
 
 }  // namespace test

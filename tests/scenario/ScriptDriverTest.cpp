@@ -120,10 +120,12 @@ TEST(ScriptDriverDump, PrintsEveryPositionAsAJsonNumberOrNull) {
                  {NAN, "null"}, {INFINITY, "null"}, {-INFINITY, "null"}};
     for (const Case& c : cases) EXPECT_EQ(eng::jsonNumber(c.value), c.printed) << c.value;
 
-    // A node somewhere absurd still dumps as JSON.
+    // A node somewhere absurd (and beyond any float once scaled) still dumps as JSON; a
+    // position that is no number at all is refused where it is set.
     auto root = eng::Node::create();
+    root->setScale(1e10f);
     auto far = eng::Node::create();
-    far->setPosition(3e38f, NAN);
+    far->setPosition(3e38f, -3e38f);
     root->addChild(far);
     std::ostringstream out;
     eng::dumpSceneTree(root.get(), out);

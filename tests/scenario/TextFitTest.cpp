@@ -40,7 +40,7 @@
 #include "quiz/GameLayer.h"
 #include "resources/SpriteFrameCache.h"
 #include "speech/Speaker.h"
-#include "scene/TextFit.h"
+#include "ui/TextFit.h"
 #include "support/GameFixture.h"
 #include "ui/TableView.h"
 

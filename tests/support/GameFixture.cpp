@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/EngineReset.h"
+#include "app/GameState.h"
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "resources/SpriteFrameCache.h"
@@ -15,11 +16,13 @@ void GameFixture::SetUp() {
     data_ = std::make_unique<TempDir>();
     eng::Assets::setRoot(TAMU_SOURCE_ASSETS);
     eng::resetEngine();
+    resetGameState();
 }
 
 void GameFixture::TearDown() {
     if (strict_) EXPECT_EQ(eng::assetProblemCount(), 0) << "the game named assets that are missing (see the log)";
     eng::resetEngine();
+    resetGameState();
     platform_.reset();
 }
 

@@ -10,6 +10,8 @@
 //       EXPECT_NE(findByClass("SelectPassLayer"), nullptr);
 //   }
 //
+// Every case starts from both resets, the engine's (resetEngine) and the game's
+// (resetGameState), and ends with them, so no case meets another's child, history or caches.
 // The fixture runs in strict mode: a picture, frame, sound or font the game names but the
 // assets lack fails the test (allowMissingAssets() turns that off for a test).
 #pragma once

@@ -11,101 +11,31 @@ tests/tour/compare_tour.sh COMMIT does that against a build of another commit.
 """
 import json
 import os
-import re
-import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "driver"))
+from tamu_driver import DriverError, HeadlessGame, subtree, tap_answer, tap_frame, tap_row  # noqa: E402
 
-class Game:
+
+class Game(HeadlessGame):
     def __init__(self, tamu, data_dir, seed, out):
-        self.p = subprocess.Popen([tamu, "--headless", "--seed", str(seed), "--data-dir", data_dir, "--script", "-"],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        super().__init__(tamu, data_dir, seed)
         self.out = out
         self.step = 0
-
-    def cmd(self, line):
-        self.p.stdin.write(line + "\n")
-        self.p.stdin.flush()
-        nodes = []
-        while True:
-            out = self.p.stdout.readline()
-            if not out:
-                raise RuntimeError("tamu stopped at: " + line)
-            obj = json.loads(out)
-            if "error" in obj:
-                raise RuntimeError("%s: %s" % (line, obj["error"]))
-            if "ok" in obj:
-                return obj
-            if obj.get("end"):
-                return nodes
-            nodes.append(obj)
-
-    def dump(self):
-        return self.cmd("dump")
 
     def record(self, name):
         """A shot and the scene tree of this step, numbered in tour order."""
         self.step += 1
         base = os.path.join(self.out, "%02d_%s" % (self.step, name))
-        self.cmd("shot " + base + ".png")
+        self.shot(base + ".png")
         with open(base + ".json", "w") as f:
             for n in self.dump():
                 f.write(json.dumps(n, sort_keys=True) + "\n")
 
-    def tap(self, x, y, wait):
-        self.cmd("tap %d %d" % (x, y))
-        self.cmd("wait %g" % wait)
-
-    def close(self):
-        self.p.stdin.close()
-        self.p.wait()
-
-
-def subtree(nodes, i):
-    d = nodes[i]["depth"]
-    j = i + 1
-    while j < len(nodes) and nodes[j]["depth"] > d:
-        j += 1
-    return nodes[i + 1:j]
-
-
-def quiz_answer(nodes):
-    """The answer of the counting question on screen (its fruit on the plate)."""
-    for i, n in enumerate(nodes):
-        if n.get("tag") == 121:
-            d = n["depth"]
-            return len([m for m in subtree(nodes, i)
-                        if m["depth"] == d + 1 and re.fullmatch(r"f\d\.png", m.get("frame", ""))])
-    raise RuntimeError("no question plate")
-
 
 def answer_quiz(game, right):
-    nodes = game.dump()
-    a = quiz_answer(nodes)
-    for i, n in enumerate(nodes):
-        if n["class"] == "MyOptionItem":
-            texts = [m["text"] for m in subtree(nodes, i) if "text" in m]
-            if (texts and texts[0] == str(a)) == right:
-                game.tap(n["x"], n["y"], 0.6)
-                return
-    raise RuntimeError("no %s button" % ("right" if right else "wrong"))
-
-
-def tap_frame(game, frame, wait):
-    for n in game.dump():
-        if n.get("frame") == frame and n["visible"]:
-            game.tap(n["x"], n["y"], wait)
-            return
-    raise RuntimeError("no " + frame)
-
-
-def tap_row(game, number, wait):
-    for n in game.dump():
-        if n.get("text") == "%d. " % number:
-            game.tap(300, n["y"], wait)
-            return
-    raise RuntimeError("row %d is not on screen" % number)
+    tap_answer(game, right, 0.6)
 
 
 def tap_option(game, text, wait):
@@ -115,7 +45,7 @@ def tap_option(game, text, wait):
         if n["class"] == "Box" and any(m.get("text") == text for m in subtree(nodes, i)):
             game.tap(n["x"], n["y"], wait)
             return
-    raise RuntimeError("no option " + text)
+    raise DriverError("no option " + text)
 
 
 def main():

@@ -118,6 +118,77 @@ TEST_F(EngineGuards, ActionsAndScrollViewsRefuseAMissingPart) {
     }
 }
 
+// What passed silently before: each refusal names the node it was about, by class, tag and
+// parent, and leaves the node as it was.
+TEST_F(EngineGuards, TimePlaceAndOwnershipMisuseIsRefusedNamingTheNode) {
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> misuse;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"one action on two nodes",
+         [](Tree& t) {
+             auto move = moveBy(1, Vec2(10, 0));
+             t.a->runAction(move);
+             EXPECT_EQ(t.b->runAction(move), nullptr);
+             EXPECT_EQ(t.b->numberOfRunningActions(), 0);
+             EXPECT_EQ(t.a->numberOfRunningActions(), 1) << "the first keeps it";
+         },
+         {"already runs on Node (tag 7) in Node (tag 1)", "Node (tag 8) in Node (tag 1) needs one of its own"}},
+        {"a move of no time", [](Tree& t) { EXPECT_EQ(moveBy(NAN, Vec2(1, 1)), nullptr); }, {"moveBy", "nan"}},
+        {"a move by no distance", [](Tree& t) { EXPECT_EQ(moveBy(1, Vec2(NAN, 0)), nullptr); }, {"moveBy", "nan"}},
+        {"a move to nowhere", [](Tree& t) { EXPECT_EQ(moveTo(1, Vec2(0, INFINITY)), nullptr); }, {"moveTo", "inf"}},
+        {"a scale for ever", [](Tree& t) { EXPECT_EQ(scaleTo(INFINITY, 2), nullptr); }, {"scaleTo", "inf"}},
+        {"a delay of no time", [](Tree& t) { EXPECT_EQ(delayTime(NAN), nullptr); }, {"delayTime"}},
+        {"frames of no time", [](Tree& t) { EXPECT_EQ(animateFrames({"a.png"}, NAN), nullptr); }, {"animateFrames"}},
+        {"a schedule every NaN seconds",
+         [](Tree& t) { t.a->schedule("tick", [](float) {}, NAN, 0, 0); },
+         {"schedule \"tick\" on Node (tag 7) in Node (tag 1)", "finite interval"}},
+        {"a schedule after ever",
+         [](Tree& t) { t.a->scheduleOnce("tick", [](float) {}, INFINITY); },
+         {"scheduleOnce \"tick\" on Node (tag 7)", "finite delay"}},
+        {"a position that is not a number",
+         [](Tree& t) {
+             t.a->setPosition(Vec2(3, 4));
+             t.a->setPosition(Vec2(NAN, 1));
+             EXPECT_EQ(t.a->position().x, 3);
+         },
+         {"Node (tag 7) in Node (tag 1) was given the position (nan"}},
+        {"a moving node moved to another parent",
+         [](Tree& t) {
+             t.c->runAction(moveBy(1, Vec2(10, 0)));
+             t.b->addChild(t.c);
+             EXPECT_EQ(t.c->numberOfRunningActions(), 1) << "still moving where it was";
+         },
+         {"Node (tag 9) in Node (tag 7) still runs actions", "moving it to Node (tag 8) in Node (tag 1)"}},
+        {"a scene added as a child",
+         [](Tree& t) {
+             auto scene = Scene::create();
+             t.a->addChild(scene);
+             EXPECT_EQ(scene->parent(), nullptr);
+         },
+         {"a Scene cannot be a child", "Scene (no tag) (no parent) was added to Node (tag 7) in Node (tag 1)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree tree;
+        tree.root->setTag(1);
+        tree.a->setTag(7);
+        tree.b->setTag(8);
+        tree.c->setTag(9);
+        test::MisuseStopsOff keepGoing;
+        test::LogCapture log;
+        c.misuse(tree);
+        EXPECT_EQ(log.count(LogLevel::Error), 1);  // so every word below is of that one line
+        EXPECT_TRUE(log.said(LogLevel::Error, {"misuse in"}));
+        for (const std::string& word : c.logged) EXPECT_TRUE(log.said(LogLevel::Error, {word.c_str()})) << word;
+        EXPECT_TRUE(tree.unchanged());
+        EXPECT_FALSE(tree.a->isScheduled("tick"));
+        resetEngine();  // the actions the case started
+    }
+}
+
 TEST_F(EngineGuards, ProperUseSaysNothing) {
     Tree tree;
     test::LogCapture log;
@@ -125,8 +196,15 @@ TEST_F(EngineGuards, ProperUseSaysNothing) {
     tree.root->removeChild(tree.a);
     tree.root->removeAllChildren();
     tree.root->removeChildByTag(42);  // no such child: nothing to do
+    auto move = moveBy(1, Vec2(5, 0));
+    tree.a->runAction(move);
+    tree.a->stopAllActions();
+    tree.a->addChild(tree.c);           // no action of its own still running
+    tree.c->runAction(move);            // an action may run again once it is free
+    tree.c->stopAction(move.get());
+    tree.root->addChild(tree.c);
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(tree.c->parent(), tree.b.get());
+    EXPECT_EQ(tree.c->parent(), tree.root.get());
 }
 
 TEST(EngineGuardsDeathTest, MisuseStopsTheTestProgramWithItsReason) {

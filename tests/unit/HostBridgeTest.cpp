@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "app/EngineReset.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
@@ -36,6 +37,7 @@ TEST(HostBridgeWithoutVm, ARatingThatReachedNoHostEarnsNoPoints) {
 }
 
 TEST(HostBridgeWithoutVm, ARatingPressWithNoScreenForTheGateSendsNothing) {
+    AppDelegate app;  // the screens' navigation, which finds no screen for the gate
     test::LogCapture log;
     std::vector<int> sent;
     auto previous = g_setHostMessageObserver([&](int code) { sent.push_back(code); });

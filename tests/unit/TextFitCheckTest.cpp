@@ -12,7 +12,7 @@
 
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
-#include "scene/TextFit.h"
+#include "ui/TextFit.h"
 #include "support/GameFixture.h"
 #include "ui/Menu.h"
 

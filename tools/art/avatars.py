@@ -4,8 +4,9 @@ profile ("avatar0.png" ... "avatar7.png", 220 x 220 single files). Each animal d
 its silhouette (ears, beak, mask), not only by its colour, so a child finds its own at a
 glance."""
 import palette as pal
-from draw import Svg, circle, ellipse, path, f
+from draw import Svg, circle, ellipse, path, polygon_d, f
 from pipeline import asset
+from pathd import Path
 
 SIZE = 220
 C = SIZE / 2
@@ -37,7 +38,7 @@ def eyes(y, dx=30, r=13, iris="#2B2B33"):
 
 
 def smile(y, w=22, colour="#5A3A2A"):
-    d = "M%s,%s Q%s,%s %s,%s" % (f(C - w), f(y), f(C), f(y + w * 0.8), f(C + w), f(y))
+    d = Path().M(C - w, y).Q(C, y + w * 0.8, C + w, y)
     return path(d, stroke=colour, sw=5)
 
 
@@ -50,7 +51,7 @@ def round_face(face, r=72, cy=C + 12):
 
 
 def ear(points, fill, stroke):
-    d = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in points) + " Z"
+    d = polygon_d(points)
     return path(d, fill=fill, stroke=stroke, sw=5)
 
 
@@ -64,7 +65,7 @@ def cat(face, inner):
     out += eyes(C - 2, iris="#3A7D2A") + nose(C + 26, "#E86A8A", 7) + smile(C + 36, 14)
     for side in (-1, 1):
         for dy in (-6, 6):
-            out += path("M%s,%s L%s,%s" % (f(C + side * 38), f(C + 34 + dy), f(C + side * 74), f(C + 30 + dy * 2)),
+            out += path(Path().M(C + side * 38, C + 34 + dy).L(C + side * 74, C + 30 + dy * 2),
                         stroke=line(face), sw=3)
     return out
 
@@ -86,7 +87,7 @@ def rabbit(face, inner):
         out += ellipse(C + side * 30, 56, 10, 38, fill=inner, stroke=None)
     out += round_face(face, 68, C + 24)
     out += eyes(C + 10, 28, 12) + nose(C + 38, "#E86A8A", 7) + smile(C + 48, 12)
-    out += path("M%s,%s V%s" % (f(C), f(C + 44), f(C + 52)), stroke="#5A3A2A", sw=4)
+    out += path(Path().M(C, C + 44).V(C + 52), stroke="#5A3A2A", sw=4)
     return out
 
 
@@ -107,13 +108,11 @@ def fox(face, inner):
         out += ear([(C + side * 74, 92), (C + side * 70, 14), (C + side * 22, 64)], face, line(face))
         out += ear([(C + side * 62, 80), (C + side * 62, 36), (C + side * 36, 64)], "#3A2A20", "#3A2A20")
     # a pointed face with white cheeks
-    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-        f(C - 80), f(C - 10), f(C - 60), f(C + 60), f(C), f(C + 82), f(C + 60), f(C + 60), f(C + 80), f(C - 10),
-        f(C), f(C - 70), f(C - 80), f(C - 10))
+    d = (Path().M(C - 80, C - 10).Q(C - 60, C + 60, C, C + 82).Q(C + 60, C + 60, C + 80, C - 10)
+         .Q(C, C - 70, C - 80, C - 10).Z())
     out += path(d, fill=face, stroke=line(face), sw=5)
-    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-        f(C - 70), f(C + 8), f(C - 40), f(C + 50), f(C), f(C + 78), f(C + 40), f(C + 50), f(C + 70), f(C + 8),
-        f(C), f(C + 30), f(C - 70), f(C + 8))
+    d = (Path().M(C - 70, C + 8).Q(C - 40, C + 50, C, C + 78).Q(C + 40, C + 50, C + 70, C + 8)
+         .Q(C, C + 30, C - 70, C + 8).Z())
     out += path(d, fill=inner, stroke=None)
     out += eyes(C - 6, 30, 11, "#6B3A10") + nose(C + 60, "#2B2B33", 9)
     return out
@@ -154,7 +153,7 @@ def frog(face, inner):
         out += circle(C + side * 46, C - 34, 10, fill="#2B2B33", stroke=None)
         out += circle(C + side * 49, C - 39, 3.5, fill=pal.WHITE, stroke=None)
         out += circle(C + side * 52, C + 30, 10, fill="#FF9AAE", stroke=None, extra='opacity="0.7"')
-    d = "M%s,%s Q%s,%s %s,%s" % (f(C - 50), f(C + 30), f(C), f(C + 76), f(C + 50), f(C + 30))
+    d = Path().M(C - 50, C + 30).Q(C, C + 76, C + 50, C + 30)
     out += path(d, stroke=line(face), sw=6)
     return out
 

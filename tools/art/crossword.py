@@ -18,9 +18,10 @@ import palette as pal
 import result_dialog
 import scenery
 from characters import sparkle
-from draw import (SIDE, TOP, BOTTOM, Svg, arrow_left_d, button_body, circle, draw_round_button, ellipse, f,
+from draw import (SIDE, TOP, BOTTOM, Svg, arrow_left_d, button_body, circle, draw_round_button, ellipse,
                   group, path, rrect, star_d, star_shape, text)
 from pipeline import asset, frame, pack
+from pathd import Path
 
 PLAY, DIALOG = "kora/res", "kora/res2"
 W, H = 720, 1280
@@ -47,7 +48,7 @@ def play_background():
     s.add(rrect(6, up(H, 1276), 708, 730, 30, fill=BOARD, stroke=pal.darker(BOARD, 0.35), sw=5))
     for i in range(13):  # a faint grid so the cells sit on something
         x = 15 + 69 * i
-        s.add(path("M%s,%s L%s,%s" % (f(x), f(up(H, 1255)), f(x), f(up(H, 555))), stroke="#FFFFFF", sw=1,
+        s.add(path(Path().M(x, up(H, 1255)).L(x, up(H, 555)), stroke="#FFFFFF", sw=1,
                    extra='opacity="0.05"'))
     # The tray, under the control bar: its rows start at x 65 and end at the right edge
     s.add(rrect(-30, up(H, 350), 780, 240, 28, fill="#000000", extra='opacity="0.18"'))
@@ -72,7 +73,7 @@ def _bulb_icon(cx, cy, r):
     glass = "#FFE45C"
     out = circle(cx, cy - r * 0.12, r * 0.42, fill=glass, stroke=pal.darker(glass, 0.45), sw=4)
     out += rrect(cx - r * 0.2, cy + r * 0.24, r * 0.4, r * 0.28, 4, fill="#D9DCE1", stroke="#8E96A3", sw=3)
-    out += path("M%s,%s L%s,%s" % (f(cx - r * 0.12), f(cy + r * 0.38), f(cx + r * 0.12), f(cy + r * 0.38)),
+    out += path(Path().M(cx - r * 0.12, cy + r * 0.38).L(cx + r * 0.12, cy + r * 0.38),
                 stroke="#8E96A3", sw=3)
     out += ellipse(cx - r * 0.14, cy - r * 0.26, r * 0.1, r * 0.14, fill="#FFFFFF", extra='opacity="0.7"')
     return out
@@ -206,15 +207,14 @@ def dialog_panel():
     for side in (-1, 1):
         x0, x1 = 360 + side * 120, 360 + side * 176
         yy = up(PANEL_H, 1000)
-        s.add(path("M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z" % (
-            f(x0), f(yy - 18), f(x1), f(yy - 18), f(x1 - side * 18), f(yy + 6), f(x1), f(yy + 28), f(x0), f(yy + 28)),
+        s.add(path(Path().M(x0, yy - 18).L(x1, yy - 18, x1 - side * 18, yy + 6, x1, yy + 28, x0, yy + 28).Z(),
             fill=pal.darker(ribbon, 0.15), stroke=pal.darker(ribbon, 0.4), sw=5))
     s.add(rrect(228, up(PANEL_H, 1032), 264, 64, 18, fill=ribbon, stroke=pal.darker(ribbon, 0.4), sw=5))
     pal.require_contrast(pal.YELLOW_TEXT, ribbon, what="level number")
     bx, by, bw, bh = 60, up(PANEL_H, 945), 600, 300
     s.add(rrect(bx, by, bw, bh, 26, fill=BOARD, stroke=pal.darker(BOARD, 0.35), sw=5))
     for row_y in (865, 795, 725):
-        s.add(path("M%d,%s L%d,%s" % (bx + 24, f(up(PANEL_H, row_y)), bx + bw - 24, f(up(PANEL_H, row_y))),
+        s.add(path(Path().M(bx + 24, up(PANEL_H, row_y)).L(bx + bw - 24, up(PANEL_H, row_y)),
                    stroke="#FFFFFF", sw=2, extra='opacity="0.18"'))
     pal.require_contrast(pal.YELLOW_TEXT, BOARD, what="result values")
     pal.require_contrast(CAPTION, BOARD, what="result captions")
@@ -286,8 +286,8 @@ def level_buttons():
     s.add(rrect(8, 6, 116, 112, 30, fill=pal.LOCKED, stroke=pal.LOCKED_EDGE, sw=5))
     line = "#6B7280"
     cx, cy = 66, 70
-    s.add(path("M%s,%s L%s,%s A18,18 0 0 1 %s,%s L%s,%s" % (cx - 18, cy - 4, cx - 18, cy - 22, cx + 18, cy - 22,
-                                                          cx + 18, cy - 4), stroke=line, sw=8))
+    s.add(path(Path().M(cx - 18, cy - 4).L(cx - 18, cy - 22).A(18, 18, cx + 18, cy - 22, sweep=1).L(cx + 18, cy - 4),
+               stroke=line, sw=8))
     s.add(rrect(cx - 27, cy - 8, 54, 40, 9, fill="#9AA1AD", stroke=line, sw=4))
     s.add(circle(cx, cy + 10, 6, fill="#5B6270"))
     s.write_png(asset("level/lock_level.png"))

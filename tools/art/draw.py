@@ -14,6 +14,7 @@ import tempfile
 
 import fontmetrics
 import palette as pal
+from pathd import Path, f  # noqa: F401 (f: every script takes it from here)
 
 FONT = "Liberation Sans"
 OUTLINE = 5          # outline width of shapes
@@ -25,11 +26,6 @@ CAP = 0.36           # baseline below a text's visual centre, in font sizes (dig
 
 RSVG = "/usr/bin/rsvg-convert"
 CONVERT = "/usr/bin/convert"
-
-
-def f(v):
-    """A number written compactly for SVG."""
-    return ("%.2f" % v).rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
 
 
 def esc(s):
@@ -211,7 +207,7 @@ def outlined(shape_fn, fill, *args, sw=OUTLINE, **kw):
 
 
 def polygon_d(points):
-    return "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in points) + " Z"
+    return str(Path().M(*points[0]).L(*[v for point in points[1:] for v in point]).Z())
 
 
 def star_points(cx, cy, r_outer, inner=0.5, n=5, rotation=-90):
@@ -229,14 +225,12 @@ def star_d(cx, cy, r_outer, inner=0.5):
 
 def tick_d(cx, cy, s):
     """A tick mark of size s (a polyline meant for a thick round stroke)."""
-    return "M%s,%s L%s,%s L%s,%s" % (f(cx - 0.42 * s), f(cy + 0.02 * s), f(cx - 0.12 * s), f(cy + 0.3 * s),
-                                     f(cx + 0.44 * s), f(cy - 0.3 * s))
+    return str(Path().M(cx - 0.42 * s, cy + 0.02 * s).L(cx - 0.12 * s, cy + 0.3 * s, cx + 0.44 * s, cy - 0.3 * s))
 
 
 def cross_d(cx, cy, s):
     h = s / 2
-    return "M%s,%s L%s,%s M%s,%s L%s,%s" % (f(cx - h), f(cy - h), f(cx + h), f(cy + h),
-                                            f(cx + h), f(cy - h), f(cx - h), f(cy + h))
+    return str(Path().M(cx - h, cy - h).L(cx + h, cy + h).M(cx + h, cy - h).L(cx - h, cy + h))
 
 
 def arrow_left_d(cx, cy, s):
@@ -373,7 +367,7 @@ def hill(y_base, w, h, peaks, fill, seed=0.0):
         x = w * i / steps
         yy = y_base + sum(a * math.sin(2 * math.pi * (x / w) * k + seed + k) for k, a in peaks)
         pts.append((x, yy))
-    d = "M0,%s " % f(h) + " ".join("L%s,%s" % (f(x), f(y)) for x, y in pts) + " L%s,%s Z" % (f(w), f(h))
+    d = Path().M(0, h).L(*[v for point in pts for v in point]).L(w, h).Z()
     return path(d, fill=fill)
 
 

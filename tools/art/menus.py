@@ -15,6 +15,7 @@ from characters import mascot, sparkle
 from draw import (SIDE, TOP, BOTTOM, Svg, arrow_left_d, button_body, circle, colourful_word, draw_round_button,
                   ellipse, f, group, path, rrect, star_shape, text, text_width)
 from pipeline import asset
+from pathd import Path
 
 W, H = 720, 1280
 GRADE_FILLS = {0: pal.BTN_TEAL, 1: pal.BTN_BLUE, 2: pal.BTN_PURPLE, 3: pal.BTN_GREEN}
@@ -74,8 +75,8 @@ def _skills_badge(cx, cy):
     for k in range(12):
         a = math.radians(30 * k)
         out += circle(cx - 30 + 46 * math.sin(a), cy - 46 * math.cos(a), 4 if k % 3 else 6, fill=pal.INK)
-    out += path("M%s,%s L%s,%s" % (f(cx - 30), f(cy), f(cx - 30), f(cy - 40)), stroke=pal.INK, sw=7)
-    out += path("M%s,%s L%s,%s" % (f(cx - 30), f(cy), f(cx), f(cy)), stroke=pal.CORAL, sw=7)
+    out += path(Path().M(cx - 30, cy).L(cx - 30, cy - 40), stroke=pal.INK, sw=7)
+    out += path(Path().M(cx - 30, cy).L(cx, cy), stroke=pal.CORAL, sw=7)
     out += circle(cx + 52, cy + 30, 38, fill=pal.SUN, stroke=pal.darker(pal.SUN, 0.3), sw=6)
     out += text("1", cx + 52, cy + 32, 44, pal.INK)
     return out
@@ -164,9 +165,9 @@ def row_background(grade):
 
 def _lock(cx, cy, s):
     line = "#6B7280"
-    return (path("M%s,%s L%s,%s A%s,%s 0 0 1 %s,%s L%s,%s" % (
-        f(cx - s * 0.3), f(cy), f(cx - s * 0.3), f(cy - s * 0.35), f(s * 0.3), f(s * 0.3),
-        f(cx + s * 0.3), f(cy - s * 0.35), f(cx + s * 0.3), f(cy)), stroke=line, sw=s * 0.14) +
+    shackle = (Path().M(cx - s * 0.3, cy).L(cx - s * 0.3, cy - s * 0.35)
+               .A(s * 0.3, s * 0.3, cx + s * 0.3, cy - s * 0.35, sweep=1).L(cx + s * 0.3, cy))
+    return (path(shackle, stroke=line, sw=s * 0.14) +
         rrect(cx - s * 0.46, cy - s * 0.1, s * 0.92, s * 0.72, s * 0.14, fill="#9AA1AD", stroke=line, sw=4) +
         circle(cx, cy + s * 0.2, s * 0.1, fill="#5B6270"))
 

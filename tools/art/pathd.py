@@ -1,4 +1,4 @@
-"""SVG path data written one command at a time, the numbers as draw.f writes them.
+"""SVG path data written one command at a time, every number as f writes it.
 
     d = Path().M(10, 20).L(30, 20).Q(40, 10, 50, 20).Z()          # "M10,20 L30,20 Q40,10 50,20 Z"
 
@@ -7,7 +7,11 @@ is then (cx + x * s, cy + y * s), and radii and relative steps are scaled by s a
 
     d = Path(around=(cx, cy), unit=s).M(0, -0.62).C(0.35, -0.95, 1.05, -0.7, 0.9, 0.05).Z()
 """
-from draw import f
+
+
+def f(v):
+    """A number written compactly for SVG."""
+    return ("%.2f" % v).rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
 
 
 class Path:
@@ -48,6 +52,16 @@ class Path:
         """One line to each point (x, y, x, y, ...), every one written as its own L."""
         for i in range(0, len(points), 2):
             self._absolute("L", points[i:i + 2])
+        return self
+
+    def H(self, x):
+        """A horizontal line to x."""
+        self._parts.append("H" + (f(x) if self._origin is None else f(self._origin[0] + self._unit * x)))
+        return self
+
+    def V(self, y):
+        """A vertical line to y."""
+        self._parts.append("V" + (f(y) if self._origin is None else f(self._origin[1] + self._unit * y)))
         return self
 
     def Q(self, x1, y1, x, y):

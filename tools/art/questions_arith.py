@@ -13,8 +13,9 @@
   A + 2B + C, drawn as a "?".
 """
 import palette as pal
-from draw import Svg, circle, f, path, rrect, text
+from draw import Svg, circle, path, rrect, text
 from question_frames import GRADE_1, GRADE_2, write
+from pathd import Path
 
 BLOCK = 72
 BLOCK_FILL = pal.ORANGE
@@ -46,7 +47,7 @@ def place(cx, cy, r, fill, dashed=False):
 
 
 def link(x1, y1, x2, y2):
-    return path("M%s,%s L%s,%s" % (f(x1), f(y1), f(x2), f(y2)), stroke=LINK, sw=9, extra='opacity="0.85"')
+    return path(Path().M(x1, y1).L(x2, y2), stroke=LINK, sw=9, extra='opacity="0.85"')
 
 
 def two_number_diagram():

@@ -234,7 +234,7 @@ def triangles():
         s.add(rrect(4, 4, w - 8, h - 12, 28, fill=card, stroke=pal.PAPER_EDGE, sw=5))
         xs = [v for seg in segments for v in (seg[0], seg[2])]
         ys = [v for seg in segments for v in (seg[1], seg[3])]
-        s.add(group("".join(path("M%s,%s L%s,%s" % (x1, y1, x2, y2), stroke=ink, sw=7)
+        s.add(group("".join(path(Path().M(x1, y1).L(x2, y2), stroke=ink, sw=7)
                             for x1, y1, x2, y2 in segments)))
         assert min(xs) >= 20 and max(xs) <= w - 20 and min(ys) >= 20 and max(ys) <= h - 20, i
         write(s, "triangle%d.png" % i, [G2])
@@ -464,7 +464,7 @@ def odd_one_out():
     s.shadow(rrect(4, 4, 552, 74, 37), dy=4)
     s.add(rrect(4, 4, 552, 74, 37, fill=fill, stroke=line(fill), sw=5))
     s.add(circle(52, 38, 19, fill="#DDEEFF", stroke="#FFFFFF", sw=6))
-    s.add(path("M%s,%s L%s,%s" % (65, 52, 80, 68), stroke="#FFFFFF", sw=9))
+    s.add(path(Path().M(65, 52).L(80, 68), stroke="#FFFFFF", sw=9))
     # The question itself (question_title_select) is a label the question lays on, centred
     # at x 300, 41 from the top, at most 440 wide
     write(s, "selectDiff_q.png", [G1])

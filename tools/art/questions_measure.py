@@ -12,8 +12,9 @@ the unit tests read as well.
 """
 
 import palette as pal
-from draw import Svg, circle, f, group, path, polygon_d, rrect, text
+from draw import Svg, circle, group, path, polygon_d, rrect, text
 from question_frames import GRADE_2 as G2, load_data as load, write
+from pathd import Path
 
 def edge(c, amount=0.4):
     return pal.darker(c, amount)
@@ -57,7 +58,7 @@ def square():
     s.add(rrect(70, 14, 220, 220, 4, fill=fill, stroke=edge(fill), sw=6))
     for x, y, dx, dy in ((180, 14, 0, 1), (180, 234, 0, -1), (70, 124, 1, 0), (290, 124, -1, 0)):
         # a tick across the middle of each side: the sides are equal
-        s.add(path("M%s,%s L%s,%s" % (f(x - 13 * dx), f(y - 13 * dy), f(x + 13 * dx), f(y + 13 * dy)),
+        s.add(path(Path().M(x - 13 * dx, y - 13 * dy).L(x + 13 * dx, y + 13 * dy),
                    stroke=edge(fill, 0.65), sw=5))
     write(s, "zfx.png", [G2])
 
@@ -71,9 +72,9 @@ def circle_figure():
     s.shadow(circle(cx, cy, r), dy=5)
     s.add(circle(cx, cy, r, fill=fill, stroke=edge(fill), sw=6))
     ink = edge(fill, 0.6)
-    s.add(path("M%s,%s L%s,%s" % (cx, cy, cx + r, cy), stroke=ink, sw=5))
+    s.add(path(Path().M(cx, cy).L(cx + r, cy), stroke=ink, sw=5))
     s.add(circle(cx, cy, 7, fill=ink))
-    s.add(path("M%s,%s L%s,%s" % (cx + r + 12, cy, 280, cy), stroke=pal.WHITE, sw=3,
+    s.add(path(Path().M(cx + r + 12, cy).L(280, cy), stroke=pal.WHITE, sw=3,
                extra='stroke-dasharray="6 6" opacity="0.7"'))
     write(s, "yuan.png", [G2])
 
@@ -89,9 +90,9 @@ def area_triangle():
     s.shadow(path(polygon_d([(x, FIG_H - y) for x, y in pts])), dy=5)
     s.add(poly(pts, FIG_H, fill))
     ink = "#8A5A00"
-    s.add(path("M%s,%s L%s,%s" % (apex[0], FIG_H - apex[1], apex[0], FIG_H - 30), stroke=ink, sw=4,
+    s.add(path(Path().M(apex[0], FIG_H - apex[1]).L(apex[0], FIG_H - 30), stroke=ink, sw=4,
                extra='stroke-dasharray="10 7"'))
-    s.add(path("M%s,%s L%s,%s L%s,%s" % (apex[0], FIG_H - 48, apex[0] + 18, FIG_H - 48, apex[0] + 18, FIG_H - 30),
+    s.add(path(Path().M(apex[0], FIG_H - 48).L(apex[0] + 18, FIG_H - 48, apex[0] + 18, FIG_H - 30),
                stroke=ink, sw=3))
     write(s, "triarea.png", [G2])
 
@@ -125,10 +126,10 @@ def line_grid():
     s.add(rrect(0, 0, w, h, 28, fill=board))
     s.add(rrect(3, 3, w - 6, h - 6, 25, stroke=edge(board), sw=6))
     for c in range(c0, c1 + 1):
-        s.add(path("M%s,%s L%s,%s" % (c * cell, h - r1 * cell, c * cell, h), stroke=pal.WHITE, sw=2,
+        s.add(path(Path().M(c * cell, h - r1 * cell).L(c * cell, h), stroke=pal.WHITE, sw=2,
                    extra='opacity="0.22"'))
     for r in range(r0, r1 + 1):
-        s.add(path("M%s,%s L%s,%s" % (c0 * cell, h - r * cell, c1 * cell, h - r * cell), stroke=pal.WHITE, sw=2,
+        s.add(path(Path().M(c0 * cell, h - r * cell).L(c1 * cell, h - r * cell), stroke=pal.WHITE, sw=2,
                    extra='opacity="0.22"'))
     for c in range(c0, c1 + 1):
         for r in range(r0 + 1, r1 + 1):
@@ -176,15 +177,17 @@ def balance(spec, w, h):
                           (pivot_x - 36, y(16))]), fill=WOOD, stroke=edge(WOOD), sw=4))
     s.add(rrect(pivot_x - 8, y(pivot_y), 16, pivot_y - 14, 4, fill=METAL, stroke=edge(METAL), sw=4))
     # the beam through the pivot, the stems and the dishes
-    s.add(path("M%s,%s L%s,%s" % (f(x1), f(y(y1)), f(x2), f(y(y2))), stroke=edge(METAL), sw=14))
-    s.add(path("M%s,%s L%s,%s" % (f(x1), f(y(y1)), f(x2), f(y(y2))), stroke=METAL, sw=7))
+    beam = Path().M(x1, y(y1)).L(x2, y(y2))
+    s.add(path(beam, stroke=edge(METAL), sw=14))
+    s.add(path(beam, stroke=METAL, sw=7))
     for p, (ex, ey) in zip((left, right), ends):
-        s.add(path("M%s,%s L%s,%s" % (f(ex), f(y(ey)), f(ex), f(y(ey + stem))), stroke=edge(METAL), sw=7))
+        s.add(path(Path().M(ex, y(ey)).L(ex, y(ey + stem)), stroke=edge(METAL), sw=7))
         top, half = p["surface"], p["half_width"]
-        s.add(path("M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % (
-            f(ex - half), f(y(top)), f(ex + half), f(y(top)), f(ex + half - 4), f(y(top - dish_depth)),
-            f(ex + half - 18), f(y(top - dish_depth)), f(ex - half + 18), f(y(top - dish_depth)),
-            f(ex - half + 4), f(y(top - dish_depth)), f(ex - half), f(y(top))), fill=DISH, stroke=edge(DISH), sw=4))
+        dish = (Path().M(ex - half, y(top)).L(ex + half, y(top))
+                .Q(ex + half - 4, y(top - dish_depth), ex + half - 18, y(top - dish_depth))
+                .L(ex - half + 18, y(top - dish_depth))
+                .Q(ex - half + 4, y(top - dish_depth), ex - half, y(top)).Z())
+        s.add(path(dish, fill=DISH, stroke=edge(DISH), sw=4))
     # the pointer stands square to the beam, so it leans towards the heavier side
     dx, dy = x2 - x1, y2 - y1
     norm = (dx * dx + dy * dy) ** 0.5

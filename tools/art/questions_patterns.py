@@ -16,6 +16,7 @@ import os
 import palette as pal
 from draw import Svg, circle, f, group, path, polygon_d, rrect, star_d, text
 from question_frames import GRADE_1, write
+from pathd import Path
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHART_TABLE = os.path.join(HERE, "data", "pattern_charts.txt")
@@ -70,11 +71,10 @@ def star_shape(s):
 
 def heart_shape(s):
     h = s / 2
-    return ("M0,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s 0,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s 0,%s Z" % (
-        f(h * 0.9), f(-h * 0.3), f(h * 0.55), f(-h), f(h * 0.1), f(-h), f(-h * 0.35),
-        f(-h), f(-h * 0.85), f(-h * 0.25), f(-h * 0.95), f(-h * 0.55),
-        f(h * 0.25), f(-h * 0.95), f(h), f(-h * 0.85), f(h), f(-h * 0.35),
-        f(h), f(h * 0.1), f(h * 0.3), f(h * 0.55), f(h * 0.9)))
+    return str(Path().M(0, h * 0.9).C(-h * 0.3, h * 0.55, -h, h * 0.1, -h, -h * 0.35)
+               .C(-h, -h * 0.85, -h * 0.25, -h * 0.95, 0, -h * 0.55)
+               .C(h * 0.25, -h * 0.95, h, -h * 0.85, h, -h * 0.35)
+               .C(h, h * 0.1, h * 0.3, h * 0.55, 0, h * 0.9).Z())
 
 
 SHAPES = {"arrow": arrow_shape, "triangle": triangle_shape, "star": star_shape, "heart": heart_shape}

@@ -19,8 +19,9 @@ point at the right edge) and the number line "skill_numberline.png" (640 x 110; 
 import math
 
 import palette as pal
-from draw import Svg, circle, f, path, rrect, text
+from draw import Svg, circle, path, rrect, text
 from question_frames import SKILLS, write
+from pathd import Path
 
 FACE = 340
 CM = 50
@@ -34,8 +35,8 @@ def clock_face():
     for minute in range(60):
         a = math.radians(6 * minute)
         r1 = c - 20 if minute % 5 else c - 30
-        s.add(path("M%s,%s L%s,%s" % (f(c + r1 * math.sin(a)), f(c - r1 * math.cos(a)),
-                                      f(c + (c - 14) * math.sin(a)), f(c - (c - 14) * math.cos(a))),
+        s.add(path(Path().M(c + r1 * math.sin(a), c - r1 * math.cos(a))
+                   .L(c + (c - 14) * math.sin(a), c - (c - 14) * math.cos(a)),
                    stroke=pal.INK, sw=5 if minute % 5 == 0 else 2))
     for hour in range(1, 13):
         a = math.radians(30 * hour)
@@ -46,7 +47,7 @@ def clock_face():
 def clock_hand(name, length, width, colour):
     s = Svg(FACE, FACE)
     c = FACE / 2
-    s.add(path("M%s,%s L%s,%s" % (f(c), f(c + 18), f(c), f(c - length)), stroke=colour, sw=width))
+    s.add(path(Path().M(c, c + 18).L(c, c - length), stroke=colour, sw=width))
     s.add(circle(c, c, 13, fill=colour))
     write(s, name, [SKILLS])
 
@@ -106,7 +107,7 @@ def ruler():
     for mm in range(0, 101):
         x = 50 + mm * CM / 10
         h = 34 if mm % 10 == 0 else 22 if mm % 5 == 0 else 12
-        s.add(path("M%s,4 L%s,%s" % (f(x), f(x), f(4 + h)), stroke=pal.INK, sw=3 if mm % 10 == 0 else 1.5))
+        s.add(path(Path().M(x, 4).L(x, 4 + h), stroke=pal.INK, sw=3 if mm % 10 == 0 else 1.5))
         if mm % 10 == 0:
             s.add(text(str(mm // 10), x, 66, 28, pal.INK))
     s.add(text("cm", 575, 84, 18, pal.INK))
@@ -118,12 +119,11 @@ def pencil(n):
     s = Svg(w, h)
     tip = min(34, w * 0.4)
     s.add(rrect(0, 4, 14, h - 8, 4, fill=pal.PINK, stroke=pal.darker(pal.PINK, 0.4), sw=2))
-    s.add(path("M12,4 L%s,4 L%s,%s L12,%s Z" % (f(w - tip), f(w - tip), f(h - 4), f(h - 4)),
+    s.add(path(Path().M(12, 4).L(w - tip, 4, w - tip, h - 4, 12, h - 4).Z(),
                fill=pal.ORANGE, stroke=pal.darker(pal.ORANGE, 0.4), sw=2))
-    s.add(path("M%s,4 L%s,%s L%s,%s Z" % (f(w - tip), f(w - 1), f(h / 2), f(w - tip), f(h - 4)),
+    s.add(path(Path().M(w - tip, 4).L(w - 1, h / 2, w - tip, h - 4).Z(),
                fill="#F4D3A1", stroke=pal.darker("#F4D3A1", 0.4), sw=2))
-    s.add(path("M%s,%s L%s,%s L%s,%s Z" % (f(w - tip * 0.3), f(h / 2 - 5), f(w - 1), f(h / 2), f(w - tip * 0.3),
-                                          f(h / 2 + 5)), fill=pal.INK))
+    s.add(path(Path().M(w - tip * 0.3, h / 2 - 5).L(w - 1, h / 2, w - tip * 0.3, h / 2 + 5).Z(), fill=pal.INK))
     write(s, "skill_pencil_%d.png" % n, [SKILLS])
 
 
@@ -132,7 +132,7 @@ def number_line():
     s.add(path("M14,30 L626,30", stroke="#FFFFFF", sw=5))
     for k in range(11):
         x = 40 + k * STEP
-        s.add(path("M%s,14 L%s,46" % (f(x), f(x)), stroke="#FFFFFF", sw=5))
+        s.add(path(Path().M(x, 14).L(x, 46), stroke="#FFFFFF", sw=5))
         s.add(text(str(k), x, 82, 34, "#FFFFFF"))
     write(s, "skill_numberline.png", [SKILLS])
 
@@ -140,9 +140,9 @@ def number_line():
 def hop(n):
     w, h = n * STEP, 80
     s = Svg(w, h)
-    s.add(path("M4,%s Q%s,%s %s,%s" % (f(h - 4), f(w / 2), f(-h + 12), f(w - 4), f(h - 4)),
+    s.add(path(Path().M(4, h - 4).Q(w / 2, -h + 12, w - 4, h - 4),
                stroke=pal.SUN, sw=6))
-    s.add(path("M%s,%s L%s,%s L%s,%s" % (f(w - 18), f(h - 22), f(w - 4), f(h - 4), f(w - 24), f(h - 8)),
+    s.add(path(Path().M(w - 18, h - 22).L(w - 4, h - 4, w - 24, h - 8),
                stroke=pal.SUN, sw=6))
     write(s, "skill_hop_%d.png" % n, [SKILLS])
 

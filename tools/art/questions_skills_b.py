@@ -26,10 +26,11 @@ as frames of its question sheet "resQuestion3".
 import math
 
 import palette as pal
-from draw import Svg, circle, f, path, polygon_d, rrect
+from draw import Svg, circle, path, polygon_d, rrect
 from pipeline import frame
 from question_frames import SKILLS as SHEET, load_data
 from questions_counting import FRUITS
+from pathd import Path
 
 
 # Fruit kinds the graphs and the counted rows show, by their index in the fruit pictures
@@ -92,7 +93,7 @@ def counter(name, fill, gone=False):
         s.add(circle(42, 42, 36, fill=pal.lighter(fill, 0.55), stroke=line(fill, 0.1), sw=4,
                      extra='stroke-dasharray="8 6"'))
         for a, b in (((20, 20), (64, 64)), ((64, 20), (20, 64))):
-            s.add(path("M%d,%d L%d,%d" % (a + b), stroke="#37474F", sw=9))
+            s.add(path(Path().M(*a).L(*b), stroke="#37474F", sw=9))
     else:
         s.add(circle(42, 42, 36, fill=fill, stroke=line(fill), sw=5))
         s.add(circle(31, 30, 9, fill="#FFFFFF", extra='opacity="0.45"'))
@@ -146,8 +147,8 @@ def bar_grid():
     board(s)
     for v in range(11):
         y = GRAPH_H - ZERO_UP - UNIT * v
-        s.add(path("M80,%d L%d,%d" % (y, GRAPH_W - 20, y), stroke=AXIS if v == 0 else GRID_LINE, sw=3))
-    s.add(path("M80,%d L80,%d" % (GRAPH_H - ZERO_UP, GRAPH_H - ZERO_UP - UNIT * 10 - 10), stroke=AXIS, sw=4))
+        s.add(path(Path().M(80, y).L(GRAPH_W - 20, y), stroke=AXIS if v == 0 else GRID_LINE, sw=3))
+    s.add(path(Path().M(80, GRAPH_H - ZERO_UP).L(80, GRAPH_H - ZERO_UP - UNIT * 10 - 10), stroke=AXIS, sw=4))
     write(s, "bargrid.png")
     for i, colour in enumerate(BAR_COLOURS):
         b = Svg(80, 44)
@@ -160,7 +161,7 @@ def picture_board():
     board(s)
     for x in PICTURE_COLUMNS:
         s.add(rrect(x - 50, 20, 100, GRAPH_H - ZERO_UP - 20, 14, fill=pal.darker(BOARD, 0.05)))
-    s.add(path("M30,%d L%d,%d" % (GRAPH_H - ZERO_UP, GRAPH_W - 30, GRAPH_H - ZERO_UP), stroke=AXIS, sw=4))
+    s.add(path(Path().M(30, GRAPH_H - ZERO_UP).L(GRAPH_W - 30, GRAPH_H - ZERO_UP), stroke=AXIS, sw=4))
     write(s, "picgraph.png")
 
 
@@ -229,16 +230,17 @@ def parts():
             s.add(circle(cx, cy, r, fill=PART_FILL))
             for angle in cut["radii"]:  # cuts from the centre, in degrees clockwise from 12
                 a = math.radians(angle)
-                s.add(path("M%s,%s L%s,%s" % (f(cx), f(cy), f(cx + r * math.sin(a)), f(cy - r * math.cos(a))),
-                           stroke=CUT, sw=4))
+                s.add(path(Path().M(cx, cy).L(cx + r * math.sin(a), cy - r * math.cos(a)), stroke=CUT, sw=4))
             for chord in cut.get("chords", []):
-                s.add(path("M%s,%s L%s,%s" % tuple(f(v * k) for v in chord), stroke=CUT, sw=4))
+                x1, y1, x2, y2 = (v * k for v in chord)
+                s.add(path(Path().M(x1, y1).L(x2, y2), stroke=CUT, sw=4))
             s.add(circle(cx, cy, r, stroke=CUT, sw=4))
         else:
             x, y, w, h = (v * k for v in outline[1:])
             s.add(rrect(x, y, w, h, 0, fill=PART_FILL))
             for seg in cut["lines"]:
-                s.add(path("M%s,%s L%s,%s" % tuple(f(v * k) for v in seg), stroke=CUT, sw=4))
+                x1, y1, x2, y2 = (v * k for v in seg)
+                s.add(path(Path().M(x1, y1).L(x2, y2), stroke=CUT, sw=4))
             s.add(rrect(x, y, w, h, 0, stroke=CUT, sw=4))
         write(s, cut["name"])
 

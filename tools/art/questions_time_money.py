@@ -15,6 +15,7 @@ import math
 import palette as pal
 from draw import Svg, arrow_right_d, circle, f, group, path, polygon_d, rrect, star_d
 from question_frames import GRADE_1 as G1, GRADE_2 as G2, write
+from pathd import Path
 
 SW = 3.2  # the sweets' outline, as on "t3.png"
 
@@ -55,8 +56,8 @@ def clock():
         a = math.radians(hour * 30)
         outer = r - 16
         inner = outer - (14 if hour in (0, 6) else 8)
-        s.add(path("M%s,%s L%s,%s" % (f(cx + outer * math.sin(a)), f(cy - outer * math.cos(a)),
-                                      f(cx + inner * math.sin(a)), f(cy - inner * math.cos(a))),
+        s.add(path(Path().M(cx + outer * math.sin(a), cy - outer * math.cos(a))
+                   .L(cx + inner * math.sin(a), cy - inner * math.cos(a)),
                    stroke=TICK, sw=5 if hour % 3 == 0 else 3))
     # the display the game writes the time on: "00:00:00" at size 38 is about 150 wide,
     # centred on the picture's centre
@@ -89,7 +90,7 @@ def ice_cream(s):
     cone = "#E0A458"
     s.add(path(polygon_d([(16, 32), (54, 32), (35, 68)]), fill=cone, stroke=line(cone), sw=SW))
     for x in (26, 35, 44):
-        s.add(path("M%d,34 L%d,52" % (x, x + 6), stroke=line(cone, 0.25), sw=2))
+        s.add(path(Path().M(x, 34).L(x + 6, 52), stroke=line(cone, 0.25), sw=2))
     scoop = "#81D4FA"
     s.add(path("M12,34 C10,16 22,5 35,5 C48,5 60,16 58,34 C52,30 46,37 40,32 C34,38 28,30 22,35 "
                "C18,31 15,36 12,34 Z", fill=scoop, stroke=line(scoop), sw=SW))
@@ -100,7 +101,7 @@ def cupcake(s):
     cup = "#4FC3F7"
     s.add(path(polygon_d([(13, 38), (57, 38), (51, 66), (19, 66)]), fill=cup, stroke=line(cup), sw=SW))
     for x in (24, 35, 46):
-        s.add(path("M%d,40 L%d,64" % (x, x + (x - 35) // 4), stroke=line(cup, 0.25), sw=2))
+        s.add(path(Path().M(x, 40).L(x + (x - 35) // 4, 64), stroke=line(cup, 0.25), sw=2))
     icing = "#FFB74D"
     s.add(path("M10,40 C6,28 16,22 22,24 C22,12 34,8 40,14 C46,10 58,16 54,26 C62,28 64,38 60,40 Z",
                fill=icing, stroke=line(icing), sw=SW))

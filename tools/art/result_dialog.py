@@ -15,6 +15,7 @@ from characters import confetti_star, mascot, sparkle
 from draw import (Svg, arrow_right_d, circle, cross_d, draw_button, draw_round_button, ellipse, f, path,
                   polygon_d, rrect, star_d, star_shape, text)
 from pipeline import frame, pack
+from pathd import Path
 
 SHEET = "resFinishDlg"
 PANEL_W, PANEL_H = 720, 1240
@@ -40,7 +41,7 @@ def panel():
     bx, by, bw, bh = 60, top(1032), 600, 352
     s.add(rrect(bx, by, bw, bh, 26, fill=BOARD, stroke=pal.darker(BOARD, 0.35), sw=5))
     for row_y in (965, 895, 825, 755):
-        s.add(path("M%d,%d L%d,%d" % (bx + 24, top(row_y), bx + bw - 24, top(row_y)),
+        s.add(path(Path().M(bx + 24, top(row_y)).L(bx + bw - 24, top(row_y)),
                    stroke="#FFFFFF", sw=2, extra='opacity="0.18"'))
     pal.require_contrast(CAPTION, BOARD, what="captions")
     # A soft stage for the celebration
@@ -116,9 +117,8 @@ def comforting():
 
 
 def heart(cx, cy, r):
-    d = ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        f(cx), f(cy + r * 0.9), f(cx - r * 1.6), f(cy - r * 0.2), f(cx - r * 0.7), f(cy - r * 1.3), f(cx), f(cy - r * 0.4),
-        f(cx + r * 0.7), f(cy - r * 1.3), f(cx + r * 1.6), f(cy - r * 0.2), f(cx), f(cy + r * 0.9)))
+    d = (Path().M(cx, cy + r * 0.9).C(cx - r * 1.6, cy - r * 0.2, cx - r * 0.7, cy - r * 1.3, cx, cy - r * 0.4)
+         .C(cx + r * 0.7, cy - r * 1.3, cx + r * 1.6, cy - r * 0.2, cx, cy + r * 0.9).Z())
     return path(d, fill=pal.CORAL, stroke=pal.darker(pal.CORAL, 0.3), sw=4)
 
 
@@ -157,7 +157,7 @@ def _restart_icon(cx, cy, r):
     a0, a1 = math.radians(-50), math.radians(215)
     sx, sy = cx + r * math.cos(a0), cy + r * math.sin(a0)
     ex, ey = cx + r * math.cos(a1), cy + r * math.sin(a1)
-    arc = "M%s,%s A%s,%s 0 1 1 %s,%s" % (f(sx), f(sy), f(r), f(r), f(ex), f(ey))
+    arc = Path().M(sx, sy).A(r, r, ex, ey, large=1, sweep=1)
     dx, dy = -math.sin(a1), math.cos(a1)    # direction of travel at the end
     nx, ny = math.cos(a1), math.sin(a1)     # outwards from the centre
     head = polygon_d([(ex + dx * r * 0.6, ey + dy * r * 0.6), (ex + nx * r * 0.5, ey + ny * r * 0.5),
@@ -181,7 +181,7 @@ def buttons():
             for k in (-1, 0, 1):
                 yy = cy + k * r * 0.38
                 out += circle(cx - r * 0.42, yy, r * 0.1, fill=pal.WHITE)
-                out += path("M%s,%s L%s,%s" % (f(cx - r * 0.2), f(yy), f(cx + r * 0.48), f(yy)),
+                out += path(Path().M(cx - r * 0.2, yy).L(cx + r * 0.48, yy),
                             stroke=pal.WHITE, sw=r * 0.17)
             return out
         s = Svg(110, 110, pressed)
@@ -196,7 +196,7 @@ def buttons():
 
         def share_icon(cx, cy, r):
             a, b, c = (cx + r * 0.34, cy - r * 0.38), (cx - r * 0.36, cy), (cx + r * 0.34, cy + r * 0.38)
-            out = path("M%s,%s L%s,%s L%s,%s" % (f(a[0]), f(a[1]), f(b[0]), f(b[1]), f(c[0]), f(c[1])),
+            out = path(Path().M(*a).L(*b, *c),
                        stroke=pal.WHITE, sw=r * 0.13)
             for x, y in (a, b, c):
                 out += circle(x, y, r * 0.19, fill=pal.WHITE)

@@ -3,6 +3,7 @@ import math
 
 import palette as pal
 from draw import circle, ellipse, f, group, hill, path, rrect, star_d
+from pathd import Path
 
 
 def sky(svg, top, bottom, h=None):
@@ -30,7 +31,7 @@ def hills(svg, top, layers):
 
 
 def flower(x, y, s, petal):
-    parts = [path("M%s,%s L%s,%s" % (f(x), f(y), f(x), f(y + s * 1.6)), stroke=pal.HILL_DARK, sw=s * 0.22)]
+    parts = [path(Path().M(x, y).L(x, y + s * 1.6), stroke=pal.HILL_DARK, sw=s * 0.22)]
     for i in range(5):
         a = math.radians(i * 72 - 90)
         parts.append(circle(x + math.cos(a) * s * 0.55, y + math.sin(a) * s * 0.55, s * 0.42,
@@ -51,8 +52,8 @@ def sun(cx, cy, r):
     rays = []
     for i in range(12):
         a = math.radians(i * 30)
-        rays.append(path("M%s,%s L%s,%s" % (f(cx + math.cos(a) * r * 1.22), f(cy + math.sin(a) * r * 1.22),
-                                            f(cx + math.cos(a) * r * 1.5), f(cy + math.sin(a) * r * 1.5)),
+        rays.append(path(Path().M(cx + math.cos(a) * r * 1.22, cy + math.sin(a) * r * 1.22)
+                         .L(cx + math.cos(a) * r * 1.5, cy + math.sin(a) * r * 1.5),
                          stroke=pal.SUN, sw=r * 0.16))
     return (group("".join(rays), opacity=0.9) +
             circle(cx, cy, r * 1.1, fill=pal.SUN, extra='opacity="0.35"') +

@@ -3,9 +3,10 @@
 bubble; grey and crossed out when off) and the question board's "say it again" button
 (a speaker with sound waves). Single files, 100 x 100 and 90 x 90."""
 import palette as pal
-from draw import Svg, circle, draw_round_button, f, path
+from draw import Svg, circle, draw_round_button, path
 from pipeline import asset
 from title import _speaker
+from pathd import Path
 
 
 def _bubble(cx, cy, r, fill):
@@ -13,10 +14,9 @@ def _bubble(cx, cy, r, fill):
     line = pal.darker(fill, 0.35)
     w, h = r * 1.1, r * 0.8
     x, y = cx - w / 2, cy - h / 2 - r * 0.08
-    body = ("M%s,%s H%s Q%s,%s %s,%s V%s Q%s,%s %s,%s H%s L%s,%s L%s,%s H%s Q%s,%s %s,%s V%s Q%s,%s %s,%s Z" % (
-        f(x + 10), f(y), f(x + w - 10), f(x + w), f(y), f(x + w), f(y + 10), f(y + h - 10), f(x + w), f(y + h),
-        f(x + w - 10), f(y + h), f(x + w * 0.42), f(x + w * 0.22), f(y + h + r * 0.3), f(x + w * 0.25), f(y + h),
-        f(x + 10), f(x), f(y + h), f(x), f(y + h - 10), f(y + 10), f(x), f(y), f(x + 10), f(y)))
+    body = (Path().M(x + 10, y).H(x + w - 10).Q(x + w, y, x + w, y + 10).V(y + h - 10)
+            .Q(x + w, y + h, x + w - 10, y + h).H(x + w * 0.42).L(x + w * 0.22, y + h + r * 0.3, x + w * 0.25, y + h)
+            .H(x + 10).Q(x, y + h, x, y + h - 10).V(y + 10).Q(x, y, x + 10, y).Z())
     out = path(body, fill=pal.WHITE, stroke=line, sw=4)
     for i in range(3):
         out += circle(x + w * (0.27 + 0.23 * i), y + h / 2, r * 0.09, fill=fill)
@@ -30,7 +30,7 @@ def voice_buttons():
         s.write_png(asset("voice_on_btn%d.png" % (2 if pressed else 1)))
 
     def off_icon(cx, cy, r):
-        d = "M%s,%s L%s,%s" % (f(cx - r * 0.55), f(cy - r * 0.55), f(cx + r * 0.55), f(cy + r * 0.55))
+        d = Path().M(cx - r * 0.55, cy - r * 0.55).L(cx + r * 0.55, cy + r * 0.55)
         return (_bubble(cx, cy, r, pal.BTN_GREY) + path(d, stroke=pal.WHITE, sw=r * 0.34) +
                 path(d, stroke=pal.WRONG, sw=r * 0.2))
     s = Svg(100, 100)

@@ -10,9 +10,10 @@ import math
 import palette as pal
 import scenery
 from characters import sparkle
-from draw import (Svg, circle, cloud, colourful_word, cross_d, draw_button, draw_round_button, ellipse, f, group, path,
+from draw import (Svg, circle, cloud, colourful_word, cross_d, draw_button, draw_round_button, ellipse, group, path,
                   polygon_d, rrect, star_d, text, text_width)
 from pipeline import asset
+from pathd import Path
 
 W, H = 720, 1280
 
@@ -57,9 +58,8 @@ def ball():
     wedges = []
     for i, c in enumerate(colours):
         a0, a1 = math.radians(i * 60 - 100), math.radians((i + 1) * 60 - 100)
-        wedges.append(path("M%s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
-            cx, cy, f(cx + 2 * r * math.cos(a0)), f(cy + 2 * r * math.sin(a0)), 2 * r, 2 * r,
-            f(cx + 2 * r * math.cos(a1)), f(cy + 2 * r * math.sin(a1))), fill=c))
+        wedges.append(path(Path().M(cx, cy).L(cx + 2 * r * math.cos(a0), cy + 2 * r * math.sin(a0))
+                           .A(2 * r, 2 * r, cx + 2 * r * math.cos(a1), cy + 2 * r * math.sin(a1), sweep=1).Z(), fill=c))
     body = group("".join(wedges), extra='clip-path="url(#%s)"' % clip)
     body += circle(cx, cy, 14, fill=pal.SUN, stroke="#D9A400", sw=4)
     body += circle(cx, cy, r, stroke="#C9485B", sw=5)
@@ -96,7 +96,7 @@ def _paper_icon(cx, cy, r):
     out = rrect(x, y, w, h, 8, fill=pal.WHITE, stroke=line, sw=4)
     for i in range(3):
         yy = y + h * (0.3 + 0.2 * i)
-        out += path("M%s,%s L%s,%s" % (f(x + w * 0.22), f(yy), f(x + w * (0.78 if i < 2 else 0.55)), f(yy)),
+        out += path(Path().M(x + w * 0.22, yy).L(x + w * (0.78 if i < 2 else 0.55), yy),
                     stroke=pal.BTN_TEAL, sw=6)
     return out
 
@@ -117,9 +117,8 @@ def _speaker(cx, cy, r, waves, fill):
         for i, rr in enumerate((r * 0.3, r * 0.55)):
             a = 0.8
             wx = x + r * 0.42
-            out += path("M%s,%s A%s,%s 0 0 1 %s,%s" % (
-                f(wx + rr * math.cos(-a)), f(cy + rr * math.sin(-a)), f(rr), f(rr),
-                f(wx + rr * math.cos(a)), f(cy + rr * math.sin(a))), stroke=pal.WHITE, sw=r * 0.13)
+            out += path(Path().M(wx + rr * math.cos(-a), cy + rr * math.sin(-a))
+                        .A(rr, rr, wx + rr * math.cos(a), cy + rr * math.sin(a), sweep=1), stroke=pal.WHITE, sw=r * 0.13)
     return out
 
 
@@ -130,7 +129,7 @@ def music_buttons():
         s.write_png(asset("music_on_btn%d.png" % (2 if pressed else 1)))
 
     def off_icon(cx, cy, r):
-        d = "M%s,%s L%s,%s" % (f(cx - r * 0.55), f(cy - r * 0.55), f(cx + r * 0.55), f(cy + r * 0.55))
+        d = Path().M(cx - r * 0.55, cy - r * 0.55).L(cx + r * 0.55, cy + r * 0.55)
         return (_speaker(cx - r * 0.05, cy, r, True, pal.BTN_GREY) +
                 path(d, stroke=pal.WHITE, sw=r * 0.34) + path(d, stroke=pal.WRONG, sw=r * 0.2))
     s = Svg(100, 100)

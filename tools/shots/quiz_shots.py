@@ -8,99 +8,16 @@ after it, a game over, and the rating prompt after a later chapter.
 It reads the answer off the screen (the fruit of a counting question, the numbers on the
 balls of a ball question) from the driver's `dump`, so it only plays those chapters.
 """
-import json
 import os
-import re
-import subprocess
 import sys
 import tempfile
 
-
-class Game:
-    def __init__(self, tamu, data_dir, seed):
-        self.p = subprocess.Popen([tamu, "--headless", "--seed", str(seed), "--data-dir", data_dir, "--script", "-"],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-    def cmd(self, line):
-        self.p.stdin.write(line + "\n")
-        self.p.stdin.flush()
-        nodes = []
-        while True:
-            out = self.p.stdout.readline()
-            if not out:
-                raise RuntimeError("tamu stopped at: " + line)
-            obj = json.loads(out)
-            if "ok" in obj or "error" in obj:
-                return obj
-            if obj.get("end"):
-                return nodes
-            nodes.append(obj)
-
-    def dump(self):
-        return self.cmd("dump")
-
-    def close(self):
-        self.p.stdin.close()
-        self.p.wait()
-
-
-def subtree(nodes, i):
-    d = nodes[i]["depth"]
-    j = i + 1
-    while j < len(nodes) and nodes[j]["depth"] > d:
-        j += 1
-    return nodes[i + 1:j]
-
-
-def answer_of(nodes):
-    """The answer of the counting or ball question on screen, or None."""
-    for i, n in enumerate(nodes):
-        if n.get("tag") != 121:
-            continue
-        inside = subtree(nodes, i)
-        d = n["depth"]
-        fruit = [m for m in inside if m["depth"] == d + 1 and re.fullmatch(r"f\d\.png", m.get("frame", ""))]
-        if fruit:
-            return len(fruit)
-        balls = [m for m in inside if m["depth"] == d + 2 and m.get("text", "").isdigit()]
-        if balls:
-            return sum(int(m["text"]) for m in balls)
-    return None
-
-
-def buttons(nodes):
-    out = []
-    for i, n in enumerate(nodes):
-        if n["class"] == "MyOptionItem":
-            texts = [m["text"] for m in subtree(nodes, i) if "text" in m]
-            out.append((n["x"], n["y"], texts[0] if texts else ""))
-    return out
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
+from tamu_driver import HeadlessGame as Game, tap_answer, tap_frame, tap_row  # noqa: E402
 
 
 def tap_button(game, right):
-    nodes = game.dump()
-    a = answer_of(nodes)
-    for x, y, text in buttons(nodes):
-        if (text == str(a)) == right:
-            game.cmd("tap %d %d" % (x, y))
-            return
-    raise RuntimeError("no %s button" % ("right" if right else "wrong"))
-
-
-def tap_frame(game, frame):
-    for n in game.dump():
-        if n.get("frame") == frame and n["visible"]:
-            game.cmd("tap %d %d" % (n["x"], n["y"]))
-            return
-    raise RuntimeError("no " + frame)
-
-
-def tap_row(game, number):
-    for n in game.dump():
-        if n.get("text") == "%d. " % number:
-            game.cmd("tap 300 %d" % n["y"])
-            return
-    raise RuntimeError("row %d is not on screen" % number)
+    tap_answer(game, right)
 
 
 def to_chapter_list(game):

@@ -12,8 +12,12 @@ import os
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from quiz_shots import Game, subtree, tap_button  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "driver"))
+from tamu_driver import DriverError, HeadlessGame as Game, subtree, tap_answer  # noqa: E402
+
+
+def tap_button(game, right):
+    tap_answer(game, right)
 
 
 def settings(data, entries):
@@ -62,7 +66,7 @@ def solve(game):
                 game.cmd("tap %d %d" % (ox, oy))
                 break
         else:
-            raise RuntimeError("no tray option " + answer)
+            raise DriverError("no tray option " + answer)
         game.cmd("wait 0.3")
 
 

@@ -1,4 +1,4 @@
-#include "scene/TextFit.h"
+#include "ui/TextFit.h"
 
 #include <algorithm>
 #include <cmath>

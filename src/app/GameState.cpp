@@ -1,0 +1,28 @@
+#include "app/GameState.h"
+
+#include "app/AppDelegate.h"
+#include "data/AnswerHistory.h"
+#include "data/LanguageChoice.h"
+#include "data/Profiles.h"
+#include "data/UserData.h"
+#include "parents/ParentalGateLayer.h"
+#include "quiz/GameLayer.h"
+#include "speech/Speaker.h"
+
+GameState& GameState::instance() {
+    static GameState state;
+    return state;
+}
+
+void GameState::reset() {
+    g_closeAnswerHistory();
+    g_userData = UserData{};
+    g_forgetProfiles();
+    g_forgetLanguage();
+    g_resetSpeechTurns();
+    ParentalGateLayer::endRest();
+    GameLayer::resetAdPacing();
+    g_startScene = nullptr;
+}
+
+void resetGameState() { GameState::instance().reset(); }
