@@ -95,7 +95,7 @@ deb="$OUT/$(basename "$deb")"
 rm -rf "$work/src"
 
 echo "package check: the copy installed into a folder, run from /"
-for f in bin/tamu share/tamu/strData.xml share/tamu/fonts/NotoSansSC-Bold.ttf \
+for f in bin/tamu share/tamu/strData.xml share/tamu/fonts/NotoSansSC-Bold.otf \
          share/applications/org.tamu.Tamu.desktop share/metainfo/org.tamu.Tamu.metainfo.xml \
          share/man/man6/tamu.6.gz share/doc/tamu/copyright share/doc/tamu/changelog.gz \
          share/icons/hicolor/16x16/apps/tamu.png share/icons/hicolor/scalable/apps/tamu.svg; do
