@@ -8,8 +8,8 @@
 #     desktop-file-validate and appstreamcli;
 #  3. the copy in the prefix plays from / (and a copy of the program elsewhere finds the
 #     same assets through XDG_DATA_DIRS); the package is installed (as root, when no tamu
-#     package is installed already: with apt, from the file alone, then purged again;
-#     else unpacked with dpkg-deb -x and its dependencies checked) and that copy plays in
+#     package is installed already: with apt, then purged again; else unpacked with
+#     dpkg-deb -x), its dependencies all installed already, and that copy plays in
 #     Chinese and English, its shots the same as the build folder's.
 # The clone and its build are removed before the installed copies play.
 #   tests/package/package_check.sh [OUT_DIR]   (default build/package: the .deb, shots, logs)
@@ -21,7 +21,7 @@ SCRIPT=$ROOT/tests/package/play_installed.txt
 work=$(mktemp -d)
 installed_package=""
 cleanup() {
-  if [ -n "$installed_package" ]; then
+  if [ -n "$installed_package" ] && dpkg-query -W tamu >/dev/null 2>&1; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 tamu >/dev/null ||
       echo "package check: could not remove the tamu package again"
   fi
@@ -110,6 +110,8 @@ echo "package check: $(basename "$deb")"
 dpkg-deb --field "$deb" Package Version Section Depends Homepage | tee "$OUT/control.txt"
 grep -q '^Section: games$' "$OUT/control.txt"
 grep -q '^Depends:.*libsdl2-2.0-0' "$OUT/control.txt" || fail "no library dependencies"
+# The engine decodes its pictures and writes its shots itself.
+if grep -q '^Depends:.*libsdl2-image' "$OUT/control.txt"; then fail "the program links SDL_image"; fi
 # No errors; the warnings kept are listed (with their reasons) in tests/package/lintian-kept.txt.
 lintian --tag-display-limit 0 "$deb" > "$OUT/lintian.txt" 2>&1 || true
 cat "$OUT/lintian.txt"
@@ -121,6 +123,20 @@ unexpected=$(grep -E '^W:' "$OUT/lintian.txt" | awk '{print $3}' | sort -u |
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/org.tamu.Tamu.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.tamu.Tamu.metainfo.xml"
+# The licence: GPL-3 or later, said alike by the copyright file and the AppStream data,
+# LICENSE the GPL-3's own text, and every font named with its own licence.
+copyright=$work/root/usr/share/doc/tamu/copyright
+metainfo=$work/root/usr/share/metainfo/org.tamu.Tamu.metainfo.xml
+awk '/^Files: \*$/{f=1; next} f && /^License:/{print $2; exit}' "$copyright" | grep -qx 'GPL-3+' ||
+  fail "the copyright file does not give the game's files GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream names another licence"
+cmp -s "$ROOT/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL-3's text"
+for font in "$work"/root/usr/share/tamu/fonts/*; do
+  grep -q "^Files:.* assets/fonts/$(basename "$font")" "$copyright" || fail "the copyright file does not name $(basename "$font")"
+done
+# No address that reaches nothing (the project has no web page yet).
+if grep -rl 'example\.org' "$metainfo" "$OUT/control.txt" "$copyright"; then fail "an example.org address is in the package"; fi
+
 # Every file is a real file or a link to one the package or a dependency provides.
 while read -r link; do
   target=$(readlink "$work/root$link")
@@ -131,22 +147,23 @@ while read -r link; do
   fi
 done < <(cd "$work/root" && find . -type l | sed 's|^\.||')
 
+# Every dependency is installed on this machine already, so installing fetches nothing.
+printf 'Source: tamu\n' > "$work/control"
+dpkg-checkbuilddeps -d "$(dpkg-deb --field "$deb" Depends)" "$work/control" || fail "the package's dependencies are not installed"
+
 # Only one package check at a time installs the game on this machine.
 exec 9> /tmp/tamu-package-check.lock
 flock -w 1800 9 || fail "another package check holds /tmp/tamu-package-check.lock"
 if [ "$(id -u)" = 0 ] && ! dpkg-query -W -f='${Status}' tamu 2>/dev/null | grep -q installed; then
   echo "package check: installing the package ($package_install)"
-  # The README's command, without questions, waiting for another installer to finish, and
-  # with nothing fetched: every dependency must be installed already.
+  # The README's command, without questions and waiting for another installer to finish.
   installed_package=tamu
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-download --no-install-recommends \
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     -o DPkg::Lock::Timeout=300 "$deb" > "$OUT/install.txt" 2>&1 || { cat "$OUT/install.txt"; fail "the package does not install"; }
   program=/usr/games/tamu
   [ "$(dpkg-query -S "$program" | cut -d: -f1)" = tamu ] || fail "$program is not the package's"
 else
   echo "package check: the package unpacked (not root, or tamu is installed on this machine)"
-  printf 'Source: tamu\n' > "$work/control"
-  dpkg-checkbuilddeps -d "$(dpkg-deb --field "$deb" Depends)" "$work/control" || fail "the package's dependencies are not installed"
   # The links to fonts-liberation's faces, as installing that dependency would fill them.
   dpkg -L fonts-liberation | grep 'LiberationSans-\(Regular\|Bold\)\.ttf$' | xargs -I{} cp --parents {} "$work/root/"
   program=$work/root/usr/games/tamu
