@@ -1,8 +1,8 @@
 // The web version as the phone's app, in a real Chromium: the system back gesture and the
 // browser's back button are the game's back key, Quit hands back to the browser, the
 // manifest has maskable icons, the page has a description and the iPhone's icon and can be
-// zoomed (a tap still lands where it shows), and a new build on the server replaces the
-// offline copy.
+// zoomed (a tap still lands where the button shows), and a new build on the server
+// replaces the offline copy.
 //   node --test app.test.mjs     (TAMU_SITE: the built site, default ../../build-web/site)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -115,18 +115,17 @@ test('the page says what it is, has the home-screen icons and lets the reader zo
     .toString().trim() === 'True';
   assert.ok(opaque, 'the home-screen icon has no transparent pixels');
 
-  // Zoomed in as a pinch does (the visual viewport at 1.5 times), a tap on Start, where it
-  // shows on the screen, still lands on Start.
+  // Zoomed to 150 % as the browser's zoom does (the window's 405 x 720 pixels are now
+  // 270 x 480 CSS pixels at 1.5 device pixels each): the canvas is drawn at the device's
+  // pixels, and a tap on Start, where it now shows, lands on Start.
   const devtools = await browser.context.newCDPSession(page);
-  await devtools.send('Emulation.setPageScaleFactor', { pageScaleFactor: 1.5 });
-  await page.waitForFunction(() => Math.abs(visualViewport.scale - 1.5) < 0.01, null, { timeout: TIMEOUT });
+  await devtools.send('Emulation.setDeviceMetricsOverride', { width: 270, height: 480, deviceScaleFactor: 1.5, mobile: false });
+  await page.waitForFunction(() => {
+    const c = document.getElementById('canvas');
+    return devicePixelRatio === 1.5 && c.clientWidth === 270 && c.width === 405 && c.height === 720;
+  }, null, { timeout: TIMEOUT });
   await page.waitForTimeout(1000);  // the title's buttons settle
-  const start = await designToPage(page, 360, 630);  // in the page's own (layout) pixels
-  const onScreen = await page.evaluate(([x, y]) => ({
-    x: (x - visualViewport.offsetLeft) * visualViewport.scale, y: (y - visualViewport.offsetTop) * visualViewport.scale,
-  }), [start.x, start.y]);
-  assert.ok(Math.abs(onScreen.x - start.x) > 50, 'the zoom moves Start on the screen');
-  await page.mouse.click(onScreen.x, onScreen.y);
+  await tap(page, 360, 630);
   await waitForScene(page, 'SelectPassLayer');
   await browser.close();
   browser = null;
