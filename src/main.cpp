@@ -67,7 +67,11 @@ int main(int argc, char** argv) {
         std::cerr << "tamu: TAMU_RENDERER=" << renderer << " is not auto, accelerated or software; choosing by itself\n";
     const std::string& assets = cl.assets;
     const std::string& galleryDir = cl.galleryDir;
-    eng::Assets::setRoot(findAssets(assets));
+    // Without its pictures, sounds and texts the game cannot start: the log said where
+    // it looked.
+    std::string assetRoot = findAssets(assets);
+    if (assetRoot.empty()) return 2;
+    eng::Assets::setRoot(assetRoot);
     // The data folder is made at the first save. One that cannot be written does not stop
     // the game: the store logs that progress is not saved and tries again at every save.
     AppDelegate app;

@@ -9,9 +9,9 @@ set -euo pipefail
 PLAY_PACKAGES=(
   # build
   cmake ninja-build g++ pkg-config python3
-  # the game: window, pictures, text, sound; the bundled face comes from fonts-liberation
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-liberation
-  # the pictures, decoded straight into their textures
+  # the game: window, text, sound; the bundled face comes from fonts-liberation
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-liberation
+  # the pictures (and the window's icon), decoded straight into their textures; the shots
   libpng-dev libjpeg-dev
   # the answer history
   libsqlite3-dev
@@ -30,6 +30,9 @@ WEB_PACKAGES=(
 TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # SDL_image: the reference the engine's picture reader is checked against, and the bare
+  # SDL2 program the lightness report measures beside the game (the game does not use it)
+  libsdl2-image-dev
   # remaking the assets: vector pictures, packing, MP3 encoding, the voices (flite for
   # English, espeak-ng for the other languages, the Unicode Han readings for Chinese as
   # pinyin, sox for trimming and levelling the clips)

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Rebuilds the generated sounds (assets/*.mp3), the string dictionaries (assets/strData*.xml)
-# and the Chinese face cut down to their characters (assets/fonts/NotoSansSC-Bold.ttf).
+# and the Chinese face cut down to their characters (assets/fonts/NotoSansSC-Bold.otf).
 set -euo pipefail
 tools="$(cd "$(dirname "$0")" && pwd)"
 "$tools/sound/make_sounds.sh" "$tools/../assets"

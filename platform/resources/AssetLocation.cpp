@@ -63,8 +63,9 @@ std::string findAssetRoot(const AssetPlaces& p, const std::string& marker) {
     auto holdsAssets = [&](const std::string& dir) { return access((dir + "/" + marker).c_str(), R_OK) == 0; };
     for (const std::string* chosen : {&p.given, &p.fromVariable}) {
         if (chosen->empty()) continue;
-        if (!holdsAssets(*chosen)) logWarning("assets: " + *chosen + " has no " + marker);
-        return *chosen;
+        if (holdsAssets(*chosen)) return *chosen;
+        logError("assets: " + *chosen + " has no " + marker + "; give the folder that holds the game's assets");
+        return "";
     }
     std::vector<std::string> candidates = assetCandidates(p);
     for (const std::string& dir : candidates)
@@ -72,7 +73,7 @@ std::string findAssetRoot(const AssetPlaces& p, const std::string& marker) {
     std::string looked;
     for (const std::string& dir : candidates) looked += " " + dir;
     logError("assets: none found (looked in" + looked + "); give the folder with --assets");
-    return "assets";
+    return "";
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // Finds the folder a program's assets live in, in this order:
 //   1. the folder given on the command line (--assets), then $TAMU_ASSETS-style variable:
-//      the user asked for these, so they are taken as they are;
+//      the user asked for these, so no other place is tried instead;
 //   2. the source tree's assets, when the program runs from its own build folder;
 //   3. beside the program ("assets/") and, installed, "../share/NAME" from the program;
 //   4. NAME under $XDG_DATA_HOME and each folder of $XDG_DATA_DIRS (defaults
@@ -30,8 +30,8 @@ struct AssetPlaces {
 // Every place looked at, in order (without the command-line and variable ones).
 std::vector<std::string> assetCandidates(const AssetPlaces& places);
 
-// The asset root to use; when nothing is found, logs where it looked and returns
-// "assets" (relative to the working folder, the last resort).
+// The asset root to use; "" when there is none (the folder asked for has no marker, or
+// no place has one), after an error that says where it looked.
 std::string findAssetRoot(const AssetPlaces& places, const std::string& marker);
 
 }  // namespace eng

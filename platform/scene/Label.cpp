@@ -29,10 +29,10 @@ bool hasCjkCharacters(const std::string& text) {
 std::string resolveFontFile(const std::string& fontName, const std::string& text) {
     // Children's texts read best bold; Liberation Sans Bold has Arial Bold's metrics.
     static const std::string kDefault = "fonts/LiberationSans-Bold.ttf";
-    static const std::string kChinese = "fonts/NotoSansSC-Bold.ttf";
+    static const std::string kChinese = "fonts/NotoSansSC-Bold.otf";
     if (hasCjkCharacters(text) && Assets::exists(kChinese)) return kChinese;
-    if (fontName.size() > 4 && fontName.substr(fontName.size() - 4) == ".ttf" && Assets::exists(fontName))
-        return fontName;
+    const std::string suffix = fontName.size() > 4 ? fontName.substr(fontName.size() - 4) : "";
+    if ((suffix == ".ttf" || suffix == ".otf") && Assets::exists(fontName)) return fontName;
     if (fontName == "Arial-Regular") return "fonts/LiberationSans-Regular.ttf";
     return kDefault;
 }

@@ -96,7 +96,7 @@ std::string g_usageText() {
            "                          (- reads them from standard input and answers each one);\n"
            "                          commands: wait S, tap X Y, drag X0 Y0 X1 Y1 [S], back,\n"
            "                          type TEXT, key backspace|enter, background, foreground,\n"
-           "                          shot FILE.png, dump\n"
+           "                          shot FILE.png, dump, sounds, drawlist FILE\n"
            "  --seed N                headless: start the virtual clock (and every draw) at N\n"
            "  --data-dir DIR          keep the progress in DIR/settings.txt\n"
            "  --assets DIR            read pictures, sounds and texts from DIR\n"
@@ -105,7 +105,8 @@ std::string g_usageText() {
            "  --renderer auto|accelerated|software\n"
            "                          how to draw in the window (also TAMU_RENDERER); auto\n"
            "                          draws on the CPU when there is no real GPU\n"
-           "  --frame-log FILE        write how long each frame took (screen, milliseconds)\n"
+           "  --frame-log FILE        write how long each frame took (screen, milliseconds,\n"
+           "                          pixels redrawn)\n"
            "  --help                  show this help\n"
            "  --version               show the version\n";
 }

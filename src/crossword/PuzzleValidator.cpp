@@ -139,6 +139,38 @@ private:
     std::set<std::string> found_;
 };
 
+// Puts every other tile of the tray, one at a time, into each blank of each line while
+// the line's other blanks hold their own tokens, and keeps what the board's check passes:
+// 2+2=4 with the "+" tile where "*" belongs turns the line green, and the "*" tile left
+// over then fits nowhere, so the board can no longer be finished.
+std::vector<std::string> findOtherTilesThatHold(const PuzzleData& puzzle) {
+    PuzzleGrid grid(puzzle);
+    std::set<std::string> tiles;
+    for (const PuzzleCell& cell : grid.cells())
+        if (cell.blank) tiles.insert(cell.text);
+    std::set<std::string> found;
+    for (size_t li = 0; li < grid.lineCells().size(); ++li) {
+        std::vector<std::string> texts;
+        for (int c : grid.lineCells()[li]) texts.push_back(grid.cells()[c].text);
+        for (size_t at = 0; at < texts.size(); ++at) {
+            const PuzzleCell& cell = grid.cells()[grid.lineCells()[li][at]];
+            if (!cell.blank) continue;
+            for (const std::string& tile : tiles) {
+                if (tile == cell.text || isSymbolToken(tile) != isSymbolToken(cell.text)) continue;
+                texts[at] = tile;
+                if (checkEquationTokens(texts)) {
+                    std::string text;
+                    for (const std::string& t : texts) text += t;
+                    found.insert("line " + std::to_string(puzzle.lines[li].number) + " holds with " + tile +
+                                 " in place of " + cell.text + ": " + text);
+                }
+            }
+            texts[at] = cell.text;
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
 class PuzzleChecker {
 public:
     PuzzleChecker(const PuzzleData& puzzle, int expectedLines)
@@ -153,6 +185,7 @@ public:
         checkLayout();
         checkCrossingTokens();
         for (const std::string& text : acceptedFalseFillings(puzzle_)) problem(text);
+        for (const std::string& text : otherTilesThatHold(puzzle_)) problem(text);
         int blanks = grid_.blankCount();
         if (blanks > kMaxTrayOptions)
             problem(std::to_string(blanks) + " blanks do not fit the tray of " +
@@ -348,6 +381,10 @@ bool isExactlyTrue(const std::vector<std::string>& texts) {
 
 std::vector<std::string> acceptedFalseFillings(const PuzzleData& puzzle) {
     return FalseFillingSearch(puzzle).run();
+}
+
+std::vector<std::string> otherTilesThatHold(const PuzzleData& puzzle) {
+    return findOtherTilesThatHold(puzzle);
 }
 
 std::vector<std::string> validatePuzzle(const PuzzleData& puzzle, int expectedLines) {

@@ -3,7 +3,8 @@
 // number and symbol, integer arithmetic without fractions or negative steps, lines that
 // are straight runs of cells inside the board, crossings that share one token, no
 // unintended run of touching cells, at least one blank per line, a tray of at most
-// 24 options and no tray tile that makes a false line pass. The puzzle generator uses
+// 24 options, no tray tile that makes a false line pass and no tile but a blank's own
+// that makes its line pass. The puzzle generator uses
 // the same checks before it writes a file.
 #pragma once
 #include <string>
@@ -30,6 +31,12 @@ bool isExactlyTrue(const std::vector<std::string>& texts);
 // Lines of more than seven tokens and trays of more than 24 tiles, which validatePuzzle
 // refuses anyway, are not searched.
 std::vector<std::string> acceptedFalseFillings(const PuzzleData& puzzle);
+
+// Every tile of the tray put alone into a blank that is not its own (the line's other
+// blanks holding their own tokens) where the board's line check then passes, as
+// "line 2 holds with + in place of *: 2+2=4". Empty when only each blank's own token
+// turns its line green.
+std::vector<std::string> otherTilesThatHold(const PuzzleData& puzzle);
 
 // Problems of a parsed puzzle, one text each; empty when the puzzle is sound.
 // `expectedLines` is the line count the dictionary announces (lines dropped as damaged

@@ -67,15 +67,18 @@ TEST(AssetLocation, TheCommandLineAndTheVariableWinAndNothingFoundIsSaid) {
     eng::AssetPlaces p = installedAt(root.file("prefix/bin"));
     p.fromVariable = root.file("from-variable");
     test::LogCapture log;
+    // A folder asked for that holds no game is refused, not swapped for another one.
+    EXPECT_EQ(eng::findAssetRoot(p, "strData.xml"), "");
+    EXPECT_TRUE(log.said(eng::LogLevel::Error, {"from-variable", "has no strData.xml"}));
+    root.write("from-variable/strData.xml", "<x/>");
     EXPECT_EQ(eng::findAssetRoot(p, "strData.xml"), root.file("from-variable"));
-    EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"from-variable", "has no strData.xml"}));
     p.given = root.file("prefix/share/tamu");
     EXPECT_EQ(eng::findAssetRoot(p, "strData.xml"), root.file("prefix/share/tamu"));
 
     eng::AssetPlaces nowhere = installedAt(root.file("nowhere"));
     nowhere.xdgDataDirs = root.file("nowhere");
     nowhere.xdgDataHome = root.file("nowhere");
-    EXPECT_EQ(eng::findAssetRoot(nowhere, "strData.xml"), "assets");
+    EXPECT_EQ(eng::findAssetRoot(nowhere, "strData.xml"), "");
     EXPECT_TRUE(log.said(eng::LogLevel::Error, {"none found", "nowhere/tamu", "--assets"}));
 }
 

@@ -21,7 +21,7 @@ class ChineseLineBreak : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!TTF_WasInit()) TTF_Init();
-        font_ = TTF_OpenFont(TAMU_SOURCE_ASSETS "/fonts/NotoSansSC-Bold.ttf", 40);
+        font_ = TTF_OpenFont(TAMU_SOURCE_ASSETS "/fonts/NotoSansSC-Bold.otf", 40);
     }
     static void TearDownTestSuite() {
         if (font_) TTF_CloseFont(font_);

@@ -21,7 +21,7 @@ std::string fontBytes(const char* name) {
 
 TEST(FontCoverage, ReadsTheBundledFacesCharacterMaps) {
     const eng::FontCoverage latin = eng::FontCoverage::read(fontBytes("LiberationSans-Bold.ttf"));
-    const eng::FontCoverage chinese = eng::FontCoverage::read(fontBytes("NotoSansSC-Bold.ttf"));
+    const eng::FontCoverage chinese = eng::FontCoverage::read(fontBytes("NotoSansSC-Bold.otf"));
     struct Case {
         char32_t c;
         bool inLatin, inChinese;

@@ -135,7 +135,7 @@ using ChineseFace = AssetRoot;
 
 TEST_F(ChineseFace, IsChosenForTextsWithChineseCharactersOnly) {
     eng::Assets::setRoot(TAMU_SOURCE_ASSETS);
-    const std::string chinese = "fonts/NotoSansSC-Bold.ttf", latin = "fonts/LiberationSans-Bold.ttf";
+    const std::string chinese = "fonts/NotoSansSC-Bold.otf", latin = "fonts/LiberationSans-Bold.ttf";
     struct Case {
         const char* text;
         std::string face;

@@ -2,7 +2,8 @@
 // the game ships must come out byte for byte as SDL_image decoded it and
 // SDL_CreateTextureFromSurface converted it before (RGBA bytes with transparency, XRGB
 // words without), in strips as well as whole, with the opaque pictures told apart; damaged
-// files and rows asked for out of order fail with a reason.
+// files and rows asked for out of order fail with a reason. Shots are written with our own
+// PNG writer, and read back by SDL_image as they were written.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "backend/sdl/PictureFile.h"
+#include "backend/sdl/PictureWriter.h"
 
 namespace {
 
@@ -121,6 +123,44 @@ TEST(PictureFile, DamagedAndForeignFilesFailWithAReason) {
     ASSERT_TRUE(file.open(std::string(TAMU_SOURCE_ASSETS) + "/qiu.png"));
     std::vector<uint8_t> all(size_t(file.width()) * 4 * size_t(file.height() + 1));
     EXPECT_FALSE(file.readRows(all.data(), file.width() * 4, file.height() + 1));
+    fs::remove_all(dir);
+}
+
+TEST(PictureWriter, WritesWhatSdlImageReadsBackAndFailsWithoutALeftover) {
+    bool alpha = false;
+    SDL_Surface* picture = referenceTexture(std::string(TAMU_SOURCE_ASSETS) + "/qiu.png", alpha);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(alpha);
+    // Rows further apart than the picture is wide, as a texture's or a window's may be.
+    const int w = picture->w, h = picture->h, pitch = w * 4 + 12;
+    std::vector<uint8_t> rows(size_t(pitch) * size_t(h), 0xAB);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(rows.data() + size_t(y) * pitch, static_cast<uint8_t*>(picture->pixels) + y * picture->pitch, size_t(w) * 4);
+
+    fs::path dir = fs::temp_directory_path() / ("tamu-picture-writer-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string shot = (dir / "shot.png").string();
+    ASSERT_TRUE(eng::writePngFile(shot, rows.data(), w, h, pitch));
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* back = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->w, w);
+    ASSERT_EQ(back->h, h);
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(std::memcmp(static_cast<uint8_t*>(back->pixels) + y * back->pitch,
+                              static_cast<uint8_t*>(picture->pixels) + y * picture->pitch, size_t(w) * 4), 0)
+            << "row " << y;
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(picture);
+
+    std::string error;
+    const std::string nowhere = (dir / "no-such-folder" / "shot.png").string();
+    EXPECT_FALSE(eng::writePngFile(nowhere, rows.data(), w, h, pitch, &error));
+    EXPECT_NE(error.find(nowhere), std::string::npos) << error;
+    EXPECT_FALSE(eng::writePngFile((dir / "empty.png").string(), rows.data(), 0, h, pitch, &error));
+    EXPECT_FALSE(fs::exists(dir / "empty.png"));
     fs::remove_all(dir);
 }
 

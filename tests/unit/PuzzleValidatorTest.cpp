@@ -62,6 +62,9 @@ const Fault kFaults[] = {
     {"touching parallel rows", {kRow, {{"1", "+", "1", "=", "2"}, 1, 4, false, "01111"}}, "extra line"},
     {"line end touching a column", {kRow, {{"4", "-", "3", "=", "1"}, 6, 9, true, "01111"}}, "extra line"},
     {"two rows on one cell", {kRow, {{"5", "-", "4", "=", "1"}, 5, 5, false, "01111"}}, "same direction"},
+    // The tray's "+" turns 2*2=4 green as 2+2=4, and the "*" left over fits nowhere.
+    {"another tile holds", {{{"2", "*", "2", "=", "4"}, 1, 5, false, "10111"}, {{"1", "+", "3", "=", "4"}, 5, 9, true, "10111"}},
+     "holds with + in place of *"},
     {"six tokens", {{{"2", "+", "3", "=", "5", "+"}, 1, 5, false, "011111"}}, "not 5 or 7"},
 };
 

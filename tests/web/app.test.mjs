@@ -1,6 +1,8 @@
 // The web version as the phone's app, in a real Chromium: the system back gesture and the
 // browser's back button are the game's back key, Quit hands back to the browser, the
-// manifest has maskable icons, and a new build on the server replaces the offline copy.
+// manifest has maskable icons, the page has a description and the iPhone's icon and can be
+// zoomed (a tap still lands where the button shows), and a new build on the server
+// replaces the offline copy.
 //   node --test app.test.mjs     (TAMU_SITE: the built site, default ../../build-web/site)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -112,6 +114,47 @@ test('the manifest offers plain and maskable icons of both sizes', async () => {
     const [w, h] = [png.readUInt32BE(16), png.readUInt32BE(20)];  // the PNG header's size
     assert.equal(`${w}x${h}`, icon.sizes, icon.src);
   }
+});
+
+test('the page says what it is, has the home-screen icons and lets the reader zoom', async () => {
+  browser = await launchBrowser();
+  const page = browser.page;
+  await openGame(page);
+  const head = await page.evaluate(() => ({
+    description: document.querySelector('meta[name="description"]')?.content || '',
+    viewport: document.querySelector('meta[name="viewport"]').content,
+    touchIcon: document.querySelector('link[rel="apple-touch-icon"]')?.getAttribute('href'),
+    deprecated: [...document.querySelectorAll('meta[name="apple-mobile-web-app-capable"]')].length,
+  }));
+  assert.ok(head.description.length > 50, `a description for search results: "${head.description}"`);
+  // Zooming is the reader's (WCAG 1.4.4): no user-scalable=no, no maximum-scale below 5.
+  assert.doesNotMatch(head.viewport, /user-scalable\s*=\s*(no|0)/);
+  const maximum = /maximum-scale\s*=\s*([\d.]+)/.exec(head.viewport);
+  assert.ok(!maximum || Number(maximum[1]) >= 5, head.viewport);
+  assert.equal(head.deprecated, 0, 'mobile-web-app-capable replaces apple-mobile-web-app-capable');
+  // The iPhone's icon: a 180 x 180 PNG without transparency (the system fills it black).
+  assert.equal(head.touchIcon, 'apple-touch-icon.png');
+  const png = readFileSync(join(site, head.touchIcon));
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [180, 180]);
+  const colourType = png[25];  // 2: RGB, 6: RGBA
+  const opaque = colourType === 2 || execFileSync('convert', [join(site, head.touchIcon), '-format', '%[opaque]', 'info:'])
+    .toString().trim() === 'True';
+  assert.ok(opaque, 'the home-screen icon has no transparent pixels');
+
+  // Zoomed to 150 % as the browser's zoom does (the window's 405 x 720 pixels are now
+  // 270 x 480 CSS pixels at 1.5 device pixels each): the canvas is drawn at the device's
+  // pixels, and a tap on Start, where it now shows, lands on Start.
+  const devtools = await browser.context.newCDPSession(page);
+  await devtools.send('Emulation.setDeviceMetricsOverride', { width: 270, height: 480, deviceScaleFactor: 1.5, mobile: false });
+  await page.waitForFunction(() => {
+    const c = document.getElementById('canvas');
+    return devicePixelRatio === 1.5 && c.clientWidth === 270 && c.width === 405 && c.height === 720;
+  }, null, { timeout: TIMEOUT });
+  await page.waitForTimeout(1000);  // the title's buttons settle
+  await tap(page, 360, 630);
+  await waitForScene(page, 'SelectPassLayer');
+  await browser.close();
+  browser = null;
 });
 
 test('a new build on the server replaces the offline copy by itself', { timeout: 240_000 }, async () => {

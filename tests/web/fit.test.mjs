@@ -176,7 +176,7 @@ for (const [code, browserLocale, desktopLocale] of LANGUAGES) {
 
 // Runs in the page: the lines of Chinese texts at several widths, by the page's wrapping.
 function chineseLines(cases) {
-  const family = TamuWeb.fontFamilies['/assets/fonts/NotoSansSC-Bold.ttf'];
+  const family = TamuWeb.fontFamilies['/assets/fonts/NotoSansSC-Bold.otf'];
   const ctx = document.createElement('canvas').getContext('2d');
   ctx.font = '40px "' + family + '"';
   return cases.map(([text, width]) => ({
@@ -212,7 +212,7 @@ test('Chinese lines break between characters, never before closing or after open
     // Three characters a line: the comma goes down with the character before it.
     const three = await page.evaluate(() => {
       const ctx = document.createElement('canvas').getContext('2d');
-      ctx.font = '40px "' + TamuWeb.fontFamilies['/assets/fonts/NotoSansSC-Bold.ttf'] + '"';
+      ctx.font = '40px "' + TamuWeb.fontFamilies['/assets/fonts/NotoSansSC-Bold.otf'] + '"';
       const w = TamuWeb.textWidth(ctx, '一二三') + 2;
       return [TamuWeb.wrapLines(ctx, '一二三，四', w), TamuWeb.wrapLines(ctx, '一二（三四', w),
               TamuWeb.wrapLines(ctx, '一二三四五六', w)];

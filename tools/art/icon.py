@@ -4,7 +4,8 @@
 One drawing, kept simple so it still reads at 16 pixels (a big orange round shape on
 blue): written as the scalable SVG the desktop installs, rendered at the hicolor
 sizes, and as a full-bleed "maskable" tile for the web app (the phone cuts its own
-shape, so the cub stays inside the middle 80 %).
+shape, so the cub stays inside the middle 80 %; the same tile is the iPhone's
+home-screen icon).
 """
 import palette as pal
 from characters import mascot
@@ -14,6 +15,9 @@ from pipeline import asset
 S = 512
 SIZES = (16, 22, 24, 32, 48, 64, 128, 192, 256, 512)
 MASKABLE_SIZES = (192, 512)
+# The home-screen icon of iPhones and iPads: opaque and full-bleed (the system rounds its
+# corners), the maskable tile at the size those devices ask for.
+APPLE_TOUCH_SIZE = 180
 
 
 def tile(maskable):
@@ -44,6 +48,8 @@ def main():
         render_svg(plain.text_svg(), asset("icons/tamu-%d.png" % size), size, size)
     for size in MASKABLE_SIZES:
         render_svg(maskable.text_svg(), asset("icons/tamu-maskable-%d.png" % size), size, size)
+    render_svg(maskable.text_svg(), asset("icons/tamu-apple-touch-%d.png" % APPLE_TOUCH_SIZE),
+               APPLE_TOUCH_SIZE, APPLE_TOUCH_SIZE)
 
 
 if __name__ == "__main__":

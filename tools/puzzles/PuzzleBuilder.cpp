@@ -29,13 +29,19 @@ PuzzleLine straightLine(int number, bool vertical, int col, int row, int tokenCo
 
 bool isArithmeticOperator(const std::string& t) { return t == "+" || t == "-" || t == "*" || t == "/"; }
 
+// What another choice of blanks on the same lines can mend: tray tiles that turn a false
+// line green, or a line green with a tile that is not its own.
+size_t trayTileProblems(const PuzzleData& puzzle) {
+    return acceptedFalseFillings(puzzle).size() + otherTilesThatHold(puzzle).size();
+}
+
 }  // namespace
 
 PuzzleBuilder::PuzzleBuilder(const LevelPlan& plan, uint64_t seed)
     : plan_(plan), random_(seed), pool_(plan, random_) {}
 
 std::optional<PuzzleData> PuzzleBuilder::build(int lineCount) {
-    // Set once a layout was sound except for tray tiles that turn a false line green: its
+    // Set once a layout was sound except for its tray tiles (see trayTileProblems): its
     // number of blanks and operators, which a replacement must keep.
     std::optional<std::pair<int, std::string>> kept;
     for (int attempt = 0; attempt < kLayoutAttempts; ++attempt) {
@@ -49,9 +55,10 @@ std::optional<PuzzleData> PuzzleBuilder::build(int lineCount) {
         chooseBlanks(puzzle);
         std::vector<std::string> problems = validatePuzzle(puzzle, lineCount);
         if (!kept && problems.empty()) return puzzle;
-        if (acceptedFalseFillings(puzzle).size() != problems.size()) continue;
+        if (trayTileProblems(puzzle) != problems.size()) continue;
         // The same lines get another set of as many blanks, chosen so that no tile can
-        // make a false line pass; failing that, later layouts try with the same figures.
+        // make a line pass but with its own tokens; failing that, later layouts try with
+        // the same figures.
         if (!kept) kept = {PuzzleGrid(puzzle).blankCount(), operatorsOf(puzzle)};
         if (operatorsOf(puzzle) != kept->second) continue;
         if (problems.empty() && PuzzleGrid(puzzle).blankCount() == kept->first) return puzzle;
@@ -173,8 +180,9 @@ bool PuzzleBuilder::chooseSafeBlanks(PuzzleData& puzzle, int wanted) {
     return false;
 }
 
-// Adds blanks one at a time and keeps each only if no line then passes falsely. A blank
-// only ever adds fillings, so one that lets a false line pass is never worth keeping.
+// Adds blanks one at a time and keeps each only if no line then passes falsely and no
+// tile but a blank's own then makes its line pass. A blank only ever adds tiles and
+// fillings, so one that lets a line pass so is never worth keeping.
 // Cells away from any division are tried first, then the results of divisions, which
 // take no tile but their own, and the other cells of divisions last.
 bool PuzzleBuilder::tryChoosingSafeBlanks(PuzzleData& puzzle, int wanted) {
@@ -201,7 +209,7 @@ bool PuzzleBuilder::tryChoosingSafeBlanks(PuzzleData& puzzle, int wanted) {
         if (!eligible[c] || blank[c] || refused[c]) return false;
         blank[c] = true;
         setBlanks(puzzle, grid, blank);
-        if (acceptedFalseFillings(puzzle).empty()) return true;
+        if (trayTileProblems(puzzle) == 0) return true;
         blank[c] = false;
         refused[c] = true;
         return false;

@@ -2,7 +2,7 @@
 // each new line crossing a number of one already placed, chooses equations that agree
 // on every crossing, then picks the blanks. Every candidate layout is checked with the
 // game's own layout rules, and the finished puzzle with the full puzzle check, which
-// also tries every tray tile at every blank.
+// also tries every tray tile at every blank, and every other tile alone in each blank.
 #pragma once
 #include <optional>
 

@@ -1,9 +1,8 @@
 #!/usr/bin/python3
-"""Writes assets/fonts/NotoSansSC-Bold.ttf: Debian's Noto Sans CJK SC Bold cut down to the
+"""Writes assets/fonts/NotoSansSC-Bold.otf: Debian's Noto Sans CJK SC Bold cut down to the
 characters of the Chinese dictionary (plus printable ASCII, for numbers and signs mixed in),
 so the download carries a few hundred glyphs instead of the whole face. Run it after
-make_strdata.py. The face keeps its CFF outlines; the .ttf name is what the engine and the
-browser's font loader look for.
+make_strdata.py. The face keeps its CFF outlines, so it is an OpenType (.otf) file.
 
 Usage: subset_cjk_font.py [ASSETS_DIR]
 """
@@ -16,7 +15,7 @@ from fontTools.ttLib import TTCollection
 
 SOURCE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 FACE = "Noto Sans CJK SC Bold"
-OUTPUT = "fonts/NotoSansSC-Bold.ttf"
+OUTPUT = "fonts/NotoSansSC-Bold.otf"
 DICTIONARIES = ["strData_zh.xml"]
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Gathers the files of a web build into the folder to put on a server: index.html,
 # tamu.js, tamu.wasm, tamu.data, one voice file per language (voice-<code>.pack, fetched
-# when that language is chosen), the web app manifest, its icons (plain and maskable) and
-# the service worker with this version written in.
+# when that language is chosen), the web app manifest, its icons (plain and maskable),
+# the iPhone's home-screen icon (apple-touch-icon.png) and the service worker with this
+# version written in.
 #   tools/web/make_site.sh BUILD_DIR SITE_DIR [STAMP]
 # STAMP names the build in the page (<meta name="tamu-build">; default: the commit). The
 # version is the content of the files, so a new build replaces the offline copy and an
@@ -26,13 +27,14 @@ for size in 192 512; do
   cp "$ICONS/tamu-$size.png" "$SITE/icon-$size.png"
   cp "$ICONS/tamu-maskable-$size.png" "$SITE/icon-maskable-$size.png"
 done
+cp "$ICONS/tamu-apple-touch-180.png" "$SITE/apple-touch-icon.png"
 python3 "$ROOT/tools/web/pack_voices.py" "$ROOT/assets/voice" "$SITE" >/dev/null
 # The same pixels in fewer bytes, as for the program's pictures (tools/web/stage_assets.sh).
-if command -v optipng >/dev/null; then optipng -quiet -o2 "$SITE"/icon-*.png; fi
-VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data voice-*.pack manifest.webmanifest icon-*.png "$WEB/sw.js" |
+if command -v optipng >/dev/null; then optipng -quiet -o2 "$SITE"/icon-*.png "$SITE/apple-touch-icon.png"; fi
+VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data voice-*.pack manifest.webmanifest icon-*.png apple-touch-icon.png "$WEB/sw.js" |
           sha256sum | cut -c1-16)
 # The worker keeps these files, each checked against its SHA-256 (see sw.js).
-FILES=$(cd "$SITE" && for f in index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png; do
+FILES=$(cd "$SITE" && for f in index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png apple-touch-icon.png; do
           printf '"%s": "%s", ' "$f" "$(sha256sum "$f" | cut -c1-64)"; done)
 sed -e "s/@TAMU_VERSION@/$VERSION/" -e "s/@TAMU_FILES@/{ ${FILES%, } }/" "$WEB/sw.js" > "$SITE/sw.js"
 echo "make_site: site in $SITE (version $VERSION, build $STAMP)"

@@ -1,10 +1,10 @@
 #include "backend/sdl/DesktopWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
+#include "backend/sdl/PictureFile.h"
 #include "base/Log.h"
 #include "storage/Settings.h"
 
@@ -20,6 +20,28 @@ bool onSomeDisplay(const WindowPlacement& p) {
             common.w >= 64 && common.h >= 64)
             return true;
     return false;
+}
+
+// The window's icon, decoded by the engine's own picture reader; nullptr with the reason
+// in `error` when the file is missing or damaged.
+SDL_Surface* readIcon(const std::string& path, std::string& error) {
+    PictureFile picture;
+    if (!picture.open(path)) {
+        error = picture.error();
+        return nullptr;
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 32,
+                                                       picture.hasAlpha() ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888);
+    if (!icon) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (!picture.readRows(static_cast<uint8_t*>(icon->pixels), icon->pitch, picture.height())) {
+        error = picture.error();
+        SDL_FreeSurface(icon);
+        return nullptr;
+    }
+    return icon;
 }
 }  // namespace
 
@@ -51,11 +73,12 @@ SDL_Window* DesktopWindow::open(const char* title, int defaultWidth, int default
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return nullptr;
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
-    if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
+    std::string iconError;
+    if (SDL_Surface* icon = readIcon(iconPath, iconError)) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     } else {
-        logWarning("window: no icon (" + iconPath + ": " + IMG_GetError() + ")");
+        logWarning("window: no icon (" + iconError + ")");
     }
     if (placement_.fullscreen && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         placement_.fullscreen = false;

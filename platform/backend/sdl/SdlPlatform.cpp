@@ -1,7 +1,6 @@
 #include "backend/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -67,7 +66,6 @@ SdlPlatform::~SdlPlatform() {
     desktopWindow_.reset();  // closes the window
     if (sdlStarted_) {
         if (TTF_WasInit()) TTF_Quit();
-        IMG_Quit();
         SDL_Quit();
     }
 }
@@ -117,7 +115,6 @@ bool SdlPlatform::startHeadless() {
     if (!sdlStarted_) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         if (SDL_Init(0) != 0) return false;
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         sdlStarted_ = true;
     }
     useVirtualClock(options_.seed >= 0 ? options_.seed : kDefaultHeadlessSeed);
@@ -231,7 +228,6 @@ int SdlPlatform::runWindowed(Application& app) {
                   << "  echo 'wait 1' | tamu --headless --script -\n";
         return 2;
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     setViewProvider(this);
     setUpSettings();
     auto audio = std::make_unique<SdlAudioDevice>();

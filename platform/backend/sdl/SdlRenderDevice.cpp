@@ -1,7 +1,6 @@
 #include "backend/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "backend/sdl/PictureFile.h"
+#include "backend/sdl/PictureWriter.h"
 #include "backend/sdl/SdlTextWrap.h"
 #include "base/Log.h"
 
@@ -284,14 +284,24 @@ void SdlRenderDevice::endPartialFrame(const std::vector<Rect>& changed) {
 
 bool SdlRenderDevice::saveScreenshot(const std::string& path) {
     if (!renderer_) return false;
-    if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
+    // The script driver says which shot could not be written.
+    auto write = [&](SDL_Surface* s) {  // an RGBA32 surface
+        if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+        bool ok = writePngFile(path, static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch);
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+        return ok;
+    };
+    bool ok = false;
+    if (surface_) {
+        ok = write(surface_);
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return false;
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 && write(s);
+        SDL_FreeSurface(s);
+    }
     return ok;
 }
 

@@ -13,8 +13,8 @@ var TamuWeb = {
   textures: [null],       // id -> {source, width, height, tints: Map, path}; a picture's source is null until decoded
   pending: 0,             // pictures being decoded
   decoded: [],            // callbacks for when none is
-  fontFamilies: {},       // virtual .ttf path -> CSS family name
-  fontMetrics: {},        // virtual .ttf path -> vertical metrics from the file
+  fontFamilies: {},       // virtual .ttf or .otf path -> CSS family name
+  fontMetrics: {},        // virtual .ttf or .otf path -> vertical metrics from the file
   charWidths: {},         // CSS font -> Map(character -> rounded advance)
   ready: false,
 
@@ -43,7 +43,7 @@ var TamuWeb = {
     TamuWeb.ctx = TamuWeb.canvas.getContext('2d', { alpha: false });
     var files = [];
     try { files = TamuWeb.listFiles(root, []); } catch (e) { err('tamu: cannot list ' + root + ': ' + e); }
-    Promise.all(files.filter(function (path) { return /\.ttf$/i.test(path); }).map(TamuWeb.loadFont))
+    Promise.all(files.filter(function (path) { return /\.(ttf|otf)$/i.test(path); }).map(TamuWeb.loadFont))
       .then(function () { TamuWeb.ready = true; });
   },
 
@@ -69,7 +69,7 @@ var TamuWeb = {
   // The family a font file is drawn under: its file name, so that two faces of one
   // typeface (regular, bold) stay apart.
   familyFor: function (path) {
-    return 'tamu-' + path.replace(/^.*\//, '').replace(/\.ttf$/i, '');
+    return 'tamu-' + path.replace(/^.*\//, '').replace(/\.(ttf|otf)$/i, '');
   },
 
   // The face's vertical metrics (head and hhea tables), or null when the file is not a
