@@ -24,6 +24,7 @@
 
 #include "base/Log.h"
 #include "storage/AsideCopies.h"
+#include "storage/Folders.h"
 #include "storage/Settings.h"
 
 namespace eng {
@@ -39,29 +40,9 @@ constexpr auto kStaleTempAge = std::chrono::minutes(10);
 
 std::string errorText(int error = errno) { return std::strerror(error); }
 
-std::string parentFolder(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string baseName(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Creates the folder and any missing parents (the user's data folder on a first launch).
-bool makeFolders(const std::string& folder) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return true;
-        errno = ENOTDIR;
-        return false;
-    }
-    std::string parent = parentFolder(folder);
-    if (parent != folder && !makeFolders(parent)) return false;
-    return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
 bool writeAll(int fd, const std::string& text) {

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -25,6 +27,7 @@
 #include "resources/Assets.h"
 #include "resources/TextureCache.h"
 #include "scene/Director.h"
+#include "storage/Folders.h"
 #include "storage/PersistentFiles.h"
 #include "storage/Settings.h"
 
@@ -88,7 +91,13 @@ void SdlPlatform::setUpSettings() {
         SDL_free(pref);
     }
     settingsPath_ = path;
-    setPersistentFolder(path.find('/') == std::string::npos ? "." : path.substr(0, path.find_last_of('/')));
+    // The folder is made before anything opens a file in it: the answer history opens its
+    // database there long before the first save of the settings would make it.
+    const std::string folder = parentFolder(path);
+    if (!makeFolders(folder))
+        logError("cannot create the data folder " + folder + ": " + std::strerror(errno) +
+                 "; the answers are kept in memory and saving is tried again later");
+    setPersistentFolder(folder);
     Settings::instance().attach(std::make_unique<FileSettingsStorage>(path));
 }
 
