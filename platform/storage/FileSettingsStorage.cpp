@@ -11,6 +11,7 @@
 // once. A file that is there but cannot be read (no permission, an I/O error) holds the
 // player's progress as far as anyone knows, so it is never written over during that run.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,9 +36,11 @@ namespace fs = std::filesystem;
 
 constexpr off_t kMaxFileSize = 4 << 20;   // our files are a few kilobytes
 constexpr const char* kTempInfix = ".tmp.";
-// A temporary file this old was left by a writer that was killed; a live save takes
-// milliseconds, so another instance's file in flight is never taken for one.
-constexpr auto kStaleTempAge = std::chrono::minutes(10);
+// A writer holds a lock on its temporary file from just after creating it until it is
+// renamed, and the lock goes with the writer when it is killed. A file nobody holds is
+// left over, once it is a few seconds old: the only moment a live writer does not hold
+// its file is the instant between creating and locking it.
+constexpr auto kLeftOverTempAge = std::chrono::seconds(5);
 
 std::string errorText(int error = errno) { return std::strerror(error); }
 
@@ -221,6 +225,7 @@ bool FileSettingsStorage::save(const std::string& text) {
         logError("cannot save the settings in " + folder + ": " + errorText());
         return false;
     }
+    ::flock(fd, LOCK_EX);  // marks the file as in use (see kLeftOverTempAge)
     bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     std::string failure = ok ? std::string() : errorText();
     if (::close(fd) != 0 && ok) {
@@ -253,16 +258,40 @@ void FileSettingsStorage::setAside(const std::string& reason) {
     dropOldCopies(path_, suffix);
 }
 
+namespace {
+
+// "<settings name>.tmp.XXXXXX" with the six letters or digits mkostemp() puts there.
+bool isOurTemporaryName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+// True when `path` is a regular file of some age that no writer holds, checked on the
+// file itself so that nothing else that takes its name meanwhile is judged.
+bool isLeftOver(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool leftOver = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // Either way from now: a clock set back must not keep a left-over file for ever.
+    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime);
+    leftOver = leftOver && (age >= kLeftOverTempAge || -age >= kLeftOverTempAge) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    struct stat named {};
+    // Still the same file under that name (a writer may have renamed it into place).
+    leftOver = leftOver && ::lstat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino;
+    if (leftOver) leftOver = ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return leftOver;
+}
+
+}  // namespace
+
+// Temporary files of saves that were killed before they renamed theirs into place.
 void FileSettingsStorage::removeStaleTemporaryFiles() {
     const std::string prefix = baseName(path_) + kTempInfix;
-    const auto now = fs::file_time_type::clock::now();
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(parentFolder(path_), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        std::error_code ignored;
-        if (!entry.is_regular_file(ignored) || now - entry.last_write_time(ignored) < kStaleTempAge) continue;
-        if (fs::remove(entry.path(), ignored)) logInfo("removed a left-over settings file " + entry.path().string());
+    for (const std::string& name : namesBeside(path_)) {
+        const std::string path = parentFolder(path_) + "/" + name;
+        if (isOurTemporaryName(name, prefix) && isLeftOver(path)) logInfo("removed a left-over settings file " + path);
     }
 }
 

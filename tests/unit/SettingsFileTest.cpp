@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -362,19 +364,27 @@ TEST_F(SettingsFile, AFileWithoutReadPermissionIsKeptAndNeverWrittenOver) {
 }
 
 // A writer killed between creating its temporary file and renaming it leaves the file
-// behind. The next start removes such files once they are old; a fresh one may be
-// another instance's save in flight and stays.
-TEST_F(SettingsFile, OldLeftOverTemporaryFilesAreRemovedAtTheNextStart) {
-    dir.write("data/settings.txt.tmp.Ab3dE9", "left by a killed writer");
-    dir.write("data/settings.txt.tmp.Zz0000", "another instance saving now");
-    dir.write("data/settings.txt.tmp.notes", "not ours");
-    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    std::filesystem::last_write_time(dir.file("data/settings.txt.tmp.Ab3dE9"), anHourAgo);
-    std::filesystem::last_write_time(dir.file("data/settings.txt.tmp.notes"), anHourAgo);
+// behind (a loop of kills left dozens). The next start removes every such file that no
+// live writer holds, even one only half a minute old; a file a writer holds, a file made
+// this very moment and files that are not ours stay.
+TEST_F(SettingsFile, LeftOverTemporaryFilesAreRemovedAtTheNextStart) {
+    const char* killed[] = {"data/settings.txt.tmp.Ab3dE9", "data/settings.txt.tmp.q0W9zz"};
+    const char* kept[] = {"data/settings.txt.tmp.Held00", "data/settings.txt.tmp.Zz0000", "data/settings.txt.tmp.notes",
+                          "data/settings.txt.tmp.ab.cde", "data/window.txt.tmp.Ab3dE9"};
+    const auto halfAMinuteAgo = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(30);
+    for (const char* name : killed) dir.write(name, "left by a killed writer");
+    for (const char* name : kept) dir.write(name, "kept");
+    for (const char* name : {killed[0], killed[1], kept[0], kept[2], kept[3], kept[4]})
+        std::filesystem::last_write_time(dir.file(name), halfAMinuteAgo);
+    // A writer that has been saving for a while (a slow disk) holds its file.
+    int held = ::open(dir.file(kept[0]).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
     attach();
-    EXPECT_FALSE(dir.exists("data/settings.txt.tmp.Ab3dE9"));
-    EXPECT_TRUE(dir.exists("data/settings.txt.tmp.Zz0000"));
-    EXPECT_TRUE(dir.exists("data/settings.txt.tmp.notes"));
+    ::close(held);
+    for (const char* name : killed) EXPECT_FALSE(dir.exists(name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(dir.exists(name)) << name;
 }
 
 // A data folder that cannot be written (here its parent is a regular file, which stops
