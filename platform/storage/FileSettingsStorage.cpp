@@ -195,18 +195,29 @@ void FileSettingsStorage::keepUnreadable(const std::string& reason) {
     logError("the settings file " + path_ + " exists but " + reason +
              "; it is kept as it is, the game plays with default progress and saves nothing during this run");
     // A second name for the same file keeps it even if someone deletes the first one.
-    const std::string suffix = ".unreadable";
+    const std::string copy = linkAside(".unreadable");
+    if (!copy.empty()) logInfo("the settings file is also kept as " + copy);
+}
+
+bool FileSettingsStorage::keepCopyAside(const std::string& reason) {
+    const std::string copy = linkAside(".damaged");
+    if (!copy.empty()) logWarning("a copy of the settings file as it was (" + reason + ") is kept as " + copy);
+    return !copy.empty();
+}
+
+std::string FileSettingsStorage::linkAside(const std::string& suffix) {
     const std::string stem = baseName(path_) + suffix;
-    for (const std::string& name : namesBeside(path_))
-        if (asideNumber(name, stem) && sameEntry(parentFolder(path_) + "/" + name, path_))
-            return;  // kept by an earlier launch already
+    for (const std::string& name : namesBeside(path_)) {
+        const std::string copy = parentFolder(path_) + "/" + name;
+        if (asideNumber(name, stem) && sameEntry(copy, path_)) return copy;  // kept by an earlier launch already
+    }
     std::string copy = placeAside(path_, suffix, true);
     if (copy.empty()) {
         logWarning("cannot keep a copy of " + path_ + " aside: " + errorText());
-        return;
+        return "";
     }
-    logInfo("the unreadable settings file is also kept as " + copy);
     dropOldCopies(path_, suffix);
+    return copy;
 }
 
 bool FileSettingsStorage::save(const std::string& text) {

@@ -124,6 +124,7 @@ public:
         return line;
     }
     int number() const { return number_; }
+    bool atEnd() const { return rest_.empty(); }
 
 private:
     std::string_view rest_;
@@ -145,15 +146,32 @@ void Settings::attach(std::unique_ptr<SettingsStorage> storage) {
     if (!storage_) return;
     std::optional<std::string> text = storage_->load();
     if (!text) return;  // nothing stored yet (or nothing usable): every read gives its default
-    std::vector<std::string> repairs;
-    if (auto parsed = parse(*text, &repairs)) {
-        values_ = std::move(*parsed);
-        stored_ = values_;
-        for (const std::string& repair : repairs) logWarning("settings file: " + repair);
-        return;
+    Reading reading = read(*text);
+    for (const std::string& note : reading.notes) logWarning("settings file: " + note);
+    switch (reading.kind) {
+        case Reading::Kind::Whole:
+            values_ = std::move(reading.values);
+            stored_ = values_;
+            return;
+        case Reading::Kind::CutShort:
+            values_ = std::move(reading.values);
+            stored_ = values_;
+            logWarning("the settings file is damaged at its end (" + reading.problem + "); its " +
+                       std::to_string(values_.size()) + " good values are read");
+            // The damaged text is kept aside for whoever looks into it, and the good values
+            // are written back whole at once, so the next start finds a sound file.
+            storage_->keepCopyAside(reading.problem);
+            flush();
+            return;
+        case Reading::Kind::Newer:
+            storage_->keepAsItIs(reading.problem);
+            return;
+        case Reading::Kind::Unusable:
+            logError("the settings file was damaged (" + reading.problem +
+                     "); it has been set aside and the game starts from defaults");
+            storage_->setAside(reading.problem);
+            return;
     }
-    logError("the settings file was damaged; it has been set aside and the game starts from defaults");
-    storage_->setAside("it does not parse");
 }
 
 void Settings::detach() { storage_.reset(); }
@@ -239,31 +257,68 @@ std::string Settings::serialize(const Values& values) {
 }
 
 std::optional<Settings::Values> Settings::parse(const std::string& text, std::vector<std::string>* repairs) {
+    Reading reading = read(text);
+    if (reading.kind != Reading::Kind::Whole) return std::nullopt;
+    if (repairs) repairs->insert(repairs->end(), reading.notes.begin(), reading.notes.end());
+    return std::move(reading.values);
+}
+
+Settings::Reading Settings::read(const std::string& text) {
+    Reading reading;
     LineReader lines(text);
     auto header = lines.next();
-    if (!header || *header != kHeader) return std::nullopt;
+    if (!header || *header != kHeader) {
+        // "tamu-settings 2" and up: written by a newer version of the game.
+        constexpr std::string_view kName = "tamu-settings ";
+        auto version = header && header->substr(0, kName.size()) == kName ? parseInt(header->substr(kName.size()))
+                                                                           : std::nullopt;
+        reading.kind = version && *version > 1 ? Reading::Kind::Newer : Reading::Kind::Unusable;
+        reading.problem = version && *version > 1 ? "it was written by a newer version of the game (format " +
+                                                        std::to_string(*version) + ")"
+                                                  : "its first line is not a settings header";
+        return reading;
+    }
 
-    Values values;
+    Values& values = reading.values;
     int valueLines = 0, skipped = 0;
-    std::vector<std::string> notes;
+    std::vector<std::string>& notes = reading.notes;
     auto skip = [&](std::string_view line, const char* why) {
         ++skipped;
         notes.push_back("line " + std::to_string(lines.number()) + " \"" + printable(line) + "\" skipped: " + why);
     };
+    // The end line closes the file with the number of value lines before it. Without it,
+    // with a wrong count or with more lines after it, the file lost or gained lines (a
+    // save cut short, a copy of two files): the good lines are kept all the same.
+    auto finish = [&](std::string problem) {
+        // A file that is mostly bad lines is not a settings file that went slightly
+        // wrong, and is treated as damaged.
+        if (skipped > valueLines - skipped) {
+            reading.kind = Reading::Kind::Unusable;
+            reading.problem = "most of its lines cannot be read";
+        } else {
+            reading.kind = problem.empty() ? Reading::Kind::Whole : Reading::Kind::CutShort;
+            reading.problem = std::move(problem);
+        }
+        return reading;
+    };
     while (auto line = lines.next()) {
         if (line->empty()) continue;
         if (line->substr(0, 4) == "end ") {
-            // The end line closes the file: its count must match and only blank lines may
-            // follow. Without it the file was cut short.
             auto count = parseInt(line->substr(4));
-            if (!count || *count != valueLines) return std::nullopt;
+            std::string problem;
+            if (!count || *count != valueLines)
+                problem = "its end line counts " + std::string(count ? std::to_string(*count) : "nothing") + " values, not " +
+                          std::to_string(valueLines);
             while (auto after = lines.next())
-                if (!after->empty()) return std::nullopt;
-            // One bad line among good ones is dropped; a file that is mostly bad lines is
-            // not a settings file that went slightly wrong, and is treated as damaged.
-            if (skipped > valueLines - skipped) return std::nullopt;
-            if (repairs) repairs->insert(repairs->end(), notes.begin(), notes.end());
-            return values;
+                if (!after->empty() && problem.empty()) problem = "it has lines after its end line";
+            return finish(problem);
+        }
+        // The last line of a file cut short may itself be cut ("512" cut to "51"): without
+        // the end line, a last line without its newline is not trusted.
+        if (lines.atEnd() && text.back() != '\n') {
+            notes.push_back("line " + std::to_string(lines.number()) + " \"" + printable(*line) +
+                            "\" skipped: the file ends inside it");
+            break;
         }
         ++valueLines;
         std::string_view words[3];
@@ -302,7 +357,12 @@ std::optional<Settings::Values> Settings::parse(const std::string& text, std::ve
             skip(*line, "unknown value type");
         }
     }
-    return std::nullopt;  // no end line: the file was cut short
+    if (valueLines == 0) {
+        reading.kind = Reading::Kind::Unusable;
+        reading.problem = "it ends before its first value";
+        return reading;
+    }
+    return finish("it has no end line: it was cut short");
 }
 
 }  // namespace eng
