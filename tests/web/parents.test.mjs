@@ -137,7 +137,7 @@ test('a child plays a chapter; a grown-up passes the gate, names the child and d
   assert.equal(download.suggestedFilename(), 'tamu-child1-2026-01-02.csv');
   assert.equal(await download.failure(), null);
   const lines = readFileSync(await download.path(), 'utf8').trimEnd().split('\n');
-  assert.equal(lines[0], 'time,mode,grade,chapter,kind,answer,correct,first_try,seconds');
+  assert.equal(lines[0], '\uFEFFtime,mode,grade,chapter,kind,answer,correct,first_try,seconds', 'the byte order mark, then the header');
   const rows = lines.slice(1).map((l) => l.split(','));
   assert.equal(rows.length, 10, lines.join('\n'));
   assert.deepEqual(rows.map((r) => r[5]), counted, 'the answers given, in order');
