@@ -77,6 +77,59 @@ TEST_F(ParentalGate, TwoWrongAnswersCloseItAndItRestsForAMinute) {
     EXPECT_EQ(passes, 0);
 }
 
+// A wrong answer counts until the rest: the cross, then opening the gate again, leaves
+// one try, and the rest outlasts a restart of the game. After the rest the full tries
+// are back.
+TEST_F(ParentalGate, ClosingItOrRestartingGivesNoFreshTries) {
+    auto wrongAnswer = [this] { type(std::to_string(gate()->task().answer() + 1)); };
+    open();
+    holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
+    wrongAnswer();
+    tapNode(gate()->closeButton());
+    open();
+    holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
+    wrongAnswer();
+    EXPECT_EQ(gate(), nullptr) << "the second wrong answer in a row closes it";
+
+    relaunch(1234 + 30);  // half a minute later
+    advance(1.0);
+    open();
+    ASSERT_NE(gate(), nullptr);
+    EXPECT_EQ(gate()->step(), ParentalGateLayer::Step::Resting) << "a restart ended the rest";
+    tapNode(gate()->closeButton());
+
+    advance(ParentalGateLayer::kRestSeconds);
+    open();
+    holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
+    wrongAnswer();
+    ASSERT_NE(gate(), nullptr) << "after the rest a wrong answer leaves a second try";
+    EXPECT_EQ(gate()->step(), ParentalGateLayer::Step::Answer);
+    type(std::to_string(gate()->task().answer()));
+    EXPECT_EQ(passes, 1);
+
+    // Passing forgets the wrong answer before it.
+    open();
+    holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
+    wrongAnswer();
+    EXPECT_NE(gate(), nullptr);
+}
+
+// A clock set back (by hand, or a device without a clock battery) must not keep the gate
+// shut for longer than a rest.
+TEST_F(ParentalGate, ARestThatWouldEndFarAwayIsOver) {
+    const long tomorrow = 1234 + 86400;
+    relaunch(tomorrow);
+    advance(1.0);
+    open();
+    holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
+    for (int i = 0; i < ParentalGateLayer::kTriesPerOpening; ++i) type(std::to_string(gate()->task().answer() + 1));
+    relaunch(tomorrow - 3600);  // the clock an hour earlier
+    advance(1.0);
+    open();
+    ASSERT_NE(gate(), nullptr);
+    EXPECT_EQ(gate()->step(), ParentalGateLayer::Step::Hold);
+}
+
 TEST_F(ParentalGate, ClosingItRunsNothing) {
     open();
     holdFor(ParentalGateLayer::kHoldSeconds + 0.1);
