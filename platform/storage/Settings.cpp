@@ -138,43 +138,67 @@ Settings& Settings::instance() {
     return s;
 }
 
-void Settings::attach(std::unique_ptr<SettingsStorage> storage) {
-    storage_ = std::move(storage);
+void Settings::attach(std::unique_ptr<SettingsStorage> storage) { attach(std::move(storage), nullptr, ""); }
+
+void Settings::attach(std::unique_ptr<SettingsStorage> storage, std::unique_ptr<SettingsStorage> deviceStorage,
+                      std::string devicePrefix) {
+    parts_.clear();
     values_.clear();
-    stored_.clear();
-    saveFailing_ = false;
-    if (!storage_) return;
-    std::optional<std::string> text = storage_->load();
-    if (!text) return;  // nothing stored yet (or nothing usable): every read gives its default
+    devicePrefix_ = deviceStorage ? std::move(devicePrefix) : std::string();
+    if (!storage) return;
+    parts_.resize(deviceStorage ? 2 : 1);
+    parts_[0].storage = std::move(storage);
+    if (deviceStorage) parts_[1].storage = std::move(deviceStorage);
+    bool rewrite = false;
+    for (size_t part = 0; part < parts_.size(); ++part) {
+        // The device's keys are read from the main part too, where a version that kept
+        // one file left them; the device part's own values win, and the next save moves
+        // them over.
+        Values loaded = load(part, rewrite);
+        parts_[part].stored = valuesOf(part, loaded);
+        for (auto& [key, value] : loaded) values_[key] = std::move(value);
+    }
+    if (rewrite) flush();
+}
+
+Settings::Values Settings::load(size_t part, bool& rewrite) {
+    SettingsStorage& storage = *parts_[part].storage;
+    std::optional<std::string> text = storage.load();
+    if (!text) return {};  // nothing stored yet (or nothing usable): every read gives its default
     Reading reading = read(*text);
     for (const std::string& note : reading.notes) logWarning("settings file: " + note);
     switch (reading.kind) {
-        case Reading::Kind::Whole:
-            values_ = std::move(reading.values);
-            stored_ = values_;
-            return;
+        case Reading::Kind::Whole: break;
         case Reading::Kind::CutShort:
-            values_ = std::move(reading.values);
-            stored_ = values_;
             logWarning("the settings file is damaged at its end (" + reading.problem + "); its " +
-                       std::to_string(values_.size()) + " good values are read");
+                       std::to_string(reading.values.size()) + " good values are read");
             // The damaged text is kept aside for whoever looks into it, and the good values
             // are written back whole at once, so the next start finds a sound file.
-            storage_->keepCopyAside(reading.problem);
-            flush();
-            return;
-        case Reading::Kind::Newer:
-            storage_->keepAsItIs(reading.problem);
-            return;
+            storage.keepCopyAside(reading.problem);
+            rewrite = true;
+            break;
+        case Reading::Kind::Newer: storage.keepAsItIs(reading.problem); return {};
         case Reading::Kind::Unusable:
             logError("the settings file was damaged (" + reading.problem +
                      "); it has been set aside and the game starts from defaults");
-            storage_->setAside(reading.problem);
-            return;
+            storage.setAside(reading.problem);
+            return {};
     }
+    return std::move(reading.values);
 }
 
-void Settings::detach() { storage_.reset(); }
+size_t Settings::partOf(const std::string& key) const {
+    return parts_.size() > 1 && key.compare(0, devicePrefix_.size(), devicePrefix_) == 0 ? 1 : 0;
+}
+
+Settings::Values Settings::valuesOf(size_t part, const Values& values) const {
+    Values kept;
+    for (const auto& [key, value] : values)
+        if (partOf(key) == part) kept.emplace(key, value);
+    return kept;
+}
+
+void Settings::detach() { parts_.clear(); }
 
 bool Settings::getBool(const std::string& key, bool defaultValue) const {
     auto it = values_.find(key);
@@ -203,36 +227,46 @@ void Settings::setString(const std::string& key, const std::string& value) {
 
 void Settings::remove(const std::string& key) { values_.erase(key); }
 
-void Settings::takeOthersSaves() {
-    std::optional<std::string> text = storage_->load();
-    std::optional<Values> now = text ? parse(*text) : std::nullopt;
-    if (!now || *now == stored_) return;  // nobody else saved (or nothing usable is there)
-    Values merged = *now;
-    for (const auto& [key, value] : values_) {
-        auto before = stored_.find(key);
-        if (before == stored_.end() || before->second != value) merged[key] = value;
+void Settings::takeOthersSaves(size_t part) {
+    Part& p = parts_[part];
+    std::optional<std::string> text = p.storage->load();
+    std::optional<Values> read = text ? parse(*text) : std::nullopt;
+    if (!read) return;  // nothing usable is there
+    Values now = valuesOf(part, *read);
+    if (now == p.stored) return;  // nobody else saved
+    Values merged = now;
+    for (const auto& [key, value] : valuesOf(part)) {
+        auto before = p.stored.find(key);
+        if (before == p.stored.end() || before->second != value) merged[key] = value;
     }
-    for (const auto& [key, value] : stored_)
+    for (const auto& [key, value] : p.stored)
         if (!values_.count(key)) merged.erase(key);  // removed here
     logInfo("settings: another copy of the game saved meanwhile; its changes are kept");
-    values_ = std::move(merged);
-    stored_ = std::move(*now);
+    for (auto it = values_.begin(); it != values_.end();) it = partOf(it->first) == part ? values_.erase(it) : std::next(it);
+    values_.merge(merged);
+    p.stored = std::move(now);
 }
 
 void Settings::flush() {
-    if (!storage_) return;  // a store without storage (some tests) keeps values in memory only
-    takeOthersSaves();
-    // A failed save keeps everything in memory and is tried again at the next flush; the
-    // storage logs each failure's cause, the store says once what it means for the player.
-    if (!storage_->save(serialize(values_))) {
-        if (!saveFailing_) logError("progress cannot be saved for now; the game goes on and tries again at the next save");
-        saveFailing_ = true;
-        return;
-    }
-    stored_ = values_;
-    if (saveFailing_) {
-        logInfo("progress is saved again");
-        saveFailing_ = false;
+    // A store without storage (some tests) keeps values in memory only.
+    for (size_t part = 0; part < parts_.size(); ++part) {
+        Part& p = parts_[part];
+        takeOthersSaves(part);
+        // A failed save keeps everything in memory and is tried again at the next flush;
+        // the storage logs each failure's cause, the store says once what it means for the
+        // player.
+        Values values = valuesOf(part);
+        if (!p.storage->save(serialize(values))) {
+            if (!p.saveFailing)
+                logError("progress cannot be saved for now; the game goes on and tries again at the next save");
+            p.saveFailing = true;
+            continue;
+        }
+        p.stored = std::move(values);
+        if (p.saveFailing) {
+            logInfo("progress is saved again");
+            p.saveFailing = false;
+        }
     }
 }
 

@@ -49,6 +49,12 @@ public:
 
     // Attaches the storage and loads from it (replacing the values in memory).
     void attach(std::unique_ptr<SettingsStorage> storage);
+    // As above, with the keys that start with `devicePrefix` (what belongs to the device,
+    // not to a player) kept in a storage of their own. Such keys found in the first
+    // storage (left by a version with one file) are read, unless the device storage has
+    // them, and move to the device storage at the next flush.
+    void attach(std::unique_ptr<SettingsStorage> storage, std::unique_ptr<SettingsStorage> deviceStorage,
+                std::string devicePrefix);
     void detach();
 
     bool getBool(const std::string& key, bool defaultValue) const;
@@ -92,14 +98,25 @@ public:
     const Values& values() const { return values_; }
 
 private:
-    // When the storage no longer holds `stored_`, lays this copy's changes since then over
-    // what it holds now.
-    void takeOthersSaves();
+    struct Part {
+        std::unique_ptr<SettingsStorage> storage;
+        Values stored;             // what the storage held of this part when this copy last read or wrote it
+        bool saveFailing = false;  // the last flush could not save
+    };
+
+    // The values a part's storage holds (set aside or kept as the reading asks); sets
+    // `rewrite` when they should be saved back at once.
+    Values load(size_t part, bool& rewrite);
+    size_t partOf(const std::string& key) const;
+    Values valuesOf(size_t part, const Values& values) const;
+    Values valuesOf(size_t part) const { return valuesOf(part, values_); }
+    // When a part's storage no longer holds what it did, lays this copy's changes to that
+    // part since then over what it holds now.
+    void takeOthersSaves(size_t part);
 
     Values values_;
-    Values stored_;  // what the storage held when this copy last read or wrote it
-    std::unique_ptr<SettingsStorage> storage_;
-    bool saveFailing_ = false;  // the last flush could not save
+    std::vector<Part> parts_;   // none, one, or two: the second keeps the keys with devicePrefix_
+    std::string devicePrefix_;
 };
 
 // Settings kept in one file; save() writes a temporary file of its own beside it, syncs it
