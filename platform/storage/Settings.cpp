@@ -248,15 +248,18 @@ void Settings::takeOthersSaves(size_t part) {
 }
 
 void Settings::flush() {
-    // A store without storage (some tests) keeps values in memory only.
-    for (size_t part = 0; part < parts_.size(); ++part) {
+    // A store without storage (some tests) keeps values in memory only. The device's part
+    // is saved first: while it cannot be, its keys stay in the main part's file as well,
+    // so that a folder that cannot be written loses nothing.
+    for (size_t part = parts_.size(); part-- > 0;) {
         Part& p = parts_[part];
         takeOthersSaves(part);
         // A failed save keeps everything in memory and is tried again at the next flush;
         // the storage logs each failure's cause, the store says once what it means for the
         // player.
         Values values = valuesOf(part);
-        if (!p.storage->save(serialize(values))) {
+        const bool withDeviceKeys = part == 0 && parts_.size() > 1 && parts_[1].saveFailing;
+        if (!p.storage->save(serialize(withDeviceKeys ? values_ : values))) {
             if (!p.saveFailing)
                 logError("progress cannot be saved for now; the game goes on and tries again at the next save");
             p.saveFailing = true;

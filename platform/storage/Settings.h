@@ -52,7 +52,8 @@ public:
     // As above, with the keys that start with `devicePrefix` (what belongs to the device,
     // not to a player) kept in a storage of their own. Such keys found in the first
     // storage (left by a version with one file) are read, unless the device storage has
-    // them, and move to the device storage at the next flush.
+    // them, and move to the device storage at the next flush; while the device storage
+    // cannot be saved, its keys are written to the first one as well.
     void attach(std::unique_ptr<SettingsStorage> storage, std::unique_ptr<SettingsStorage> deviceStorage,
                 std::string devicePrefix);
     void detach();

@@ -156,4 +156,25 @@ TEST(SplitSettings, TheDevicesKeysMoveToTheirOwnFile) {
     store.clear();
 }
 
+// While the configuration folder cannot be written, the device's keys are kept with the
+// progress, and they move over once it can.
+TEST(SplitSettings, TheDevicesKeysStayWithTheProgressWhileTheirFileCannotBeSaved) {
+    test::TempDir dir;
+    dir.write("data/settings.txt", "tamu-settings 1\ni 1_3_StarNum 2\ns device_language =fr\nend 2\n");
+    dir.write("config", "a file where the configuration folder should be");
+    eng::Settings& store = eng::Settings::instance();
+    test::LogCapture log;
+    store.attach(std::make_unique<eng::FileSettingsStorage>(dir.file("data/settings.txt")),
+                 std::make_unique<eng::FileSettingsStorage>(dir.file("config/settings.txt")), "device_");
+    store.flush();
+    EXPECT_EQ(dir.read("data/settings.txt"), "tamu-settings 1\ni 1_3_StarNum 2\ns device_language =fr\nend 2\n");
+
+    std::filesystem::remove(dir.file("config"));
+    store.flush();
+    EXPECT_EQ(dir.read("data/settings.txt"), "tamu-settings 1\ni 1_3_StarNum 2\nend 1\n");
+    EXPECT_EQ(dir.read("config/settings.txt"), "tamu-settings 1\ns device_language =fr\nend 1\n");
+    store.detach();
+    store.clear();
+}
+
 }  // namespace
