@@ -4,7 +4,9 @@
 // in the same folder (two instances of the game on one folder never share it), is synced
 // to disk and renamed over the file, and the folder is synced so the rename itself
 // survives a power loss. Readers therefore only ever see the whole old file or the whole
-// new one.
+// new one. A save holds a lock on its temporary file while it writes, so the temporary
+// files of saves that were killed (nobody holds them) are known and removed at the next
+// start.
 //
 // Loading opens without blocking and reads only a regular file of a sane size: a pipe, a
 // folder or a link to a device at the settings path is set aside and the game starts at
