@@ -123,47 +123,40 @@ std::optional<UserFolders> userFolders(const std::string& name, const std::strin
 std::string moveOldDataFolder(const UserFolders& folders) {
     struct stat st {};
     if (::lstat(folders.old.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return folders.data;  // nothing to move
-    auto keepOld = [&](const std::string& why) {
-        logError("cannot move the data folder " + folders.old + " to " + folders.data + " (" + why +
-                 "); it stays where it is and is used from there");
-        return folders.old;
-    };
     std::vector<std::string> names;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folders.old, error)) {
-        const std::string name = entry.path().filename().string();
-        // Only plain files were ever kept there; anything else is someone's own.
-        if (!isRegularFile(folders.old + "/" + name)) return keepOld(name + " is not a plain file");
-        names.push_back(name);
-    }
-    if (error) return keepOld(error.message());
+    for (const fs::directory_entry& entry : fs::directory_iterator(folders.old, error))
+        names.push_back(entry.path().filename().string());
     auto placeOf = [&](const std::string& name) {
         const bool ofTheDevice = name.rfind("window.txt", 0) == 0;
         return (ofTheDevice ? folders.config : folders.data) + "/" + name;
     };
+    auto keepOld = [&](const std::string& why) {
+        // The copies that arrived (now or in a move cut short before) go again: the old
+        // folder holds the same, and a copy left behind would soon be out of date.
+        for (const std::string& name : names)
+            if (sameContents(folders.old + "/" + name, placeOf(name))) ::unlink(placeOf(name).c_str());
+        logError("cannot move the data folder " + folders.old + " to " + folders.data + " (" + why +
+                 "); it stays where it is and is used from there");
+        return folders.old;
+    };
+    if (error) return keepOld(error.message());
+    for (const std::string& name : names)  // only plain files were ever kept there; anything else is someone's own
+        if (!isRegularFile(folders.old + "/" + name)) return keepOld(name + " is not a plain file");
     // A file of the same name with other contents in the new place: the new place is in
     // use (a newer version ran while the old folder came back from a backup, say). Files
     // that are the same are the copies of a move that was cut short, and it goes on.
     for (const std::string& name : names) {
-        const std::string copy = placeOf(name);
-        if (existsAtAll(copy) && !sameContents(folders.old + "/" + name, copy)) {
+        if (existsAtAll(placeOf(name)) && !sameContents(folders.old + "/" + name, placeOf(name))) {
             logInfo("an older data folder " + folders.old + " is left as it is: " + folders.data + " is used");
             return folders.data;
         }
     }
     for (const std::string& folder : {folders.data, folders.config})
         if (!makeFolders(folder)) return keepOld("cannot create " + folder + ": " + std::strerror(errno));
-
-    std::vector<std::string> copies;
     for (const std::string& name : names) {
-        const std::string copy = placeOf(name);
-        const bool there = existsAtAll(copy);
-        const std::string why = copyChecked(folders.old + "/" + name, copy);
-        if (!why.empty()) {
-            for (const std::string& made : copies) ::unlink(made.c_str());
-            return keepOld(why);
-        }
-        if (!there) copies.push_back(copy);
+        const std::string why = copyChecked(folders.old + "/" + name, placeOf(name));
+        if (!why.empty()) return keepOld(why);
     }
     syncFolder(folders.data);
     syncFolder(folders.config);

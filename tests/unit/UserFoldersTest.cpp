@@ -125,6 +125,14 @@ TEST_F(OldDataFolderThatCannotMove, WhenSomethingInItIsNotAPlainFile) {
     expectUsedWhereItIs();
 }
 
+// The copies of a move cut short go too: the old folder is played in from now on, and a
+// copy left in the new place would soon be out of date.
+TEST_F(OldDataFolderThatCannotMove, AfterAMoveCutShort) {
+    home.write(".local/share/tamu/history.db", oldFiles.at("history.db"));
+    home.write(".config", "a file where the folder should be");
+    expectUsedWhereItIs();
+}
+
 // The device's keys live in the configuration folder's settings file, the rest with the
 // progress; keys of the device found with the progress (an earlier version's one file)
 // move over at the first save.
