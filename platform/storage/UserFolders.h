@@ -24,7 +24,7 @@ struct UserFolders {
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
 // The folders for the program `name`; nullopt when neither the XDG variables (absolute
-// paths only, as the specification asks) nor $HOME say where they are.
+// paths only: XDG ignores relative ones) nor $HOME say where they are.
 std::optional<UserFolders> userFolders(const std::string& name, const std::string& oldName,
                                        const EnvironmentLookup& env);
 
