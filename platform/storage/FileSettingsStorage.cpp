@@ -4,13 +4,16 @@
 // in the same folder (two instances of the game on one folder never share it), is synced
 // to disk and renamed over the file, and the folder is synced so the rename itself
 // survives a power loss. Readers therefore only ever see the whole old file or the whole
-// new one.
+// new one. A save holds a lock on its temporary file while it writes, so the temporary
+// files of saves that were killed (nobody holds them) are known and removed at the next
+// start.
 //
 // Loading opens without blocking and reads only a regular file of a sane size: a pipe, a
 // folder or a link to a device at the settings path is set aside and the game starts at
 // once. A file that is there but cannot be read (no permission, an I/O error) holds the
 // player's progress as far as anyone knows, so it is never written over during that run.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -18,12 +21,14 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "base/Log.h"
 #include "storage/AsideCopies.h"
+#include "storage/Folders.h"
 #include "storage/Settings.h"
 
 namespace eng {
@@ -33,35 +38,17 @@ namespace fs = std::filesystem;
 
 constexpr off_t kMaxFileSize = 4 << 20;   // our files are a few kilobytes
 constexpr const char* kTempInfix = ".tmp.";
-// A temporary file this old was left by a writer that was killed; a live save takes
-// milliseconds, so another instance's file in flight is never taken for one.
-constexpr auto kStaleTempAge = std::chrono::minutes(10);
+// A writer holds a lock on its temporary file from just after creating it until it is
+// renamed, and the lock goes with the writer when it is killed. A file nobody holds is
+// left over, once it is a few seconds old: the only moment a live writer does not hold
+// its file is the instant between creating and locking it.
+constexpr auto kLeftOverTempAge = std::chrono::seconds(5);
 
 std::string errorText(int error = errno) { return std::strerror(error); }
-
-std::string parentFolder(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 std::string baseName(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Creates the folder and any missing parents (the user's data folder on a first launch).
-bool makeFolders(const std::string& folder) {
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return true;
-        errno = ENOTDIR;
-        return false;
-    }
-    std::string parent = parentFolder(folder);
-    if (parent != folder && !makeFolders(parent)) return false;
-    return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -210,18 +197,29 @@ void FileSettingsStorage::keepUnreadable(const std::string& reason) {
     logError("the settings file " + path_ + " exists but " + reason +
              "; it is kept as it is, the game plays with default progress and saves nothing during this run");
     // A second name for the same file keeps it even if someone deletes the first one.
-    const std::string suffix = ".unreadable";
+    const std::string copy = linkAside(".unreadable");
+    if (!copy.empty()) logInfo("the settings file is also kept as " + copy);
+}
+
+bool FileSettingsStorage::keepCopyAside(const std::string& reason) {
+    const std::string copy = linkAside(".damaged");
+    if (!copy.empty()) logWarning("a copy of the settings file as it was (" + reason + ") is kept as " + copy);
+    return !copy.empty();
+}
+
+std::string FileSettingsStorage::linkAside(const std::string& suffix) {
     const std::string stem = baseName(path_) + suffix;
-    for (const std::string& name : namesBeside(path_))
-        if (asideNumber(name, stem) && sameEntry(parentFolder(path_) + "/" + name, path_))
-            return;  // kept by an earlier launch already
+    for (const std::string& name : namesBeside(path_)) {
+        const std::string copy = parentFolder(path_) + "/" + name;
+        if (asideNumber(name, stem) && sameEntry(copy, path_)) return copy;  // kept by an earlier launch already
+    }
     std::string copy = placeAside(path_, suffix, true);
     if (copy.empty()) {
         logWarning("cannot keep a copy of " + path_ + " aside: " + errorText());
-        return;
+        return "";
     }
-    logInfo("the unreadable settings file is also kept as " + copy);
     dropOldCopies(path_, suffix);
+    return copy;
 }
 
 bool FileSettingsStorage::save(const std::string& text) {
@@ -240,6 +238,7 @@ bool FileSettingsStorage::save(const std::string& text) {
         logError("cannot save the settings in " + folder + ": " + errorText());
         return false;
     }
+    ::flock(fd, LOCK_EX);  // marks the file as in use (see kLeftOverTempAge)
     bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     std::string failure = ok ? std::string() : errorText();
     if (::close(fd) != 0 && ok) {
@@ -272,16 +271,40 @@ void FileSettingsStorage::setAside(const std::string& reason) {
     dropOldCopies(path_, suffix);
 }
 
+namespace {
+
+// "<settings name>.tmp.XXXXXX" with the six letters or digits mkostemp() puts there.
+bool isOurTemporaryName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+// True when `path` is a regular file of some age that no writer holds, checked on the
+// file itself so that nothing else that takes its name meanwhile is judged.
+bool isLeftOver(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool leftOver = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // Either way from now: a clock set back must not keep a left-over file for ever.
+    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime);
+    leftOver = leftOver && (age >= kLeftOverTempAge || -age >= kLeftOverTempAge) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    struct stat named {};
+    // Still the same file under that name (a writer may have renamed it into place).
+    leftOver = leftOver && ::lstat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino;
+    if (leftOver) leftOver = ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return leftOver;
+}
+
+}  // namespace
+
+// Temporary files of saves that were killed before they renamed theirs into place.
 void FileSettingsStorage::removeStaleTemporaryFiles() {
     const std::string prefix = baseName(path_) + kTempInfix;
-    const auto now = fs::file_time_type::clock::now();
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(parentFolder(path_), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        std::error_code ignored;
-        if (!entry.is_regular_file(ignored) || now - entry.last_write_time(ignored) < kStaleTempAge) continue;
-        if (fs::remove(entry.path(), ignored)) logInfo("removed a left-over settings file " + entry.path().string());
+    for (const std::string& name : namesBeside(path_)) {
+        const std::string path = parentFolder(path_) + "/" + name;
+        if (isOurTemporaryName(name, prefix) && isLeftOver(path)) logInfo("removed a left-over settings file " + path);
     }
 }
 

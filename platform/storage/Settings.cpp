@@ -124,6 +124,7 @@ public:
         return line;
     }
     int number() const { return number_; }
+    bool atEnd() const { return rest_.empty(); }
 
 private:
     std::string_view rest_;
@@ -137,26 +138,67 @@ Settings& Settings::instance() {
     return s;
 }
 
-void Settings::attach(std::unique_ptr<SettingsStorage> storage) {
-    storage_ = std::move(storage);
+void Settings::attach(std::unique_ptr<SettingsStorage> storage) { attach(std::move(storage), nullptr, ""); }
+
+void Settings::attach(std::unique_ptr<SettingsStorage> storage, std::unique_ptr<SettingsStorage> deviceStorage,
+                      std::string devicePrefix) {
+    parts_.clear();
     values_.clear();
-    stored_.clear();
-    saveFailing_ = false;
-    if (!storage_) return;
-    std::optional<std::string> text = storage_->load();
-    if (!text) return;  // nothing stored yet (or nothing usable): every read gives its default
-    std::vector<std::string> repairs;
-    if (auto parsed = parse(*text, &repairs)) {
-        values_ = std::move(*parsed);
-        stored_ = values_;
-        for (const std::string& repair : repairs) logWarning("settings file: " + repair);
-        return;
+    devicePrefix_ = deviceStorage ? std::move(devicePrefix) : std::string();
+    if (!storage) return;
+    parts_.resize(deviceStorage ? 2 : 1);
+    parts_[0].storage = std::move(storage);
+    if (deviceStorage) parts_[1].storage = std::move(deviceStorage);
+    bool rewrite = false;
+    for (size_t part = 0; part < parts_.size(); ++part) {
+        // The device's keys are read from the main part too, where a version that kept
+        // one file left them; the device part's own values win, and the next save moves
+        // them over.
+        Values loaded = load(part, rewrite);
+        parts_[part].stored = valuesOf(part, loaded);
+        for (auto& [key, value] : loaded) values_[key] = std::move(value);
     }
-    logError("the settings file was damaged; it has been set aside and the game starts from defaults");
-    storage_->setAside("it does not parse");
+    if (rewrite) flush();
 }
 
-void Settings::detach() { storage_.reset(); }
+Settings::Values Settings::load(size_t part, bool& rewrite) {
+    SettingsStorage& storage = *parts_[part].storage;
+    std::optional<std::string> text = storage.load();
+    if (!text) return {};  // nothing stored yet (or nothing usable): every read gives its default
+    Reading reading = read(*text);
+    for (const std::string& note : reading.notes) logWarning("settings file: " + note);
+    switch (reading.kind) {
+        case Reading::Kind::Whole: break;
+        case Reading::Kind::CutShort:
+            logWarning("the settings file is damaged at its end (" + reading.problem + "); its " +
+                       std::to_string(reading.values.size()) + " good values are read");
+            // The damaged text is kept aside for whoever looks into it, and the good values
+            // are written back whole at once, so the next start finds a sound file.
+            storage.keepCopyAside(reading.problem);
+            rewrite = true;
+            break;
+        case Reading::Kind::Newer: storage.keepAsItIs(reading.problem); return {};
+        case Reading::Kind::Unusable:
+            logError("the settings file was damaged (" + reading.problem +
+                     "); it has been set aside and the game starts from defaults");
+            storage.setAside(reading.problem);
+            return {};
+    }
+    return std::move(reading.values);
+}
+
+size_t Settings::partOf(const std::string& key) const {
+    return parts_.size() > 1 && key.compare(0, devicePrefix_.size(), devicePrefix_) == 0 ? 1 : 0;
+}
+
+Settings::Values Settings::valuesOf(size_t part, const Values& values) const {
+    Values kept;
+    for (const auto& [key, value] : values)
+        if (partOf(key) == part) kept.emplace(key, value);
+    return kept;
+}
+
+void Settings::detach() { parts_.clear(); }
 
 bool Settings::getBool(const std::string& key, bool defaultValue) const {
     auto it = values_.find(key);
@@ -185,36 +227,49 @@ void Settings::setString(const std::string& key, const std::string& value) {
 
 void Settings::remove(const std::string& key) { values_.erase(key); }
 
-void Settings::takeOthersSaves() {
-    std::optional<std::string> text = storage_->load();
-    std::optional<Values> now = text ? parse(*text) : std::nullopt;
-    if (!now || *now == stored_) return;  // nobody else saved (or nothing usable is there)
-    Values merged = *now;
-    for (const auto& [key, value] : values_) {
-        auto before = stored_.find(key);
-        if (before == stored_.end() || before->second != value) merged[key] = value;
+void Settings::takeOthersSaves(size_t part) {
+    Part& p = parts_[part];
+    std::optional<std::string> text = p.storage->load();
+    std::optional<Values> read = text ? parse(*text) : std::nullopt;
+    if (!read) return;  // nothing usable is there
+    Values now = valuesOf(part, *read);
+    if (now == p.stored) return;  // nobody else saved
+    Values merged = now;
+    for (const auto& [key, value] : valuesOf(part)) {
+        auto before = p.stored.find(key);
+        if (before == p.stored.end() || before->second != value) merged[key] = value;
     }
-    for (const auto& [key, value] : stored_)
+    for (const auto& [key, value] : p.stored)
         if (!values_.count(key)) merged.erase(key);  // removed here
     logInfo("settings: another copy of the game saved meanwhile; its changes are kept");
-    values_ = std::move(merged);
-    stored_ = std::move(*now);
+    for (auto it = values_.begin(); it != values_.end();) it = partOf(it->first) == part ? values_.erase(it) : std::next(it);
+    values_.merge(merged);
+    p.stored = std::move(now);
 }
 
 void Settings::flush() {
-    if (!storage_) return;  // a store without storage (some tests) keeps values in memory only
-    takeOthersSaves();
-    // A failed save keeps everything in memory and is tried again at the next flush; the
-    // storage logs each failure's cause, the store says once what it means for the player.
-    if (!storage_->save(serialize(values_))) {
-        if (!saveFailing_) logError("progress cannot be saved for now; the game goes on and tries again at the next save");
-        saveFailing_ = true;
-        return;
-    }
-    stored_ = values_;
-    if (saveFailing_) {
-        logInfo("progress is saved again");
-        saveFailing_ = false;
+    // A store without storage (some tests) keeps values in memory only. The device's part
+    // is saved first: while it cannot be, its keys stay in the main part's file as well,
+    // so that a folder that cannot be written loses nothing.
+    for (size_t part = parts_.size(); part-- > 0;) {
+        Part& p = parts_[part];
+        takeOthersSaves(part);
+        // A failed save keeps everything in memory and is tried again at the next flush;
+        // the storage logs each failure's cause, the store says once what it means for the
+        // player.
+        Values values = valuesOf(part);
+        const bool withDeviceKeys = part == 0 && parts_.size() > 1 && parts_[1].saveFailing;
+        if (!p.storage->save(serialize(withDeviceKeys ? values_ : values))) {
+            if (!p.saveFailing)
+                logError("progress cannot be saved for now; the game goes on and tries again at the next save");
+            p.saveFailing = true;
+            continue;
+        }
+        p.stored = std::move(values);
+        if (p.saveFailing) {
+            logInfo("progress is saved again");
+            p.saveFailing = false;
+        }
     }
 }
 
@@ -239,31 +294,68 @@ std::string Settings::serialize(const Values& values) {
 }
 
 std::optional<Settings::Values> Settings::parse(const std::string& text, std::vector<std::string>* repairs) {
+    Reading reading = read(text);
+    if (reading.kind != Reading::Kind::Whole) return std::nullopt;
+    if (repairs) repairs->insert(repairs->end(), reading.notes.begin(), reading.notes.end());
+    return std::move(reading.values);
+}
+
+Settings::Reading Settings::read(const std::string& text) {
+    Reading reading;
     LineReader lines(text);
     auto header = lines.next();
-    if (!header || *header != kHeader) return std::nullopt;
+    if (!header || *header != kHeader) {
+        // "tamu-settings 2" and up: written by a newer version of the game.
+        constexpr std::string_view kName = "tamu-settings ";
+        auto version = header && header->substr(0, kName.size()) == kName ? parseInt(header->substr(kName.size()))
+                                                                           : std::nullopt;
+        reading.kind = version && *version > 1 ? Reading::Kind::Newer : Reading::Kind::Unusable;
+        reading.problem = version && *version > 1 ? "it was written by a newer version of the game (format " +
+                                                        std::to_string(*version) + ")"
+                                                  : "its first line is not a settings header";
+        return reading;
+    }
 
-    Values values;
+    Values& values = reading.values;
     int valueLines = 0, skipped = 0;
-    std::vector<std::string> notes;
+    std::vector<std::string>& notes = reading.notes;
     auto skip = [&](std::string_view line, const char* why) {
         ++skipped;
         notes.push_back("line " + std::to_string(lines.number()) + " \"" + printable(line) + "\" skipped: " + why);
     };
+    // The end line closes the file with the number of value lines before it. Without it,
+    // with a wrong count or with more lines after it, the file lost or gained lines (a
+    // save cut short, a copy of two files): the good lines are kept all the same.
+    auto finish = [&](std::string problem) {
+        // A file that is mostly bad lines is not a settings file that went slightly
+        // wrong, and is treated as damaged.
+        if (skipped > valueLines - skipped) {
+            reading.kind = Reading::Kind::Unusable;
+            reading.problem = "most of its lines cannot be read";
+        } else {
+            reading.kind = problem.empty() ? Reading::Kind::Whole : Reading::Kind::CutShort;
+            reading.problem = std::move(problem);
+        }
+        return reading;
+    };
     while (auto line = lines.next()) {
         if (line->empty()) continue;
         if (line->substr(0, 4) == "end ") {
-            // The end line closes the file: its count must match and only blank lines may
-            // follow. Without it the file was cut short.
             auto count = parseInt(line->substr(4));
-            if (!count || *count != valueLines) return std::nullopt;
+            std::string problem;
+            if (!count || *count != valueLines)
+                problem = "its end line counts " + std::string(count ? std::to_string(*count) : "nothing") + " values, not " +
+                          std::to_string(valueLines);
             while (auto after = lines.next())
-                if (!after->empty()) return std::nullopt;
-            // One bad line among good ones is dropped; a file that is mostly bad lines is
-            // not a settings file that went slightly wrong, and is treated as damaged.
-            if (skipped > valueLines - skipped) return std::nullopt;
-            if (repairs) repairs->insert(repairs->end(), notes.begin(), notes.end());
-            return values;
+                if (!after->empty() && problem.empty()) problem = "it has lines after its end line";
+            return finish(problem);
+        }
+        // The last line of a file cut short may itself be cut ("512" cut to "51"): without
+        // the end line, a last line without its newline is not trusted.
+        if (lines.atEnd() && text.back() != '\n') {
+            notes.push_back("line " + std::to_string(lines.number()) + " \"" + printable(*line) +
+                            "\" skipped: the file ends inside it");
+            break;
         }
         ++valueLines;
         std::string_view words[3];
@@ -302,7 +394,12 @@ std::optional<Settings::Values> Settings::parse(const std::string& text, std::ve
             skip(*line, "unknown value type");
         }
     }
-    return std::nullopt;  // no end line: the file was cut short
+    if (valueLines == 0) {
+        reading.kind = Reading::Kind::Unusable;
+        reading.problem = "it ends before its first value";
+        return reading;
+    }
+    return finish("it has no end line: it was cut short");
 }
 
 }  // namespace eng

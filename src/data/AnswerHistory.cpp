@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/Log.h"
+#include "data/CsvField.h"
 #include "storage/Database.h"
 #include "storage/PersistentFiles.h"
 
@@ -43,16 +44,6 @@ void setAside(const std::string& path) {
     for (const char* journal : {"-wal", "-shm", "-journal"}) fs::remove(path + journal, ec);
     eng::logError("the answer history " + path + " could not be read; it was set aside as " + target +
                   " and a new one is started");
-}
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 }  // namespace

@@ -1,14 +1,29 @@
 #include "parents/GateTask.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "common/StringDictionary.h"
 
+const std::vector<GateTask>& g_gateTasks() {
+    static const std::vector<GateTask> tasks = [] {
+        std::map<int, GateTask> byAnswer;
+        for (int small = kGateSmallFactorMin; small <= kGateSmallFactorMax; ++small)
+            for (int large = std::max(small + 1, kGateLargeFactorMin); large <= kGateLargeFactorMax; ++large)
+                byAnswer.emplace(small * large, GateTask{small, large});  // the first pair found stays
+        std::vector<GateTask> list;
+        for (const auto& [answer, task] : byAnswer) list.push_back(task);
+        return list;
+    }();
+    return tasks;
+}
+
 GateTask g_nextGateTask(const GateTask& previous) {
+    const std::vector<GateTask>& tasks = g_gateTasks();
     GateTask task;
     do {
-        task.small = kGateSmallFactorMin + static_cast<int>(lrand48() % (kGateSmallFactorMax - kGateSmallFactorMin + 1));
-        task.large = kGateLargeFactorMin + static_cast<int>(lrand48() % (kGateLargeFactorMax - kGateLargeFactorMin + 1));
+        task = tasks[static_cast<size_t>(lrand48()) % tasks.size()];
     } while (task == previous);
     return task;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/Log.h"
+#include "data/CsvField.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,10 @@ std::string g_documentsFolder(const EnvironmentLookup& env) {
     return home.empty() ? std::string() : home + "/Documents";
 }
 
+std::string g_historyCsvFile(const AnswerHistory& history, int profile) {
+    return kCsvByteOrderMark + history.exportCsv(profile);
+}
+
 std::string g_exportFileName(int profile, int64_t now) {
     std::time_t t = static_cast<std::time_t>(now);
     std::tm day{};  // the family's own date, as the report counts days
@@ -62,7 +67,7 @@ std::optional<std::string> g_exportHistory(const AnswerHistory& history, int pro
     const fs::path part = target.string() + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << history.exportCsv(profile);
+        out << g_historyCsvFile(history, profile);
         out.flush();
         if (!out) {
             eng::logWarning("history export: cannot write " + part.string());

@@ -15,6 +15,9 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 
 // The documents folder, or "" when neither it nor a home folder is known.
 std::string g_documentsFolder(const EnvironmentLookup& env);
+// The CSV file of a child's answers as it is handed over: the UTF-8 byte order mark, then
+// the history's CSV text.
+std::string g_historyCsvFile(const AnswerHistory& history, int profile);
 // "tamu-child<profile>-<YYYY-MM-DD>.csv", the date in UTC.
 std::string g_exportFileName(int profile, int64_t now);
 // Writes the file into `folder` (made when missing) through a temporary file renamed into

@@ -1,19 +1,59 @@
 #include "parents/ParentalGateLayer.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "base/Clock.h"
 #include "common/CreateInitialised.h"
 #include "common/Sound.h"
 #include "common/StringDictionary.h"
 #include "common/WordLabel.h"
 #include "scene/Director.h"
+#include "storage/Settings.h"
 
 using namespace eng;
 
 namespace {
-// Kept across openings: the next gate never asks the last task again, and a gate closed
-// after failed tries stays shut until the rest is over.
+// Kept across openings: the next gate never asks the last task again.
 GateTask s_lastTask;
-int64_t s_restUntil = 0;
+
+// The tries and the rest belong to the device and are stored, so that neither closing
+// the gate nor starting the game again gives a child fresh tries: the wrong answers since
+// the last rest (or the last pass), and when the rest ends (seconds since 1970, as text:
+// the store's numbers are 32 bits).
+constexpr const char* kWrongTriesKey = "device_gate_wrong_tries";
+constexpr const char* kRestUntilKey = "device_gate_rest_until";
+
+Settings& store() { return Settings::instance(); }
+
+int storedWrongTries() { return std::clamp(store().getInt(kWrongTriesKey, 0), 0, ParentalGateLayer::kTriesPerOpening); }
+
+int64_t storedRestUntil() {
+    const std::string text = store().getString(kRestUntilKey, "");
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' ? value : 0;
+}
+
+void storeLockout(int wrongTries, int64_t restUntil) {
+    if (wrongTries == storedWrongTries() && restUntil == storedRestUntil()) return;
+    if (wrongTries) store().setInt(kWrongTriesKey, wrongTries);
+    else store().remove(kWrongTriesKey);
+    if (restUntil) store().setString(kRestUntilKey, std::to_string(restUntil));
+    else store().remove(kRestUntilKey);
+    store().flush();
+}
+
+// True while the rest after the last wrong tries goes on. A rest that would end further
+// away than a whole rest means the clock was set back: it is over, or the gate could stay
+// shut for days.
+bool resting(int64_t now) {
+    const int64_t until = storedRestUntil();
+    if (until == 0) return false;
+    if (now < until && until - now <= ParentalGateLayer::kRestSeconds) return true;
+    storeLockout(0, 0);  // over: the next round has its full tries
+    return false;
+}
 
 constexpr float kPanelX = 40, kPanelY = 150, kPanelWidth = 640, kPanelHeight = 980;
 constexpr float kHoldWidth = 360, kHoldHeight = 200;
@@ -25,7 +65,7 @@ Ptr<ParentalGateLayer> ParentalGateLayer::create(std::function<void()> onPassed)
     return g_createInitialised<ParentalGateLayer>(std::move(onPassed));
 }
 
-void ParentalGateLayer::endRest() { s_restUntil = 0; }
+void ParentalGateLayer::endRest() { storeLockout(0, 0); }
 
 bool ParentalGateLayer::init() {
     initColor(Color4{20, 24, 32, 190});
@@ -79,7 +119,7 @@ bool ParentalGateLayer::init() {
     setTouchListener(std::move(l));
     scheduleUpdate();
 
-    if (currentTimeSeconds() < s_restUntil) showRest();
+    if (resting(currentTimeSeconds())) showRest();
     else showHoldStep();
     return true;
 }
@@ -179,18 +219,21 @@ void ParentalGateLayer::confirm() {
     if (entry_.empty()) return;
     if (entry_ == std::to_string(task_.answer())) {
         g_playSound("btn_click.mp3");
+        storeLockout(0, 0);
         auto passed = std::move(onPassed_);
         close();
         if (passed) passed();
         return;
     }
     g_playSound("false.mp3");
-    if (++wrongTries_ >= kTriesPerOpening) {
-        s_restUntil = currentTimeSeconds() + kRestSeconds;
+    const int wrongTries = storedWrongTries() + 1;
+    if (wrongTries >= kTriesPerOpening) {
+        storeLockout(0, currentTimeSeconds() + kRestSeconds);
         close();
         return;
     }
-    showAnswerStep();  // a new task for the second try
+    storeLockout(wrongTries, 0);
+    showAnswerStep();  // a new task for the next try
 }
 
 void ParentalGateLayer::close() {

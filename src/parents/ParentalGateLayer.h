@@ -2,8 +2,10 @@
 // the game (the rating buttons). A grown-up first presses and holds a button for two
 // seconds, then types the answer to a multiplication written in words (GateTask.h) on a
 // number pad. The right answer closes the gate and runs what it guarded; two wrong answers
-// close it, and it then rests for a minute, so a child tapping at random gets a handful
-// of tries an hour. The cross closes it at any time. It claims every touch while open.
+// in a row close it, and it then rests for a minute, so a child tapping at random gets a
+// couple of tries a minute. The tries and the rest are stored for the device: closing the
+// gate with the cross or starting the game again gives no fresh tries. The cross closes
+// it at any time. It claims every touch while open.
 #pragma once
 #include <functional>
 
@@ -36,7 +38,7 @@ public:
     eng::Node* okButton() const { return ok_.get(); }
     eng::Node* closeButton() const { return close_.get(); }
 
-    // Ends the rest after failed tries (a new test starts afresh).
+    // Ends the rest and forgets the wrong tries (a new test starts afresh).
     static void endRest();
 
     explicit ParentalGateLayer(std::function<void()> onPassed) : onPassed_(std::move(onPassed)) {}
@@ -59,7 +61,6 @@ private:
     Step step_ = Step::Hold;
     GateTask task_;
     std::string entry_;
-    int wrongTries_ = 0;
     bool holding_ = false;
     float heldFor_ = 0;
 

@@ -240,7 +240,7 @@ void ProfileEditLayer::exportHistory() {
     const int64_t now = currentTimeSeconds();
     if (downloadsOffered()) {  // the browser saves it with the user's downloads
         std::string name = g_exportFileName(id_, now);
-        bool offered = offerDownload(name, g_answerHistory().exportCsv(id_), "text/csv");
+        bool offered = offerDownload(name, g_historyCsvFile(g_answerHistory(), id_), "text/csv");
         setStatus(offered ? g_getString("word_parents_exported") + " " + name : g_getString("word_parents_export_failed"));
         return;
     }

@@ -27,10 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (auto& [name, f] : frames->asDict())
                 if (const eng::PlistValue* r = f.find("frame")) eng::parseRectText(r->asString());
     }
-    // What the settings parser accepts (repaired or not) must come back unchanged once saved.
-    std::vector<std::string> repairs;
-    if (auto values = eng::Settings::parse(text, &repairs))
-        if (eng::Settings::parse(eng::Settings::serialize(*values)) != values) __builtin_trap();
+    // What the settings reader keeps (repaired or not, of a whole file or the good lines of
+    // one cut short) must come back unchanged once saved.
+    const eng::Settings::Reading reading = eng::Settings::read(text);
+    using Kind = eng::Settings::Reading::Kind;
+    if (reading.kind == Kind::Whole || reading.kind == Kind::CutShort)
+        if (eng::Settings::parse(eng::Settings::serialize(reading.values)) != reading.values) __builtin_trap();
     eng::parseBitmapFont(text, "fuzz.fnt");
     const eng::FontCoverage coverage = eng::FontCoverage::read(text);
     for (char32_t c : eng::decodeUtf8(text)) (void)coverage.covers(c);

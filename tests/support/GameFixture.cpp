@@ -43,6 +43,13 @@ void GameFixture::launch(long seed) {
     app_.applicationDidFinishLaunching();
 }
 
+void GameFixture::relaunch(long seed) {
+    eng::Settings::instance().flush();
+    eng::resetEngine();
+    platform_.reset();
+    launch(seed);
+}
+
 void GameFixture::runScene(eng::Node* screenLayer) {
     auto s = eng::Scene::create();
     s->addChild(screenLayer);

@@ -36,6 +36,9 @@ protected:
 
     // Seeds the generator and the virtual clock, then runs the launch sequence.
     void launch(long seed = 1234);
+    // Quits as the program does at its end (the settings flushed) and launches again on the
+    // same data folder, the clock at `seed`.
+    void relaunch(long seed);
     // Headless engine without launching the game (to build one screen by hand).
     void startEngineOnly(long seed = 1234);
     void runScene(eng::Node* screenLayer);  // a new scene holding this screen, at once

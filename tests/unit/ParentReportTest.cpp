@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "common/StringDictionary.h"
+#include "data/CsvField.h"
 #include "parents/HistoryExport.h"
 #include "parents/ParentReport.h"
 #include "resources/Assets.h"
@@ -189,7 +190,8 @@ TEST(HistoryExport, WritesTheChildsAnswersUnderAFixedNameAndReadsBack) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 11u) << "a header and the ten answers of child 1";
-    EXPECT_EQ(lines[0], "time,mode,grade,chapter,kind,answer,correct,first_try,seconds");
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBFtime,mode,grade,chapter,kind,answer,correct,first_try,seconds")
+        << "the byte order mark first: spreadsheets then read the file as UTF-8";
     EXPECT_EQ(lines[1].substr(0, 20), "2026-11-08T04:26:40Z") << "oldest first";
     EXPECT_NE(lines[10].find("MuldivQuestion"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(*path + ".part"));
@@ -198,6 +200,45 @@ TEST(HistoryExport, WritesTheChildsAnswersUnderAFixedNameAndReadsBack) {
     dir.write("file", "x");
     EXPECT_FALSE(g_exportHistory(*history, 1, kNow, dir.file("file")).has_value());
     EXPECT_FALSE(g_exportHistory(*history, 1, kNow, "").has_value());
+}
+
+// Answers as a spreadsheet must show them: a text that would start a formula gets an
+// apostrophe inside quotes and is never run, numbers (negative ones too) stay numbers.
+TEST(HistoryExport, FieldsThatWouldRunAsFormulasAreNeutralised) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"8", "8"},
+        {"-3", "-3"},
+        {"-2.5", "-2.5"},
+        {"7:30", "7:30"},
+        {"=1+1", "\"'=1+1\""},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+1", "\"'+1\""},
+        {"-1+2", "\"'-1+2\""},
+        {"--3", "\"'--3\""},
+        {"-", "\"'-\""},
+        {"-.5", "\"'-.5\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\t=1", "\"'\t=1\""},
+        {"\r=1", "\"'\r=1\""},
+        {"7:30, \"half past\"", "\"7:30, \"\"half past\"\"\""},
+        {"a;b", "\"a;b\""},
+        {"", ""},
+        {"Zoë", "Zoë"},
+    };
+    for (const auto& [text, field] : cases) EXPECT_EQ(csvField(text), field) << text;
+}
+
+TEST(HistoryExport, AnAnswerThatLooksLikeAFormulaIsExportedAsText) {
+    auto history = AnswerHistory::openInMemory();
+    for (const char* given : {"=cmd|' /C calc'!A0", "-4"}) {
+        AnswerRecord a = answer(1, kNow, "AddQuestion", false, 2);
+        a.given = given;
+        history->record(a);
+    }
+    const std::string csv = g_historyCsvFile(*history, 1);
+    EXPECT_EQ(csv.rfind(kCsvByteOrderMark, 0), 0u);
+    EXPECT_NE(csv.find(",AddQuestion,\"'=cmd|' /C calc'!A0\",0,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",AddQuestion,-4,0,"), std::string::npos) << csv;
 }
 
 }  // namespace

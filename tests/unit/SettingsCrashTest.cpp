@@ -6,9 +6,12 @@
 // save, and reads the file back as the next start would.
 //
 // TAMU_SETTINGS_KILLS=N runs N rounds instead of the usual few dozen (a long soak).
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +101,20 @@ TEST(SettingsCrashSafety, AKilledSaveLeavesAWholeFileAndProgressNeverGoesBack) {
         ASSERT_GE(stored, progress) << "progress went back in round " << round;
         progress = stored;
     }
+
+    // Saves killed before their rename left temporary files (a dozen or two in 300 rounds);
+    // the writers' locks died with them, so once those files are a few seconds old the
+    // next start removes every one.
+    auto temporaryFiles = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            if (entry.path().filename().string().rfind("settings.txt.tmp.", 0) == 0) found.push_back(entry.path());
+        return found;
+    };
+    for (const auto& file : temporaryFiles())
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10));
+    eng::FileSettingsStorage(path).load();
+    EXPECT_TRUE(temporaryFiles().empty()) << temporaryFiles().size() << " left-over temporary files stay";
 }
 
 }  // namespace

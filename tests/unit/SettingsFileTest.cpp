@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -81,16 +83,15 @@ std::string goodText() {
 }
 
 // Twelve value lines and "end 12", cut just after `prefix`.
-std::string twelveValuesCutAfter(const std::string& prefix) {
+Settings::Values twelveValues() {
     Settings::Values v;
     for (int i = 0; i < 12; ++i) v["key" + std::to_string(i)] = {false, i};
-    std::string text = Settings::serialize(v);
-    return text.substr(0, text.rfind(prefix) + prefix.size());
+    return v;
 }
 
-std::string withoutLastLine(const std::string& text) {
-    size_t cut = text.rfind('\n', text.size() - 2);
-    return text.substr(0, cut + 1);
+std::string twelveValuesCutAfter(const std::string& prefix) {
+    std::string text = Settings::serialize(twelveValues());
+    return text.substr(0, text.rfind(prefix) + prefix.size());
 }
 
 class DamagedSettingsFile : public SettingsFile, public ::testing::WithParamInterface<DamagedCase> {};
@@ -116,18 +117,77 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSettingsFile,
     ::testing::Values(DamagedCase{"Garbage", "\x01\x02 not settings at all \xff\n"},
                       DamagedCase{"Empty", ""},
-                      DamagedCase{"CutInTheMiddle", goodText().substr(0, goodText().size() / 2)},
-                      DamagedCase{"CutInTheEndCount", twelveValuesCutAfter("end 1")},
-                      DamagedCase{"NoEndLine", withoutLastLine(goodText())},
-                      DamagedCase{"EndCountWrong", withoutLastLine(goodText()) + "end 2\n"},
-                      DamagedCase{"TextAfterEnd", goodText() + "i extra 1\n"},
+                      DamagedCase{"CutInTheHeader", "tamu-sett"},
+                      DamagedCase{"CutBeforeTheFirstValue", "tamu-settings 1\ni 1_1_Sta"},
                       DamagedCase{"NumberNotANumber", "tamu-settings 1\ni 1_1_StarNum 3x\nend 1\n"},
                       DamagedCase{"OnlyABadLine", "tamu-settings 1\ni 1_1_StarNum 3 4\nend 1\n"},
                       DamagedCase{"MostlyBadLines", "tamu-settings 1\ni a 1\nq b 2\nq c 3\nend 3\n"},
                       DamagedCase{"BoolNotZeroOrOne", "tamu-settings 1\nb GoodMark_Flag 2\nend 1\n"},
                       DamagedCase{"UnknownType", "tamu-settings 1\ns name text\nend 1\n"},
-                      DamagedCase{"WrongHeader", "tamu-settings 2\nend 0\n"}),
+                      DamagedCase{"WrongHeader", "tamu-preferences 1\nend 0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file whose end went wrong (a save cut short by a full disk or a crash, lines added
+// after it) keeps every good line: the child goes on where they were, a copy of the file
+// as it was is kept aside, and the good values are written back as a sound file at once.
+struct DamagedEndCase {
+    const char* name;
+    std::string text;
+    Settings::Values kept;
+};
+
+const Settings::Values kStarAndScore{{"1_1_StarNum", {false, 3}}, {"1_1_BestScore", {false, 812}}};
+
+class DamagedAtItsEnd : public SettingsFile, public ::testing::WithParamInterface<DamagedEndCase> {};
+
+TEST_P(DamagedAtItsEnd, KeepsItsGoodLinesAndACopyAside) {
+    dir.write("data/settings.txt", GetParam().text);
+    test::LogCapture log;
+    attach();
+
+    EXPECT_EQ(store().values(), GetParam().kept);
+    EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"settings file", "damaged at its end", "good values are read"}));
+    EXPECT_EQ(dir.read("data/settings.txt.damaged"), GetParam().text);
+    EXPECT_EQ(Settings::parse(dir.read("data/settings.txt")), GetParam().kept) << "not written back whole";
+
+    // The next start reads a sound file and keeps no further copy.
+    store().detach();
+    test::LogCapture second;
+    attach();
+    EXPECT_EQ(store().values(), GetParam().kept);
+    EXPECT_FALSE(dir.exists("data/settings.txt.damaged.1"));
+    EXPECT_TRUE(second.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedAtItsEnd,
+    ::testing::Values(
+        // "512" cut to "51": a last line without its newline is not trusted.
+        DamagedEndCase{"CutInsideTheLastNumber", "tamu-settings 1\ni 1_1_StarNum 3\ni 1_1_BestScore 81", {{"1_1_StarNum", {false, 3}}}},
+        DamagedEndCase{"CutInsideTheLastKey", "tamu-settings 1\ni 1_1_StarNum 3\ni 1_1_Be", {{"1_1_StarNum", {false, 3}}}},
+        DamagedEndCase{"CutInTheEndCount", twelveValuesCutAfter("end 1"), twelveValues()},
+        DamagedEndCase{"NoEndLine", "tamu-settings 1\ni 1_1_BestScore 812\ni 1_1_StarNum 3\n", kStarAndScore},
+        DamagedEndCase{"EndCountWrong", "tamu-settings 1\ni 1_1_BestScore 812\ni 1_1_StarNum 3\nend 5\n", kStarAndScore},
+        DamagedEndCase{"EndCountNotANumber", "tamu-settings 1\ni 1_1_BestScore 812\ni 1_1_StarNum 3\nend x\n", kStarAndScore},
+        DamagedEndCase{"TextAfterEnd", "tamu-settings 1\ni 1_1_BestScore 812\ni 1_1_StarNum 3\nend 2\ni extra 1\n",
+                       kStarAndScore}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file written by a newer version of the game (a family that went back to an older
+// copy) is not this version's to judge: it stays as it is and is never saved over, so the
+// newer version finds it again; this run plays from defaults and says why.
+TEST_F(SettingsFile, AFileOfANewerFormatIsKeptAndNeverWrittenOver) {
+    const std::string newer = "tamu-settings 2\ni 1_1_StarNum 3\nq something new\nend 2\n";
+    dir.write("data/settings.txt", newer);
+    test::LogCapture log;
+    attach();
+    EXPECT_TRUE(store().values().empty());
+    EXPECT_TRUE(log.said(eng::LogLevel::Error, {"newer version", "format 2", "kept as it is"}));
+    store().setInt("1_1_StarNum", 1);
+    store().flush();
+    EXPECT_EQ(dir.read("data/settings.txt"), newer);
+    EXPECT_FALSE(dir.exists("data/settings.txt.damaged"));
+}
 
 TEST_F(SettingsFile, DamagedCopiesNeverReplaceAnOlderOneAndOnlyTheNewestFiveAreKept) {
     test::LogCapture log;
@@ -362,19 +422,27 @@ TEST_F(SettingsFile, AFileWithoutReadPermissionIsKeptAndNeverWrittenOver) {
 }
 
 // A writer killed between creating its temporary file and renaming it leaves the file
-// behind. The next start removes such files once they are old; a fresh one may be
-// another instance's save in flight and stays.
-TEST_F(SettingsFile, OldLeftOverTemporaryFilesAreRemovedAtTheNextStart) {
-    dir.write("data/settings.txt.tmp.Ab3dE9", "left by a killed writer");
-    dir.write("data/settings.txt.tmp.Zz0000", "another instance saving now");
-    dir.write("data/settings.txt.tmp.notes", "not ours");
-    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    std::filesystem::last_write_time(dir.file("data/settings.txt.tmp.Ab3dE9"), anHourAgo);
-    std::filesystem::last_write_time(dir.file("data/settings.txt.tmp.notes"), anHourAgo);
+// behind (a loop of kills left dozens). The next start removes every such file that no
+// live writer holds, even one only half a minute old; a file a writer holds, a file made
+// this very moment and files that are not ours stay.
+TEST_F(SettingsFile, LeftOverTemporaryFilesAreRemovedAtTheNextStart) {
+    const char* killed[] = {"data/settings.txt.tmp.Ab3dE9", "data/settings.txt.tmp.q0W9zz"};
+    const char* kept[] = {"data/settings.txt.tmp.Held00", "data/settings.txt.tmp.Zz0000", "data/settings.txt.tmp.notes",
+                          "data/settings.txt.tmp.ab.cde", "data/window.txt.tmp.Ab3dE9"};
+    const auto halfAMinuteAgo = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(30);
+    for (const char* name : killed) dir.write(name, "left by a killed writer");
+    for (const char* name : kept) dir.write(name, "kept");
+    for (const char* name : {killed[0], killed[1], kept[0], kept[2], kept[3], kept[4]})
+        std::filesystem::last_write_time(dir.file(name), halfAMinuteAgo);
+    // A writer that has been saving for a while (a slow disk) holds its file.
+    int held = ::open(dir.file(kept[0]).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
     attach();
-    EXPECT_FALSE(dir.exists("data/settings.txt.tmp.Ab3dE9"));
-    EXPECT_TRUE(dir.exists("data/settings.txt.tmp.Zz0000"));
-    EXPECT_TRUE(dir.exists("data/settings.txt.tmp.notes"));
+    ::close(held);
+    for (const char* name : killed) EXPECT_FALSE(dir.exists(name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(dir.exists(name)) << name;
 }
 
 // A data folder that cannot be written (here its parent is a regular file, which stops

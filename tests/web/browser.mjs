@@ -78,3 +78,7 @@ export function parseDump(text) {
 
 // A node's text, or that of its first visible label (a button's word).
 export const labelOf = (node) => node.text ?? node.children.find((c) => c.class === 'Label' && c.visible)?.text;
+
+// The English number words the parents' gate asks its multiplication in, by value.
+export const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+  'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];

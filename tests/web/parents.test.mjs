@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf, site, shotsFolder } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf, site, shotsFolder, NUMBER_WORDS } from './browser.mjs';
 
 const shots = shotsFolder('parents');
 const SEED = 1767312000;  // 2026-01-02 00:00 UTC
@@ -49,9 +49,6 @@ async function tapText(text) {
   await tap(node.x, node.y);
   await wait(0.1);
 }
-
-const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
-                      'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen'];
 
 // Holds the gate's button for its time, then types the answer to the multiplication it
 // asks (written in words) on its pad.
@@ -137,7 +134,7 @@ test('a child plays a chapter; a grown-up passes the gate, names the child and d
   assert.equal(download.suggestedFilename(), 'tamu-child1-2026-01-02.csv');
   assert.equal(await download.failure(), null);
   const lines = readFileSync(await download.path(), 'utf8').trimEnd().split('\n');
-  assert.equal(lines[0], 'time,mode,grade,chapter,kind,answer,correct,first_try,seconds');
+  assert.equal(lines[0], '\uFEFFtime,mode,grade,chapter,kind,answer,correct,first_try,seconds', 'the byte order mark, then the header');
   const rows = lines.slice(1).map((l) => l.split(','));
   assert.equal(rows.length, 10, lines.join('\n'));
   assert.deepEqual(rows.map((r) => r[5]), counted, 'the answers given, in order');

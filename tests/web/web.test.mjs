@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage as designToPageOf, parseDump, labelOf, site, shotsFolder } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage as designToPageOf, parseDump, labelOf, site, shotsFolder, NUMBER_WORDS } from './browser.mjs';
 
 const shots = shotsFolder();
 
@@ -78,8 +78,6 @@ async function sceneNodes() {
   return text.trim().split('\n').map((line) => JSON.parse(line)).filter((n) => !n.end && n.visible);
 }
 
-const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
-                      'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen'];
 
 // Passes the parental gate as a grown-up does: holds the blue button, reads the
 // multiplication written in words and types its answer on the pad.

@@ -3,14 +3,22 @@
 # carries the game's icon, the title screen is drawn in it, F11 switches to the full
 # screen (the portrait screen letter-boxed in it) and back, and a window resized and
 # moved opens the same way on the next start (and one kept from a gone, larger screen
-# opens on this one, fitting it).
+# opens on this one, fitting it). The first start moves the folder of earlier versions
+# (~/.local/share/Tamu/tamu) to the XDG places: the progress to $XDG_DATA_HOME/tamu, the
+# window and the device's settings to $XDG_CONFIG_HOME/tamu.
 # Usage: window_check.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
 assets="$(pwd)/assets"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-export XDG_DATA_HOME="$out/data"  # the settings and window.txt go here
+export XDG_DATA_HOME="$out/data"  # the progress goes here
+export XDG_CONFIG_HOME="$out/config"  # window.txt and the device's settings go here
+# What an earlier version left: one folder holding everything.
+old="$XDG_DATA_HOME/Tamu/tamu"
+mkdir -p "$old"
+printf 'tamu-settings 1\ni 1_3_StarNum 2\ns device_language =en\nend 2\n' > "$old/settings.txt"
+printf 'tamu-window 1\nx 10\ny 10\nwidth 540\nheight 960\nfullscreen 0\n' > "$old/window.txt"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$build" "$assets" "$out" <<'INNER'
 set -euo pipefail
@@ -30,6 +38,12 @@ start() {
     sleep 0.2
   done
   [ -n "$window" ] || fail "no window titled 'Tamu'"
+}
+check_moved() {
+  [ ! -e "$XDG_DATA_HOME/Tamu" ] || fail "the old folder is still there: $(ls -R "$XDG_DATA_HOME/Tamu")"
+  grep -q '^i 1_3_StarNum 2$' "$XDG_DATA_HOME/tamu/settings.txt" || fail "the progress did not move"
+  grep -q '^s device_language =en$' "$XDG_CONFIG_HOME/tamu/settings.txt" || fail "the device's settings did not move"
+  if grep -q device_language "$XDG_DATA_HOME/tamu/settings.txt"; then fail "the device's settings stayed with the progress"; fi
 }
 stop() {
   kill -TERM "$pid"  # SDL turns it into a quit request: the game saves and ends
@@ -87,7 +101,8 @@ xdotool windowmove "$window" 100 50
 sleep 0.5
 read -r left_x left_y w h < <(geometry)
 stop
-grep -q '^width 600$' "$XDG_DATA_HOME/Tamu/tamu/window.txt" || fail "the window's size was not kept: $(cat "$XDG_DATA_HOME/Tamu/tamu/window.txt")"
+grep -q '^width 600$' "$XDG_CONFIG_HOME/tamu/window.txt" || fail "the window's size was not kept: $(cat "$XDG_CONFIG_HOME/tamu/window.txt")"
+check_moved
 
 start
 wait_geometry 600 900
@@ -96,7 +111,7 @@ read -r x y w h < <(geometry)
 stop
 
 # Kept from a larger screen that is gone: the window opens on this one, and fits it.
-printf 'tamu-window 1\nx 5000\ny 5000\nwidth 3000\nheight 4000\nfullscreen 0\n' > "$XDG_DATA_HOME/Tamu/tamu/window.txt"
+printf 'tamu-window 1\nx 5000\ny 5000\nwidth 3000\nheight 4000\nfullscreen 0\n' > "$XDG_CONFIG_HOME/tamu/window.txt"
 start
 sleep 0.5
 read -r x y w h < <(geometry)
@@ -104,4 +119,4 @@ read -r x y w h < <(geometry)
   fail "a window from a gone screen opened at $x,$y size ${w}x$h"
 stop
 INNER
-echo "window check: a window titled 'Tamu' with its icon, full screen on F11, reopened as it was left"
+echo "window check: a window titled 'Tamu' with its icon, full screen on F11, reopened as it was left, the old folder moved"

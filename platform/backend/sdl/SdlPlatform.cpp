@@ -4,6 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -11,6 +14,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/ScriptDriver.h"
@@ -24,8 +28,10 @@
 #include "resources/Assets.h"
 #include "resources/TextureCache.h"
 #include "scene/Director.h"
+#include "storage/Folders.h"
 #include "storage/PersistentFiles.h"
 #include "storage/Settings.h"
+#include "storage/UserFolders.h"
 
 namespace eng {
 
@@ -77,17 +83,38 @@ void SdlPlatform::setUpSettings() {
         setPersistentFolder("");
         return;
     }
+    std::optional<UserFolders> folders;
     if (path.empty()) {
-        char* pref = SDL_GetPrefPath("Tamu", "tamu");
-        if (!pref)
-            logWarning(std::string("no folder for the progress in the user's data folders (") + SDL_GetError() +
-                       "); it is kept in the current folder, or start the game with --data-dir DIR");
-        path = std::string(pref ? pref : "./") + "settings.txt";
-        SDL_free(pref);
+        folders = userFolders("tamu", "Tamu/tamu", [](const char* name) { return std::getenv(name); });
+        if (!folders)
+            logWarning("no folder for the progress is known (neither XDG_DATA_HOME nor HOME is set); it is kept in "
+                       "the current folder, or start the game with --data-dir DIR");
     }
-    settingsPath_ = path;
-    setPersistentFolder(path.find('/') == std::string::npos ? "." : path.substr(0, path.find_last_of('/')));
-    Settings::instance().attach(std::make_unique<FileSettingsStorage>(path));
+    std::string dataFolder, configFolder;
+    if (folders) {
+        dataFolder = moveOldDataFolder(*folders);
+        configFolder = folders->config;
+        path = dataFolder + "/settings.txt";
+    } else {
+        // A settings file named on the command line (or none known): everything is kept
+        // in its folder.
+        if (path.empty()) path = "./settings.txt";
+        dataFolder = configFolder = parentFolder(path);
+    }
+    // The folders are made before anything opens a file in them: the answer history opens
+    // its database long before the first save of the settings would make its folder.
+    for (const std::string& folder : {dataFolder, configFolder})
+        if (!makeFolders(folder))
+            logError("cannot create the folder " + folder + ": " + std::strerror(errno) +
+                     "; the game goes on, keeping in memory what cannot be saved there");
+    windowPath_ = configFolder + "/window.txt";
+    setPersistentFolder(dataFolder);
+    auto progress = std::make_unique<FileSettingsStorage>(path);
+    if (folders)
+        Settings::instance().attach(std::move(progress), std::make_unique<FileSettingsStorage>(configFolder + "/settings.txt"),
+                                    options_.deviceSettingsPrefix);
+    else
+        Settings::instance().attach(std::move(progress));
 }
 
 void SdlPlatform::createView(const char* title) {
@@ -95,9 +122,7 @@ void SdlPlatform::createView(const char* title) {
     if (options_.headless) {
         device_ = new SdlRenderDevice(720, 1280);
     } else {
-        // The window's size and place are kept beside the settings.
-        std::string folder = settingsPath_.substr(0, settingsPath_.find_last_of('/') + 1);
-        desktopWindow_ = std::make_unique<DesktopWindow>(folder + "window.txt");
+        desktopWindow_ = std::make_unique<DesktopWindow>(windowPath_);
         window_ = desktopWindow_->open(title, options_.windowWidth, options_.windowHeight,
                                        Assets::fullPath("icons/tamu-64.png"));
         if (!window_) {

@@ -17,7 +17,12 @@ namespace eng {
 struct SdlOptions {
     bool headless = false;
     std::string scriptPath;  // "-": standard input, interactively
+    // The settings file; all files are kept in its folder. Empty: in a window, the user's
+    // folders (UserFolders.h); headless, nothing is kept.
     std::string settingsPath;
+    // The settings keys that belong to the device rather than a player (the language, the
+    // parents' gate); in the user's folders they are kept in the configuration folder.
+    std::string deviceSettingsPrefix = "device_";
     long long seed = -1;     // headless: the virtual clock's start (and so the game's seed)
     int windowWidth = 540, windowHeight = 960;
     RendererChoice renderer = RendererChoice::Auto;
@@ -52,7 +57,7 @@ private:
     void logFrame(double seconds, bool drawn);
 
     SdlOptions options_;
-    std::string settingsPath_;
+    std::string windowPath_;  // the window's size and place
     std::unique_ptr<class DesktopWindow> desktopWindow_;
     SDL_Window* window_ = nullptr;  // desktopWindow_'s
     SdlRenderDevice* device_ = nullptr;

@@ -84,7 +84,8 @@ bool LocalStorageSettings::save(const std::string& text) {
     return false;
 }
 
-void LocalStorageSettings::setAside(const std::string& reason) {
+namespace {
+std::vector<std::string> storedKeys() {
     std::vector<std::string> keys;
     if (char* text = tamu_storage_keys()) {
         std::string all(text);
@@ -95,6 +96,20 @@ void LocalStorageSettings::setAside(const std::string& reason) {
             start = end + 1;
         }
     }
+    return keys;
+}
+
+void dropOldCopies(std::vector<std::string> keys, const std::string& target, const std::string& stem) {
+    keys.push_back(target);
+    for (const std::string& old : asideCopiesToDrop(keys, stem)) {
+        tamu_storage_remove(old.c_str());
+        logInfo("removed the oldest set-aside settings copy " + old + " from localStorage");
+    }
+}
+}  // namespace
+
+void LocalStorageSettings::setAside(const std::string& reason) {
+    std::vector<std::string> keys = storedKeys();
     const std::string stem = key_ + ".damaged";
     const std::string target = asideName(stem, nextAsideNumber(keys, stem));
     if (!tamu_storage_move(key_.c_str(), target.c_str())) {
@@ -102,11 +117,21 @@ void LocalStorageSettings::setAside(const std::string& reason) {
         return;
     }
     logWarning("settings in localStorage set aside as " + target + ": " + reason);
-    keys.push_back(target);
-    for (const std::string& old : asideCopiesToDrop(keys, stem)) {
-        tamu_storage_remove(old.c_str());
-        logInfo("removed the oldest set-aside settings copy " + old + " from localStorage");
+    dropOldCopies(keys, target, stem);
+}
+
+bool LocalStorageSettings::keepCopyAside(const std::string& reason) {
+    std::optional<std::string> text = load();
+    std::vector<std::string> keys = storedKeys();
+    const std::string stem = key_ + ".damaged";
+    const std::string target = asideName(stem, nextAsideNumber(keys, stem));
+    if (!text || !tamu_storage_set(target.c_str(), text->c_str())) {
+        logWarning("cannot keep a copy of the damaged settings in localStorage (" + reason + ")");
+        return false;
     }
+    logWarning("a copy of the settings in localStorage as they were (" + reason + ") is kept as " + target);
+    dropOldCopies(keys, target, stem);
+    return true;
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@ public:
     // Moves the damaged text to "<key>.damaged" (then ".damaged.1", ...; the newest few
     // are kept) so the game starts from defaults.
     void setAside(const std::string& reason) override;
+    bool keepCopyAside(const std::string& reason) override;
 
 private:
     std::string key_;
