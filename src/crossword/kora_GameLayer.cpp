@@ -74,7 +74,7 @@ void kora_GameLayer::createCtrlBtns() {
                                      [this](MenuItem* s) { renew(s); }, PictureSource::Frame);
     renewBtn->setPosition(500, 405);
     tipBtn = ImageMenuItem::create("kora/btn_tip_on.png", "kora/btn_tip_off.png",
-                                   [this](MenuItem* s) { answer(s); }, PictureSource::Frame);
+                                   [this](MenuItem* s) { buyTip(s); }, PictureSource::Frame);
     tipBtn->setPosition(kTipButtonPos);
     auto menu = Menu::create();
     menu->addItem(back);
@@ -125,7 +125,7 @@ bool kora_GameLayer::findAnswerFromOptionBtns(ChengYu_Box* cell) {
     return true;
 }
 
-void kora_GameLayer::answer(MenuItem*) {
+void kora_GameLayer::buyTip(MenuItem*) {
     if (!selectedBox) return;
     showADS2();
     if (!session.canPayForTip()) {

@@ -49,7 +49,7 @@ public:
     void createCtrlBtns();
     void internalNextPass();
     void renew(eng::MenuItem* sender);
-    void answer(eng::MenuItem* sender);
+    void buyTip(eng::MenuItem* sender);  // the tip button: the selected blank's answer for points
     void returnMainMenu(eng::MenuItem* sender);
     void mykeyBackClicked(eng::KeyCode key);
     void addToSelectedSeqArr(ChengYu_Box* cell, int flag);
