@@ -37,7 +37,7 @@ QuizSession* Question::session() const { return gameLayer ? &gameLayer->session 
 
 void Question::createTiMu() {
     answeredRight = false;
-    if (QuizSession* run = session()) run->showQuestion(kind, Director::instance().elapsedTime());
+    if (QuizSession* run = session()) run->questionShown(kind, Director::instance().elapsedTime());
     if (chapter) chapter->updateScore();
     createData();
     draw();

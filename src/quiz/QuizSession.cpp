@@ -42,7 +42,7 @@ QuizTick QuizSession::tick() {
     return {timeLeft_, false};
 }
 
-void QuizSession::showQuestion(const std::string& kind, double elapsed) {
+void QuizSession::questionShown(const std::string& kind, double elapsed) {
     kind_ = kind;
     wrongTaps_ = 0;
     shownAt_ = elapsed;

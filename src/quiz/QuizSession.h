@@ -69,7 +69,7 @@ public:
 
     QuizTick tick();
     // A question of class `kind` came up at `elapsed` (the screen's clock, in seconds).
-    void showQuestion(const std::string& kind, double elapsed);
+    void questionShown(const std::string& kind, double elapsed);
     // The child tapped a button showing `given`, right or not, at `elapsed`. Keeps the
     // answer in the history (a question shown outside a chapter, with no kind, is not).
     QuizAnswer answer(const std::string& given, bool right, double elapsed);

@@ -48,7 +48,7 @@ TEST_F(QuizSessionTest, AnAnswerSaysWhatItCostsAndWhetherTheChapterEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QuizSession run(1, 1, c.calm, false);
-        run.showQuestion("CountQuestion", 0);
+        run.questionShown("CountQuestion", 0);
         for (int i = 0; i < c.ticks; ++i) run.tick();
         for (int i = 0; i < c.wrongBefore; ++i) run.answer("7", false, 1);
         QuizAnswer a = run.answer("7", false, 2);
@@ -63,7 +63,7 @@ TEST_F(QuizSessionTest, AnAnswerSaysWhatItCostsAndWhetherTheChapterEnds) {
 TEST_F(QuizSessionTest, EachAnswerIsKeptWithItsQuestionTryAndTime) {
     QuizSession run(2, 5, false, false);
     const int before = g_answerHistory().answerCount(g_currentProfile().id);
-    run.showQuestion("MuldivQuestion", 10.0);
+    run.questionShown("MuldivQuestion", 10.0);
     QuizAnswer wrong = run.answer("12", false, 12.5);
     QuizAnswer right = run.answer("14", true, 14.0);
     EXPECT_TRUE(wrong.kept);
@@ -80,18 +80,18 @@ TEST_F(QuizSessionTest, EachAnswerIsKeptWithItsQuestionTryAndTime) {
     EXPECT_DOUBLE_EQ(r.seconds, 4.0) << "from the moment the question came up";
     EXPECT_EQ(run.firstTryRight(), 0);
 
-    run.showQuestion("MuldivQuestion", 20.0);
+    run.questionShown("MuldivQuestion", 20.0);
     EXPECT_TRUE(run.answer("3", true, 21.0).firstTry) << "a new question starts a new first try";
     EXPECT_EQ(run.firstTryRight(), 1);
     EXPECT_EQ(g_answerHistory().answerCount(g_currentProfile().id), before + 3);
 
     QuizSession gallery(1, 1, false, false);
-    gallery.showQuestion("", 0);
+    gallery.questionShown("", 0);
     EXPECT_FALSE(gallery.answer("1", true, 1).kept) << "a question shown outside a chapter keeps nothing";
 
     QuizSession calm(1, 3, true, false), practice(1, 3, false, true);
-    calm.showQuestion("CountQuestion", 0);
-    practice.showQuestion("CountQuestion", 0);
+    calm.questionShown("CountQuestion", 0);
+    practice.questionShown("CountQuestion", 0);
     EXPECT_EQ(calm.answer("1", true, 1).record.mode, AnswerMode::Calm);
     AnswerRecord p = practice.answer("1", true, 1).record;
     EXPECT_EQ(p.mode, AnswerMode::Practice);
@@ -141,7 +141,7 @@ TEST_F(QuizSessionTest, AGameOverOrAPracticeRoundStoresNothing) {
 TEST_F(QuizSessionTest, ACalmRunIsJudgedByFirstTryAnswers) {
     QuizSession run(1, 1, true, false);
     for (int q = 0; q < 10; ++q) {
-        run.showQuestion("CountQuestion", q);
+        run.questionShown("CountQuestion", q);
         if (q < 2) run.answer("0", false, q + 0.5);
         run.answer("1", true, q + 0.7);
     }
