@@ -62,7 +62,9 @@ AnswerRecord CrosswordSession::fill(const std::string& given, const std::string&
     return a;
 }
 
-bool CrosswordSession::canPayForTip() const { return g_userData.koraScore >= kTipCost; }
+int CrosswordSession::points() const { return g_userData.koraScore; }
+
+bool CrosswordSession::canPayForTip() const { return points() >= kTipCost; }
 
 void CrosswordSession::payForTip() {
     g_userData.koraScore -= kTipCost;

@@ -61,6 +61,8 @@ public:
     // and answers what was kept.
     AnswerRecord fill(const std::string& given, const std::string& expected, bool firstTry, double elapsed);
 
+    // The child's crossword points (the board shows them beside the tip button).
+    int points() const;
     // The child has the points a tip costs.
     bool canPayForTip() const;
     // Takes them and saves at once (a tip is not given back when the level is left).

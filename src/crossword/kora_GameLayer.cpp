@@ -14,7 +14,6 @@
 #include "common/WordLabel.h"
 #include "crossword/PuzzleData.h"
 #include "crossword/kora_FinishDlgLayer.h"
-#include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Director.h"
@@ -233,7 +232,7 @@ void kora_GameLayer::nextPass() {
 
 void kora_GameLayer::updateLabels() {
     removeChildByTag(kScoreLabelTag);
-    auto label = Label::create(std::to_string(g_userData.koraScore), "Arial", 30);
+    auto label = Label::create(std::to_string(session.points()), "Arial", 30);
     label->setColor(colors::yellow);
     label->setPosition(300, 402);
     addChild(label, 11, kScoreLabelTag);

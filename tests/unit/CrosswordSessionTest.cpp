@@ -80,7 +80,7 @@ TEST_F(CrosswordSessionTest, ATipCostsTwoPointsAndIsSavedAtOnce) {
     CrosswordSession s(1);
     ASSERT_TRUE(s.canPayForTip());
     s.payForTip();
-    EXPECT_EQ(g_userData.koraScore, 1);
+    EXPECT_EQ(s.points(), 1);
     EXPECT_EQ(stored("kora_Score"), 1);
     EXPECT_FALSE(s.canPayForTip());
 }
