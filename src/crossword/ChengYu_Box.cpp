@@ -62,10 +62,7 @@ void ChengYu_Box::setTianKong(Box* option) {
     copyToken(tianKongStr, option->para.text);
     updateDisplayText(tianKongStr);
     kora_GameLayer* layer = gameLayer();
-    if (layer) {
-        ++layer->fillCount;
-        layer->recordFill(tianKongStr, answer, fillings == 0);
-    }
+    if (layer) layer->recordFill(tianKongStr, answer, fillings == 0);
     ++fillings;
     Ptr<Node> keep(this);
     sayFilledLines();

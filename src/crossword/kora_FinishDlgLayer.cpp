@@ -11,8 +11,7 @@
 #include "common/ScreenCommon.h"
 #include "common/WordLabel.h"
 #include "crossword/kora_GameLayer.h"
-#include "data/AnswerHistory.h"
-#include "data/ResultRules.h"
+#include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -37,29 +36,21 @@ Ptr<Label> yellowText(const std::string& text, float size) {
 }
 }  // namespace
 
-Ptr<kora_FinishDlgLayer> kora_FinishDlgLayer::create(const KORA_FINISH_DLG_PARA& para) {
-    return g_createInitialised<kora_FinishDlgLayer>(para);
+Ptr<kora_FinishDlgLayer> kora_FinishDlgLayer::create(const CrosswordOutcome& outcome) {
+    return g_createInitialised<kora_FinishDlgLayer>(outcome);
 }
 
 bool kora_FinishDlgLayer::init() {
     initColor(Color4{25, 25, 25, 64});
     Size win = Director::instance().designSize();
 
-    KoraFinishScore result = g_koraFinishScore(para);
-    score = result.score;
-    starNum = result.starNum;
-
-    // Progress: points first (the total shown is the new one), then the next level.
-    lastLevelDone = g_recordLevelResult(g_userData, para.level, score).lastLevelDone;
-    g_saveKoraUserData();
-    g_answerHistory().flush();
     // After the last line the child filled has been said back.
     g_sayAfter(Utterance().phrase("say_puzzle_solved"));
 
     auto panel = Sprite::createWithFrame("f_bg.png");
     panel->setPosition(win.width / 2, -750);
     addChild(panel, 0, kPanelTag);
-    addRows(panel, result.accuracy);
+    addRows(panel);
 
     auto buttons = Menu::create();
     auto item = [this, &buttons](const char* normal, const char* pressed, void (kora_FinishDlgLayer::*fn)(MenuItem*)) {
@@ -87,7 +78,7 @@ bool kora_FinishDlgLayer::init() {
     return true;
 }
 
-void kora_FinishDlgLayer::addRows(Node* panel, float accuracy) {
+void kora_FinishDlgLayer::addRows(Node* panel) {
     auto levelLabel = yellowText(std::to_string(para.level), 52);
     levelLabel->setPosition(360, 1800);
     levelLabel->runAction(sequence({delayTime(0.2f), moveBy(0.2f, Vec2(0, -800))}));
@@ -116,7 +107,7 @@ void kora_FinishDlgLayer::addRows(Node* panel, float accuracy) {
     panel->addChild(time, 1);
     slideIn(time, Vec2(490, 900), 0.2f);
 
-    std::snprintf(text, sizeof text, "%d%% (%d/%d)", int(accuracy), para.tianKongCount, para.fillCount);
+    std::snprintf(text, sizeof text, "%d%% (%d/%d)", int(outcome.earned.accuracy), para.tianKongCount, para.fillCount);
     auto accuracyLabel = yellowText(text, 38);
     panel->addChild(accuracyLabel, 1);
     slideIn(accuracyLabel, Vec2(500, 834), 0.4f);
@@ -128,7 +119,7 @@ void kora_FinishDlgLayer::addRows(Node* panel, float accuracy) {
         slideIn(label, at, delay);
     };
     digits(score, Vec2(408, 738), 0.6f);
-    digits(g_userData.koraScore, Vec2(408, 668), 0.8f);
+    digits(outcome.totalPoints, Vec2(408, 668), 0.8f);
 }
 
 // The line the child solved, in green cells between the rows and the buttons, shrunk to

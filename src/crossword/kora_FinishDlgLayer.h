@@ -1,18 +1,20 @@
-// The crossword result dialog: shows the level, the time, the accuracy, the points
-// earned and the new total with up to three stars; adds the points, opens the next
-// level when the highest open one was solved and stores the progress. Its buttons
-// replay, go on, leave, rate and share. Modal: it claims every touch.
+// The crossword result dialog: shows what the solved level earned (see
+// CrosswordSession::finish): the level, the time, the accuracy, the points earned and the
+// new total with up to three stars. Its buttons replay, go on (unless the last level was
+// solved), leave, rate and share. Modal: it claims every touch.
 #pragma once
-#include "crossword/KORA_FINISH_DLG_PARA.h"
 #include "common/ModalDialogLayer.h"
+#include "crossword/CrosswordSession.h"
 
 class kora_FinishDlgLayer : public ModalDialogLayer {
 public:
     static constexpr int kPanelTag = 1234;
     static constexpr int kSolvedLineTag = 1235;  // the solved equation's cells
 
-    static eng::Ptr<kora_FinishDlgLayer> create(const KORA_FINISH_DLG_PARA& para);
-    explicit kora_FinishDlgLayer(const KORA_FINISH_DLG_PARA& para) : para(para) {}
+    static eng::Ptr<kora_FinishDlgLayer> create(const CrosswordOutcome& outcome);
+    explicit kora_FinishDlgLayer(const CrosswordOutcome& outcome)
+        : outcome(outcome), para(this->outcome.run), score(outcome.earned.score), starNum(outcome.earned.starNum),
+          lastLevelDone(outcome.lastLevelDone) {}
     bool init();
 
     void starAnimation(int starNum);
@@ -27,13 +29,14 @@ public:
 
     std::string className() const override { return "kora_FinishDlgLayer"; }
 
-    KORA_FINISH_DLG_PARA para;
-    int score = 0;
-    int starNum = 0;
-    bool lastLevelDone = false;
+    const CrosswordOutcome outcome;
+    const KORA_FINISH_DLG_PARA& para;  // how the level was played (outcome.run)
+    const int score;                   // the level's points
+    const int starNum;
+    const bool lastLevelDone;
 
 private:
-    void addRows(eng::Node* panel, float accuracy);
+    void addRows(eng::Node* panel);
     void addSolvedLine(eng::Node* panel);
     void afterEntry();
 

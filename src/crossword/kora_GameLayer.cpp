@@ -6,7 +6,6 @@
 
 #include "actions/Action.h"
 #include "audio/Audio.h"
-#include "base/Clock.h"
 #include "base/Log.h"
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
@@ -15,9 +14,6 @@
 #include "common/WordLabel.h"
 #include "crossword/PuzzleData.h"
 #include "crossword/kora_FinishDlgLayer.h"
-#include "data/AnswerHistory.h"
-#include "data/Profiles.h"
-#include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Director.h"
@@ -38,7 +34,7 @@ Ptr<kora_GameLayer> kora_GameLayer::create(const PassPara& para) {
     return g_createInitialised<kora_GameLayer>(para);
 }
 
-kora_GameLayer::kora_GameLayer(const PassPara& para) : level(para.passNum < 1 ? 1 : para.passNum) {}
+kora_GameLayer::kora_GameLayer(const PassPara& para) : session(para.passNum) {}
 
 kora_GameLayer::~kora_GameLayer() {
     if (g_kora_mainlayer == this) g_kora_mainlayer = nullptr;
@@ -77,14 +73,14 @@ void kora_GameLayer::createCtrlBtns() {
                                      [this](MenuItem* s) { renew(s); }, PictureSource::Frame);
     renewBtn->setPosition(500, 405);
     tipBtn = ImageMenuItem::create("kora/btn_tip_on.png", "kora/btn_tip_off.png",
-                                   [this](MenuItem* s) { answer(s); }, PictureSource::Frame);
+                                   [this](MenuItem* s) { buyTip(s); }, PictureSource::Frame);
     tipBtn->setPosition(kTipButtonPos);
     auto menu = Menu::create();
     menu->addItem(back);
     menu->addItem(renewBtn);
     menu->addItem(tipBtn);
     addChild(menu, 10);
-    if (level == 1) {
+    if (session.level() == 1) {
         auto hint = Sprite::createWithFrame("use_tip.png");
         hint->setScale(0.9f);
         hint->setPosition(215, 600);
@@ -96,16 +92,13 @@ void kora_GameLayer::createCtrlBtns() {
 }
 
 void kora_GameLayer::internalNextPass() {
-    fillCount = 0;
-    lastFillAt = Director::instance().elapsedTime();
-    tianKongCount = 0;
-    passSeconds = 0;
+    session.begin(Director::instance().elapsedTime());
     curChengYu = nullptr;
     selectedBox = nullptr;
     firstTianKong = nullptr;
     chengYuArr.clear();
     removeChildByTag(kDialogTag);
-    createTiMu();
+    buildBoard();
     createFlowerBox();
     updateLabels();
     unschedule(kTimerKey);
@@ -131,10 +124,10 @@ bool kora_GameLayer::findAnswerFromOptionBtns(ChengYu_Box* cell) {
     return true;
 }
 
-void kora_GameLayer::answer(MenuItem*) {
+void kora_GameLayer::buyTip(MenuItem*) {
     if (!selectedBox) return;
     showADS2();
-    if (g_userData.koraScore < kTipCost) {
+    if (!session.canPayForTip()) {
         g_playSound("alert.mp3");
         removeChildByTag(kTipHintTag);
         showNormalTip(nullptr, Vec2());
@@ -147,13 +140,12 @@ void kora_GameLayer::answer(MenuItem*) {
         return;
     }
     g_playSound("money.mp3");
-    g_userData.koraScore -= kTipCost;
-    g_saveKoraUserData();
+    session.payForTip();
     updateLabels();
     findAnswerFromOptionBtns(selectedBox);
 
     char cost[16];
-    std::snprintf(cost, sizeof cost, "%d", -kTipCost);
+    std::snprintf(cost, sizeof cost, "%d", -CrosswordSession::kTipCost);
     auto floating = Label::create(cost, "Arial", 30);
     floating->setColor(colors::yellow);
     floating->setPosition(kTipButtonPos.x, kTipButtonPos.y + 20);
@@ -208,30 +200,13 @@ bool kora_GameLayer::checkGameFinish() const {
 }
 
 void kora_GameLayer::recordFill(const char* given, const char* expected, bool firstTry) {
-    AnswerRecord a;
-    a.profile = g_currentProfile().id;
-    a.at = currentTimeSeconds();
-    a.mode = AnswerMode::Crossword;
-    a.chapter = level;
-    a.kind = "crossword";
-    a.given = given;
-    a.correct = std::strcmp(given, expected) == 0;
-    a.firstTry = firstTry;
-    double now = Director::instance().elapsedTime();
-    a.seconds = now - lastFillAt;
-    lastFillAt = now;
-    g_answerHistory().record(a);
+    session.fill(given, expected, firstTry, Director::instance().elapsedTime());
 }
 
 void kora_GameLayer::showFinishLayer() {
     g_playSound("finish.mp3");
     if (getChildByTag(kDialogTag)) return;
-    KORA_FINISH_DLG_PARA para;
-    para.level = level;
-    para.fillCount = fillCount;
-    para.tianKongCount = tianKongCount;
-    para.passSeconds = std::max(0, passSeconds);
-    auto dialog = kora_FinishDlgLayer::create(para);
+    auto dialog = kora_FinishDlgLayer::create(session.finish());
     addChild(dialog, kDialogZOrder, kDialogTag);
 }
 
@@ -246,10 +221,8 @@ std::vector<std::string> kora_GameLayer::lastSolvedLine() const {
 
 void kora_GameLayer::nextPass() {
     removeChildByTag(kTipHintTag);
-    ++level;
-    // After the last level the map has nothing further: start again from level 1.
-    if (level > kKoraLevelCount) level = 1;
-    if (level % kPuzzlesPerFile == 1) initDic();
+    session.moveToNextLevel();
+    if (session.level() % kPuzzlesPerFile == 1) initDic();
     Node* dialog = getChildByTag(kDialogTag);
     if (!dialog) return;
     float width = Director::instance().designSize().width;
@@ -259,16 +232,14 @@ void kora_GameLayer::nextPass() {
 
 void kora_GameLayer::updateLabels() {
     removeChildByTag(kScoreLabelTag);
-    auto label = Label::create(std::to_string(g_userData.koraScore), "Arial", 30);
+    auto label = Label::create(std::to_string(session.points()), "Arial", 30);
     label->setColor(colors::yellow);
     label->setPosition(300, 402);
     addChild(label, 11, kScoreLabelTag);
 }
 
 void kora_GameLayer::updateTime(float) {
-    bool firstTick = passSeconds == 0;
-    ++passSeconds;
-    if (firstTick && firstTianKong) {
+    if (session.tick() && firstTianKong) {
         g_playSound("place.mp3");
         firstTianKong->touched(nullptr);
     }

@@ -1,7 +1,8 @@
 // The crossword play screen: builds the board of one level from its puzzle file, keeps
 // the selected blank and the direction of play, fills blanks from the tray, sells tips
-// for points, counts seconds and fillings, and opens the result dialog when every
-// equation line holds. The result dialog then replays, moves on or leaves.
+// for points, and opens the result dialog when every equation line holds. The result
+// dialog then replays, moves on or leaves. The level, its seconds and fillings and what
+// solving it earns are its session's; the screen shows them.
 #pragma once
 #include <array>
 #include <string>
@@ -10,6 +11,7 @@
 #include "crossword/ChengYu.h"
 #include "common/PassPara.h"
 #include "crossword/ChengYu_Box.h"
+#include "crossword/CrosswordSession.h"
 #include "resources/PropertyList.h"
 #include "scene/Layer.h"
 #include "ui/Menu.h"
@@ -27,7 +29,6 @@ public:
     static constexpr int kTipCostTag = 666;
     static constexpr int kUnplayableTag = 119;  // the notice on a board left empty
     static constexpr int kLevelHeaderTag = 120; // "Level N" over the board
-    static constexpr int kTipCost = 2;
 
     static eng::Ptr<kora_GameLayer> create(const PassPara& para);
     explicit kora_GameLayer(const PassPara& para);
@@ -38,7 +39,7 @@ public:
     void initDic();
     int getDicValueInt(const char* key) const;
     std::vector<std::string> segmentProcess(std::string term) const;
-    void createTiMu();
+    void buildBoard();
     void randomBoxes();
     void createFlowerBox();
 
@@ -48,7 +49,7 @@ public:
     void createCtrlBtns();
     void internalNextPass();
     void renew(eng::MenuItem* sender);
-    void answer(eng::MenuItem* sender);
+    void buyTip(eng::MenuItem* sender);  // the tip button: the selected blank's answer for points
     void returnMainMenu(eng::MenuItem* sender);
     void mykeyBackClicked(eng::KeyCode key);
     void addToSelectedSeqArr(ChengYu_Box* cell, int flag);
@@ -75,12 +76,10 @@ public:
 
     std::string className() const override { return "kora_GameLayer"; }
 
-    int fillCount = 0;
-    // Keeps a tile placed in a blank in the answer history: right when it is the cell's
-    // own token, first try when the blank had never been filled on this board.
+    // A tile placed in a blank, told to the session: right when it is the cell's own
+    // token, first try when the blank had never been filled on this board.
     void recordFill(const char* given, const char* expected, bool firstTry);
-    double lastFillAt = 0;  // the director's clock at the board's start or its last filling
-    int level = 1;
+    CrosswordSession session;  // the level being played
     std::vector<Box*> optionBoxes;          // not owned: the tray menu keeps them
     std::vector<ChengYu_Box*> chengYuBoxes; // not owned: the board menu keeps them
     eng::StringDictionary dic;
@@ -88,9 +87,7 @@ public:
     ChengYu* curChengYu = nullptr;
     ChengYu_Box* selectedBox = nullptr;
     ChengYu_Box* firstTianKong = nullptr;
-    int passSeconds = 0;
     std::vector<eng::Ptr<ChengYu>> chengYuArr;
-    int tianKongCount = 0;
     std::array<std::array<ChengYu_Box*, 12>, 12> boxGrid{};  // [row][col]
     bool bSmall = false;
 

@@ -52,10 +52,10 @@ Rect cellsOutline(const std::vector<ChengYu_Box*>& cells) {
 }  // namespace
 
 void kora_GameLayer::initDic() {
-    std::string file = puzzleFileForLevel(level);
+    std::string file = puzzleFileForLevel(session.level());
     auto loaded = loadStringDictionary(file);
     dic = loaded ? std::move(*loaded) : StringDictionary();
-    if (!loaded) logError("crossword level " + std::to_string(level) + ": puzzle file " + file +
+    if (!loaded) logError("crossword level " + std::to_string(session.level()) + ": puzzle file " + file +
                           " cannot be read; the board stays empty");
     g_symbolDivStr = g_getString("symbol_div");
     g_symbolMulStr = g_getString("symbol_mul");
@@ -80,8 +80,8 @@ void kora_GameLayer::clearBoard() {
     for (auto& row : boxGrid) row.fill(nullptr);
 }
 
-void kora_GameLayer::createTiMu() {
-    bSmall = level > kLastNormalBoardLevel;
+void kora_GameLayer::buildBoard() {
+    bSmall = session.level() > kLastNormalBoardLevel;
     clearBoard();
     const BoardGeometry g = geometryFor(bSmall);
 
@@ -93,11 +93,11 @@ void kora_GameLayer::createTiMu() {
     auto trayMenu = Menu::create();
     // The puzzle reader leaves out damaged lines (and says why), so every token that
     // arrives here has a position inside the board and one visibility flag.
-    PuzzleData puzzle = parsePuzzle(dic, puzzleNumberForLevel(level), boardSizeForLevel(level));
+    PuzzleData puzzle = parsePuzzle(dic, puzzleNumberForLevel(session.level()), boardSizeForLevel(session.level()));
     // A puzzle that could never be finished (the map leaves such levels out, but the
     // result dialog's next level reaches them too) is not built: the board says so.
     if (std::string why = unplayableReason(puzzle); !why.empty()) {
-        logWarning("crossword level " + std::to_string(level) + " cannot be played: " + why +
+        logWarning("crossword level " + std::to_string(session.level()) + " cannot be played: " + why +
                    "; the board stays empty");
         puzzle.lines.clear();
         g_addWord(this, "word_level_unplayable", Vec2(360, 800), WordStyle{34, colors::white, 620}, 2)
@@ -124,7 +124,7 @@ void kora_GameLayer::createTiMu() {
             cell->setCharVisiable(false);
             cell->setIsTianKong(true);
             if (!firstTianKong) firstTianKong = cell.get();
-            ++tianKongCount;
+            session.countBlank();
             auto option = Box::create(para);
             option->initWithPicName("optionItem.png", "btn_touch.png");
             trayMenu->addItem(option);
@@ -146,7 +146,7 @@ void kora_GameLayer::createTiMu() {
     randomBoxes();
     fitBoard();
     removeChildByTag(kLevelHeaderTag);
-    auto header = g_makeWordText(g_getString("word_level") + " " + std::to_string(level),
+    auto header = g_makeWordText(g_getString("word_level") + " " + std::to_string(session.level()),
                                  WordStyle{44, colors::white, 400, 3, Color3{20, 36, 70}});
     header->setPosition(kLevelHeaderAt);
     addChild(header, 4, kLevelHeaderTag);

@@ -123,10 +123,14 @@ void g_savePassUserData(int grade, int chapter) {
     store().setInt(gradeKey(grade, "StarNum"), stage.starNum);
 }
 
-void g_saveKoraUserData() {
+void g_writeKoraUserData() {
     store().setBool(g_profileKey(kKoraExistsKey), true);
     store().setInt(g_profileKey(kKoraPassKey), g_userData.koraPassNum);
     store().setInt(g_profileKey(kKoraScoreKey), g_userData.koraScore);
+}
+
+void g_saveKoraUserData() {
+    g_writeKoraUserData();
     store().flush();
 }
 

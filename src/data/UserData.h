@@ -51,7 +51,9 @@ void g_readChapterTitles();
 void g_readKoraUserData();
 // Writes one chapter and its grade (grade and chapter count from 1); does not flush.
 void g_savePassUserData(int grade, int chapter);
-// Writes the crossword progress and flushes the store.
+// Writes the crossword progress; does not flush.
+void g_writeKoraUserData();
+// Writes the crossword progress and flushes the store (points spent or earned in play).
 void g_saveKoraUserData();
 // Writes the rating flag and flushes the store.
 void g_saveGoodMarkFlag();

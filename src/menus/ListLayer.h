@@ -10,6 +10,8 @@
 class ListLayer : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
 public:
     static eng::Ptr<ListLayer> create(int grade);
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "ListLayer"; }
     explicit ListLayer(int grade) : grade(grade) {}
     bool init();
 

@@ -9,6 +9,8 @@
 class SelectPassLayer : public eng::Layer {
 public:
     static eng::Ptr<SelectPassLayer> create();
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "SelectPassLayer"; }
     bool init();
 
     // index 0: the crossword; 1, 2: the grades.

@@ -7,6 +7,8 @@
 class SimpleDlgLayer : public ModalDialogLayer {
 public:
     static eng::Ptr<SimpleDlgLayer> create();
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "SimpleDlgLayer"; }
     bool init();
 
     void goodMark(eng::MenuItem* sender);

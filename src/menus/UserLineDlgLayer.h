@@ -8,6 +8,8 @@
 class UserLineDlgLayer : public ModalDialogLayer {
 public:
     static eng::Ptr<UserLineDlgLayer> create(const std::string& text);
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "UserLineDlgLayer"; }
     explicit UserLineDlgLayer(std::string text) : paraText(std::move(text)) {}
     bool init();
 

@@ -21,6 +21,8 @@ public:
     void setTextColor(eng::Color3 colour);
     void setTextFontSize(float size);
     void setTextFontName(const std::string& name);
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "wScrollLabel"; }
 
     eng::Label* getLabel() const { return label.get(); }
     void setLabel(eng::Label* l) { label = eng::Ptr<eng::Label>(l); }

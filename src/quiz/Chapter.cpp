@@ -66,7 +66,8 @@ void Chapter::run() {
     auto badge = Sprite::createWithFrame("str1.png");
     badge->setPosition(360, 1050);
     // A practice round has no chapter number: its badge stays empty.
-    auto number = Label::create(gameLayer->practice ? "" : std::to_string(gameLayer->chapterIndex), "Arial", 90);
+    const QuizSession& run = gameLayer->session;
+    auto number = Label::create(run.practice() ? "" : std::to_string(run.chapter()), "Arial", 90);
     number->setColor(colors::yellow);
     number->setPosition(badge->contentSize().width / 2, 46);
     badge->addChild(number);
@@ -75,13 +76,13 @@ void Chapter::run() {
     gameLayer->addChild(badge, 0, kChapterBadgeTag);
 
     const std::string titleText =
-        gameLayer->practice ? g_getString("word_practice") : chapterTitle(gameLayer->grade, gameLayer->chapterIndex);
+        run.practice() ? g_getString("word_practice") : chapterTitle(run.grade(), run.chapter());
     auto title = Label::create("< " + titleText + " >", "Arial", 60);
     title->setColor(colors::yellow);
     title->setPosition(360, 960);
     gameLayer->addChild(title, 0, kChapterTitleTag);
-    if (!gameLayer->practice)
-        g_sayPhrase("question_title_" + std::to_string(gameLayer->grade) + "_" + std::to_string(gameLayer->chapterIndex));
+    if (!run.practice())
+        g_sayPhrase("question_title_" + std::to_string(run.grade()) + "_" + std::to_string(run.chapter()));
 
     GameLayer* screen = gameLayer;
     gameLayer->schedule("updateStartTimeNum", [screen](float dt) { screen->updateStartTimeNum(dt); }, 1.0f,

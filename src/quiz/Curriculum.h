@@ -50,6 +50,10 @@ std::unique_ptr<Question> makeQuestion(Chapter* chapter, int argument) {
 // Registers class `Class` under its own name; any further arguments are its gallery list.
 #define REGISTER_QUESTION_CLASS(Class, ...) \
     const QuestionRegistrar kRegistered##Class(#Class, &makeQuestion<Class>, {__VA_ARGS__})
+// The same for a class the curriculum and the answer history know under another name
+// (the name it had when answers were first kept): REGISTER_QUESTION_CLASS_AS("Old", New).
+#define REGISTER_QUESTION_CLASS_AS(name, Class, ...) \
+    const QuestionRegistrar kRegistered##Class(name, &makeQuestion<Class>, {__VA_ARGS__})
 
 constexpr int kQuestionsPerChapter = 10;
 

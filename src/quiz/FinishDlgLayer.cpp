@@ -13,15 +13,12 @@
 #include "common/ScreenCommon.h"
 #include "common/Sound.h"
 #include "common/WordLabel.h"
-#include "data/AnswerHistory.h"
-#include "data/ResultRules.h"
 #include "host/HostBridge.h"
 #include "quiz/GameLayer.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "speech/Speaker.h"
-#include "storage/Settings.h"
 
 using namespace eng;
 
@@ -39,8 +36,8 @@ constexpr float kStarsLand = 1.4f;      // the stars' drop ends: 1.2 s wait and 
 constexpr int kBurstStars = 12;
 }  // namespace
 
-Ptr<FinishDlgLayer> FinishDlgLayer::create(const FINISH_DLG_PARA& para) {
-    return g_createInitialised<FinishDlgLayer>(para);
+Ptr<FinishDlgLayer> FinishDlgLayer::create(const QuizOutcome& outcome) {
+    return g_createInitialised<FinishDlgLayer>(outcome);
 }
 
 void FinishDlgLayer::addRow(Node* panel, const char* caption, const char* word, float y) {
@@ -70,19 +67,12 @@ bool FinishDlgLayer::init() {
     panel->setPosition(win.width / 2, -750);
     addChild(panel, 0, kFinishPanelTag);
 
-    int tenths = static_cast<int>(lrand48() % 10);  // drawn in every case
-    if (para.timeLeft == 0) tenths = 0;
-    // An unknown grade or chapter changes nothing; the dialog still shows.
-    // A calm run has no clock: it is judged by the answers right at the first try, and
-    // shows neither a time nor the timed best score.
-    ChapterResult result = para.calm ? g_recordCalmChapterResult(g_userData, para.grade, para.chapterIndex,
-                                                                 para.firstTryRight)
-                                     : g_recordChapterResult(g_userData, para.grade, para.chapterIndex,
-                                                             g_chapterScore(para.timeLeft, tenths), para.isGameOver);
+    const ChapterResult& result = outcome.result;
+    // A calm run has no clock: it shows neither a time nor the timed best score.
     Node* time = nullptr;
     if (!para.calm) {
         addRow(panel, "txt_sudu.png", "word_time", 1000);
-        time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(tenths), 978);
+        time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(outcome.tenths), 978);
     }
 
     addRow(panel, "txt_cuo.png", "word_mistakes", 930);
@@ -123,12 +113,6 @@ bool FinishDlgLayer::init() {
 
     addRow(panel, "txt_allstar.png", "word_stars", 720);
     Node* total = addNumber(panel, std::to_string(result.gradeStars) + "/" + std::to_string(3 * result.gradeChapters), 698);
-
-    if (result.save) {
-        g_savePassUserData(para.grade, para.chapterIndex);
-        Settings::instance().flush();
-    }
-    g_answerHistory().flush();
 
     auto buttons = Menu::create();
     buttons->setPosition(0, 0);

@@ -1,28 +1,18 @@
-// The result dialog that closes every chapter: it turns the seconds left into a score and
-// zero to three stars, shows time, mistakes, score, best score and the grade's star total
-// sliding in one after another, keeps a better result in the progress record, opens the
-// next chapter and saves. The game-over form scores 0, offers only a restart and saves
-// nothing. It claims every touch while it is open.
+// The result dialog that closes every chapter: it shows what the finished run earned (see
+// QuizSession::finish): time, mistakes, score, best score and the grade's star total
+// sliding in one after another, and the stars. The game-over form offers only a restart.
+// It claims every touch while it is open.
 #pragma once
 #include "common/ModalDialogLayer.h"
-
-struct FINISH_DLG_PARA {
-    int grade = 1;
-    int chapterIndex = 1;
-    int mistakeCount = 0;
-    int timeLeft = 0;  // seconds, never below 0
-    bool isGameOver = false;
-    bool calm = false;        // a calm run: stars from first-try answers, no clock
-    int firstTryRight = 0;    // questions answered right at the first tap
-};
+#include "quiz/QuizSession.h"
 
 constexpr int kFinishPanelTag = 1234;
 constexpr int kFinishMascotTag = 1001;
 
 class FinishDlgLayer : public ModalDialogLayer {
 public:
-    static eng::Ptr<FinishDlgLayer> create(const FINISH_DLG_PARA& para);
-    explicit FinishDlgLayer(const FINISH_DLG_PARA& para) : para(para) {}
+    static eng::Ptr<FinishDlgLayer> create(const QuizOutcome& outcome);
+    explicit FinishDlgLayer(const QuizOutcome& outcome) : outcome(outcome), para(this->outcome.run) {}
     bool init();
 
     void restart(eng::MenuItem* sender);
@@ -36,8 +26,11 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "FinishDlgLayer"; }
 
-    FINISH_DLG_PARA para;
+    const QuizOutcome outcome;
+    const FINISH_DLG_PARA& para;  // how the run ended (outcome.run)
     int score = 0;
     int starCount = 0;
 

@@ -27,8 +27,6 @@ using namespace eng;
 GameLayer* g_mainlayer = nullptr;
 
 namespace {
-constexpr int kGradeOneSeconds = 120;
-constexpr int kOtherGradeSeconds = 180;
 constexpr float kCountdownShrinkSeconds = 0.7f;
 constexpr int kCountdownSteps = 3;
 constexpr const char* kClockKey = "updateTime";
@@ -59,7 +57,7 @@ bool GameLayer::previewQuestion(const std::string& className, int argument) {
     auto question = factory(chapter.get(), argument);
     if (!question) return false;
     chapter->questions.push_back(std::move(question));
-    timeLeft = grade == 1 ? kGradeOneSeconds : kOtherGradeSeconds;
+    session.begin();
     backButton->setVisible(true);
     chapter->questions.front()->createTiMu();
     updateTime(0);
@@ -67,10 +65,7 @@ bool GameLayer::previewQuestion(const std::string& className, int argument) {
 }
 
 GameLayer::GameLayer(const PassPara& para)
-    : grade(para.grade), chapterIndex(para.passNum), calm(g_calmMode()), practice(!para.practiceKinds.empty()),
-      practiceKinds(para.practiceKinds) {
-    if (practice) chapterIndex = 0;  // no chapter: the result rules store nothing and open nothing
-}
+    : session(para.grade, para.passNum, g_calmMode(), !para.practiceKinds.empty()), practiceKinds(para.practiceKinds) {}
 
 GameLayer::~GameLayer() {
     // The questions' containers go before the questions they point back to.
@@ -83,6 +78,7 @@ GameLayer::~GameLayer() {
 }
 
 bool GameLayer::init() {
+    const int grade = session.grade();
     SpriteFrameCache& frames = SpriteFrameCache::instance();
     frames.removeAll();
     frames.addSheet(kScreenSheet);
@@ -105,7 +101,7 @@ bool GameLayer::init() {
     addChild(bar);
     auto clockIcon = Sprite::createWithFrame("bar_clock.png");
     clockIcon->setPosition(kBarClockIconX, kBarBaseline + kBarDigitScale * kDigitCellHeight / 2);
-    clockIcon->setVisible(!calm);
+    clockIcon->setVisible(!session.calm());
     addChild(clockIcon, 0, kBarClockTag);
     backButton = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnUp(s); });
     backButton->setScale(0.8f);
@@ -130,12 +126,11 @@ void GameLayer::internalNextPass() {
         removeChildByTag(tag);
     chapter.reset();
 
-    timeLeft = grade == 1 ? kGradeOneSeconds : kOtherGradeSeconds;
+    session.begin();
     countdownStep = 1;
-    mistakeCount = 0;
-    firstTryRight = 0;
+    const int grade = session.grade(), chapterIndex = session.chapter();
 
-    if (practice) {
+    if (session.practice()) {
         chapter = std::make_unique<Chapter>(this);
         chapter->createPractice(grade, practiceKinds);
         chapter->run();
@@ -160,19 +155,18 @@ void GameLayer::internalNextPass() {
 void GameLayer::restart(MenuItem*) { internalNextPass(); }
 
 void GameLayer::nextPass() {
-    if (practice) {
-        g_showChapterList(grade);
+    if (session.practice()) {
+        g_showChapterList(session.grade());
         return;
     }
-    ++chapterIndex;
-    if (chapterIndex <= g_chaptersInGrade(grade)) internalNextPass();
+    if (session.beginNextChapter()) internalNextPass();
     else g_showGradeSelect(TransitionKind::Fade);
 }
 
 void GameLayer::returnUp(MenuItem*) {
     g_playSound("btn_click.mp3");
     Audio::instance().stopSpeech();  // the question is left unanswered: stop saying it
-    g_showChapterList(grade);
+    g_showChapterList(session.grade());
 }
 
 void GameLayer::returnMainMenu(MenuItem* sender) { returnUp(sender); }
@@ -197,7 +191,7 @@ void GameLayer::updateStartTimeNum(float) {
 
 void GameLayer::startClock() {
     unschedule(kClockKey);
-    if (calm) return;  // no clock: nothing counts down
+    if (session.calm()) return;  // no clock: nothing counts down
     updateTime(0);
     schedule(kClockKey, [this](float dt) { updateTime(dt); }, 1.0f);
 }
@@ -205,14 +199,10 @@ void GameLayer::startClock() {
 void GameLayer::stopClock() { unschedule(kClockKey); }
 
 void GameLayer::updateTime(float) {
-    int before = timeLeft;
-    timeLeft = before - 1;
-    if (before < 1) {
-        showGameOver();
-        timeLeft = 0;
-    }
+    QuizTick tick = session.tick();
+    if (tick.timeUp) showGameOver();
     removeChildByTag(kTimeLabelTag);
-    auto clock = AtlasLabel::create(std::to_string(timeLeft), kDigitAtlas, kDigitCellWidth, kDigitCellHeight,
+    auto clock = AtlasLabel::create(std::to_string(tick.timeLeft), kDigitAtlas, kDigitCellWidth, kDigitCellHeight,
                                     kDigitFirstChar);
     clock->setScale(kBarDigitScale);
     clock->setPosition(kBarSecondsX, kBarBaseline);
@@ -236,7 +226,7 @@ void GameLayer::placeTenths() {
 
 void GameLayer::msecondAnimation() {
     removeChildByTag(kTenthsAnimationTag);
-    if (calm) return;
+    if (session.calm()) return;
     auto tenths = Sprite::createWithFile(kDigitAtlas);
     // The digits 9 down to 0 (atlas cells 11 ... 2), one a tenth of a second, so that they
     // count down with the seconds as tenths do
@@ -251,13 +241,14 @@ void GameLayer::msecondAnimation() {
 
 void GameLayer::showFalseAnimation() {
     // Calm mode goes on past three mistakes; the three marks stay the bar's limit.
+    const int mistakeCount = session.mistakes();
     if (mistakeCount > 3) return;
     auto mark = Sprite::createWithFrame("false.png");
     mark->setScale(4.0f);
     mark->setPosition(550.f + 50.f * mistakeCount, 1220);
     mark->runAction(scaleBy(0.3f, 0.1f));
     addChild(mark, 0, kFirstMistakeMarkTag - 1 + mistakeCount);
-    if (!calm) showTimeLoss();
+    if (!session.calm()) showTimeLoss();
 }
 
 // What a wrong answer costs, shown on the clock itself: the clock jumps and a red "-15"
@@ -285,16 +276,7 @@ void GameLayer::showGameOver() { openResultDialog(true); }
 void GameLayer::openResultDialog(bool gameOver) {
     g_playSound(gameOver ? "gameover.mp3" : "finish.mp3");
     if (getChildByTag(kDialogTag)) return;
-    if (timeLeft < 0) timeLeft = 0;
-    FINISH_DLG_PARA para;
-    para.grade = grade;
-    para.chapterIndex = chapterIndex;
-    para.mistakeCount = mistakeCount;
-    para.timeLeft = timeLeft;
-    para.isGameOver = gameOver;
-    para.calm = calm;
-    para.firstTryRight = firstTryRight;
-    addChild(FinishDlgLayer::create(para), kDialogZOrder, kDialogTag);
+    addChild(FinishDlgLayer::create(session.finish(gameOver)), kDialogZOrder, kDialogTag);
 }
 
 void GameLayer::showGoodMarkDlg() {

@@ -1,12 +1,14 @@
 // The quiz play screen: the top bar with the back button, the clock and the question
 // counter, the mistake marks, and the chapter being played. It starts a chapter (intro,
 // countdown, questions), restarts it or goes on to the next one without being rebuilt,
-// and opens the result dialog when the chapter ends.
+// and opens the result dialog when the chapter ends. What the run has come to (the clock,
+// the mistakes, the result) is its session's; the screen shows it.
 #pragma once
 #include <memory>
 #include <string>
 
 #include "common/PassPara.h"
+#include "quiz/QuizSession.h"
 #include "scene/Layer.h"
 #include "ui/Menu.h"
 
@@ -80,18 +82,15 @@ public:
     static void showADS2();
     static int adCallCount();
     static void resetAdPacing();  // tests: back to the state at launch
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "GameLayer"; }
 
-    int grade;
-    int chapterIndex;
+    // The run being played: grade and chapter, the clock, the mistakes. Calm mode (the
+    // child's profile, read when the screen is made): no clock, no time penalty, no game
+    // over, stars from first-try answers. A practice round keeps its answers, no stars.
+    QuizSession session;
     std::unique_ptr<Chapter> chapter;
-    int timeLeft = 0;
     int countdownStep = 1;
-    int mistakeCount = 0;
-    int firstTryRight = 0;  // questions answered right at the first tap
-    // Calm mode (the child's profile): no clock, no time penalty, no game over; stars
-    // from first-try answers. Read when the screen is made.
-    bool calm = false;
-    bool practice = false;  // a practice round: its answers are kept, no stars
     std::vector<std::string> practiceKinds;  // the classes a practice round asks
     eng::Ptr<eng::ImageMenuItem> backButton;
 

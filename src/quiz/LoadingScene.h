@@ -6,6 +6,8 @@
 class LoadingScene : public LogoLoadingScene {
 public:
     static eng::Ptr<LoadingScene> sceneWithTargetPara(PassPara& para) { return createFor<LoadingScene>(para); }
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "LoadingScene"; }
 
 protected:
     void showTarget() override;

@@ -67,6 +67,12 @@ bool MyOptionItem::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+std::string MyOptionItem::shownAnswer() const {
+    for (auto& child : children())
+        if (auto* label = dynamic_cast<const Label*>(child.get())) return label->string();
+    return "option " + std::to_string(optionIndex + 1);
+}
+
 void MyOptionItem::changeToTrueState() {
     answerState = 1;
     std::string picture = pictureFor(optionCount, 1);

@@ -18,6 +18,11 @@ public:
     void changeToTrueState();
     void changeToFalseState();
     void initWithPicName(const char*) {}
+    // The answer as the child sees it: the button's number or word, else its place
+    // ("option 2"); what the answer history keeps.
+    std::string shownAnswer() const;
+    // The driver's dump and the tests' scripts know the class by this name.
+    std::string className() const override { return "MyOptionItem"; }
 
     // Centre of slot `optionIndex` of a layout whose button picture is `h` units high;
     // (0, 28) for a slot or layout that does not exist.

@@ -3,12 +3,8 @@
 #include <algorithm>
 
 #include "actions/Action.h"
-#include "base/Clock.h"
 #include "common/Sound.h"
-#include "data/AnswerHistory.h"
-#include "data/Profiles.h"
 #include "scene/Director.h"
-#include "scene/Label.h"
 #include "quiz/Chapter.h"
 #include "quiz/GameLayer.h"
 #include "quiz/MyOptionItem.h"
@@ -37,10 +33,11 @@ Question::~Question() {
     for (auto& item : options) item->question = nullptr;
 }
 
+QuizSession* Question::session() const { return gameLayer ? &gameLayer->session : nullptr; }
+
 void Question::createTiMu() {
     answeredRight = false;
-    wrongTaps = 0;
-    shownAt = Director::instance().elapsedTime();
+    if (QuizSession* run = session()) run->questionShown(kind, Director::instance().elapsedTime());
     if (chapter) chapter->updateScore();
     createData();
     draw();
@@ -56,9 +53,12 @@ void Question::createTiMu() {
 int Question::checkResult(MyOptionItem* item) {
     // The question is already leaving: a late tap on any of its buttons changes nothing.
     if (answeredRight || !item) return 0;
-    if (item->optionIndex == rightAnswerIndex) {
-        recordAnswer(item, true);
-        if (gameLayer && wrongTaps == 0) ++gameLayer->firstTryRight;
+    const bool right = item->optionIndex == rightAnswerIndex;
+    QuizAnswer answer;
+    answer.right = right;
+    if (QuizSession* run = session())
+        answer = run->answer(item->shownAnswer(), right, Director::instance().elapsedTime());
+    if (answer.right) {
         answeredRight = true;
         item->changeToTrueState();
         g_playSound("ok.mp3");
@@ -66,47 +66,14 @@ int Question::checkResult(MyOptionItem* item) {
         removeDrawObjects();
         return 1;
     }
-    recordAnswer(item, false);
-    ++wrongTaps;
-    // In calm mode a mistake costs no time and never ends the chapter; it is still marked.
-    const bool calm = gameLayer && gameLayer->calm;
-    if (gameLayer) {
-        if (!calm) gameLayer->timeLeft = std::max(0, gameLayer->timeLeft - kWrongAnswerPenaltySeconds);
-        gameLayer->mistakeCount += 1;
-    }
     g_playSound("false.mp3");
     g_sayMistake();
     if (gameLayer) {
         gameLayer->showFalseAnimation();
-        if (!calm && (gameLayer->timeLeft < 1 || gameLayer->mistakeCount >= 3)) gameLayer->showGameOver();
+        if (answer.gameOver) gameLayer->showGameOver();
     }
     item->changeToFalseState();
     return 0;
-}
-
-namespace {
-// The answer as the child saw it: the button's number or word, else its place.
-std::string answerOnButton(const MyOptionItem* item) {
-    for (auto& child : item->children())
-        if (auto* label = dynamic_cast<const Label*>(child.get())) return label->string();
-    return "option " + std::to_string(item->optionIndex + 1);
-}
-}  // namespace
-
-void Question::recordAnswer(MyOptionItem* item, bool right) {
-    if (!gameLayer || kind.empty()) return;  // a question drawn outside a chapter (the gallery)
-    AnswerRecord a;
-    a.profile = g_currentProfile().id;
-    a.at = currentTimeSeconds();
-    a.mode = gameLayer->practice ? AnswerMode::Practice : gameLayer->calm ? AnswerMode::Calm : AnswerMode::Quiz;
-    a.grade = gameLayer->grade;
-    a.chapter = gameLayer->chapterIndex;
-    a.kind = kind;
-    a.given = answerOnButton(item);
-    a.correct = right;
-    a.firstTry = wrongTaps == 0;
-    a.seconds = Director::instance().elapsedTime() - shownAt;
-    g_answerHistory().record(a);
 }
 
 void Question::removeDrawObjects() {

@@ -2,13 +2,15 @@
 // chapter; when it becomes current, createTiMu generates its numbers (createData), draws
 // its picture container (tag 121, draw) and its answer buttons in the option container
 // (tag 122, createOptions), and slides both up into place. A tap on a button is judged by
-// checkResult: right slides the question away and asks the chapter for the next one,
-// wrong costs 15 seconds and a mistake. A question is said aloud as it appears (spoken).
+// checkResult, which asks the play screen's session what the answer leads to and shows
+// it: right slides the question away and asks the chapter for the next one, wrong marks a
+// mistake (and what it cost). A question is said aloud as it appears (spoken).
 #pragma once
 #include <string>
 #include <vector>
 
 #include "base/Ref.h"
+#include "quiz/QuizSession.h"
 #include "speech/Utterance.h"
 
 class Chapter;
@@ -20,7 +22,6 @@ constexpr int kOptionContainerTag = 122;
 // The question's picture and buttons stand above the falling snow (z 1), so it never
 // passes over what a child must see.
 constexpr int kQuestionZOrder = 2;
-constexpr int kWrongAnswerPenaltySeconds = 15;
 
 class Question {
 public:
@@ -54,11 +55,8 @@ public:
     std::vector<eng::Ptr<MyOptionItem>> options;  // in the order they were made
 
 private:
-    // Keeps the tap in the answer history: what was given, right or not, whether it was
-    // the question's first answer and how long it took since the question appeared.
-    void recordAnswer(MyOptionItem* item, bool right);
+    // The run this question is part of; null for a question shown on its own (tests).
+    QuizSession* session() const;
 
     bool answeredRight = false;
-    int wrongTaps = 0;      // on this question so far
-    double shownAt = 0;     // the director's clock when it appeared
 };

@@ -37,7 +37,7 @@ TEST_F(QuizOverJni, TheResultDialogsRatingButtonSendsCodeTwo) {
     eng::SpriteFrameCache::instance().addSheet("res.plist");
     eng::Director& director = eng::Director::instance();
     auto scene = eng::Scene::create();
-    auto dialog = FinishDlgLayer::create({1, 1, 0, 80, false});
+    auto dialog = FinishDlgLayer::create(QuizSession::finishRun({1, 1, 0, 80, false}));
     scene->addChild(dialog, 666, 123456);
     director.runWithScene(scene);
     for (int i = 0; i < 30; ++i) director.step(1.0f / 60);  // the panel has arrived

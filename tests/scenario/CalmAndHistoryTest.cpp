@@ -51,7 +51,7 @@ TEST_F(CalmAndHistory, ACalmChapterWithThreeMistakesEndsInItsOwnStars) {
     launchWith(true);
     GameLayer* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->calm);
+    EXPECT_TRUE(screen->session.calm());
     EXPECT_EQ(screen->getChildByTag(kTimeLabelTag), nullptr) << "no clock in calm mode";
 
     // Three mistakes on the first question, a fourth on the second: no game over, no time lost.
@@ -95,7 +95,7 @@ TEST_F(CalmAndHistory, ATimedChapterLeavesTenRightRowsInTheHistory) {
     launchWith(false);
     GameLayer* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(screen->calm);
+    EXPECT_FALSE(screen->session.calm());
     tapItem(test::wrongButton(screen));
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         tapItem(test::rightButton(screen));

@@ -97,9 +97,9 @@ TEST_F(ChapterList, AnOpenChapterLeadsThroughTheLogoToItsPlayScreen) {
     EXPECT_NE(findByFrame("myLogo.png"), nullptr);
     advance(2 * kFrame);
     ASSERT_NE(g_mainlayer, nullptr);
-    EXPECT_EQ(g_mainlayer->grade, 2);
-    EXPECT_EQ(g_mainlayer->chapterIndex, 1);
-    EXPECT_EQ(g_mainlayer->timeLeft, 180);
+    EXPECT_EQ(g_mainlayer->session.grade(), 2);
+    EXPECT_EQ(g_mainlayer->session.chapter(), 1);
+    EXPECT_EQ(g_mainlayer->session.timeLeft(), 180);
 }
 
 TEST_F(ChapterList, TheBackKeyReturnsToTheGradeSelection) {

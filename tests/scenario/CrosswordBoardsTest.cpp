@@ -21,7 +21,7 @@ TEST_F(CrosswordBoards, EveryLevelBuildsAndIsSolvedWithItsOwnTokens) {
     kora_GameLayer* layer = startLevel(1, 50, 1);
     for (int level = 1; level <= kPuzzleLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        layer->level = level;
+        layer->session.moveToLevel(level);
         g_userData.koraPassNum = level;
         if (level % kPuzzlesPerFile == 1) {
             layer->initDic();
@@ -35,14 +35,14 @@ TEST_F(CrosswordBoards, EveryLevelBuildsAndIsSolvedWithItsOwnTokens) {
         PuzzleGrid grid(puzzle);
         ASSERT_EQ(layer->chengYuArr.size(), puzzle.lines.size());
         ASSERT_EQ(layer->chengYuBoxes.size(), grid.cells().size()) << "crossings are shared";
-        ASSERT_EQ(layer->tianKongCount, grid.blankCount());
-        ASSERT_EQ(layer->optionBoxes.size(), size_t(layer->tianKongCount)) << "one option per blank";
+        ASSERT_EQ(layer->session.blanks(), grid.blankCount());
+        ASSERT_EQ(layer->optionBoxes.size(), size_t(layer->session.blanks())) << "one option per blank";
         EXPECT_EQ(layer->bSmall, level > 100);
         for (const auto& line : layer->chengYuArr) ASSERT_FALSE(line->bCheckChengYuOK());
 
         solveByCode(layer);
         ASSERT_NE(dialog(layer), nullptr);
-        EXPECT_EQ(layer->fillCount, layer->tianKongCount);
+        EXPECT_EQ(layer->session.fills(), layer->session.blanks());
         EXPECT_EQ(dialog(layer)->score >= 3, true) << "all right at the first try";
         advance(1.0 / 60);  // one frame between boards, as on a device
     }
@@ -59,9 +59,9 @@ TEST_F(CrosswordBoards, EveryBoardAndTrayFitTheScreenCentred) {
     };
     for (int level = 1; level <= kPuzzleLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        layer->level = level;
+        layer->session.moveToLevel(level);
         if (level % kPuzzlesPerFile == 1) layer->initDic();
-        layer->createTiMu();  // the board without its entry animation: cells at home
+        layer->buildBoard();  // the board without its entry animation: cells at home
         if (layer->chengYuBoxes.empty()) continue;
         float x0 = 720, x1 = 0, y0 = 1280, y1 = 0;
         for (ChengYu_Box* cell : layer->chengYuBoxes) {
@@ -95,7 +95,7 @@ TEST_F(CrosswordBoards, CellsSitOnTheGridOfTheirBoardSize) {
         EXPECT_EQ(cell->position().x, 49 + 69 * cell->col);
         EXPECT_EQ(cell->position().y, 590 + 70 * cell->row);
     }
-    layer->level = 101;
+    layer->session.moveToLevel(101);
     layer->initDic();
     layer->internalNextPass();
     advance(3);
@@ -118,7 +118,7 @@ TEST_F(CrosswordBoards, ACrossingIsOneCellThatKeepsTheStateOfItsFirstLine) {
     ASSERT_EQ(shared->fathers.size(), 2u);
     EXPECT_EQ(shared->fathers[0], layer->chengYuArr[0].get());
     EXPECT_EQ(shared->fathers[1], layer->chengYuArr[1].get());
-    EXPECT_EQ(layer->tianKongCount, 1);
+    EXPECT_EQ(layer->session.blanks(), 1);
 }
 
 struct TrayCase {

@@ -28,8 +28,8 @@ TEST_F(CrosswordPlay, LevelOneIsSolvedByTapsFromTheMapAndOpensLevelTwo) {
     for (int frame = 0; frame < 10 && !g_kora_mainlayer; ++frame) stepFrame();
     kora_GameLayer* layer = g_kora_mainlayer;
     ASSERT_NE(layer, nullptr) << "the loading scene builds the play screen on its first frame";
-    EXPECT_EQ(layer->level, 1);
-    ASSERT_GT(layer->tianKongCount, 0);
+    EXPECT_EQ(layer->session.level(), 1);
+    ASSERT_GT(layer->session.blanks(), 0);
 
     clearAudio();
     advance(0.95);
@@ -54,9 +54,9 @@ TEST_F(CrosswordPlay, LevelOneIsSolvedByTapsFromTheMapAndOpensLevelTwo) {
             ASSERT_NE(layer->selectedBox, cell) << "the selection moves on to the next blank";
             EXPECT_EQ(layer->selectedBox->tianKongBox, nullptr);
         }
-        ASSERT_LE(taps, layer->tianKongCount);
+        ASSERT_LE(taps, layer->session.blanks());
     }
-    EXPECT_EQ(taps, layer->tianKongCount);
+    EXPECT_EQ(taps, layer->session.blanks());
     for (ChengYu_Box* cell : layer->chengYuBoxes) EXPECT_TRUE(cell->bOK) << "every line turns green";
     EXPECT_GE(countAudio("effect", "spec.mp3"), int(layer->chengYuArr.size()));
 
@@ -68,7 +68,7 @@ TEST_F(CrosswordPlay, LevelOneIsSolvedByTapsFromTheMapAndOpensLevelTwo) {
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->children().size(), line.size());
     for (size_t i = 0; i < line.size(); ++i) EXPECT_NE(findByText(line[i], shown->children()[i].get()), nullptr) << i;
-    KoraFinishScore expected = g_koraFinishScore({1, taps, taps, layer->passSeconds});
+    KoraFinishScore expected = CrosswordSession::score({1, taps, taps, layer->session.seconds()});
     EXPECT_EQ(result->score, 5) << "all right at once and quick: 3 + 2 points";
     EXPECT_EQ(result->score, expected.score);
     EXPECT_EQ(result->starNum, 3);
@@ -175,7 +175,7 @@ TEST_F(CrosswordPlay, NextAfterLevelFiftyReadsTheSecondPuzzleFile) {
     EXPECT_EQ(g_userData.koraPassNum, 51);
     advance(0.5);
     tapNode(findByFrame("next_btn.png"));
-    EXPECT_EQ(layer->level, 51);
+    EXPECT_EQ(layer->session.level(), 51);
     auto second = eng::loadStringDictionary("kora/dicData1.xml");
     ASSERT_TRUE(second);
     EXPECT_EQ(layer->dic, *second);
@@ -190,7 +190,7 @@ TEST_F(CrosswordPlay, NextAfterLevelFiftyReadsTheSecondPuzzleFile) {
 TEST_F(CrosswordPlay, FinishingWithTwoLinesAtOnceOpensOneDialog) {
     // 1+1=2 across and 2+2=4 down share the final 2, the only blank
     kora_GameLayer* layer = startBoard(crossingPuzzle("1+1=2", "11110", "2+2=4", "11111"));
-    ASSERT_EQ(layer->tianKongCount, 1);
+    ASSERT_EQ(layer->session.blanks(), 1);
     layer->firstTianKong->touched(nullptr);
     clearAudio();
     tapNode(layer->optionBoxes[0]);
@@ -225,7 +225,7 @@ TEST_F(CrosswordPlay, AnOptionTapWithoutASelectionDoesNothing) {
     tapNode(layer->optionBoxes[0]);
     EXPECT_EQ(countAudio("effect"), 0) << "not even the click";
     EXPECT_TRUE(layer->optionBoxes[0]->isVisible());
-    EXPECT_EQ(layer->fillCount, 0);
+    EXPECT_EQ(layer->session.fills(), 0);
 }
 
 TEST_F(CrosswordPlay, TappingAFilledBlankReturnsItsOptionAndCountsTheRefill) {
@@ -240,7 +240,7 @@ TEST_F(CrosswordPlay, TappingAFilledBlankReturnsItsOptionAndCountsTheRefill) {
     EXPECT_EQ(cell->tianKongBox, nullptr);
     EXPECT_EQ(layer->selectedBox, cell);
     tapNode(option);
-    EXPECT_EQ(layer->fillCount, 2) << "emptying a blank does not take back the first filling";
+    EXPECT_EQ(layer->session.fills(), 2) << "emptying a blank does not take back the first filling";
 }
 
 TEST_F(CrosswordPlay, GivenCellsCannotBeSelected) {
@@ -284,7 +284,7 @@ TEST_F(CrosswordPlay, TheResultOffersTheRatingPromptOnlyFromLevelSixUntilRated) 
     };
     kora_GameLayer* layer = startLevel(5);
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(finishAndWait(layer)) << "level 5 is below 6";
-    layer->level = 6;
+    layer->session.moveToLevel(6);
     int prompts = 0;
     for (int i = 0; i < 16; ++i) prompts += finishAndWait(layer);
     EXPECT_GT(prompts, 0);

@@ -116,7 +116,7 @@ TEST_F(LevelMap, AnOpenLevelStartsThroughTheLoadingSceneWithAFade) {
     EXPECT_TRUE(eng::Director::instance().isInTransition()) << "and fades over to the play screen";
     advance(0.6);
     ASSERT_NE(g_kora_mainlayer, nullptr);
-    EXPECT_EQ(g_kora_mainlayer->level, 12);
+    EXPECT_EQ(g_kora_mainlayer->session.level(), 12);
 }
 
 // A locked level used to start all the same, so the lock meant nothing. Now it stays
@@ -174,7 +174,7 @@ TEST_F(LevelMap, AMeaninglessLevelShowsANoticeAndTheOthersStillStart) {
     tap(285, 881);  // level 6 beside it
     advance(1.0);
     ASSERT_NE(g_kora_mainlayer, nullptr);
-    EXPECT_EQ(g_kora_mainlayer->level, 6);
+    EXPECT_EQ(g_kora_mainlayer->session.level(), 6);
     EXPECT_FALSE(g_kora_mainlayer->chengYuBoxes.empty());
 }
 

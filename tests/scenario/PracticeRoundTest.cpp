@@ -68,7 +68,7 @@ TEST_F(PracticeRound, IsOfferedAndPlayedWithoutStoringStarsOrOpeningChapters) {
     advance(3.0 / 60);
     GameLayer* screen = g_mainlayer;
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->practice);
+    EXPECT_TRUE(screen->session.practice());
     EXPECT_NE(findByText("< Practice >"), nullptr);
     advance(3.15 + 0.3);
     ASSERT_EQ(screen->chapter->questions.size(), 10u);

@@ -138,7 +138,7 @@ TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
         EXPECT_FLOAT_EQ(mark->position().y, 1220);
         EXPECT_NEAR(mark->scale(), 0.4f, 1e-4);
     }
-    EXPECT_EQ(screen->timeLeft, 119 - 45 - 1) << "each wrong tap costs 15 s";
+    EXPECT_EQ(screen->session.timeLeft(), 119 - 45 - 1) << "each wrong tap costs 15 s";
     EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1);
     EXPECT_FALSE(eng::Settings::instance().has("1_1_BestScore"));
     EXPECT_FALSE(dataDir().exists("settings.txt")) << "the game-over form writes nothing";
@@ -159,8 +159,8 @@ TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
                     kCounterLabelTag, kPictureContainerTag, kOptionContainerTag})
         EXPECT_EQ(screen->getChildByTag(tag), nullptr) << "tag " << tag << " is cleared by the restart";
     EXPECT_NE(screen->chapter.get(), before) << "a fresh chapter";
-    EXPECT_EQ(screen->timeLeft, 120);
-    EXPECT_EQ(screen->mistakeCount, 0);
+    EXPECT_EQ(screen->session.timeLeft(), 120);
+    EXPECT_EQ(screen->session.mistakes(), 0);
     EXPECT_NE(screen->getChildByTag(kIntroPictureTag), nullptr) << "the intro runs again";
     advance(kIntroSeconds + 0.3);
     EXPECT_EQ(clockText(), "119");
@@ -182,7 +182,7 @@ TEST_F(QuizChapter, ATapOnTheRightButtonWhileTheQuestionLeavesIsIgnored) {
         advance(0.4);
         if (i + 1 < kQuestionsPerChapter) EXPECT_EQ(screen->chapter->currentIndex, i + 1) << "no question skipped";
     }
-    EXPECT_EQ(screen->mistakeCount, 0);
+    EXPECT_EQ(screen->session.mistakes(), 0);
     EXPECT_EQ(countAudio("effect", "finish.mp3"), 1) << "the result dialog is asked for once";
     EXPECT_EQ(countAudio("effect", "ok.mp3"), kQuestionsPerChapter);
 }
@@ -194,22 +194,23 @@ TEST_F(QuizChapter, AWrongButtonCanBeTappedAgainAndCostsAgain) {
     tapButton(wrong);
     advance(0.2);
     tapButton(wrong);
-    EXPECT_EQ(screen->mistakeCount, 2);
+    EXPECT_EQ(screen->session.mistakes(), 2);
     EXPECT_EQ(wrong->answerState, -1);
-    EXPECT_EQ(screen->timeLeft, 119 - 30);
+    EXPECT_EQ(screen->session.timeLeft(), 119 - 30);
     EXPECT_EQ(screen->getChildByTag(kDialogTag), nullptr);
 }
 
 TEST_F(QuizChapter, AWrongTapWithTwelveSecondsLeftEndsTheChapterAtOnce) {
     GameLayer* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
-    screen->timeLeft = 12;
+    advance(107.0);  // the clock showed 119 about 0.3 s ago
+    ASSERT_EQ(screen->session.timeLeft(), 12);
     tapButton(test::wrongButton(screen));
     auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->para.isGameOver);
     EXPECT_EQ(dialog->para.timeLeft, 0);
-    EXPECT_EQ(screen->mistakeCount, 1);
+    EXPECT_EQ(screen->session.mistakes(), 1);
 }
 
 TEST_F(QuizChapter, WithNoAnswerTheChapterEndsOneSecondAfterTheClockShowsZero) {

@@ -25,7 +25,7 @@ protected:
         runScene(screen_);
     }
     FinishDlgLayer* open(const FINISH_DLG_PARA& para) {
-        auto dialog = FinishDlgLayer::create(para);
+        auto dialog = FinishDlgLayer::create(QuizSession::finishRun(para));
         screen_->addChild(dialog, kDialogZOrder, kDialogTag);
         return dialog.get();
     }

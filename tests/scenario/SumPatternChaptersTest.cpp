@@ -55,7 +55,7 @@ TEST_P(SumPatternChapter, PlaysToTheResultWhenEveryAnswerIsRight) {
     ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";
     EXPECT_FALSE(dialog->para.isGameOver);
     EXPECT_EQ(dialog->para.mistakeCount, 0);
-    EXPECT_EQ(screen->mistakeCount, 0);
+    EXPECT_EQ(screen->session.mistakes(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, SumPatternChapter, ::testing::ValuesIn(kChapters),

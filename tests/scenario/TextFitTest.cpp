@@ -148,7 +148,7 @@ TEST_P(TextFit, EveryChapterIntroAndBothResultDialogs) {
         auto screen = show([] { return eng::Layer::create(); });
         eng::SpriteFrameCache::instance().addSheet("res.plist");
         eng::SpriteFrameCache::instance().addSheet("resFinishDlg.plist");
-        screen->addChild(FinishDlgLayer::create(r), kDialogZOrder, kDialogTag);
+        screen->addChild(FinishDlgLayer::create(QuizSession::finishRun(r)), kDialogZOrder, kDialogTag);
         advance(3.0);
         check("result dialog, " + std::to_string(r.mistakeCount) + " mistakes, " + std::to_string(r.timeLeft) +
               " s left" + (r.isGameOver ? ", game over" : "") + (r.calm ? ", calm" : ""));
@@ -184,7 +184,8 @@ TEST_P(TextFit, CrosswordMapBoardAndResult) {
     tapNode(board->tipBtn.get());
     advance(0.7);
     check("board, tip without points");
-    board->addChild(kora_FinishDlgLayer::create({1, 9, 8, 75}), kDialogZOrder, kDialogTag);
+    board->addChild(kora_FinishDlgLayer::create(CrosswordSession::finishRun({1, 9, 8, 75})), kDialogZOrder,
+                    kDialogTag);
     advance(1.5);
     check("crossword result");
 }

@@ -46,7 +46,7 @@ void QuestionBench::TearDown() {
 }
 
 void QuestionBench::prepareScreen(int grade) {
-    if (!screen_ || screen_->grade != grade) {
+    if (!screen_ || screen_->session.grade() != grade) {
         question_.reset();
         // The first chapter that plays: in the skills it need not be chapter 1.
         int chapter = 1;

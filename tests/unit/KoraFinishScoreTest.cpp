@@ -3,7 +3,7 @@
 // the level, and the stars those points give.
 #include <gtest/gtest.h>
 
-#include "crossword/KORA_FINISH_DLG_PARA.h"
+#include "crossword/CrosswordSession.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class KoraFinishScoreTable : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(KoraFinishScoreTable, GivesThePointsAndStars) {
     const ScoreCase& c = GetParam();
-    KoraFinishScore result = g_koraFinishScore(c.para);
+    KoraFinishScore result = CrosswordSession::score(c.para);
     EXPECT_EQ(result.score, c.score);
     EXPECT_EQ(result.starNum, c.stars);
 }
