@@ -249,4 +249,7 @@ TEXTS = {
     "question_title_fruits5": "peras",
     "question_title_fruits6": "fresas",
     "word_price": "{} €",
+    "worksheet_name": "Nombre",
+    "worksheet_date": "Fecha",
+    "worksheet_answers": "Respuestas",
 }

@@ -316,6 +316,12 @@ SKILL_TEXTS_B = [
 
 
 # (comment naming the reader, [(key, value), ...]); the order is the order of the files.
+WORKSHEET_TEXTS = [
+    ("worksheet_name", "Name"),
+    ("worksheet_date", "Date"),
+    ("worksheet_answers", "Answers"),
+]
+
 GROUPS = [
     ("Chapter list and chapter intro: chapter titles", _titles()),
     ("Signs: EquationYesNoQuestion, SeqWhichBigQuestion, MuldivQuestion, ModQuestion, "
@@ -384,4 +390,5 @@ GROUPS = [
     ("Skills: SkillClockQuestion, SkillPlaceValueQuestion, SkillMoneyQuestion, SkillLengthQuestion", SKILL_PROMPTS),
     ("Skills: SkillStoryQuestion", SKILL_STORIES),
     ("Words on buttons, captions and banners (the pictures carry none)", WORDS),
+    ("Printed worksheets: the header's lines and the answer key's title", WORKSHEET_TEXTS),
 ] + SKILL_TEXTS_B

@@ -72,6 +72,16 @@ SdlPlatform::~SdlPlatform() {
     }
 }
 
+std::string SdlPlatform::userSettingsPath() {
+    char* pref = SDL_GetPrefPath("Tamu", "tamu");
+    if (!pref)
+        logWarning(std::string("no folder for the progress in the user's data folders (") + SDL_GetError() +
+                   "); it is kept in the current folder, or start the game with --data-dir DIR");
+    std::string path = std::string(pref ? pref : "./") + "settings.txt";
+    SDL_free(pref);
+    return path;
+}
+
 void SdlPlatform::setUpSettings() {
     std::string path = options_.settingsPath;
     if (path.empty() && options_.headless) {
@@ -79,14 +89,7 @@ void SdlPlatform::setUpSettings() {
         setPersistentFolder("");
         return;
     }
-    if (path.empty()) {
-        char* pref = SDL_GetPrefPath("Tamu", "tamu");
-        if (!pref)
-            logWarning(std::string("no folder for the progress in the user's data folders (") + SDL_GetError() +
-                       "); it is kept in the current folder, or start the game with --data-dir DIR");
-        path = std::string(pref ? pref : "./") + "settings.txt";
-        SDL_free(pref);
-    }
+    if (path.empty()) path = userSettingsPath();
     settingsPath_ = path;
     setPersistentFolder(path.find('/') == std::string::npos ? "." : path.substr(0, path.find_last_of('/')));
     Settings::instance().attach(std::make_unique<FileSettingsStorage>(path));

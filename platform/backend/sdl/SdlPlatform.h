@@ -38,6 +38,10 @@ public:
     // until it ends. Returns the process exit code.
     int run(Application& app);
 
+    // Where the game keeps its progress for this user (settings.txt in SDL's folder for the
+    // program, else the current folder; logged).
+    static std::string userSettingsPath();
+
     // Headless set-up without running a script (tests drive the director themselves).
     bool startHeadless();
     bool screenshot(const std::string& path);

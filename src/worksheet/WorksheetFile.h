@@ -1,0 +1,28 @@
+// Making a worksheet file from start to end: the questions, the PDF, the file written
+// whole (a temporary file renamed into place, so a failed run never leaves half a sheet).
+// What the command line (tamu --worksheet) and the parents' corner share. The game must
+// be launched (dictionaries, profiles, the answer history) and a drawing device set.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct WorksheetOrder {
+    int grade = 1;             // 1, 2, or 3 (skills); 0 with missedProfile: the first with misses
+    int chapter = 1;           // ignored for a sheet of missed kinds
+    int pages = 1;             // ten questions a page
+    long long seed = 0;
+    int missedProfile = -1;    // >= 0: the kinds this child missed most lately
+    bool answerKey = true;
+    std::string language;      // "": the language loaded
+};
+
+// The kinds of `grade` the child missed most lately (the practice round's rule); with
+// grade 0 the first section that has any, whose number is put into `grade`.
+std::vector<std::string> g_missedKindsFor(int profile, int& grade, int64_t now);
+
+// The words in the footer that make the same sheet again: "1:5 seed 42 pages 1".
+std::string g_worksheetRemakeWords(const WorksheetOrder& order);
+
+// Writes the sheet to `path`; "" when it was written, else why not (one line, also logged).
+std::string g_writeWorksheetFile(const WorksheetOrder& order, const std::string& path, int64_t now);
