@@ -106,6 +106,16 @@ std::string firstText(Node& node) {
     return found;
 }
 
+// Kinds whose buttons are numbers the child picks one of (the biggest, the even one, the
+// one between two others, the multiple): paper offers them to circle, not a box.
+const char* const kPickANumberKinds[] = {"BigSmallNumQuestion", "SkillCompareQuestion", "SkillOddEvenQuestion",
+                                         "SmallBigQuestion", "WhichIsMultQuestion"};
+
+bool picksANumber(const std::string& kind) {
+    return std::any_of(std::begin(kPickANumberKinds), std::end(kPickANumberKinds),
+                       [&](const char* k) { return kind == k; });
+}
+
 bool isWholeNumber(const std::string& s) {
     if (s.empty() || s.size() > 9) return false;
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -135,7 +145,8 @@ SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float sc
         q.optionPictures.push_back(std::move(picture));
         q.optionPictureSizes.push_back(size);
     }
-    q.writesNumber = !q.options.empty() && std::all_of(q.options.begin(), q.options.end(), isWholeNumber);
+    q.writesNumber = !q.options.empty() && !picksANumber(q.kind) &&
+                     std::all_of(q.options.begin(), q.options.end(), isWholeNumber);
 
     Node* container = screen.getChildByTag(kPictureContainerTag);
     if (!container) return q;

@@ -43,7 +43,8 @@ struct SheetQuestion {
     std::vector<eng::PixelPicture> optionPictures;  // one a button; empty for a text
     std::vector<eng::Size> optionPictureSizes;      // design units
     int rightIndex = 0;
-    // Every option is a whole number: the child writes the number in a box instead.
+    // Every option is a whole number the question asks to work out (a count, a sum): the
+    // child writes the number in a box instead.
     bool writesNumber = false;
     const std::string& answer() const;
 };
