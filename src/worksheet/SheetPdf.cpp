@@ -33,10 +33,10 @@ constexpr float kNumberBoxWidth = 64;
 constexpr float kNumberBoxHeight = 34;
 constexpr float kOptionPadding = 8;
 constexpr float kSmallestPictureText = 11;
-constexpr float kLargestPictureScale = 0.45f;  // points a design unit: a lone coin stays a coin
+constexpr float kLargestPictureScale = kSheetLargestPictureScale;
 constexpr float kKeySize = 14;
-constexpr float kKeyPictureWidth = 48;
-constexpr float kPictureOptionWidth = 44;
+constexpr float kKeyPictureWidth = kSheetOptionPictureRoom.width;
+constexpr float kPictureOptionWidth = kSheetOptionPictureRoom.width;
 
 const char* const kLatinFace = "fonts/LiberationSans-Bold.ttf";
 const char* const kLatinRegularFace = "fonts/LiberationSans-Regular.ttf";

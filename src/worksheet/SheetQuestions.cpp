@@ -138,7 +138,9 @@ SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float sc
             Rect area = shownArea(*item, nullptr);
             const uint8_t opacity = item->opacity();
             item->setOpacity(0);
-            if (area.size.width > 0) picture = drawNodePicture(*item, area, scale, colors::white);
+            if (area.size.width > 0)
+                picture = drawNodePicture(*item, area, g_sheetPictureScale(area.size, kSheetOptionPictureRoom, scale),
+                                          colors::white);
             item->setOpacity(opacity);
             size = area.size;
         }
@@ -166,7 +168,9 @@ SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float sc
     const uint8_t plateOpacity = container->opacity();
     container->setOpacity(0);
     q.pictureSize = area.size;
-    if (area.size.width > 0) q.picture = drawNodePicture(*container, area, scale, colors::white);
+    if (area.size.width > 0)
+        q.picture = drawNodePicture(*container, area, g_sheetPictureScale(area.size, kSheetPictureRoom, scale),
+                                    colors::white);
     container->setOpacity(plateOpacity);
     for (Label* label : labels) label->setVisible(true);
     return q;
@@ -180,6 +184,12 @@ std::string chapterTitle(int grade, int chapter) {
 }
 }  // namespace
 
+float g_sheetPictureScale(Size size, Size room, float mostPixelsAUnit) {
+    if (size.width <= 0 || size.height <= 0) return 1;
+    const float pointsAUnit = std::min({kSheetLargestPictureScale, room.width / size.width, room.height / size.height});
+    return std::clamp(pointsAUnit * kSheetPrintDpi / 72.0f, std::min(1.0f, mostPixelsAUnit), mostPixelsAUnit);
+}
+
 const std::string& SheetQuestion::answer() const {
     if (rightIndex < 0 || rightIndex >= static_cast<int>(options.size())) return kNoAnswer;
     return options[rightIndex];
@@ -189,7 +199,7 @@ bool g_sheetChapterExists(int grade, int chapter) {
     return chapter >= 1 && chapter <= g_chaptersInGrade(grade) && g_chapterIsPlayable(grade, chapter);
 }
 
-SheetContent g_makeSheetContent(const SheetRequest& request, float pictureScale) {
+SheetContent g_makeSheetContent(const SheetRequest& request, float mostPixelsAUnit) {
     SheetContent sheet;
     sheet.request = request;
     const bool missed = !request.missedKinds.empty();
@@ -220,7 +230,7 @@ SheetContent g_makeSheetContent(const SheetRequest& request, float pictureScale)
             Question& question = *chapter.questions[i];
             question.createTiMu();
             settle();
-            sheet.questions.push_back(takeQuestion(*screen, question, pictureScale));
+            sheet.questions.push_back(takeQuestion(*screen, question, mostPixelsAUnit));
             screen->removeChildByTag(kPictureContainerTag);
             screen->removeChildByTag(kOptionContainerTag);
         }

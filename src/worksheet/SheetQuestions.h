@@ -55,13 +55,24 @@ struct SheetContent {
     std::vector<SheetQuestion> questions;
 };
 
-// Pictures drawn at this many pixels a design unit: a plate 680 units wide printed 8.5 cm
-// wide is about 400 dots an inch.
+// Where pictures go on paper (points): the most room a question's picture has, and the
+// largest it is drawn there (points a design unit), so a lone coin stays coin-sized; the
+// room of a picture button, and of an answer's picture in the key.
+constexpr eng::Size kSheetPictureRoom{240, 105};
+constexpr float kSheetLargestPictureScale = 0.45f;
+constexpr eng::Size kSheetOptionPictureRoom{48, 48};
+// Pictures are drawn with enough pixels for this many dots an inch at the largest size
+// they can print at; never fewer than the screen's (one a design unit), nor more than
+// kSheetPictureScale.
+constexpr float kSheetPrintDpi = 300;
 constexpr float kSheetPictureScale = 2.0f;
+// Pixels a design unit for a picture of `size` design units printed in `room`.
+float g_sheetPictureScale(eng::Size size, eng::Size room, float mostPixelsAUnit = kSheetPictureScale);
 
 // True when the grade and chapter name a playable chapter.
 bool g_sheetChapterExists(int grade, int chapter);
 
 // Makes the questions on the director's device (a running engine is needed; the screen
-// is left empty). Fewer questions than asked for when some class is missing (logged).
-SheetContent g_makeSheetContent(const SheetRequest& request, float pictureScale = kSheetPictureScale);
+// is left empty), pictures drawn with at most `mostPixelsAUnit` pixels a design unit.
+// Fewer questions than asked for when some class is missing (logged).
+SheetContent g_makeSheetContent(const SheetRequest& request, float mostPixelsAUnit = kSheetPictureScale);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "common/Languages.h"
@@ -114,6 +115,20 @@ TEST_P(WorksheetPdf, ReadsBackWithEveryQuestionAndTheRightAnswers) {
         EXPECT_EQ(printed, withoutSpaces(sheet.questions[i].answer())) << "the answer of question " << i + 1;
         at = here + number.size();
     }
+
+    // Every picture at print resolution, as poppler measures it on the page.
+    std::istringstream images(run("pdfimages -list '" + pdf + "'"));
+    std::string row;
+    int pictures = 0;
+    while (std::getline(images, row)) {
+        std::istringstream fields(row);
+        std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+        if (f.size() < 14 || f[2] != "image") continue;
+        ++pictures;
+        EXPECT_GE(std::stoi(f[12]), kSheetPrintDpi - 1) << "x dots an inch: " << row;
+        EXPECT_GE(std::stoi(f[13]), kSheetPrintDpi - 1) << "y dots an inch: " << row;
+    }
+    EXPECT_GE(pictures, 5) << "clocks, coins, shapes and stories have pictures";
 
     // Every face embedded, the Chinese one where Chinese is printed.
     const std::string fonts = run("pdffonts '" + pdf + "'");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
@@ -13,6 +14,10 @@
 #include "support/GameFixture.h"
 #include "support/QuizTestSupport.h"
 #include "worksheet/SheetQuestions.h"
+#include "worksheet/WorksheetFile.h"
+#include "base/Clock.h"
+#include "data/AnswerHistory.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -130,6 +135,46 @@ TEST_F(Worksheet, OfMissedKindsAsksOnlyThoseKinds) {
     EXPECT_FALSE(sheet.title.empty());
 }
 
+// A child who missed sums in grade 2 and counting in grade 1: the sheet of what it missed
+// takes the first section with misses, unless one is asked for; a child with too few
+// answers gets no sheet and a reason.
+TEST_F(Worksheet, OfWhatAChildMissedFollowsThePracticeRule) {
+    constexpr long kNow = 1798000000;
+    launch(kNow);
+    auto answers = [](const char* kind, int grade, int count, int misses) {
+        for (int i = 0; i < count; ++i) {
+            AnswerRecord a;
+            a.profile = 1;
+            a.at = eng::currentTimeSeconds() - 86400;
+            a.grade = grade;
+            a.kind = kind;
+            a.correct = i >= misses;
+            ASSERT_TRUE(g_answerHistory().record(a));
+        }
+    };
+    test::TempDir files;
+    WorksheetOrder order;
+    order.missedProfile = 1;
+    order.grade = 0;
+    order.seed = 3;
+    EXPECT_NE(g_writeWorksheetFile(order, files.file("few.pdf"), kNow), "") << "no answers yet";
+    EXPECT_FALSE(std::filesystem::exists(files.file("few.pdf")));
+
+    answers("MuldivQuestion", 2, 12, 6);
+    answers("CountQuestion", 1, 10, 3);
+    int grade = 0;
+    EXPECT_EQ(g_missedKindsFor(1, grade, kNow), std::vector<std::string>{"CountQuestion"});
+    EXPECT_EQ(grade, 1);
+    grade = 2;
+    EXPECT_EQ(g_missedKindsFor(1, grade, kNow), std::vector<std::string>{"MuldivQuestion"});
+
+    order.grade = 2;
+    ASSERT_EQ(g_writeWorksheetFile(order, files.file("missed.pdf"), kNow), "");
+    EXPECT_EQ(files.read("missed.pdf").rfind("%PDF-", 0), 0u);
+    order.missedProfile = 5;
+    EXPECT_NE(g_writeWorksheetFile(order, files.file("nobody.pdf"), kNow), "") << "no such child";
+}
+
 TEST_F(Worksheet, PicturesAreDrawnAtPrintScale) {
     launch();
     SheetRequest request;
@@ -139,7 +184,9 @@ TEST_F(Worksheet, PicturesAreDrawnAtPrintScale) {
     SheetContent sheet = g_makeSheetContent(request, kSheetPictureScale);
     for (const SheetQuestion& q : sheet.questions) {
         ASSERT_FALSE(q.picture.empty());
-        EXPECT_EQ(q.picture.width, static_cast<int>(std::lround(q.pictureSize.width * kSheetPictureScale)));
+        const float scale = g_sheetPictureScale(q.pictureSize, kSheetPictureRoom);
+        EXPECT_GE(scale, 1.0f) << "never fewer pixels than on screen";
+        EXPECT_EQ(q.picture.width, static_cast<int>(std::lround(q.pictureSize.width * scale)));
         EXPECT_EQ(q.picture.rgb.size(), static_cast<size_t>(q.picture.width) * q.picture.height * 3);
         // Fruit on white paper: some pixels are coloured, the plate's board is not drawn.
         size_t white = 0, coloured = 0;
