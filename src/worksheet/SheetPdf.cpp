@@ -32,7 +32,8 @@ constexpr float kFooterSize = 8;
 constexpr float kNumberBoxWidth = 64;
 constexpr float kNumberBoxHeight = 34;
 constexpr float kOptionPadding = 8;
-constexpr float kSmallestPictureText = 11;
+// Texts on a picture print at its scale (about their size on a phone), never smaller than this.
+constexpr float kSmallestPictureText = 7.5f;
 constexpr float kLargestPictureScale = kSheetLargestPictureScale;
 constexpr float kKeySize = 14;
 constexpr float kKeyPictureWidth = kSheetOptionPictureRoom.width;
