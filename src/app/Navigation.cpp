@@ -10,6 +10,9 @@
 #include "menus/SelectPassLayer.h"
 #include "menus/SimpleDlgLayer.h"
 #include "menus/StartLayer.h"
+#ifdef TAMU_WORKSHEETS
+#include "worksheet/WorksheetLayer.h"
+#endif
 #include "parents/ParentalGateLayer.h"
 #include "parents/ParentsCornerLayer.h"
 #include "quiz/LoadingScene.h"
@@ -48,6 +51,16 @@ void g_askParent(std::function<void()> onPassed) {
 }
 
 void g_showParentsCorner() { g_replaceScreen(ParentsCornerLayer::create(), eng::TransitionKind::Fade); }
+
+#ifdef TAMU_WORKSHEETS
+bool g_worksheetsOffered() { return true; }
+void g_showWorksheetMaker(int profile) {
+    g_replaceScreen(WorksheetLayer::create(profile), eng::TransitionKind::Fade);
+}
+#else
+bool g_worksheetsOffered() { return false; }
+void g_showWorksheetMaker(int) {}
+#endif
 
 void g_leaveParentsCorner() {
     g_applyProfileSwitches();

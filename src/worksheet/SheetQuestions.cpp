@@ -14,6 +14,7 @@
 #include "quiz/SpeakerButton.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -205,7 +206,10 @@ SheetContent g_makeSheetContent(const SheetRequest& request, float mostPixelsAUn
     const bool missed = !request.missedKinds.empty();
     sheet.title = missed ? g_getString("word_practice") : chapterTitle(request.grade, request.chapter);
 
+    // Made offscreen, silently, and the screen that asked for it shown again afterwards.
     Director& director = Director::instance();
+    Ptr<Scene> shownBefore(director.runningScene());
+    g_holdSpeech(true);
     auto screen = GameLayer::createForPreview(request.grade);
     if (screen->backButton) screen->backButton->setVisible(false);
     auto scene = Scene::create();
@@ -236,7 +240,8 @@ SheetContent g_makeSheetContent(const SheetRequest& request, float mostPixelsAUn
         }
     }
     screen->chapter.reset();
-    director.replaceScene(Scene::create());
+    director.replaceScene(shownBefore ? shownBefore.get() : Scene::create().get());
     director.step(kStepSeconds);
+    g_holdSpeech(false);
     return sheet;
 }

@@ -47,7 +47,14 @@ std::string g_worksheetRemakeWords(const WorksheetOrder& order) {
     return words;
 }
 
-std::string g_writeWorksheetFile(const WorksheetOrder& given, const std::string& path, int64_t now) {
+std::string g_worksheetFileName(const WorksheetOrder& order) {
+    std::string what = order.missedProfile >= 0 ? "child" + std::to_string(order.missedProfile) + "-" +
+                                                      (order.grade > 0 ? sectionName(order.grade) : "all")
+                                                : sectionName(order.grade) + "-" + std::to_string(order.chapter);
+    return "tamu-worksheet-" + what + "-" + std::to_string(order.seed) + ".pdf";
+}
+
+std::string g_makeWorksheetPdf(const WorksheetOrder& given, int64_t now, std::string& bytes) {
     WorksheetOrder order = given;
     if (!order.language.empty()) {
         if (!g_isKnownLanguage(order.language)) return failure("the game does not speak '" + order.language + "'");
@@ -79,11 +86,17 @@ std::string g_writeWorksheetFile(const WorksheetOrder& given, const std::string&
     layout.madeBy = g_worksheetRemakeWords(order);
     std::optional<std::string> pdf = g_writeSheetPdf(sheet, layout);
     if (!pdf) return failure("the PDF could not be made");
+    bytes = std::move(*pdf);
+    return "";
+}
 
+std::string g_writeWorksheetFile(const WorksheetOrder& order, const std::string& path, int64_t now) {
+    std::string pdf;
+    if (std::string why = g_makeWorksheetPdf(order, now, pdf); !why.empty()) return why;
     const std::string temporary = path + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(pdf->data(), static_cast<std::streamsize>(pdf->size()));
+        out.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
         out.close();
         if (!out) {
             std::remove(temporary.c_str());

@@ -252,4 +252,11 @@ TEXTS = {
     "worksheet_name": "Name",
     "worksheet_date": "Datum",
     "worksheet_answers": "Lösungen",
+    "worksheet_print": "Arbeitsblatt drucken",
+    "worksheet_of_chapter": "Ein Kapitel",
+    "worksheet_of_missed": "Was falsch war",
+    "worksheet_questions": "{} Aufgaben",
+    "worksheet_key": "Lösungsblatt",
+    "worksheet_save": "Als PDF speichern",
+    "worksheet_nothing_missed": "In diesem Teil zuletzt nichts falsch.",
 }

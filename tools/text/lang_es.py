@@ -252,4 +252,11 @@ TEXTS = {
     "worksheet_name": "Nombre",
     "worksheet_date": "Fecha",
     "worksheet_answers": "Respuestas",
+    "worksheet_print": "Imprimir una ficha",
+    "worksheet_of_chapter": "Un capítulo",
+    "worksheet_of_missed": "Lo que falló",
+    "worksheet_questions": "{} preguntas",
+    "worksheet_key": "Soluciones",
+    "worksheet_save": "Guardar como PDF",
+    "worksheet_nothing_missed": "Nada fallado últimamente en esta parte.",
 }

@@ -252,4 +252,11 @@ TEXTS = {
     "worksheet_name": "Prénom",
     "worksheet_date": "Date",
     "worksheet_answers": "Réponses",
+    "worksheet_print": "Imprimer une fiche",
+    "worksheet_of_chapter": "Un chapitre",
+    "worksheet_of_missed": "Ce qui a été raté",
+    "worksheet_questions": "{} questions",
+    "worksheet_key": "Corrigé",
+    "worksheet_save": "Enregistrer en PDF",
+    "worksheet_nothing_missed": "Rien de raté ces derniers temps ici.",
 }

@@ -253,4 +253,11 @@ TEXTS = {
     "worksheet_name": "Nome",
     "worksheet_date": "Data",
     "worksheet_answers": "Respostas",
+    "worksheet_print": "Imprimir uma ficha",
+    "worksheet_of_chapter": "Um capítulo",
+    "worksheet_of_missed": "O que errou",
+    "worksheet_questions": "{} perguntas",
+    "worksheet_key": "Gabarito",
+    "worksheet_save": "Salvar como PDF",
+    "worksheet_nothing_missed": "Nada errado ultimamente nesta parte.",
 }

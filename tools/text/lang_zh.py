@@ -251,4 +251,11 @@ TEXTS = {
     "worksheet_name": "姓名",
     "worksheet_date": "日期",
     "worksheet_answers": "答案",
+    "worksheet_print": "打印练习单",
+    "worksheet_of_chapter": "一个章节",
+    "worksheet_of_missed": "最近做错的",
+    "worksheet_questions": "{}道题",
+    "worksheet_key": "答案页",
+    "worksheet_save": "保存为PDF",
+    "worksheet_nothing_missed": "这一部分最近没有做错的题。",
 }

@@ -320,6 +320,14 @@ WORKSHEET_TEXTS = [
     ("worksheet_name", "Name"),
     ("worksheet_date", "Date"),
     ("worksheet_answers", "Answers"),
+    # the parents' corner: the worksheet's screen; {} is 10 or 20
+    ("worksheet_print", "Print a worksheet"),
+    ("worksheet_of_chapter", "A chapter"),
+    ("worksheet_of_missed", "What was missed"),
+    ("worksheet_questions", "{} questions"),
+    ("worksheet_key", "Answer key"),
+    ("worksheet_save", "Save as PDF"),
+    ("worksheet_nothing_missed", "Nothing missed lately in this section."),
 ]
 
 GROUPS = [
