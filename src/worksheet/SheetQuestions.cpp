@@ -177,12 +177,6 @@ SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float sc
     return q;
 }
 
-std::string chapterTitle(int grade, int chapter) {
-    if (grade < 1 || grade > static_cast<int>(g_userData.stages.size())) return {};
-    const auto& chapters = g_userData.stages[grade - 1].chapters;
-    if (chapter < 1 || chapter > static_cast<int>(chapters.size())) return {};
-    return chapters[chapter - 1].title;
-}
 }  // namespace
 
 float g_sheetPictureScale(Size size, Size room, float mostPixelsAUnit) {
@@ -196,6 +190,13 @@ const std::string& SheetQuestion::answer() const {
     return options[rightIndex];
 }
 
+std::string g_sheetChapterTitle(int grade, int chapter) {
+    if (grade < 1 || grade > static_cast<int>(g_userData.stages.size())) return {};
+    const auto& chapters = g_userData.stages[grade - 1].chapters;
+    if (chapter < 1 || chapter > static_cast<int>(chapters.size())) return {};
+    return chapters[chapter - 1].title;
+}
+
 bool g_sheetChapterExists(int grade, int chapter) {
     return chapter >= 1 && chapter <= g_chaptersInGrade(grade) && g_chapterIsPlayable(grade, chapter);
 }
@@ -204,7 +205,7 @@ SheetContent g_makeSheetContent(const SheetRequest& request, float mostPixelsAUn
     SheetContent sheet;
     sheet.request = request;
     const bool missed = !request.missedKinds.empty();
-    sheet.title = missed ? g_getString("word_practice") : chapterTitle(request.grade, request.chapter);
+    sheet.title = missed ? g_getString("word_practice") : g_sheetChapterTitle(request.grade, request.chapter);
 
     // Made offscreen, silently, and the screen that asked for it shown again afterwards.
     Director& director = Director::instance();

@@ -69,6 +69,8 @@ constexpr float kSheetPictureScale = 2.0f;
 // Pixels a design unit for a picture of `size` design units printed in `room`.
 float g_sheetPictureScale(eng::Size size, eng::Size room, float mostPixelsAUnit = kSheetPictureScale);
 
+// A chapter's title in the language loaded ("" for one that does not exist).
+std::string g_sheetChapterTitle(int grade, int chapter);
 // True when the grade and chapter name a playable chapter.
 bool g_sheetChapterExists(int grade, int chapter);
 

@@ -16,6 +16,7 @@
 #include "parents/ParentScreen.h"
 #include "parents/ReportLayer.h"
 #include "storage/UserDownload.h"
+#include "worksheet/SheetQuestions.h"
 #include "worksheet/WorksheetFile.h"
 
 using namespace eng;
@@ -30,11 +31,6 @@ std::string filled(const std::string& text, const std::string& with) {
     return out;
 }
 
-std::string chapterTitle(int grade, int chapter) {
-    if (grade < 1 || grade > static_cast<int>(g_userData.stages.size())) return {};
-    const auto& chapters = g_userData.stages[grade - 1].chapters;
-    return chapter >= 1 && chapter <= static_cast<int>(chapters.size()) ? chapters[chapter - 1].title : "";
-}
 }  // namespace
 
 Ptr<WorksheetLayer> WorksheetLayer::create(int profileId) { return g_createInitialised<WorksheetLayer>(profileId); }
@@ -93,7 +89,7 @@ void WorksheetLayer::show() {
     down_->setVisible(!missed_);
     up_->setVisible(!missed_);
     if (chapterWord_) removeChild(chapterWord_.get());
-    chapterWord_ = g_addParentText(this, missed_ ? "" : std::to_string(chapter_) + ". " + chapterTitle(grade_, chapter_),
+    chapterWord_ = g_addParentText(this, missed_ ? "" : std::to_string(chapter_) + ". " + g_sheetChapterTitle(grade_, chapter_),
                                    Vec2(360, kChapterY), 32, parentcolors::ink, false, 480);
 }
 
