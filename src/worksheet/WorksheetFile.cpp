@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "base/Log.h"
 #include "common/Languages.h"
 #include "data/AnswerHistory.h"
 #include "data/LanguageChoice.h"
@@ -22,10 +21,7 @@ bool profileExists(int id) {
     return false;
 }
 
-std::string failure(const std::string& why) {
-    eng::logError("worksheet: " + why);
-    return why;
-}
+std::string failure(const std::string& why) { return why; }
 }  // namespace
 
 std::vector<std::string> g_missedKindsFor(int profile, int& grade, int64_t now) {

@@ -24,13 +24,13 @@ std::vector<std::string> g_missedKindsFor(int profile, int& grade, int64_t now);
 // The words in the footer that make the same sheet again: "1:5 seed 42 pages 1".
 std::string g_worksheetRemakeWords(const WorksheetOrder& order);
 
-// The sheet's PDF bytes into `pdf`; "" when it was made, else why not (one line, also
-// logged).
+// The sheet's PDF bytes into `pdf`; "" when it was made, else why not (one line, for the
+// caller to print or log).
 std::string g_makeWorksheetPdf(const WorksheetOrder& order, int64_t now, std::string& pdf);
 
 // A file name made only of what the sheet is and its seed: "tamu-worksheet-1-5-42.pdf",
 // "tamu-worksheet-child2-skills-42.pdf" for a sheet of what child 2 missed.
 std::string g_worksheetFileName(const WorksheetOrder& order);
 
-// Writes the sheet to `path`; "" when it was written, else why not (one line, also logged).
+// Writes the sheet to `path`; "" when it was written, else why not (as above).
 std::string g_writeWorksheetFile(const WorksheetOrder& order, const std::string& path, int64_t now);

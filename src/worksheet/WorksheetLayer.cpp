@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "common/CreateInitialised.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -145,8 +146,9 @@ void WorksheetLayer::save() {
     }
     const std::string name = g_worksheetFileName(order);
     if (downloadsOffered()) {  // the browser saves it with the user's downloads
-        std::string pdf;
-        bool offered = g_makeWorksheetPdf(order, now, pdf).empty() && offerDownload(name, pdf, "application/pdf");
+        std::string pdf, why = g_makeWorksheetPdf(order, now, pdf);
+        if (!why.empty()) logWarning("worksheet: " + why);
+        bool offered = why.empty() && offerDownload(name, pdf, "application/pdf");
         setStatus(offered ? g_getString("word_parents_exported") + " " + name : g_getString("word_parents_export_failed"));
         return;
     }
@@ -154,7 +156,10 @@ void WorksheetLayer::save() {
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     const std::string path = folder + "/" + name;
-    const bool saved = !folder.empty() && !error && g_writeWorksheetFile(order, path, now).empty();
+    std::string why = folder.empty() ? "no documents folder" : error ? "cannot make " + folder : "";
+    if (why.empty()) why = g_writeWorksheetFile(order, path, now);
+    if (!why.empty()) logWarning("worksheet: " + why);
+    const bool saved = why.empty();
     setStatus(saved ? g_getString("word_parents_exported") + " " + path : g_getString("word_parents_export_failed"));
 }
 
