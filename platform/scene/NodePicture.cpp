@@ -30,9 +30,9 @@ PixelPicture drawNodePicture(Node& node, const Rect& area, float scale, Color3 b
             DisplayList list;
             DrawContext ctx(list, toPixels);
             node.visit(ctx, parentWorld);
+            // Read back before the frame would be shown: a window never shows these tiles.
             device->beginFrame(Color4{background.r, background.g, background.b, 255});
             list.replay(*device);
-            device->endFrame();
             const int w = std::min(tileW, width - left), h = std::min(tileH, height - top);
             if (!device->readPixels(Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), rgba)) {
                 logWarning("a picture of the screen cannot be read back from this drawing device");

@@ -1,7 +1,7 @@
 // A node drawn by itself into a picture (with its children, as a screen would draw it),
 // at any number of pixels per design unit: what a printed page shows of a screen's part.
-// Drawn on the director's device tile by tile, so a picture may be larger than the
-// framebuffer; the next frame on screen is drawn whole again.
+// Drawn on the director's device tile by tile (each read back before it is shown), so a
+// picture may be larger than the framebuffer; the next frame on screen is drawn whole again.
 #pragma once
 #include <cstdint>
 #include <vector>
