@@ -85,4 +85,14 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.tamu.Tamu.meta
 
 echo "package check: the unpacked package, run from /"
 play "$work/root/usr/games/tamu" "$OUT/deb" XDG_DATA_DIRS=/nonexistent
+# Every face the package carries or links is there, and the unpacked package makes a
+# worksheet in Chinese with the Chinese face embedded.
+for font in "$work"/root/usr/share/tamu/fonts/*.ttf; do
+  [ -e "$font" ] || { echo "package check: ${font#$work/root} is a broken link"; exit 1; }
+done
+(cd / && env -u TAMU_ASSETS HOME="$work/home" XDG_DATA_DIRS=/nonexistent "$work/root/usr/games/tamu" \
+   --worksheet skills:9 --seed 7 --language zh --out "$OUT/worksheet-zh.pdf" >/dev/null) ||
+  { echo "package check: the unpacked package made no worksheet"; exit 1; }
+pdffonts "$OUT/worksheet-zh.pdf" 2>/dev/null | grep -q NotoSansCJK ||
+  { echo "package check: the unpacked package's worksheet lacks the Chinese face"; exit 1; }
 echo "package check: passed (package, shots and logs in $OUT)"

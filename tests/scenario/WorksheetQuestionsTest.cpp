@@ -15,6 +15,7 @@
 #include "support/QuizTestSupport.h"
 #include "worksheet/SheetQuestions.h"
 #include "worksheet/WorksheetFile.h"
+#include "worksheet/SheetPdf.h"
 #include "base/Clock.h"
 #include "data/AnswerHistory.h"
 #include "support/TempDir.h"
@@ -173,6 +174,33 @@ TEST_F(Worksheet, OfWhatAChildMissedFollowsThePracticeRule) {
     EXPECT_EQ(files.read("missed.pdf").rfind("%PDF-", 0), 0u);
     order.missedProfile = 5;
     EXPECT_NE(g_writeWorksheetFile(order, files.file("nobody.pdf"), kNow), "") << "no such child";
+}
+
+// Every chapter of every section makes a sheet: ten questions, each showing something and
+// with its right answer among its buttons, and a PDF.
+TEST_F(Worksheet, EveryChapterOfEverySectionMakesASheet) {
+    launch();
+    for (int grade = 1; grade <= 3; ++grade)
+        for (int chapter = 1; chapter <= 27; ++chapter) {
+            SCOPED_TRACE("chapter " + std::to_string(grade) + ":" + std::to_string(chapter));
+            SheetRequest request;
+            request.grade = grade;
+            request.chapter = chapter;
+            request.seed = grade * 100 + chapter;
+            SheetContent sheet = g_makeSheetContent(request, 0.5f);
+            ASSERT_EQ(sheet.questions.size(), static_cast<size_t>(kQuestionsPerChapter));
+            EXPECT_FALSE(sheet.title.empty());
+            for (const SheetQuestion& q : sheet.questions) {
+                EXPECT_TRUE(!q.prompt.empty() || !q.texts.empty() || !q.picture.empty()) << q.kind;
+                ASSERT_GE(q.rightIndex, 0) << q.kind;
+                ASSERT_LT(q.rightIndex, static_cast<int>(q.options.size())) << q.kind;
+                EXPECT_TRUE(!q.answer().empty() || !q.optionPictures[q.rightIndex].empty()) << q.kind;
+            }
+            SheetLayout layout;
+            std::optional<std::string> pdf = g_writeSheetPdf(sheet, layout);
+            ASSERT_TRUE(pdf.has_value());
+            EXPECT_EQ(pdf->rfind("%PDF-", 0), 0u);
+        }
 }
 
 TEST_F(Worksheet, PicturesAreDrawnAtPrintScale) {
