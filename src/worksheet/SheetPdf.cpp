@@ -372,10 +372,13 @@ std::optional<std::string> SheetWriter::write() {
     if (HPDF_SaveToStream(pdf_) != HPDF_OK || failed_) return std::nullopt;
     std::string bytes(HPDF_GetStreamSize(pdf_), '\0');
     HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
-    if (HPDF_ReadFromStream(pdf_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size) != HPDF_OK &&
-        size != bytes.size())
+    // Reading the whole stream may report its end (HPDF_STREAM_EOF) with every byte read.
+    HPDF_ReadFromStream(pdf_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+    if (size != bytes.size()) {
+        eng::logError("the PDF library gave back " + std::to_string(size) + " of " + std::to_string(bytes.size()) +
+                      " bytes");
         return std::nullopt;
-    bytes.resize(size);
+    }
     return bytes;
 }
 }  // namespace

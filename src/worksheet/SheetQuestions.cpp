@@ -122,10 +122,8 @@ bool isWholeNumber(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float scale) {
-    SheetQuestion q;
-    q.kind = question.kind;
-    q.rightIndex = question.rightAnswerIndex;
+// The buttons in their places' order: each one's text, or its picture without the button.
+void takeOptions(SheetQuestion& q, const Question& question, float scale) {
     std::vector<MyOptionItem*> items;
     for (const auto& item : question.options) items.push_back(item.get());
     std::stable_sort(items.begin(), items.end(),
@@ -150,9 +148,11 @@ SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float sc
     }
     q.writesNumber = !q.options.empty() && !picksANumber(q.kind) &&
                      std::all_of(q.options.begin(), q.options.end(), isWholeNumber);
+}
 
-    Node* container = screen.getChildByTag(kPictureContainerTag);
-    if (!container) return q;
+// The plate: its question, its other texts with their places, and the picture of the rest.
+void takePlate(SheetQuestion& q, Node& plate, float scale) {
+    Node* container = &plate;
     if (Node* speaker = container->getChildByTag(kSpeakerButtonTag)) speaker->setVisible(false);
     std::vector<Label*> labels = visibleLabels(*container);
     Label* prompt = topPrompt(*container, labels);
@@ -174,6 +174,14 @@ SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float sc
                                     colors::white);
     container->setOpacity(plateOpacity);
     for (Label* label : labels) label->setVisible(true);
+}
+
+SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float scale) {
+    SheetQuestion q;
+    q.kind = question.kind;
+    q.rightIndex = question.rightAnswerIndex;
+    takeOptions(q, question, scale);
+    if (Node* plate = screen.getChildByTag(kPictureContainerTag)) takePlate(q, *plate, scale);
     return q;
 }
 
