@@ -6,6 +6,7 @@
 //   tamu --help                           every option (app/CommandLine.h reads them)
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/GalleryWriter.h"
+#include "base/Log.h"
+#include "worksheet/WorksheetFile.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "resources/AssetLocation.h"
 #include "resources/Assets.h"
@@ -41,6 +44,35 @@ std::string findAssets(const std::string& given) {
     places.sourceAssets = TAMU_SOURCE_ASSETS;
 #endif
     return eng::findAssetRoot(places, "strData.xml");
+}
+
+// tamu --worksheet: launched headless as the game is, then the sheet written. A sheet of
+// what a child missed reads the child's own progress (the user's data folder unless
+// --data-dir names another).
+int writeWorksheet(const CommandLine& cl, eng::SdlOptions options, AppDelegate& app) {
+    options.headless = true;
+    if (cl.missedProfile >= 0) options.userFoldersHeadless = true;
+    eng::SdlPlatform platform(options);
+    if (!platform.startHeadless()) {
+        std::cerr << "tamu: cannot start SDL\n";
+        return 2;
+    }
+    app.applicationDidFinishLaunching();
+    WorksheetOrder order;
+    order.grade = cl.worksheetGrade;
+    order.chapter = cl.worksheetChapter;
+    order.pages = cl.worksheetPages;
+    order.seed = cl.seed >= 0 ? cl.seed : static_cast<long long>(std::time(nullptr)) % 1000000;
+    order.missedProfile = cl.missedProfile;
+    order.answerKey = cl.answerKey;
+    order.language = cl.worksheetLanguage;
+    std::string why = g_writeWorksheetFile(order, cl.worksheetOut, static_cast<int64_t>(std::time(nullptr)));
+    if (!why.empty()) {
+        std::cerr << "tamu: " << why << "\n";
+        return 1;
+    }
+    std::cout << cl.worksheetOut << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -81,6 +113,7 @@ int main(int argc, char** argv) {
         if (!platform.startHeadless()) return 2;
         return g_writeGallery(app, [&](const std::string& p) { return platform.screenshot(p); }, galleryDir);
     }
+    if (cl.worksheet) return writeWorksheet(cl, options, app);
     eng::SdlPlatform platform(options);
     return platform.run(app);
 }

@@ -15,6 +15,8 @@ PLAY_PACKAGES=(
   libpng-dev libjpeg-dev
   # the answer history
   libsqlite3-dev
+  # the printable worksheets (PDF)
+  libhpdf-dev
   # the host bridge speaks JNI: jni.h and, for its tests, a real JVM (FindJNI looks for
   # default-java)
   openjdk-17-jdk-headless default-jdk-headless
@@ -46,6 +48,8 @@ TEST_PACKAGES=(
   xvfb xdotool x11-utils openbox
   # the browser test in a real browser
   chromium
+  # reading the worksheets' PDFs back (pdftotext, pdffonts, pdftoppm) and checking them
+  poppler-utils qpdf
   # the Debian package and the desktop files' checks
   lintian desktop-file-utils appstream
 )

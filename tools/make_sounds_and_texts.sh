@@ -6,3 +6,4 @@ tools="$(cd "$(dirname "$0")" && pwd)"
 "$tools/sound/make_sounds.sh" "$tools/../assets"
 /usr/bin/python3 "$tools/text/make_strdata.py" "$tools/../assets"
 /usr/bin/python3 "$tools/text/subset_cjk_font.py" "$tools/../assets"  # after the dictionaries
+/usr/bin/python3 "$tools/text/print_cjk_font.py" "$tools/../assets"  # after the subset: its printing copy

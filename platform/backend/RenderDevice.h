@@ -5,6 +5,7 @@
 //
 // Implemented by: platform/backend/sdl (window and offscreen), platform/backend/web.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
 
     // Writes what was drawn last as a PNG file (headless mode).
     virtual bool saveScreenshot(const std::string& path) { return false; }
+    // Copies framebuffer pixels (x, y top-left based) as RGBA rows, top row first; false
+    // where the drawing cannot be read back.
+    virtual bool readPixels(const Rect& pixels, std::vector<uint8_t>& rgba) { return false; }
 };
 
 }  // namespace eng

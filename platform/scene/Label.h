@@ -46,6 +46,7 @@ public:
     const std::string& fontName() const { return fontName_; }
     void setBox(Size box);
     void setAlignment(TextAlign align) { align_ = align; refresh(); }
+    TextAlign alignment() const { return align_; }
     void setVerticalAlignment(VerticalAlign v) { valign_ = v; }
 
     Size box() const { return box_; }

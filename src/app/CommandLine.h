@@ -18,6 +18,16 @@ struct CommandLine {
     long long seed = -1;     // -1: not given
     std::string renderer;    // "auto", "accelerated", "software"; "": not given
     std::string frameLogPath;
+
+    // --worksheet SECTION[:CHAPTER]: a printable sheet into worksheetOut, then quit.
+    bool worksheet = false;
+    int worksheetGrade = 0;       // 1, 2, or 3 for the skills section
+    int worksheetChapter = 0;     // 0: none given (a sheet of missed kinds needs none)
+    int worksheetPages = 1;       // 1 or 2: ten or twenty questions
+    std::string worksheetOut;
+    std::string worksheetLanguage;  // "": as the game chooses it
+    int missedProfile = -1;         // --missed PROFILE: that child's most missed kinds
+    bool answerKey = true;          // --no-key leaves the answers out
 };
 
 CommandLine g_parseCommandLine(const std::vector<std::string>& args);  // args without the program name

@@ -15,5 +15,7 @@ public:
     void showRatingPrompt(eng::Node* screen) override;
     void askParent(std::function<void()> onPassed) override;
     void showParentsCorner() override;
+    bool worksheetsOffered() override;
+    void showWorksheetMaker(int profile) override;
     void leaveParentsCorner() override;
 };

@@ -44,6 +44,13 @@ void g_askParent(std::function<void()> onPassed) {
 void g_showParentsCorner() {
     if (Navigation* n = installed("the parents' corner")) n->showParentsCorner();
 }
+bool g_worksheetsOffered() {
+    Navigation* n = g_navigation();
+    return n && n->worksheetsOffered();
+}
+void g_showWorksheetMaker(int profile) {
+    if (Navigation* n = installed("the worksheet maker")) n->showWorksheetMaker(profile);
+}
 void g_leaveParentsCorner() {
     if (Navigation* n = installed("leaving the parents' corner")) n->leaveParentsCorner();
 }

@@ -26,6 +26,8 @@ public:
     virtual void showRatingPrompt(eng::Node* screen) = 0;
     virtual void askParent(std::function<void()> onPassed) = 0;
     virtual void showParentsCorner() = 0;
+    virtual bool worksheetsOffered() = 0;
+    virtual void showWorksheetMaker(int profile) = 0;
     virtual void leaveParentsCorner() = 0;
 };
 
@@ -54,6 +56,10 @@ void g_showRatingPrompt(eng::Node* screen);
 void g_askParent(std::function<void()> onPassed);
 // The parents' corner (behind the gate: the title asks g_askParent first).
 void g_showParentsCorner();
+// Whether this build makes printable worksheets, and their screen in the parents' corner
+// for child `profile` (its back button returns to the child's report).
+bool g_worksheetsOffered();
+void g_showWorksheetMaker(int profile);
 // Back to the title from the corner, with the current child's switches applied again
 // (a parent may have changed them, or deleted the child who was playing).
 void g_leaveParentsCorner();

@@ -47,7 +47,7 @@ bool ReportLayer::init() {
     const int64_t now = currentTimeSeconds();
     report_ = g_makeParentReport(g_answerHistory(), g_progressOf(id_), id_, now, g_localUtcOffset(now));
 
-    g_buildParentScreen(this, g_getString("word_parents_report_title"), [] {
+    Menu* menu = g_buildParentScreen(this, g_getString("word_parents_report_title"), [] {
         g_playSound("btn_click.mp3");
         g_replaceScreen(ParentsCornerLayer::create(), TransitionKind::Fade);
     });
@@ -61,6 +61,16 @@ bool ReportLayer::init() {
     drawStars(960);
     drawKinds(640);
     drawMissed(200);
+    if (g_worksheetsOffered()) {
+        const int id = id_;
+        auto print = ParentButton::create(g_getString("worksheet_print"), Size(440, 90), parentcolors::blue,
+                                          [id](MenuItem*) {
+                                              g_playSound("btn_click.mp3");
+                                              g_showWorksheetMaker(id);
+                                          }, 32);
+        print->setPosition(360, 75);
+        menu->addItem(print, 0, kWorksheetTag);
+    }
     return true;
 }
 

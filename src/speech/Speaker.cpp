@@ -50,12 +50,16 @@ const SpeechRules& rulesWithVoice() {
     return g_speechRulesFor("en");
 }
 
+bool g_speechHeld = false;
+
 void speak(const Utterance& utterance, bool afterCurrent) {
-    if (!g_voiceOn() || utterance.empty()) return;
+    if (g_speechHeld || !g_voiceOn() || utterance.empty()) return;
     const SpeechRules& rules = rulesWithVoice();
     eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)), afterCurrent);
 }
 }  // namespace
+
+void g_holdSpeech(bool held) { g_speechHeld = held; }
 
 void g_say(const Utterance& utterance) { speak(utterance, false); }
 

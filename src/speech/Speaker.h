@@ -14,6 +14,9 @@ void g_setVoiceOn(bool on);  // stores and flushes the setting
 // Where the switch is kept: each child's profile has its own key for it.
 void g_setVoiceSwitchKey(const std::string& key);
 
+// While held, nothing is said: questions built offscreen (a printed worksheet) stay silent.
+void g_holdSpeech(bool held);
+
 // Says the utterance when the voice is on, replacing anything still being said.
 void g_say(const Utterance& utterance);
 void g_sayPhrase(const std::string& name);

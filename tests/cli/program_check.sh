@@ -25,10 +25,30 @@ run 0 --version
 grep -Eq '^tamu [0-9]' "$out/stdout" || fail "--version printed '$(cat "$out/stdout")'"
 
 for args in "--seed abc" "--headless --seed -1 --script -" "--headless --script" "--frobnicate" \
-            "--headless --script $out"; do
+            "--headless --script $out" "--worksheet 4:1 --out $out/w.pdf" "--worksheet 1:28 --out $out/w.pdf" \
+            "--worksheet 1:1" "--worksheet 1:1 --pages 3 --out $out/w.pdf" "--worksheet 1 --out $out/w.pdf"; do
     # shellcheck disable=SC2086
     run 2 $args
     [ "$(wc -l <"$out/stderr")" = 1 ] || fail "tamu $args: expected one line of reason, got: $(cat "$out/stderr")"
+done
+
+# Worksheets: written whole, the same bytes for the same seed, the key on a page of its
+# own; a sheet that cannot be made says why, exits 1 and leaves no file behind.
+pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ {print $2}'; }
+run 0 --worksheet 2:3 --seed 5 --pages 2 --out "$out/a.pdf"
+[ "$(pages "$out/a.pdf")" = 3 ] || fail "a two-page worksheet with its key has $(pages "$out/a.pdf") pages, not 3"
+qpdf --check "$out/a.pdf" >/dev/null 2>&1 || fail "qpdf --check fails on the worksheet"
+run 0 --worksheet 2:3 --seed 5 --pages 2 --out "$out/b.pdf"
+cmp -s "$out/a.pdf" "$out/b.pdf" || fail "the same worksheet made twice differs"
+run 0 --worksheet skills:9 --seed 5 --no-key --language fr --out "$out/c.pdf"
+[ "$(pages "$out/c.pdf")" = 1 ] || fail "a worksheet without its key has $(pages "$out/c.pdf") pages, not 1"
+pdftotext "$out/c.pdf" - 2>/dev/null | grep -q "Prénom" || fail "--language fr gives no French header"
+for args in "--worksheet 1:1 --out $out/no/such/folder/x.pdf" "--worksheet 1:1 --language xx --out $out/x.pdf" \
+            "--missed 7 --data-dir $out/nobody --out $out/x.pdf"; do
+    # shellcheck disable=SC2086
+    run 1 $args
+    grep -q "^tamu: " "$out/stderr" || fail "tamu $args gave no reason"
+    ls "$out"/x.pdf* "$out"/no/such/folder/x.pdf* >/dev/null 2>&1 && fail "tamu $args left a file behind"
 done
 
 # No display at all: SDL would fall back to drawing nowhere; the program must say so.

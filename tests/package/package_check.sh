@@ -173,4 +173,10 @@ play "$program" "$OUT/deb-zh" LANG=zh_CN.UTF-8 XDG_DATA_DIRS=/nonexistent
 play "$program" "$OUT/deb-en" LANG=en_GB.UTF-8 XDG_DATA_DIRS=/nonexistent
 same_shots "$OUT/deb-zh" "$OUT/build-zh"
 same_shots "$OUT/deb-en" "$OUT/build-en"
+# The package's program makes a worksheet in Chinese with the Chinese face embedded.
+(cd / && env -u TAMU_ASSETS HOME="$work/home" XDG_DATA_DIRS=/nonexistent "$program" \
+   --worksheet skills:9 --seed 7 --language zh --out "$OUT/worksheet-zh.pdf" >/dev/null) ||
+  fail "the package's program made no worksheet"
+pdffonts "$OUT/worksheet-zh.pdf" 2>/dev/null | grep -q NotoSansCJK ||
+  fail "the package's worksheet lacks the Chinese face"
 echo "package check: passed (package, shots and logs in $OUT)"

@@ -34,6 +34,7 @@
 #include "parents/ParentsCornerLayer.h"
 #include "parents/ProfileEditLayer.h"
 #include "parents/ReportLayer.h"
+#include "worksheet/WorksheetLayer.h"
 #include "quiz/Curriculum.h"
 #include "quiz/PracticeRound.h"
 #include "quiz/FinishDlgLayer.h"
@@ -230,6 +231,8 @@ TEST_P(TextFit, ParentalGateAndParentsScreens) {
     check("report");
     show([&] { return ReportLayer::create(*unnamed); });
     check("report without answers");
+    show([&] { return WorksheetLayer::create(*child); });
+    check("print a worksheet");
     show([&] { return ProfileEditLayer::create(*child); });
     check("profile");
     tapNode(findByText(g_getString("word_parents_delete")));

@@ -42,6 +42,7 @@ EXPECTED_KEYS = (
     + [key for _, pairs in texts.SKILL_TEXTS_B for key, _ in pairs]
     + [key for key, _ in texts.SKILL_PROMPTS]
     + [key for key, _ in texts.SKILL_STORIES]
+    + [key for key, _ in texts.WORKSHEET_TEXTS]
 )
 
 # Prompts drawn as one centred line on the question panel: key -> font size. The panel is

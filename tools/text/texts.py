@@ -316,6 +316,20 @@ SKILL_TEXTS_B = [
 
 
 # (comment naming the reader, [(key, value), ...]); the order is the order of the files.
+WORKSHEET_TEXTS = [
+    ("worksheet_name", "Name"),
+    ("worksheet_date", "Date"),
+    ("worksheet_answers", "Answers"),
+    # the parents' corner: the worksheet's screen; {} is 10 or 20
+    ("worksheet_print", "Print a worksheet"),
+    ("worksheet_of_chapter", "A chapter"),
+    ("worksheet_of_missed", "What was missed"),
+    ("worksheet_questions", "{} questions"),
+    ("worksheet_key", "Answer key"),
+    ("worksheet_save", "Save as PDF"),
+    ("worksheet_nothing_missed", "Nothing missed lately in this section."),
+]
+
 GROUPS = [
     ("Chapter list and chapter intro: chapter titles", _titles()),
     ("Signs: EquationYesNoQuestion, SeqWhichBigQuestion, MuldivQuestion, ModQuestion, "
@@ -384,4 +398,5 @@ GROUPS = [
     ("Skills: SkillClockQuestion, SkillPlaceValueQuestion, SkillMoneyQuestion, SkillLengthQuestion", SKILL_PROMPTS),
     ("Skills: SkillStoryQuestion", SKILL_STORIES),
     ("Words on buttons, captions and banners (the pictures carry none)", WORDS),
+    ("Printed worksheets: the header's lines and the answer key's title", WORKSHEET_TEXTS),
 ] + SKILL_TEXTS_B

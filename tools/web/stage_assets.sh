@@ -15,8 +15,10 @@ mkdir -p "$CACHE"
 rm -rf "$STAGE"
 mkdir -p "$STAGE"
 # The page's icons are files of the site, not of the program's data; so are the voices,
-# one file per language fetched when it is chosen (tools/web/pack_voices.py).
-(cd "$ROOT/assets" && tar cf - --exclude=./icons --exclude=./voice .) | (cd "$STAGE" && tar xf -)
+# one file per language fetched when it is chosen (tools/web/pack_voices.py). The Chinese
+# face's printing copy is for the desktop's worksheets only.
+(cd "$ROOT/assets" && tar cf - --exclude=./icons --exclude=./voice --exclude=./fonts/NotoSansSC-Bold-print.ttf .) |
+  (cd "$STAGE" && tar xf -)
 
 shrink() {
     local cache=$1 file

@@ -78,7 +78,7 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::setUpSettings() {
     std::string path = options_.settingsPath;
-    if (path.empty() && options_.headless) {
+    if (path.empty() && options_.headless && !options_.userFoldersHeadless) {
         Settings::instance().attach(std::make_unique<MemorySettingsStorage>());
         setPersistentFolder("");
         return;

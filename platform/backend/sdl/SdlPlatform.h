@@ -20,6 +20,9 @@ struct SdlOptions {
     // The settings file; all files are kept in its folder. Empty: in a window, the user's
     // folders (UserFolders.h); headless, nothing is kept.
     std::string settingsPath;
+    // Headless, use the user's own folders as a window would (a worksheet of what a child
+    // missed reads that child's progress).
+    bool userFoldersHeadless = false;
     // The settings keys that belong to the device rather than a player (the language, the
     // parents' gate); in the user's folders they are kept in the configuration folder.
     std::string deviceSettingsPrefix = "device_";
@@ -42,6 +45,7 @@ public:
     // Sets up the engine (settings, audio, drawing), launches the application and runs
     // until it ends. Returns the process exit code.
     int run(Application& app);
+
 
     // Headless set-up without running a script (tests drive the director themselves).
     bool startHeadless();

@@ -305,4 +305,14 @@ bool SdlRenderDevice::saveScreenshot(const std::string& path) {
     return ok;
 }
 
+bool SdlRenderDevice::readPixels(const Rect& pixels, std::vector<uint8_t>& rgba) {
+    if (!renderer_) return false;
+    SDL_Rect r{static_cast<int>(pixels.minX()), static_cast<int>(pixels.minY()), static_cast<int>(pixels.size.width),
+               static_cast<int>(pixels.size.height)};
+    if (r.w <= 0 || r.h <= 0) return false;
+    SDL_RenderFlush(renderer_);
+    rgba.resize(static_cast<size_t>(r.w) * r.h * 4);
+    return SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba.data(), r.w * 4) == 0;
+}
+
 }  // namespace eng

@@ -49,6 +49,7 @@ public:
     bool keepsPreviousFrame() const override { return software_; }
     void endPartialFrame(const std::vector<Rect>& changed) override;
     bool saveScreenshot(const std::string& path) override;
+    bool readPixels(const Rect& pixels, std::vector<uint8_t>& rgba) override;
 
 private:
     TTF_Font* font(const std::string& path, int size);

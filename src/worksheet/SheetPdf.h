@@ -1,0 +1,26 @@
+// A worksheet as a PDF: portrait A4, or US Letter where the game counts US money; ten
+// questions a page in two columns, each with its number, its question in a child's type
+// size, its picture and a place to answer (the options to circle, or a box for the
+// number); a header with lines for the child's name and the date and the chapter's title,
+// a footer with what made the sheet (so it can be made again); and, when asked for, the
+// answer key on a last page of its own. Texts in the language loaded, in the game's own
+// faces, embedded.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "worksheet/SheetQuestions.h"
+
+enum class PaperSize { A4, Letter };
+
+// Letter for the US region, A4 everywhere else.
+PaperSize g_paperOfRegion();
+
+struct SheetLayout {
+    PaperSize paper = PaperSize::A4;
+    bool answerKey = true;
+    std::string madeBy;  // the footer's words that remake the sheet ("1:5 seed 42")
+};
+
+// The PDF file's bytes, or nullopt (logged) when the library failed.
+std::optional<std::string> g_writeSheetPdf(const SheetContent& sheet, const SheetLayout& layout);

@@ -1,0 +1,256 @@
+#include "worksheet/SheetQuestions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "base/Log.h"
+#include "common/StringDictionary.h"
+#include "data/UserData.h"
+#include "quiz/Chapter.h"
+#include "quiz/Curriculum.h"
+#include "quiz/GameLayer.h"
+#include "quiz/MyOptionItem.h"
+#include "quiz/SpeakerButton.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "speech/Speaker.h"
+
+using namespace eng;
+
+namespace {
+constexpr float kStepSeconds = 1.0f / 60;
+constexpr int kSettleSteps = 30;  // the question slides in over 0.2 s
+
+const std::string kNoAnswer;
+
+void settle() {
+    for (int i = 0; i < kSettleSteps; ++i) Director::instance().step(kStepSeconds);
+}
+
+Rect worldRect(const Node& node, const Rect& local) { return node.nodeToWorldTransform().applyToRect(local); }
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.size.width <= 0 || a.size.height <= 0) return b;
+    float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void forEachVisible(Node& node, const std::function<void(Node&)>& visit) {
+    if (!node.isVisible()) return;
+    visit(node);
+    for (auto& child : node.children()) forEachVisible(*child, visit);
+}
+
+// Where what the question shows stands on screen (the plate's own picture and `left out`
+// not counted), inside the screen.
+Rect shownArea(Node& container, const Node* leftOut) {
+    Rect area;
+    forEachVisible(container, [&](Node& n) {
+        Size s = n.contentSize();
+        if (&n == &container || &n == leftOut || s.width <= 0 || s.height <= 0) return;
+        area = unite(area, worldRect(n, Rect(0, 0, s.width, s.height)));
+    });
+    Size screen = Director::instance().designSize();
+    float x0 = std::max(0.0f, area.minX()), y0 = std::max(0.0f, area.minY());
+    float x1 = std::min(screen.width, area.maxX()), y1 = std::min(screen.height, area.maxY());
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+// The plate's texts, taken off it (hidden until the picture is drawn, then shown again).
+std::vector<Label*> visibleLabels(Node& container) {
+    std::vector<Label*> labels;
+    forEachVisible(container, [&](Node& n) {
+        if (auto* label = dynamic_cast<Label*>(&n); label && !label->string().empty()) labels.push_back(label);
+    });
+    return labels;
+}
+
+// The question asked on the plate: its highest large text, with no picture above it.
+Label* topPrompt(Node& container, const std::vector<Label*>& labels) {
+    constexpr float kLargeText = 30;
+    float highestPicture = -1e9f;
+    forEachVisible(container, [&](Node& n) {
+        Size s = n.contentSize();
+        if (&n == &container || dynamic_cast<Label*>(&n) || s.width <= 0 || s.height <= 0) return;
+        highestPicture = std::max(highestPicture, worldRect(n, Rect(0, 0, s.width, s.height)).maxY());
+    });
+    Label* best = nullptr;
+    float bestTop = 0;
+    for (Label* label : labels) {
+        Rect r = worldRect(*label, label->textRect());
+        if (label->fontSize() < kLargeText || r.maxY() < highestPicture) continue;
+        if (!best || r.maxY() > bestTop) best = label, bestTop = r.maxY();
+    }
+    return best;
+}
+
+SheetText sheetText(const Label& label, const Rect& area) {
+    SheetText t;
+    t.text = label.string();
+    Rect r = worldRect(label, label.textRect());
+    t.box = Rect(r.minX() - area.minX(), r.minY() - area.minY(), r.size.width, r.size.height);
+    // A label drawn scaled prints at its drawn size.
+    float scale = label.nodeToWorldTransform().applyToRect(Rect(0, 0, 1, 0)).size.width;
+    t.fontSize = label.fontSize() * (scale > 0 ? scale : 1);
+    t.color = label.color();
+    t.align = label.box().width > 0 ? label.alignment() : TextAlign::Center;
+    return t;
+}
+
+std::string firstText(Node& node) {
+    std::string found;
+    forEachVisible(node, [&](Node& n) {
+        if (auto* label = dynamic_cast<Label*>(&n); label && found.empty()) found = label->string();
+    });
+    return found;
+}
+
+// Kinds whose buttons are numbers the child picks one of (the biggest, the even one, the
+// one between two others, the multiple): paper offers them to circle, not a box.
+const char* const kPickANumberKinds[] = {"BigSmallNumQuestion", "SkillCompareQuestion", "SkillOddEvenQuestion",
+                                         "SmallBigQuestion", "WhichIsMultQuestion"};
+
+bool picksANumber(const std::string& kind) {
+    return std::any_of(std::begin(kPickANumberKinds), std::end(kPickANumberKinds),
+                       [&](const char* k) { return kind == k; });
+}
+
+bool isWholeNumber(const std::string& s) {
+    if (s.empty() || s.size() > 9) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The buttons in their places' order: each one's text, or its picture without the button.
+void takeOptions(SheetQuestion& q, const Question& question, float scale) {
+    std::vector<MyOptionItem*> items;
+    for (const auto& item : question.options) items.push_back(item.get());
+    std::stable_sort(items.begin(), items.end(),
+                     [](const MyOptionItem* a, const MyOptionItem* b) { return a->optionIndex < b->optionIndex; });
+    for (MyOptionItem* item : items) {
+        q.options.push_back(firstText(*item));
+        Size size;
+        PixelPicture picture;
+        if (q.options.back().empty()) {
+            // What the button shows, without the button.
+            Rect area = shownArea(*item, nullptr);
+            const uint8_t opacity = item->opacity();
+            item->setOpacity(0);
+            if (area.size.width > 0)
+                picture = drawNodePicture(*item, area, g_sheetPictureScale(area.size, kSheetOptionPictureRoom, scale),
+                                          colors::white);
+            item->setOpacity(opacity);
+            size = area.size;
+        }
+        q.optionPictures.push_back(std::move(picture));
+        q.optionPictureSizes.push_back(size);
+    }
+    q.writesNumber = !q.options.empty() && !picksANumber(q.kind) &&
+                     std::all_of(q.options.begin(), q.options.end(), isWholeNumber);
+}
+
+// The plate: its question, its other texts with their places, and the picture of the rest.
+void takePlate(SheetQuestion& q, Node& plate, float scale) {
+    Node* container = &plate;
+    if (Node* speaker = container->getChildByTag(kSpeakerButtonTag)) speaker->setVisible(false);
+    std::vector<Label*> labels = visibleLabels(*container);
+    Label* prompt = topPrompt(*container, labels);
+    if (prompt) q.prompt = prompt->string();
+    Rect area = shownArea(*container, prompt);
+    for (Label* label : labels)
+        if (label != prompt) q.texts.push_back(sheetText(*label, area));
+    std::stable_sort(q.texts.begin(), q.texts.end(), [](const SheetText& a, const SheetText& b) {
+        if (std::abs(a.box.maxY() - b.box.maxY()) > 4) return a.box.maxY() > b.box.maxY();
+        return a.box.minX() < b.box.minX();
+    });
+    // Paper shows what stands on the chalkboard plate, not the plate (dark, and ink-heavy).
+    for (Label* label : labels) label->setVisible(false);
+    const uint8_t plateOpacity = container->opacity();
+    container->setOpacity(0);
+    q.pictureSize = area.size;
+    if (area.size.width > 0)
+        q.picture = drawNodePicture(*container, area, g_sheetPictureScale(area.size, kSheetPictureRoom, scale),
+                                    colors::white);
+    container->setOpacity(plateOpacity);
+    for (Label* label : labels) label->setVisible(true);
+}
+
+SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float scale) {
+    SheetQuestion q;
+    q.kind = question.kind;
+    q.rightIndex = question.rightAnswerIndex;
+    takeOptions(q, question, scale);
+    if (Node* plate = screen.getChildByTag(kPictureContainerTag)) takePlate(q, *plate, scale);
+    return q;
+}
+
+}  // namespace
+
+float g_sheetPictureScale(Size size, Size room, float mostPixelsAUnit) {
+    if (size.width <= 0 || size.height <= 0) return 1;
+    const float pointsAUnit = std::min({kSheetLargestPictureScale, room.width / size.width, room.height / size.height});
+    return std::clamp(pointsAUnit * kSheetPrintDpi / 72.0f, std::min(1.0f, mostPixelsAUnit), mostPixelsAUnit);
+}
+
+const std::string& SheetQuestion::answer() const {
+    if (rightIndex < 0 || rightIndex >= static_cast<int>(options.size())) return kNoAnswer;
+    return options[rightIndex];
+}
+
+std::string g_sheetChapterTitle(int grade, int chapter) {
+    if (grade < 1 || grade > static_cast<int>(g_userData.stages.size())) return {};
+    const auto& chapters = g_userData.stages[grade - 1].chapters;
+    if (chapter < 1 || chapter > static_cast<int>(chapters.size())) return {};
+    return chapters[chapter - 1].title;
+}
+
+bool g_sheetChapterExists(int grade, int chapter) {
+    return chapter >= 1 && chapter <= g_chaptersInGrade(grade) && g_chapterIsPlayable(grade, chapter);
+}
+
+SheetContent g_makeSheetContent(const SheetRequest& request, float mostPixelsAUnit) {
+    SheetContent sheet;
+    sheet.request = request;
+    const bool missed = !request.missedKinds.empty();
+    sheet.title = missed ? g_getString("word_practice") : g_sheetChapterTitle(request.grade, request.chapter);
+
+    // Made offscreen, silently, and the screen that asked for it shown again afterwards.
+    Director& director = Director::instance();
+    Ptr<Scene> shownBefore(director.runningScene());
+    g_holdSpeech(true);
+    auto screen = GameLayer::createForPreview(request.grade);
+    if (screen->backButton) screen->backButton->setVisible(false);
+    auto scene = Scene::create();
+    scene->addChild(screen);
+    director.replaceScene(scene);
+    director.step(kStepSeconds);
+    // Only the question's own plate is drawn into its picture: the screen's background,
+    // bar and snow stay off paper.
+    for (auto& child : screen->children()) child->setVisible(false);
+
+    srand48(static_cast<long>(request.seed));
+    for (int round = 0; round < std::max(1, request.pages); ++round) {
+        screen->removeChildByTag(kPictureContainerTag);
+        screen->removeChildByTag(kOptionContainerTag);
+        screen->chapter = std::make_unique<Chapter>(screen.get());
+        Chapter& chapter = *screen->chapter;
+        if (missed) chapter.createPractice(request.grade, request.missedKinds);
+        else chapter.createByChapterIndex(request.grade, request.chapter);
+        if (chapter.questions.empty()) logWarning("a worksheet found no questions to ask");
+        for (size_t i = 0; i < chapter.questions.size(); ++i) {
+            chapter.currentIndex = static_cast<int>(i);
+            Question& question = *chapter.questions[i];
+            question.createTiMu();
+            settle();
+            sheet.questions.push_back(takeQuestion(*screen, question, mostPixelsAUnit));
+            screen->removeChildByTag(kPictureContainerTag);
+            screen->removeChildByTag(kOptionContainerTag);
+        }
+    }
+    screen->chapter.reset();
+    director.replaceScene(shownBefore ? shownBefore.get() : Scene::create().get());
+    director.step(kStepSeconds);
+    g_holdSpeech(false);
+    return sheet;
+}

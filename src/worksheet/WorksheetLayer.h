@@ -1,0 +1,45 @@
+// "Print a worksheet" in the parents' corner (from a child's report, behind the gate): a
+// chapter, or what this child missed most lately, in a section; ten or twenty questions;
+// with or without the answer key. Saved as a PDF in the documents folder on the desktop,
+// offered as a download in the browser; the line at the bottom says where it went.
+#pragma once
+#include <string>
+
+#include "parents/ParentButton.h"
+#include "scene/Layer.h"
+#include "ui/Menu.h"
+
+class WorksheetLayer : public eng::Layer {
+public:
+    static eng::Ptr<WorksheetLayer> create(int profileId);
+    explicit WorksheetLayer(int profileId) : profile_(profileId) {}
+    bool init();
+
+    void chooseMissed(bool missed);
+    void chooseSection(int grade);
+    void stepChapter(int by);  // wraps round the section's chapters
+    void choosePages(int pages);
+    void flipKey();
+    void save();
+
+    const std::string& status() const { return statusText_; }
+    int chapter() const { return chapter_; }
+
+    static constexpr int kChapterModeTag = 3501, kMissedModeTag = 3502;
+    static constexpr int kFirstSectionTag = 3511;  // + section - 1
+    static constexpr int kChapterDownTag = 3521, kChapterUpTag = 3522;
+    static constexpr int kFirstPagesTag = 3531;    // + pages - 1
+    static constexpr int kKeyTag = 3541, kSaveTag = 3551;
+
+private:
+    void show();
+    void setStatus(const std::string& text);
+
+    int profile_;
+    bool missed_ = false;
+    int grade_ = 1, chapter_ = 1, pages_ = 1;
+    bool key_ = true;
+    std::string statusText_;
+    eng::Ptr<ParentButton> mode_[2], sections_[3], pagesButtons_[2], keyButton_, down_, up_;
+    eng::Ptr<eng::Node> chapterWord_, status_;
+};
