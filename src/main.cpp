@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/GalleryWriter.h"
 #include "backend/sdl/SdlPlatform.h"
+#include "data/AnswerHistory.h"
 #include "resources/AssetLocation.h"
 #include "resources/Assets.h"
 
@@ -78,5 +79,7 @@ int main(int argc, char** argv) {
         return g_writeGallery(app, [&](const std::string& p) { return platform.screenshot(p); }, galleryDir);
     }
     eng::SdlPlatform platform(options);
-    return platform.run(app);
+    int status = platform.run(app);
+    g_closeAnswerHistory();  // answers still in memory get a last chance at the file
+    return status;
 }

@@ -1,0 +1,145 @@
+#include "data/AnswerHistoryFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <set>
+
+#include "base/Log.h"
+#include "storage/Database.h"
+#include "storage/PersistentFiles.h"
+
+namespace {
+
+// Each entry takes the schema from the version before it to the next one; the database
+// remembers how far it got in PRAGMA user_version. "{db}" is the schema the table is in.
+const char* const kMigrations[] = {
+    // 0 -> 1: the answers.
+    "CREATE TABLE {db}.answer ("
+    "  id INTEGER PRIMARY KEY,"
+    "  profile INTEGER NOT NULL,"
+    "  at INTEGER NOT NULL,"
+    "  mode TEXT NOT NULL,"
+    "  grade INTEGER NOT NULL,"
+    "  chapter INTEGER NOT NULL,"
+    "  kind TEXT NOT NULL,"
+    "  given TEXT NOT NULL,"
+    "  correct INTEGER NOT NULL,"
+    "  first_try INTEGER NOT NULL,"
+    "  seconds REAL NOT NULL);"
+    "CREATE INDEX {db}.answer_by_profile_time ON answer (profile, at);",
+};
+static_assert(std::size(kMigrations) == kAnswerSchemaVersion);
+
+// The columns the game writes and reads at today's version.
+const char* const kAnswerColumns[] = {"id",   "profile", "at",      "mode",      "grade",  "chapter",
+                                      "kind", "given",   "correct", "first_try", "seconds"};
+
+std::string inSchema(std::string sql, const std::string& schema) {
+    for (size_t at = sql.find("{db}"); at != std::string::npos; at = sql.find("{db}", at))
+        sql.replace(at, 4, schema);
+    return sql;
+}
+
+// Whether an insert of the game fits the table: every column it names is there, and any
+// other column may be left out (it takes NULL or a default).
+bool answerTableFits(eng::Database& db, const std::string& schema) {
+    eng::Statement columns = db.prepare("PRAGMA " + schema + ".table_info(answer)");
+    std::set<std::string> found;
+    bool othersOptional = true;
+    while (columns.step()) {
+        std::string name = columns.columnText(1);
+        found.insert(name);
+        bool ours = std::find(std::begin(kAnswerColumns), std::end(kAnswerColumns), name) != std::end(kAnswerColumns);
+        bool required = columns.columnInt(3) != 0 && columns.columnIsNull(4) && columns.columnInt(5) == 0;
+        if (!ours && required) othersOptional = false;
+    }
+    for (const char* column : kAnswerColumns)
+        if (!found.count(column)) return false;
+    return othersOptional;
+}
+
+// Moves a database that cannot be used out of the way, with its journal files, under a
+// name no earlier copy has.
+void setAside(const std::string& path, const std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string target = path + ".damaged";
+    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = path + ".damaged." + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        eng::logError("cannot set the answer history " + path + " aside: " + ec.message());
+        return;
+    }
+    for (const char* journal : {"-wal", "-shm", "-journal"}) fs::remove(path + journal, ec);
+    eng::logError("the answer history " + path + " " + why + "; it was set aside as " + target +
+                  " and a new one is started");
+}
+
+bool passing(eng::DbFailure failure) {
+    return failure == eng::DbFailure::Busy || failure == eng::DbFailure::Unavailable ||
+           failure == eng::DbFailure::ReadOnly;
+}
+
+}  // namespace
+
+bool migrateAnswerSchema(eng::Database& db, const std::string& schema) {
+    for (int version = db.userVersion(schema); version < kAnswerSchemaVersion; ++version) {
+        eng::Transaction tx(db);
+        if (!db.exec(inSchema(kMigrations[version], schema)) || !db.setUserVersion(version + 1, schema) ||
+            !tx.commit())
+            return false;
+    }
+    return true;
+}
+
+HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, std::string* reason) {
+    // Two tries: the file found, and a new one after setting a damaged one aside.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        eng::DbFailure failure = db.attach(path, kStoredSchema, reason);
+        if (failure == eng::DbFailure::Damaged) {
+            setAside(path, "could not be read");
+            continue;
+        }
+        if (failure != eng::DbFailure::None) return HistoryFileState::Unreachable;
+
+        const std::string stored = kStoredSchema;
+        // The browser's file system has no shared memory for a write-ahead log; there the
+        // rollback journal is used and flush() writes the folder back. A file that is
+        // busy or read-only keeps the mode it has.
+        db.exec("PRAGMA " + stored + (eng::persistentFilesNeedSync() ? ".journal_mode = DELETE" : ".journal_mode = WAL"));
+        db.exec("PRAGMA " + stored + ".synchronous = NORMAL");
+        const int version = db.userVersion(stored);
+        if (version > kAnswerSchemaVersion) {
+            // Written by a newer version of the game: left as it is for that version.
+            db.detach(stored);
+            eng::logError("the answer history " + path + " was written by a newer version of the game");
+            return HistoryFileState::Unusable;
+        }
+        if (version == kAnswerSchemaVersion && !answerTableFits(db, stored)) {
+            db.detach(stored);
+            setAside(path, "has no answer table this version can write");
+            continue;
+        }
+        if (db.readOnly(stored)) {
+            eng::logError("the answer history " + path +
+                          " is read-only; it is kept as it is and this run's answers are kept in memory beside it");
+            if (version == kAnswerSchemaVersion) return HistoryFileState::ReadOnly;
+            db.detach(stored);  // nothing in it this version can read
+            return HistoryFileState::Unusable;
+        }
+        if (!migrateAnswerSchema(db, stored)) {
+            eng::DbFailure why = db.lastFailure();
+            std::string error = db.lastError();
+            db.detach(stored);
+            if (passing(why)) {
+                if (reason) *reason = error;
+                return HistoryFileState::Unreachable;
+            }
+            setAside(path, "could not be brought to this version");
+            continue;
+        }
+        return HistoryFileState::Writable;
+    }
+    return HistoryFileState::Unusable;
+}

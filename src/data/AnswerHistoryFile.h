@@ -1,0 +1,31 @@
+// The answer history's file on disk, attached to the history's connection as the schema
+// "stored" beside the answers kept in memory ("main"): opened, checked, set aside when it
+// is damaged or is not ours, and brought to today's schema.
+//
+// Only damage sets a file aside: a file that is not a database, has broken pages, or is at
+// our schema version without the answer table we write. A full disk, an I/O error, a file
+// another program holds or a read-only file leave it exactly as it is.
+#pragma once
+#include <string>
+
+namespace eng {
+class Database;
+}
+
+constexpr const char* kStoredSchema = "stored";
+constexpr int kAnswerSchemaVersion = 1;
+
+enum class HistoryFileState {
+    Writable,     // attached; answers go to it
+    ReadOnly,     // attached for reading; this run's answers stay in memory beside it
+    Unreachable,  // not attached now (full disk, I/O error, locked); try again later
+    Unusable,     // not attached for this run (a newer version's file, or no file can be made)
+};
+
+// Attaches the file at `path`, setting a damaged one aside and starting a new one in its
+// place. For Unreachable, *reason says why. Logs what it sets aside and what it leaves alone.
+HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, std::string* reason);
+
+// Brings the answer table under `schema` to today's version; false (nothing half done) when
+// a step fails, db.lastFailure() says why.
+bool migrateAnswerSchema(eng::Database& db, const std::string& schema);
