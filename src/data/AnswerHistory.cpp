@@ -158,6 +158,7 @@ bool AnswerHistory::record(const AnswerRecord& a) {
     insert.bind(5, a.chapter).bind(6, a.kind).bind(7, a.given).bind(8, a.correct ? 1 : 0);
     insert.bind(9, a.firstTry ? 1 : 0).bind(10, a.seconds);
     if (!insert.run()) return false;
+    ++taken_;
     writeKept(kPlayWaitMs, false);
     return true;
 }

@@ -89,6 +89,8 @@ public:
     bool inMemory() const;
     // This run's answers that are in memory only, waiting for the file (or, in memory, all).
     int unwrittenAnswers() const;
+    // The answers record() took since the history was opened.
+    long answersTaken() const { return taken_; }
 
 private:
     enum class File { None, Writable, ReadOnly, Unreachable, Unusable };
@@ -107,6 +109,7 @@ private:
     File file_ = File::None;
     std::set<int> forgetting_;  // profiles whose answers the file may still hold
     bool outageLogged_ = false;
+    long taken_ = 0;
 };
 
 const char* answerModeName(AnswerMode mode);
