@@ -15,7 +15,7 @@ constexpr int kPlayWaitMs = 0;
 constexpr int kFlushWaitMs = 50;
 constexpr int kClosingWaitMs = 500;
 
-const char* const kColumns = "profile, at, mode, grade, chapter, kind, given, correct, first_try, seconds";
+const char* const kColumns = kAnswerColumns;
 
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\n\r") == std::string::npos) return text;

@@ -31,32 +31,46 @@ const char* const kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == kAnswerSchemaVersion);
 
-// The columns the game writes and reads at today's version.
-const char* const kAnswerColumns[] = {"id",   "profile", "at",      "mode",      "grade",  "chapter",
-                                      "kind", "given",   "correct", "first_try", "seconds"};
-
 std::string inSchema(std::string sql, const std::string& schema) {
     for (size_t at = sql.find("{db}"); at != std::string::npos; at = sql.find("{db}", at))
         sql.replace(at, 4, schema);
     return sql;
 }
 
-// Whether an insert of the game fits the table: every column it names is there, and any
-// other column may be left out (it takes NULL or a default).
-bool answerTableFits(eng::Database& db, const std::string& schema) {
-    eng::Statement columns = db.prepare("PRAGMA " + schema + ".table_info(answer)");
-    std::set<std::string> found;
-    bool othersOptional = true;
-    while (columns.step()) {
-        std::string name = columns.columnText(1);
-        found.insert(name);
-        bool ours = std::find(std::begin(kAnswerColumns), std::end(kAnswerColumns), name) != std::end(kAnswerColumns);
-        bool required = columns.columnInt(3) != 0 && columns.columnIsNull(4) && columns.columnInt(5) == 0;
-        if (!ours && required) othersOptional = false;
+bool passing(eng::DbFailure failure) {
+    return failure == eng::DbFailure::Busy || failure == eng::DbFailure::Unavailable ||
+           failure == eng::DbFailure::ReadOnly;
+}
+
+enum class Fit { Fits, DoesNotFit, CannotTell };
+
+// Whether the answer table under `schema` is one the game can read (a table with every
+// column it reads) and, when `tryInsert`, write: an answer inserted and rolled back shows
+// it, whatever else the table has (an extra column that must be given, a constraint).
+Fit answerTableFits(eng::Database& db, const std::string& schema, bool tryInsert) {
+    {
+        eng::Statement type = db.prepare("SELECT type FROM " + schema + ".sqlite_master WHERE name = 'answer'");
+        if (!type.step() || type.columnText(0) != "table") return Fit::DoesNotFit;
     }
-    for (const char* column : kAnswerColumns)
-        if (!found.count(column)) return false;
-    return othersOptional;
+    std::set<std::string> found;
+    {
+        eng::Statement columns = db.prepare("PRAGMA " + schema + ".table_info(answer)");
+        while (columns.step()) found.insert(columns.columnText(1));
+    }
+    std::string needed = std::string("id, ") + kAnswerColumns;
+    for (size_t start = 0; start < needed.size();) {
+        size_t end = std::min(needed.find(", ", start), needed.size());
+        if (!found.count(needed.substr(start, end - start))) return Fit::DoesNotFit;
+        start = end + 2;
+    }
+    if (!tryInsert) return Fit::Fits;
+    if (!db.exec("BEGIN")) return Fit::CannotTell;
+    bool inserted = db.exec("INSERT INTO " + schema + ".answer (" + kAnswerColumns +
+                            ") VALUES (0, 0, 'quiz', 0, 0, '', '', 0, 0, 0.0)");
+    eng::DbFailure why = db.lastFailure();
+    db.rollback();
+    if (inserted) return Fit::Fits;
+    return passing(why) ? Fit::CannotTell : Fit::DoesNotFit;  // a busy file is tried again at its next write
 }
 
 // Moves a database that cannot be used out of the way, with its journal files, under a
@@ -74,11 +88,6 @@ void setAside(const std::string& path, const std::string& why) {
     for (const char* journal : {"-wal", "-shm", "-journal"}) fs::remove(path + journal, ec);
     eng::logError("the answer history " + path + " " + why + "; it was set aside as " + target +
                   " and a new one is started");
-}
-
-bool passing(eng::DbFailure failure) {
-    return failure == eng::DbFailure::Busy || failure == eng::DbFailure::Unavailable ||
-           failure == eng::DbFailure::ReadOnly;
 }
 
 }  // namespace
@@ -116,12 +125,13 @@ HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, s
             eng::logError("the answer history " + path + " was written by a newer version of the game");
             return HistoryFileState::Unusable;
         }
-        if (version == kAnswerSchemaVersion && !answerTableFits(db, stored)) {
+        const bool readOnly = db.readOnly(stored);
+        if (version == kAnswerSchemaVersion && answerTableFits(db, stored, !readOnly) == Fit::DoesNotFit) {
             db.detach(stored);
             setAside(path, "has no answer table this version can write");
             continue;
         }
-        if (db.readOnly(stored)) {
+        if (readOnly) {
             eng::logError("the answer history " + path +
                           " is read-only; it is kept as it is and this run's answers are kept in memory beside it");
             if (version == kAnswerSchemaVersion) return HistoryFileState::ReadOnly;

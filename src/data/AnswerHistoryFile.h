@@ -3,7 +3,7 @@
 // is damaged or is not ours, and brought to today's schema.
 //
 // Only damage sets a file aside: a file that is not a database, has broken pages, or is at
-// our schema version without the answer table we write. A full disk, an I/O error, a file
+// our schema version without an answer table our inserts go into. A full disk, an I/O error, a file
 // another program holds or a read-only file leave it exactly as it is.
 #pragma once
 #include <string>
@@ -14,6 +14,8 @@ class Database;
 
 constexpr const char* kStoredSchema = "stored";
 constexpr int kAnswerSchemaVersion = 1;
+// The columns an answer is written with (besides its id), in the order the inserts name them.
+constexpr const char* kAnswerColumns = "profile, at, mode, grade, chapter, kind, given, correct, first_try, seconds";
 
 enum class HistoryFileState {
     Writable,     // attached; answers go to it

@@ -116,6 +116,8 @@ TEST(AnswerHistoryFaults, AFileAtOurVersionWithoutOurAnswerTableIsSetAside) {
         {"a column missing", "CREATE TABLE answer (" + ourColumns + ")", true},
         {"an extra column that must be given",
          "CREATE TABLE answer (" + ourColumns + ", seconds REAL NOT NULL, device TEXT NOT NULL)", true},
+        {"a view by that name", "CREATE TABLE t (" + ourColumns + ", seconds REAL); CREATE VIEW answer AS SELECT * FROM t",
+         true},
         {"an extra column that may be left out",
          "CREATE TABLE answer (" + ourColumns + ", seconds REAL NOT NULL, note TEXT)", false},
     };
