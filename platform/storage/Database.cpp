@@ -168,23 +168,23 @@ std::unique_ptr<Database> Database::openInMemory() {
 
 Database::~Database() { sqlite3_close(handle_); }
 
-void Database::fail(int code, const std::string& message) {
+void Database::fail(int code, const std::string& message, const std::string& where) {
     lastError_ = message;
     lastFailure_ = failureOf(code);
     if (lastFailure_ == DbFailure::None) lastFailure_ = DbFailure::Other;
-    if (logsFailures_) logWarning("database " + path_ + ": " + lastError_);
+    if (logsFailures_) logWarning("database " + path_ + ": " + message + where);
 }
 
 bool Database::check(int code, const char* what) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return true;
-    fail(code, std::string(what) + ": " + sqlite3_errmsg(handle_));
+    fail(code, std::string(what) + ": " + sqlite3_errmsg(handle_), "");
     return false;
 }
 
 bool Database::exec(const std::string& sql) {
     char* message = nullptr;
     int code = sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &message);
-    if (code != SQLITE_OK) fail(code, std::string(message ? message : sqlite3_errstr(code)) + " in: " + sql.substr(0, 80));
+    if (code != SQLITE_OK) fail(code, message ? message : sqlite3_errstr(code), " in: " + sql.substr(0, 80));
     sqlite3_free(message);
     return code == SQLITE_OK;
 }

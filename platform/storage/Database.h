@@ -113,7 +113,7 @@ private:
     friend class Statement;
     Database(sqlite3* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
     bool check(int code, const char* what);
-    void fail(int code, const std::string& message);
+    void fail(int code, const std::string& message, const std::string& where);
     sqlite3* handle_;
     std::string path_;
     std::string lastError_;

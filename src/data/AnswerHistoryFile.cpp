@@ -118,7 +118,17 @@ HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, s
         // busy or read-only keeps the mode it has.
         db.exec("PRAGMA " + stored + (eng::persistentFilesNeedSync() ? ".journal_mode = DELETE" : ".journal_mode = WAL"));
         db.exec("PRAGMA " + stored + ".synchronous = NORMAL");
-        const int version = db.userVersion(stored);
+        int version = 0;
+        {
+            eng::Statement read = db.prepare("PRAGMA " + stored + ".user_version");
+            if (!read.step()) {  // not a version 0 to migrate: a file that cannot be read now
+                if (reason) *reason = db.lastError();
+                read = eng::Statement();
+                db.detach(stored);
+                return HistoryFileState::Unreachable;
+            }
+            version = static_cast<int>(read.columnInt(0));
+        }
         if (version > kAnswerSchemaVersion) {
             // Written by a newer version of the game: left as it is for that version.
             db.detach(stored);
