@@ -147,8 +147,11 @@ std::string AnswerHistory::answers() const {
     if (!fileAttached()) return "(" + inMemory + ")";
     std::string forgotten;
     for (int profile : forgetting_) forgotten += (forgotten.empty() ? "" : ", ") + std::to_string(profile);
-    return "(SELECT 0 AS source, id, " + std::string(kColumns) + " FROM stored.answer" +
-           (forgotten.empty() ? "" : " WHERE profile NOT IN (" + forgotten + ")") + " UNION ALL " + inMemory + ")";
+    const std::string inFile = "SELECT 0 AS source, id, " + std::string(kColumns) + " FROM stored.answer" +
+                               (forgotten.empty() ? "" : " WHERE profile NOT IN (" + forgotten + ")");
+    // Mostly memory holds nothing: the file alone is a query SQLite plans as if on the table.
+    if (unwrittenAnswers() == 0) return "(" + inFile + ")";
+    return "(" + inFile + " UNION ALL " + inMemory + ")";
 }
 
 bool AnswerHistory::record(const AnswerRecord& a) {
