@@ -27,7 +27,10 @@ namespace fs = std::filesystem;
 
 const std::string& folder() {
     static const std::string made = [] {
-        std::string pattern = (fs::temp_directory_path() / "tamu-fuzz-history-XXXXXX").string();
+        // In memory where the system has such a folder: SQLite's syncs cost nothing there.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "tamu-fuzz-history-XXXXXX").string();
         if (!mkdtemp(pattern.data())) __builtin_trap();
         return pattern;
     }();
