@@ -43,6 +43,16 @@ std::unique_ptr<AnswerHistory> AnswerHistory::open(const std::string& path) {
     std::unique_ptr<AnswerHistory> history(new AnswerHistory(eng::Database::openInMemory(), path));
     history->db_->setBusyTimeout(kFlushWaitMs);
     history->attachFile();
+    if (history->file_ != File::Unusable) {
+        history->db_->setLogsFailures(false);
+        const int waited = takeWaitingAnswers(*history->db_, path);
+        history->db_->setLogsFailures(true);
+        if (waited > 0) {
+            eng::logInfo(std::to_string(waited) + " answers that waited beside the answer history " + path +
+                         " are back");
+            history->writeKept(kFlushWaitMs, false);
+        }
+    }
     history->db_->setBusyTimeout(kPlayWaitMs);
     return history;
 }
@@ -57,10 +67,18 @@ AnswerHistory::AnswerHistory(std::unique_ptr<eng::Database> db, std::string path
 }
 
 AnswerHistory::~AnswerHistory() {
-    if (path_.empty()) return;
+    if (path_.empty() || file_ == File::Unusable) return;
     writeKept(kClosingWaitMs, true);
-    if (int lost = unwrittenAnswers(); lost > 0 && file_ != File::ReadOnly && file_ != File::Unusable)
-        eng::logError(std::to_string(lost) + " answers could not be written to the answer history " + path_ +
+    const int unwritten = unwrittenAnswers();
+    if (unwritten == 0) return;
+    db_->setLogsFailures(false);
+    const bool saved = saveWaitingAnswers(*db_, path_);
+    db_->setLogsFailures(true);
+    if (saved)
+        eng::logWarning(std::to_string(unwritten) + " answers the answer history " + path_ +
+                        " could not take wait beside it for the next start");
+    else
+        eng::logError(std::to_string(unwritten) + " answers could not be written to the answer history " + path_ +
                       " and are lost");
 }
 

@@ -8,7 +8,8 @@
 // killed program loses at most the answers not yet written. When the file cannot take them
 // now (a full disk, an I/O error, another program holding it) they wait in memory, the
 // outage is logged once, and a later answer or flush() writes them; waiting for a lock
-// never holds a frame. A read-only file is kept as it is, with the run's answers in memory
+// never holds a frame; answers still waiting when the program ends wait beside the file
+// for the next start. A read-only file is kept as it is, with the run's answers in memory
 // beside it. The queries read the file and memory together, so the report shows both.
 // A damaged file is set aside and a new one started (AnswerHistoryFile.h); when no file
 // can be used the history is kept in memory for the run, so play never stops for it.
@@ -60,7 +61,9 @@ public:
     // Opens the database file (created on the first start). Never null.
     static std::unique_ptr<AnswerHistory> open(const std::string& path);
     static std::unique_ptr<AnswerHistory> openInMemory();
-    // Writes what memory still holds, waiting a little longer for a lock than play may.
+    // Writes what memory still holds, waiting a little longer for a lock than play may;
+    // what the file still cannot take waits beside it for the next start (not for a file
+    // of a newer version).
     ~AnswerHistory();
 
     // Keeps the answer: in the file at once when it can be written without waiting, else

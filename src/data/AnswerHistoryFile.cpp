@@ -94,10 +94,13 @@ void setAside(const std::string& path, const std::string& why) {
 
 bool migrateAnswerSchema(eng::Database& db, const std::string& schema) {
     for (int version = db.userVersion(schema); version < kAnswerSchemaVersion; ++version) {
-        eng::Transaction tx(db);
+        // Deferred, so it locks only the file it changes, not every one attached.
+        if (!db.exec("BEGIN")) return false;
         if (!db.exec(inSchema(kMigrations[version], schema)) || !db.setUserVersion(version + 1, schema) ||
-            !tx.commit())
+            !db.commit()) {
+            db.rollback();
             return false;
+        }
     }
     return true;
 }
@@ -162,4 +165,41 @@ HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, s
         return HistoryFileState::Writable;
     }
     return HistoryFileState::Unusable;
+}
+
+namespace {
+constexpr const char* kWaitingSchema = "waiting";
+std::string waitingPath(const std::string& path) { return path + ".waiting"; }
+}  // namespace
+
+bool saveWaitingAnswers(eng::Database& db, const std::string& path) {
+    if (db.attach(waitingPath(path), kWaitingSchema) != eng::DbFailure::None) return false;
+    const bool saved = migrateAnswerSchema(db, kWaitingSchema) &&
+                       db.exec(std::string("INSERT INTO waiting.answer (") + kAnswerColumns + ") SELECT " +
+                               kAnswerColumns + " FROM main.answer ORDER BY id");
+    db.detach(kWaitingSchema);
+    return saved;
+}
+
+int takeWaitingAnswers(eng::Database& db, const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string waiting = waitingPath(path);
+    std::error_code ec;
+    if (!fs::exists(waiting, ec)) return 0;
+    if (db.attach(waiting, kWaitingSchema) != eng::DbFailure::None) return 0;
+    int taken = 0;
+    if (db.userVersion(kWaitingSchema) == kAnswerSchemaVersion &&
+        answerTableFits(db, kWaitingSchema, false) == Fit::Fits) {
+        eng::Statement count = db.prepare("SELECT COUNT(*) FROM waiting.answer");
+        taken = count.step() ? static_cast<int>(count.columnInt(0)) : -1;
+    }
+    const bool copied = taken >= 0 && db.exec(std::string("INSERT INTO main.answer (") + kAnswerColumns + ") SELECT " +
+                                              kAnswerColumns + " FROM waiting.answer ORDER BY id");
+    db.detach(kWaitingSchema);
+    if (!copied) return 0;
+    // In memory now, as answers of this run: a program killed from here on loses them as it
+    // would any answer not yet written.
+    fs::remove(waiting, ec);
+    fs::remove(waiting + "-journal", ec);
+    return taken;
 }

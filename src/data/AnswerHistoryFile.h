@@ -31,3 +31,10 @@ HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, s
 // Brings the answer table under `schema` to today's version; false (nothing half done) when
 // a step fails, db.lastFailure() says why.
 bool migrateAnswerSchema(eng::Database& db, const std::string& schema);
+
+// Answers the file could not take by the end of a run wait beside it, in "<path>.waiting"
+// (a database of the same schema), for the next run to take back into memory. Both are
+// false / 0 when nothing could be saved / taken; a waiting file that cannot be read now
+// is left for a later run.
+bool saveWaitingAnswers(eng::Database& db, const std::string& path);
+int takeWaitingAnswers(eng::Database& db, const std::string& path);

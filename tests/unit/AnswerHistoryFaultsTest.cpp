@@ -166,3 +166,23 @@ TEST(AnswerHistoryFaults, AReadOnlyFileIsKeptAsItIsWithTheRunsAnswersBesideIt) {
     EXPECT_EQ(dir.read("history.db"), before) << "the file is kept as it is";
     EXPECT_FALSE(dir.exists("history.db.damaged"));
 }
+
+TEST(AnswerHistoryFaults, AnswersStillWaitingWhenTheProgramEndsAreBackAtTheNextStart) {
+    test::TempDir dir;
+    const std::string path = dir.file("history.db");
+    {
+        auto h = AnswerHistory::open(path);
+        ASSERT_TRUE(h->record(answer(1, 0)));
+        test::HeldLock otherProgram(path);  // held until after the program has ended
+        for (int i = 1; i < 4; ++i) EXPECT_TRUE(h->record(answer(1, i)));
+        h.reset();
+    }
+    EXPECT_EQ(test::answersInFile(path, 1), 1);
+    EXPECT_TRUE(dir.exists("history.db.waiting"));
+    auto h = AnswerHistory::open(path);
+    EXPECT_EQ(h->answerCount(1), 4);
+    EXPECT_EQ(test::answersInFile(path, 1), 4) << "the next start writes them";
+    EXPECT_FALSE(dir.exists("history.db.waiting"));
+    h.reset();
+    EXPECT_EQ(AnswerHistory::open(path)->answerCount(1), 4) << "and takes them only once";
+}
