@@ -15,8 +15,6 @@ constexpr int kPlayWaitMs = 0;
 constexpr int kFlushWaitMs = 50;
 constexpr int kClosingWaitMs = 500;
 
-const char* const kColumns = kAnswerColumns;
-
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
     std::string quoted = "\"";
@@ -43,18 +41,19 @@ std::unique_ptr<AnswerHistory> AnswerHistory::open(const std::string& path) {
     std::unique_ptr<AnswerHistory> history(new AnswerHistory(eng::Database::openInMemory(), path));
     history->db_->setBusyTimeout(kFlushWaitMs);
     history->attachFile();
-    if (history->file_ != File::Unusable) {
-        history->db_->setLogsFailures(false);
-        const int waited = takeWaitingAnswers(*history->db_, path);
-        history->db_->setLogsFailures(true);
-        if (waited > 0) {
-            eng::logInfo(std::to_string(waited) + " answers that waited beside the answer history " + path +
-                         " are back");
-            history->writeKept(kFlushWaitMs, false);
-        }
-    }
+    history->takeBackWaitingAnswers();
     history->db_->setBusyTimeout(kPlayWaitMs);
     return history;
+}
+
+void AnswerHistory::takeBackWaitingAnswers() {
+    if (file_ == File::Unusable) return;
+    db_->setLogsFailures(false);
+    const int waited = takeWaitingAnswers(*db_, path_);
+    db_->setLogsFailures(true);
+    if (waited == 0) return;
+    eng::logInfo(std::to_string(waited) + " answers that waited beside the answer history " + path_ + " are back");
+    writeKept(kFlushWaitMs, false);
 }
 
 std::unique_ptr<AnswerHistory> AnswerHistory::openInMemory() {
@@ -123,7 +122,7 @@ bool AnswerHistory::writeKept(int busyWaitMs, bool reopen) {
     // The forgotten profiles' answers go first, so a new child given the number keeps its own.
     for (int profile : forgetting_)
         written = written && db_->exec("DELETE FROM stored.answer WHERE profile = " + std::to_string(profile));
-    written = written && db_->exec(std::string("INSERT INTO stored.answer (") + kColumns + ") SELECT " + kColumns +
+    written = written && db_->exec(std::string("INSERT INTO stored.answer (") + kAnswerColumns + ") SELECT " + kAnswerColumns +
                                    " FROM main.answer ORDER BY id");
     // Only the file changes in this transaction, so its commit is the file's own, whole or not at all.
     written = written && db_->exec("COMMIT");
@@ -161,11 +160,11 @@ int AnswerHistory::unwrittenAnswers() const {
 }
 
 std::string AnswerHistory::answers() const {
-    const std::string inMemory = "SELECT 1 AS source, id, " + std::string(kColumns) + " FROM main.answer";
+    const std::string inMemory = "SELECT 1 AS source, id, " + std::string(kAnswerColumns) + " FROM main.answer";
     if (!fileAttached()) return "(" + inMemory + ")";
     std::string forgotten;
     for (int profile : forgetting_) forgotten += (forgotten.empty() ? "" : ", ") + std::to_string(profile);
-    const std::string inFile = "SELECT 0 AS source, id, " + std::string(kColumns) + " FROM stored.answer" +
+    const std::string inFile = "SELECT 0 AS source, id, " + std::string(kAnswerColumns) + " FROM stored.answer" +
                                (forgotten.empty() ? "" : " WHERE profile NOT IN (" + forgotten + ")");
     // Mostly memory holds nothing: the file alone is a query SQLite plans as if on the table.
     if (unwrittenAnswers() == 0) return "(" + inFile + ")";
@@ -173,7 +172,7 @@ std::string AnswerHistory::answers() const {
 }
 
 bool AnswerHistory::record(const AnswerRecord& a) {
-    eng::Statement insert = db_->prepare(std::string("INSERT INTO main.answer (") + kColumns +
+    eng::Statement insert = db_->prepare(std::string("INSERT INTO main.answer (") + kAnswerColumns +
                                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, a.profile).bind(2, a.at).bind(3, std::string(answerModeName(a.mode))).bind(4, a.grade);
     insert.bind(5, a.chapter).bind(6, a.kind).bind(7, a.given).bind(8, a.correct ? 1 : 0);

@@ -99,6 +99,8 @@ private:
     enum class File { None, Writable, ReadOnly, Unreachable, Unusable };
     AnswerHistory(std::unique_ptr<eng::Database> db, std::string path);
     void attachFile();
+    // Answers the last run could not write (AnswerHistoryFile.h), into memory and on to the file.
+    void takeBackWaitingAnswers();
     // Writes the kept answers and the pending forgets in one transaction, waiting at most
     // `busyWaitMs` for a lock; `reopen` tries a file that could not be reached again.
     bool writeKept(int busyWaitMs, bool reopen);
