@@ -186,12 +186,18 @@ int takeWaitingAnswers(eng::Database& db, const std::string& path) {
     const std::string waiting = waitingPath(path);
     std::error_code ec;
     if (!fs::exists(waiting, ec)) return 0;
-    if (db.attach(waiting, kWaitingSchema) != eng::DbFailure::None) return 0;
-    int taken = 0;
-    if (db.userVersion(kWaitingSchema) == kAnswerSchemaVersion &&
-        answerTableFits(db, kWaitingSchema, false) == Fit::Fits) {
+    eng::DbFailure failure = db.attach(waiting, kWaitingSchema);
+    if (failure == eng::DbFailure::None && (db.userVersion(kWaitingSchema) != kAnswerSchemaVersion ||
+                                            answerTableFits(db, kWaitingSchema, false) != Fit::Fits)) {
+        db.detach(kWaitingSchema);
+        failure = eng::DbFailure::Damaged;  // we write no other
+    }
+    if (failure == eng::DbFailure::Damaged) setAside(waiting, "of answers waiting could not be read");
+    if (failure != eng::DbFailure::None) return 0;
+    int taken = -1;
+    {
         eng::Statement count = db.prepare("SELECT COUNT(*) FROM waiting.answer");
-        taken = count.step() ? static_cast<int>(count.columnInt(0)) : -1;
+        if (count.step()) taken = static_cast<int>(count.columnInt(0));
     }
     const bool copied = taken >= 0 && db.exec(std::string("INSERT INTO main.answer (") + kAnswerColumns + ") SELECT " +
                                               kAnswerColumns + " FROM waiting.answer ORDER BY id");

@@ -1,5 +1,6 @@
-// The child's data from outside input: arbitrary bytes as the answer history's file, or as
-// the settings file the profiles are read from and then changed (the first byte chooses).
+// The child's data from outside input: arbitrary bytes as the answer history's file (or the
+// file of answers a run left waiting beside it), or as the settings file the profiles are
+// read from and then changed (the first byte chooses).
 //   history: the file opens (used or set aside, never a crash), an answer given is always
 //     kept and shown, a forgotten profile's answers are gone, and an answer a writable
 //     history took is there after a reopen.
@@ -51,10 +52,11 @@ AnswerRecord someAnswer(int profile) {
     return a;
 }
 
-void historyFromBytes(const std::string& bytes) {
+// The bytes as the history's file, or as the file of answers a last run left waiting.
+void historyFromBytes(const std::string& bytes, bool waiting) {
     for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
     const std::string path = folder() + "/history.db";
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(waiting ? path + ".waiting" : path, std::ios::binary) << bytes;
     bool writable = false;
     {
         auto h = AnswerHistory::open(path);
@@ -133,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     if (size == 0) return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] % 2 == 0) historyFromBytes(rest);
+    if (data[0] % 2 == 0) historyFromBytes(rest, data[0] % 4 == 2);
     else profilesFromBytes(rest);
     return 0;
 }

@@ -186,3 +186,17 @@ TEST(AnswerHistoryFaults, AnswersStillWaitingWhenTheProgramEndsAreBackAtTheNextS
     h.reset();
     EXPECT_EQ(AnswerHistory::open(path)->answerCount(1), 4) << "and takes them only once";
 }
+
+TEST(AnswerHistoryFaults, ADamagedFileOfWaitingAnswersIsSetAsideAndWaitingGoesOn) {
+    test::TempDir dir;
+    const std::string path = dir.file("history.db");
+    dir.write("history.db.waiting", "not a database at all " + std::string(3000, '#'));
+    {
+        auto h = AnswerHistory::open(path);
+        EXPECT_TRUE(dir.exists("history.db.waiting.damaged"));
+        test::HeldLock otherProgram(path);
+        EXPECT_TRUE(h->record(answer(1, 0)));
+        h.reset();
+    }
+    EXPECT_EQ(AnswerHistory::open(path)->answerCount(1), 1);
+}
