@@ -1,13 +1,14 @@
 // A game killed while it adds children, plays a chapter for each (ten answers and the
 // chapter's end) and deletes children, sometimes while another program holds the answer
-// history. After every kill the next start must find a whole settings file, no answer
+// history or the disk is full. After every kill the next start must find a whole settings file, no answer
 // under a number whose child is gone or under another child's number, and every chapter
 // the game reported written still there for a child that still exists.
 //
 // Each round a child process plays over the same data folder and reports what it did
 // through a pipe; the parent kills it after a seeded number of steps and a seeded amount of
 // busy work, then starts as the game would and checks. In every third round a third
-// process holds the history's write lock for the whole round.
+// process holds the history's write lock for the whole round; in another third the disk
+// is full for the player once it has started (no file may grow: test::FullDisk).
 //
 // TAMU_HISTORY_KILLS=N runs N rounds instead of the usual dozen (a long soak).
 #include <csignal>
@@ -24,6 +25,7 @@
 #include "storage/Database.h"
 #include "storage/PersistentFiles.h"
 #include "storage/Settings.h"
+#include "support/HistoryConditions.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -56,8 +58,10 @@ void endAsTheGame() {
     eng::Settings::instance().clear();
 }
 
-[[noreturn]] void play(const std::string& dir, int firstGeneration, long seed, int reportFd) {
+[[noreturn]] void play(const std::string& dir, int firstGeneration, long seed, bool fullDisk, int reportFd) {
     startAsTheGame(dir);
+    std::unique_ptr<test::FullDisk> full;
+    if (fullDisk) full = std::make_unique<test::FullDisk>();
     srand48(seed);
     auto report = [&](Step step, int id, int generation) {
         Report r{step, id, generation};
@@ -117,6 +121,7 @@ TEST(HistoryKillLoop, NoDeletedChildsAnswersAndNoWrittenChapterLostAfterAKill) {
     for (int round = 0; round < killRounds(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const bool locked = round % 3 == 2;
+        const bool fullDisk = round % 3 == 1;
         pid_t locker = -1;
         int release[2] = {-1, -1};
         if (locked) {
@@ -144,7 +149,7 @@ TEST(HistoryKillLoop, NoDeletedChildsAnswersAndNoWrittenChapterLostAfterAKill) {
         ASSERT_GE(player, 0);
         if (player == 0) {
             close(reports[0]);
-            play(folder, round * 1000, 1 + round, reports[1]);
+            play(folder, round * 1000, 1 + round, fullDisk, reports[1]);
         }
         close(reports[1]);
         std::vector<Report> steps;
@@ -168,6 +173,7 @@ TEST(HistoryKillLoop, NoDeletedChildsAnswersAndNoWrittenChapterLostAfterAKill) {
         for (const Report& step : steps) {
             if (step.step != Step::ChapterWritten) continue;
             EXPECT_FALSE(locked) << "a chapter was reported written while another program held the history";
+            EXPECT_FALSE(fullDisk) << "a chapter was reported written on a full disk";
             writtenChapters[step.generation] = step.id;
         }
 
