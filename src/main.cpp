@@ -18,6 +18,7 @@
 #include "base/Log.h"
 #include "worksheet/WorksheetFile.h"
 #include "backend/sdl/SdlPlatform.h"
+#include "data/AnswerHistory.h"
 #include "resources/AssetLocation.h"
 #include "resources/Assets.h"
 
@@ -115,5 +116,7 @@ int main(int argc, char** argv) {
     }
     if (cl.worksheet) return writeWorksheet(cl, options, app);
     eng::SdlPlatform platform(options);
-    return platform.run(app);
+    int status = platform.run(app);
+    g_closeAnswerHistory();  // answers still in memory get a last chance at the file
+    return status;
 }

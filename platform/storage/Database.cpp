@@ -6,6 +6,42 @@
 
 namespace eng {
 
+namespace {
+
+DbFailure failureOf(int code) {
+    switch (code & 0xff) {  // the primary code of an extended one
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE: return DbFailure::None;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return DbFailure::Busy;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOMEM:
+        case SQLITE_NOLFS: return DbFailure::Unavailable;
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return DbFailure::ReadOnly;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return DbFailure::Damaged;
+        default: return DbFailure::Other;
+    }
+}
+
+}  // namespace
+
+const char* dbFailureName(DbFailure failure) {
+    switch (failure) {
+        case DbFailure::None: return "no failure";
+        case DbFailure::Busy: return "in use by another program";
+        case DbFailure::Unavailable: return "the disk is full or cannot be read or written";
+        case DbFailure::ReadOnly: return "read-only";
+        case DbFailure::Damaged: return "damaged";
+        case DbFailure::Other: return "does not fit";
+    }
+    return "unknown";
+}
+
 // --- Statement ---------------------------------------------------------------------------
 
 Statement::Statement(Statement&& other) noexcept
@@ -132,23 +168,72 @@ std::unique_ptr<Database> Database::openInMemory() {
 
 Database::~Database() { sqlite3_close(handle_); }
 
+void Database::fail(int code, const std::string& message, const std::string& where) {
+    lastError_ = message;
+    lastFailure_ = failureOf(code);
+    if (lastFailure_ == DbFailure::None) lastFailure_ = DbFailure::Other;
+    if (logsFailures_) logWarning("database " + path_ + ": " + message + where);
+}
+
 bool Database::check(int code, const char* what) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return true;
-    lastError_ = std::string(what) + ": " + sqlite3_errmsg(handle_);
-    logWarning("database " + path_ + ": " + lastError_);
+    fail(code, std::string(what) + ": " + sqlite3_errmsg(handle_), "");
     return false;
 }
 
 bool Database::exec(const std::string& sql) {
     char* message = nullptr;
     int code = sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &message);
-    if (code != SQLITE_OK) {
-        lastError_ = message ? message : sqlite3_errstr(code);
-        logWarning("database " + path_ + ": " + lastError_ + " in: " + sql.substr(0, 80));
-    }
+    if (code != SQLITE_OK) fail(code, message ? message : sqlite3_errstr(code), " in: " + sql.substr(0, 80));
     sqlite3_free(message);
     return code == SQLITE_OK;
 }
+
+DbFailure Database::attach(const std::string& path, const std::string& schema, std::string* error) {
+    const bool logs = logsFailures_;
+    logsFailures_ = false;  // one line below says it all
+    DbFailure failure = DbFailure::None;
+    std::string reason;
+    {
+        Statement attachIt = prepare("ATTACH DATABASE ? AS " + schema);
+        attachIt.bind(1, path);
+        if (!attachIt.run()) {
+            failure = lastFailure_;
+            reason = lastError_;
+        }
+    }
+    if (failure == DbFailure::None) {
+        // As in open(): the check reads every page's structure, so a damaged file shows.
+        {
+            Statement check = prepare("PRAGMA " + schema + ".quick_check");
+            if (check.step()) {
+                std::string verdict = check.columnText(0);
+                if (verdict != "ok") {
+                    failure = DbFailure::Damaged;
+                    reason = "damaged: " + verdict;
+                }
+            } else {
+                failure = lastFailure_ == DbFailure::None ? DbFailure::Other : lastFailure_;
+                reason = lastError_;
+            }
+        }
+        if (failure != DbFailure::None) detach(schema);
+    }
+    logsFailures_ = logs;
+    if (failure != DbFailure::None) {
+        lastFailure_ = failure;
+        lastError_ = reason;
+        if (logs) logWarning("the database " + path + " cannot be used: " + reason);
+        if (error) *error = reason;
+    }
+    return failure;
+}
+
+void Database::detach(const std::string& schema) { exec("DETACH DATABASE " + schema); }
+
+bool Database::readOnly(const std::string& schema) const { return sqlite3_db_readonly(handle_, schema.c_str()) == 1; }
+
+void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(handle_, milliseconds); }
 
 Statement Database::prepare(const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
@@ -159,12 +244,14 @@ Statement Database::prepare(const std::string& sql) {
     return Statement(this, stmt);
 }
 
-int Database::userVersion() {
-    Statement stmt = prepare("PRAGMA user_version");
+int Database::userVersion(const std::string& schema) {
+    Statement stmt = prepare("PRAGMA " + schema + ".user_version");
     return stmt.step() ? static_cast<int>(stmt.columnInt(0)) : 0;
 }
 
-bool Database::setUserVersion(int version) { return exec("PRAGMA user_version = " + std::to_string(version)); }
+bool Database::setUserVersion(int version, const std::string& schema) {
+    return exec("PRAGMA " + schema + ".user_version = " + std::to_string(version));
+}
 
 bool Database::begin() { return exec("BEGIN IMMEDIATE"); }
 

@@ -1,6 +1,6 @@
 #include "data/AnswerHistory.h"
 
-#include <filesystem>
+#include "data/AnswerHistoryFile.h"
 
 #include "base/Log.h"
 #include "data/CsvField.h"
@@ -9,42 +9,12 @@
 
 namespace {
 
-// Each entry takes the schema from the version before it to the next one; the database
-// remembers how far it got in PRAGMA user_version.
-const char* const kMigrations[] = {
-    // 0 -> 1: the answers.
-    "CREATE TABLE answer ("
-    "  id INTEGER PRIMARY KEY,"
-    "  profile INTEGER NOT NULL,"
-    "  at INTEGER NOT NULL,"
-    "  mode TEXT NOT NULL,"
-    "  grade INTEGER NOT NULL,"
-    "  chapter INTEGER NOT NULL,"
-    "  kind TEXT NOT NULL,"
-    "  given TEXT NOT NULL,"
-    "  correct INTEGER NOT NULL,"
-    "  first_try INTEGER NOT NULL,"
-    "  seconds REAL NOT NULL);"
-    "CREATE INDEX answer_by_profile_time ON answer (profile, at);",
-};
-static_assert(std::size(kMigrations) == AnswerHistory::kSchemaVersion);
-
-// Moves a database that cannot be used out of the way, with its journal files, under a
-// name no earlier copy has.
-void setAside(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string target = path + ".damaged";
-    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = path + ".damaged." + std::to_string(n);
-    fs::rename(path, target, ec);
-    if (ec) {
-        eng::logError("cannot set the answer history " + path + " aside: " + ec.message());
-        return;
-    }
-    for (const char* journal : {"-wal", "-shm", "-journal"}) fs::remove(path + journal, ec);
-    eng::logError("the answer history " + path + " could not be read; it was set aside as " + target +
-                  " and a new one is started");
-}
+// How long a write waits for a lock another program holds: not at all during play (the
+// answers wait in memory instead of the frame waiting), briefly at a chapter's end or on
+// opening, and longest when the program ends and memory is about to go.
+constexpr int kPlayWaitMs = 0;
+constexpr int kFlushWaitMs = 50;
+constexpr int kClosingWaitMs = 500;
 
 }  // namespace
 
@@ -59,70 +29,178 @@ const char* answerModeName(AnswerMode mode) {
 }
 
 std::unique_ptr<AnswerHistory> AnswerHistory::open(const std::string& path) {
-    std::unique_ptr<eng::Database> db = eng::Database::open(path);
-    if (!db) {
-        setAside(path);
-        db = eng::Database::open(path);
-    }
-    if (db) {
-        // The browser's file system has no shared memory for a write-ahead log; there the
-        // rollback journal is used and flush() writes the folder back.
-        db->exec(eng::persistentFilesNeedSync() ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
-        db->exec("PRAGMA synchronous = NORMAL");
-        if (db->userVersion() > kSchemaVersion) {
-            // Written by a newer version of the game: left as it is for that version.
-            eng::logError("the answer history " + path + " was written by a newer version of the game");
-        } else {
-            std::unique_ptr<AnswerHistory> history(new AnswerHistory(std::move(db), false));
-            if (history->migrate()) return history;
-            history.reset();
-            setAside(path);
-            if ((db = eng::Database::open(path))) {
-                history.reset(new AnswerHistory(std::move(db), false));
-                if (history->migrate()) return history;
-            }
-        }
-    }
-    eng::logError("the answer history is kept in memory for this run only");
-    return openInMemory();
-}
-
-std::unique_ptr<AnswerHistory> AnswerHistory::openInMemory() {
-    std::unique_ptr<AnswerHistory> history(new AnswerHistory(eng::Database::openInMemory(), true));
-    history->migrate();
+    std::unique_ptr<AnswerHistory> history(new AnswerHistory(eng::Database::openInMemory(), path));
+    history->db_->setBusyTimeout(kFlushWaitMs);
+    history->attachFile();
+    history->takeBackWaitingAnswers();
+    history->db_->setBusyTimeout(kPlayWaitMs);
     return history;
 }
 
-AnswerHistory::AnswerHistory(std::unique_ptr<eng::Database> db, bool inMemory)
-    : db_(std::move(db)), inMemory_(inMemory) {}
+void AnswerHistory::takeBackWaitingAnswers() {
+    if (file_ == File::Unusable) return;
+    db_->setLogsFailures(false);
+    const int waited = takeWaitingAnswers(*db_, path_);
+    db_->setLogsFailures(true);
+    if (waited == 0) return;
+    eng::logInfo(std::to_string(waited) + " answers that waited beside the answer history " + path_ + " are back");
+    writeKept(kFlushWaitMs, false);
+}
 
-AnswerHistory::~AnswerHistory() = default;
+std::unique_ptr<AnswerHistory> AnswerHistory::openInMemory() {
+    return std::unique_ptr<AnswerHistory>(new AnswerHistory(eng::Database::openInMemory(), std::string()));
+}
 
-bool AnswerHistory::migrate() {
-    for (int version = db_->userVersion(); version < kSchemaVersion; ++version) {
-        eng::Transaction tx(*db_);
-        if (!db_->exec(kMigrations[version]) || !db_->setUserVersion(version + 1) || !tx.commit()) return false;
+AnswerHistory::AnswerHistory(std::unique_ptr<eng::Database> db, std::string path)
+    : db_(std::move(db)), path_(std::move(path)) {
+    migrateAnswerSchema(*db_, "main");
+}
+
+AnswerHistory::~AnswerHistory() {
+    if (path_.empty() || file_ == File::Unusable) return;
+    writeKept(kClosingWaitMs, true);
+    const int unwritten = unwrittenAnswers();
+    if (unwritten == 0) return;
+    db_->setLogsFailures(false);
+    const bool saved = saveWaitingAnswers(*db_, path_);
+    db_->setLogsFailures(true);
+    if (saved)
+        eng::logWarning(std::to_string(unwritten) + " answers the answer history " + path_ +
+                        " could not take wait beside it for the next start");
+    else
+        eng::logError(std::to_string(unwritten) + " answers could not be written to the answer history " + path_ +
+                      " and are lost");
+}
+
+void AnswerHistory::attachFile() {
+    std::string reason;
+    db_->setLogsFailures(false);  // what matters is logged here, once
+    HistoryFileState state = attachHistoryFile(*db_, path_, &reason);
+    db_->setLogsFailures(true);
+    switch (state) {
+        case HistoryFileState::Writable: file_ = File::Writable; break;
+        case HistoryFileState::ReadOnly: file_ = File::ReadOnly; break;
+        case HistoryFileState::Unreachable:
+            file_ = File::Unreachable;
+            noteOutage(reason);
+            break;
+        case HistoryFileState::Unusable:
+            file_ = File::Unusable;
+            eng::logError("the answer history is kept in memory for this run only");
+            break;
     }
-    return true;
+}
+
+void AnswerHistory::noteOutage(const std::string& reason) {
+    if (outageLogged_) return;
+    outageLogged_ = true;
+    eng::logWarning("the answer history " + path_ + " cannot be written now (" + reason +
+                  "); the answers are kept in memory and written to it as soon as it can be");
+}
+
+bool AnswerHistory::writeKept(int busyWaitMs, bool reopen) {
+    if (file_ == File::Unreachable && reopen) {
+        db_->setBusyTimeout(busyWaitMs);
+        attachFile();
+    }
+    if (file_ != File::Writable) return false;
+    const int kept = unwrittenAnswers();
+    if (kept == 0 && forgetting_.empty()) return true;
+
+    db_->setBusyTimeout(busyWaitMs);
+    db_->setLogsFailures(false);  // an outage is logged once below, not at every answer
+    bool written = db_->exec("BEGIN");
+    // The forgotten profiles' answers go first, so a new child given the number keeps its own.
+    for (int profile : forgetting_)
+        written = written && db_->exec("DELETE FROM stored.answer WHERE profile = " + std::to_string(profile));
+    written = written && db_->exec(std::string("INSERT INTO stored.answer (") + kAnswerColumns + ") SELECT " + kAnswerColumns +
+                                   " FROM main.answer ORDER BY id");
+    // Only the file changes in this transaction, so its commit is the file's own, whole or not at all.
+    written = written && db_->exec("COMMIT");
+    const eng::DbFailure failure = db_->lastFailure();
+    const std::string error = db_->lastError();
+    if (!written) db_->rollback();
+    db_->setLogsFailures(true);
+    db_->setBusyTimeout(kPlayWaitMs);
+
+    if (written) {
+        db_->exec("DELETE FROM main.answer");
+        forgetting_.clear();
+        if (outageLogged_) {
+            eng::logInfo("the answer history " + path_ + " is written again" +
+                         (kept ? "; " + std::to_string(kept) + " answers kept in memory went to it" : ""));
+            outageLogged_ = false;
+        }
+        return true;
+    }
+    if (failure == eng::DbFailure::ReadOnly) {
+        file_ = File::ReadOnly;
+        eng::logError("the answer history " + path_ +
+                      " is read-only; it is kept as it is and this run's answers are kept in memory beside it");
+    } else {
+        noteOutage(error);
+    }
+    return false;
+}
+
+bool AnswerHistory::inMemory() const { return file_ != File::Writable && file_ != File::Unreachable; }
+
+int AnswerHistory::unwrittenAnswers() const {
+    eng::Statement q = db_->prepare("SELECT COUNT(*) FROM main.answer");
+    return q.step() ? static_cast<int>(q.columnInt(0)) : 0;
+}
+
+std::string AnswerHistory::answers() const {
+    const std::string inMemory = "SELECT 1 AS source, id, " + std::string(kAnswerColumns) + " FROM main.answer";
+    if (!fileAttached()) return "(" + inMemory + ")";
+    std::string forgotten;
+    for (int profile : forgetting_) forgotten += (forgotten.empty() ? "" : ", ") + std::to_string(profile);
+    const std::string inFile = "SELECT 0 AS source, id, " + std::string(kAnswerColumns) + " FROM stored.answer" +
+                               (forgotten.empty() ? "" : " WHERE profile NOT IN (" + forgotten + ")");
+    // Mostly memory holds nothing: the file alone is a query SQLite plans as if on the table.
+    if (unwrittenAnswers() == 0) return "(" + inFile + ")";
+    return "(" + inFile + " UNION ALL " + inMemory + ")";
 }
 
 bool AnswerHistory::record(const AnswerRecord& a) {
-    eng::Statement insert = db_->prepare(
-        "INSERT INTO answer (profile, at, mode, grade, chapter, kind, given, correct, first_try, seconds)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    eng::Statement insert = db_->prepare(std::string("INSERT INTO main.answer (") + kAnswerColumns +
+                                         ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, a.profile).bind(2, a.at).bind(3, std::string(answerModeName(a.mode))).bind(4, a.grade);
     insert.bind(5, a.chapter).bind(6, a.kind).bind(7, a.given).bind(8, a.correct ? 1 : 0);
     insert.bind(9, a.firstTry ? 1 : 0).bind(10, a.seconds);
-    return insert.run();
+    if (!insert.run()) return false;
+    ++taken_;
+    writeKept(kPlayWaitMs, false);
+    return true;
 }
 
 void AnswerHistory::flush() {
-    if (!inMemory_) eng::syncPersistentFiles();
+    if (path_.empty()) return;
+    writeKept(kFlushWaitMs, true);
+    if (fileAttached()) eng::syncPersistentFiles();
+}
+
+bool AnswerHistory::forgetProfile(int profile) {
+    eng::Statement inMemory = db_->prepare("DELETE FROM main.answer WHERE profile = ?");
+    inMemory.bind(1, profile);
+    if (!inMemory.run()) return false;
+    if (file_ == File::None || file_ == File::Unusable) return true;  // no file holds any
+    // Until the file lets them go, its answers of the profile are no longer shown.
+    forgetting_.insert(profile);
+    if (writeKept(kPlayWaitMs, false)) return true;
+    if (!fileAttached()) return false;
+    eng::Statement stored = db_->prepare("SELECT COUNT(*) FROM stored.answer WHERE profile = ?");
+    stored.bind(1, profile);
+    if (stored.step() && stored.columnInt(0) == 0) {
+        forgetting_.erase(profile);  // none to wait for
+        return true;
+    }
+    return false;
 }
 
 std::vector<KindSummary> AnswerHistory::summaryByKind(int profile, int64_t since) const {
     eng::Statement q = db_->prepare(
-        "SELECT kind, COUNT(*), SUM(correct), AVG(seconds) FROM answer"
+        "SELECT kind, COUNT(*), SUM(correct), AVG(seconds) FROM " + answers() +
         " WHERE profile = ? AND at >= ? GROUP BY kind ORDER BY COUNT(*) DESC, kind");
     q.bind(1, profile).bind(2, since);
     std::vector<KindSummary> rows;
@@ -135,7 +213,7 @@ std::vector<KindSummary> AnswerHistory::summaryByKind(int profile, int64_t since
 
 std::vector<KindMisses> AnswerHistory::mostMissed(int profile, int64_t since, int limit) const {
     eng::Statement q = db_->prepare(
-        "SELECT kind, SUM(1 - correct) AS misses FROM answer WHERE profile = ? AND at >= ?"
+        "SELECT kind, SUM(1 - correct) AS misses FROM " + answers() + " WHERE profile = ? AND at >= ?"
         " GROUP BY kind HAVING misses > 0 ORDER BY misses DESC, kind LIMIT ?");
     q.bind(1, profile).bind(2, since).bind(3, limit);
     std::vector<KindMisses> rows;
@@ -146,13 +224,13 @@ std::vector<KindMisses> AnswerHistory::mostMissed(int profile, int64_t since, in
 int AnswerHistory::daysPlayed(int profile, int64_t since, int64_t utcOffset) const {
     // Integer division rounds toward zero; times before 1970 do not occur.
     eng::Statement q = db_->prepare(
-        "SELECT COUNT(DISTINCT (at + ?) / 86400) FROM answer WHERE profile = ? AND at >= ?");
+        "SELECT COUNT(DISTINCT (at + ?) / 86400) FROM " + answers() + " WHERE profile = ? AND at >= ?");
     q.bind(1, utcOffset).bind(2, profile).bind(3, since);
     return q.step() ? static_cast<int>(q.columnInt(0)) : 0;
 }
 
 int AnswerHistory::answerCount(int profile) const {
-    eng::Statement q = db_->prepare("SELECT COUNT(*) FROM answer WHERE profile = ?");
+    eng::Statement q = db_->prepare("SELECT COUNT(*) FROM " + answers() + " WHERE profile = ?");
     q.bind(1, profile);
     return q.step() ? static_cast<int>(q.columnInt(0)) : 0;
 }
@@ -160,7 +238,7 @@ int AnswerHistory::answerCount(int profile) const {
 std::string AnswerHistory::exportCsv(int profile) const {
     eng::Statement q = db_->prepare(
         "SELECT strftime('%Y-%m-%dT%H:%M:%SZ', at, 'unixepoch'), mode, grade, chapter, kind, given,"
-        " correct, first_try, seconds FROM answer WHERE profile = ? ORDER BY at, id");
+        " correct, first_try, seconds FROM " + answers() + " WHERE profile = ? ORDER BY at, source, id");
     q.bind(1, profile);
     std::string csv = "time,mode,grade,chapter,kind,answer,correct,first_try,seconds\n";
     while (q.step()) {
@@ -173,26 +251,12 @@ std::string AnswerHistory::exportCsv(int profile) const {
     return csv;
 }
 
-bool AnswerHistory::forgetProfile(int profile) {
-    eng::Statement q = db_->prepare("DELETE FROM answer WHERE profile = ?");
-    q.bind(1, profile);
-    return q.run();
-}
-
 namespace {
-std::unique_ptr<AnswerHistory> g_history;
-std::string g_historyFolder;  // the data folder g_history was opened for
+std::unique_ptr<AnswerHistory> history;
+std::string openedFor;
 }  // namespace
 
-void g_closeAnswerHistory() {
-    if (g_history) g_history->flush();
-    g_history.reset();
-    g_historyFolder.clear();
-}
-
 AnswerHistory& g_answerHistory() {
-    std::unique_ptr<AnswerHistory>& history = g_history;
-    std::string& openedFor = g_historyFolder;
     std::string folder = eng::mayWritePersistentFiles() ? eng::persistentFolder() : std::string();
     if (!history || folder != openedFor) {
         history.reset();  // one connection at a time
@@ -200,4 +264,9 @@ AnswerHistory& g_answerHistory() {
         openedFor = folder;
     }
     return *history;
+}
+
+void g_closeAnswerHistory() {
+    history.reset();  // its destructor writes what waits in memory
+    openedFor.clear();
 }

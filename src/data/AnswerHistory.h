@@ -3,13 +3,20 @@
 // question kind, the answer given, right or wrong, whether it was the first try and how
 // long it took. The parents' report and the practice round read it back.
 //
-// One schema and one set of queries for the desktop and the browser. A database that
-// cannot be opened is set aside with a log line and a new one is started; when even that
-// fails the history is kept in memory for the run, so play never stops for it. Each answer
-// is written in its own transaction: a killed program loses at most the one being written.
+// One schema and one set of queries for the desktop and the browser. Every answer goes
+// first to a table in memory and from there to the file, each in its own transaction, so a
+// killed program loses at most the answers not yet written. When the file cannot take them
+// now (a full disk, an I/O error, another program holding it) they wait in memory, the
+// outage is logged once, and a later answer or flush() writes them; waiting for a lock
+// never holds a frame; answers still waiting when the program ends wait beside the file
+// for the next start. A read-only file is kept as it is, with the run's answers in memory
+// beside it. The queries read the file and memory together, so the report shows both.
+// A damaged file is set aside and a new one started (AnswerHistoryFile.h); when no file
+// can be used the history is kept in memory for the run, so play never stops for it.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,11 +61,17 @@ public:
     // Opens the database file (created on the first start). Never null.
     static std::unique_ptr<AnswerHistory> open(const std::string& path);
     static std::unique_ptr<AnswerHistory> openInMemory();
+    // Writes what memory still holds, waiting a little longer for a lock than play may;
+    // what the file still cannot take waits beside it for the next start (not for a file
+    // of a newer version).
     ~AnswerHistory();
 
+    // Keeps the answer: in the file at once when it can be written without waiting, else
+    // in memory until it can. False only when not even memory takes it.
     bool record(const AnswerRecord& answer);
-    // Writes the database back to durable storage where that is a separate step (the
-    // browser); call after a chapter or a level and when the game goes to the background.
+    // Writes the answers kept in memory (opening the file again if it could not be
+    // reached) and the database back to durable storage where that is a separate step
+    // (the browser); call after a chapter or a level and when the game goes to the background.
     void flush();
 
     // Per kind, answers since `since`, most answered first.
@@ -70,15 +83,38 @@ public:
     int answerCount(int profile) const;
     // Every answer of the profile as CSV with a header line, oldest first.
     std::string exportCsv(int profile) const;
+    // Forgets every answer of the profile: in memory at once, in the file as soon as it can
+    // be written (retried with every later write; until then the queries leave the file's
+    // answers of it out). True when no answer of it is left anywhere.
     bool forgetProfile(int profile);
 
-    bool inMemory() const { return inMemory_; }
+    // True when no file takes this run's answers: none, a newer version's, a read-only one.
+    bool inMemory() const;
+    // This run's answers that are in memory only, waiting for the file (or, in memory, all).
+    int unwrittenAnswers() const;
+    // The answers record() took since the history was opened.
+    long answersTaken() const { return taken_; }
 
 private:
-    AnswerHistory(std::unique_ptr<eng::Database> db, bool inMemory);
-    bool migrate();
+    enum class File { None, Writable, ReadOnly, Unreachable, Unusable };
+    AnswerHistory(std::unique_ptr<eng::Database> db, std::string path);
+    void attachFile();
+    // Answers the last run could not write (AnswerHistoryFile.h), into memory and on to the file.
+    void takeBackWaitingAnswers();
+    // Writes the kept answers and the pending forgets in one transaction, waiting at most
+    // `busyWaitMs` for a lock; `reopen` tries a file that could not be reached again.
+    bool writeKept(int busyWaitMs, bool reopen);
+    void noteOutage(const std::string& reason);
+    bool fileAttached() const { return file_ == File::Writable || file_ == File::ReadOnly; }
+    // The answers to query: the file's and memory's together.
+    std::string answers() const;
+
     std::unique_ptr<eng::Database> db_;
-    bool inMemory_;
+    std::string path_;  // empty: memory only
+    File file_ = File::None;
+    std::set<int> forgetting_;  // profiles whose answers the file may still hold
+    bool outageLogged_ = false;
+    long taken_ = 0;
 };
 
 const char* answerModeName(AnswerMode mode);
@@ -87,5 +123,6 @@ const char* answerModeName(AnswerMode mode);
 // run keeps no files (or another browser tab writes the history). Opened on first use,
 // and again when the data folder changes (tests start the game over in new folders).
 AnswerHistory& g_answerHistory();
-// Flushes and closes the history of this run; the next use opens it afresh.
+// Writes what the history keeps in memory and closes it (at the end of the program); the
+// next g_answerHistory() opens it again.
 void g_closeAnswerHistory();

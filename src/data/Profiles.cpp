@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "data/AnswerHistory.h"
 #include "data/UserData.h"
 #include "storage/Settings.h"
 
@@ -28,6 +29,27 @@ namespace {
 std::string listKey(int id, const char* what) { return "profile_" + std::to_string(id) + "_" + what; }
 constexpr const char* kCurrentKey = "profile_current";
 constexpr const char* kCalmKey = "Calm_Mode";
+// Kept from a profile's deletion until the answer history no longer holds its answers
+// (the history may be locked or on a full disk when the profile goes): while it is there
+// the profile's number is not given to a new child.
+constexpr const char* kForgettingKey = "forgetting";
+
+// Forgets the answers the history holds under the number; true when none is left. A
+// deletion's mark goes with them.
+bool answersForgotten(int id) {
+    if (!g_answerHistory().forgetProfile(id)) return false;
+    if (store().getBool(listKey(id, kForgettingKey), false)) store().remove(listKey(id, kForgettingKey));
+    return true;
+}
+
+// Whether the number can go to a new child. Answers left under it are forgotten first:
+// a deletion's the history could not take yet (the number waits until they are gone), or
+// ones an older version kept when it forgot only the progress (the history forgets them
+// before it writes the new child's, even when that must wait for the file).
+bool numberFree(int id) {
+    const bool deletionPending = store().getBool(listKey(id, kForgettingKey), false);
+    return answersForgotten(id) || !deletionPending;
+}
 
 // Profile 1 exists unless it was deleted: a file without a profile list is one child's.
 bool storedExists(int id) { return store().getBool(listKey(id, "exists"), id == 1); }
@@ -108,6 +130,11 @@ void g_readProfiles() {
     }
     int current = store().getInt(kCurrentKey, 1);
     g_currentId = findProfile(current) ? current : g_profileList.front().id;
+    // Deletions the history could not take last time: try again now.
+    bool forgotten = false;
+    for (int id = 1; id <= kMaxProfiles; ++id)
+        if (!findProfile(id) && store().getBool(listKey(id, kForgettingKey), false)) forgotten |= answersForgotten(id);
+    if (forgotten) store().flush();
 }
 
 const std::vector<Profile>& g_profiles() { return g_profileList; }
@@ -143,7 +170,7 @@ bool g_selectProfile(int id) {
 
 std::optional<int> g_addProfile(const std::string& name, int avatar) {
     for (int id = 1; id <= kMaxProfiles; ++id) {
-        if (findProfile(id)) continue;
+        if (findProfile(id) || !numberFree(id)) continue;
         Profile p;
         p.id = id;
         p.name = g_cleanProfileName(name);
@@ -203,6 +230,7 @@ bool g_deleteProfile(int id) {
     for (const std::string& key : keys) store().remove(key);
     // Profile 1's list entry is implied when absent: say it is gone.
     if (id == 1) store().setBool(listKey(1, "exists"), false);
+    store().setBool(listKey(id, kForgettingKey), true);
     g_profileList.erase(std::remove_if(g_profileList.begin(), g_profileList.end(),
                                        [id](const Profile& p) { return p.id == id; }),
                         g_profileList.end());
@@ -211,6 +239,9 @@ bool g_deleteProfile(int id) {
         store().setInt(kCurrentKey, g_currentId);
         readCurrentProgress();
     }
+    // The profile is gone from the store before its answers go from the history, so a
+    // program killed in between finds the mark and forgets them at the next start.
     store().flush();
+    if (answersForgotten(id)) store().flush();
     return true;
 }

@@ -16,7 +16,7 @@ constexpr int kAvatarCount = 8;  // avatar pictures "avatar0.png" ... "avatar7.p
 constexpr int kMaxProfileNameLength = 16;  // characters (UTF-8 code points)
 
 struct Profile {
-    int id = 1;  // 1 .. kMaxProfiles, never reused while the profile exists
+    int id = 1;  // 1 .. kMaxProfiles, never reused while the profile or its answers exist
     std::string name;
     int avatar = 0;
 };
@@ -45,7 +45,8 @@ bool g_selectProfile(int id);
 struct UserData;
 UserData g_progressOf(int id);
 
-// Adds a profile with the lowest free id; nullopt when six exist. The name is trimmed and
+// Adds a profile with the lowest free id whose answers the history no longer holds;
+// nullopt when no id is free. The name is trimmed and
 // cut to kMaxProfileNameLength; an empty name is allowed (the avatar alone shows it).
 std::optional<int> g_addProfile(const std::string& name, int avatar);
 bool g_renameProfile(int id, const std::string& name);
@@ -54,9 +55,10 @@ ProfileSwitches g_profileSwitches(int id);
 bool g_setProfileSwitches(int id, const ProfileSwitches& switches);
 // The current profile's calm mode.
 bool g_calmMode();
-// Deletes a profile and every progress key it had (its answer history is the caller's to
-// forget). The last profile cannot be deleted. Deleting the current profile makes the
-// first remaining one current.
+// Deletes a profile, every progress key it had and its answers in the history (at once,
+// or as soon as the history can be written: its id is not reused before). The last
+// profile cannot be deleted. Deleting the current profile makes the first remaining one
+// current.
 bool g_deleteProfile(int id);
 
 // The settings keys of the switches, for the code that flips them on the title.

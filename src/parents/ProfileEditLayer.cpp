@@ -257,8 +257,7 @@ void ProfileEditLayer::deletePressed() {
         setStatus(g_getString("word_parents_delete_warning"));
         return;
     }
-    const int id = id_;
-    if (g_deleteProfile(id)) g_answerHistory().forgetProfile(id);
+    g_deleteProfile(id_);
     backToCorner();
 }
 

@@ -3,6 +3,10 @@
 // kinds, the days played). The target is well under 50 ms for all three. The browser's
 // figure for the same data and queries: tests/web/history_bench.mjs.
 //
+// An answer given while another program holds the history's lock must cost no more than
+// one given without it (it waits in memory, not for the lock: the target is well under a
+// millisecond, where waiting for the lock cost 2 s an answer).
+//
 //   build/tests/tamu_bench --benchmark_filter=History
 #include <benchmark/benchmark.h>
 
@@ -12,6 +16,7 @@
 
 #include "data/AnswerHistory.h"
 #include "data/YearOfPlay.h"
+#include "storage/Database.h"
 
 namespace {
 
@@ -56,5 +61,26 @@ void BM_HistoryRecordOneAnswer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HistoryRecordOneAnswer)->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryRecordWhileLocked(benchmark::State& state) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tamu-bench-locked-" + std::to_string(getpid()) + ".db")).string();
+    std::filesystem::remove(path);
+    {
+        auto h = AnswerHistory::open(path);
+        auto otherProgram = eng::Database::open(path);
+        if (!otherProgram || !otherProgram->exec("BEGIN IMMEDIATE")) std::abort();
+        AnswerRecord a;
+        a.kind = "AddQuestion";
+        for (auto _ : state) {
+            a.at += 1;
+            benchmark::DoNotOptimize(h->record(a));
+        }
+        state.SetLabel(std::to_string(h->unwrittenAnswers()) + " answers waiting in memory");
+        otherProgram->rollback();
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+}
+BENCHMARK(BM_HistoryRecordWhileLocked)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

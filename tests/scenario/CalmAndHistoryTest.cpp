@@ -1,18 +1,22 @@
-// Calm mode played through a chapter, and the answer history a chapter leaves behind.
+// Calm mode played through a chapter, and the answer history a chapter leaves behind (also
+// while another program holds it).
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
 #include "common/ScreenCommon.h"
 #include "data/AnswerHistory.h"
 #include "data/Profiles.h"
 #include "data/ResultRules.h"
 #include "data/UserData.h"
 #include "menus/ListLayer.h"
+#include "parents/ParentReport.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
 #include "quiz/FinishDlgLayer.h"
 #include "quiz/GameLayer.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
+#include "support/HistoryConditions.h"
 #include "support/QuizTestSupport.h"
 
 namespace {
@@ -115,4 +119,26 @@ TEST_F(CalmAndHistory, ATimedChapterLeavesTenRightRowsInTheHistory) {
     EXPECT_NE(row1.find(",quiz,1,1,CountQuestion,"), std::string::npos) << row1;
     EXPECT_NE(row1.find(",0,1,"), std::string::npos) << "wrong, at the first try: " << row1;
     EXPECT_EQ(history.mostMissed(1, 0, 3).size(), 1u);
+}
+
+TEST_F(CalmAndHistory, AChapterPlayedWhileAnotherProgramHoldsTheHistoryLosesNoAnswer) {
+    launchWith(false);
+    GameLayer* screen = startChapterOne();
+    ASSERT_NE(screen, nullptr);
+    const std::string path = dataDir().file("history.db");
+    {
+        test::HeldLock otherProgram(path);
+        ASSERT_TRUE(otherProgram.held());
+        tapItem(test::wrongButton(screen));
+        for (int i = 0; i < kQuestionsPerChapter; ++i) {
+            tapItem(test::rightButton(screen));
+            advance(0.55);
+        }
+        ASSERT_NE(screen->getChildByTag(kDialogTag), nullptr) << "the chapter ends as always";
+        ParentReport report = g_makeParentReport(g_answerHistory(), g_progressOf(1), 1, eng::currentTimeSeconds(), 0);
+        EXPECT_EQ(report.answers, 11) << "the parents' report shows the answers waiting in memory";
+        EXPECT_EQ(test::answersInFile(path, 1), 0);
+    }
+    g_answerHistory().flush();  // as the next chapter's end or the game going to the background does
+    EXPECT_EQ(test::answersInFile(path, 1), 11);
 }

@@ -23,10 +23,13 @@
 #include "crossword/LevelView.h"
 #include "crossword/LsTouch.h"
 #include "crossword/kora_GameLayer.h"
+#include "data/AnswerHistory.h"
+#include "data/Profiles.h"
 #include "data/UserData.h"
 #include "resources/Assets.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Director.h"
+#include "storage/Database.h"
 #include "storage/Settings.h"
 #include "support/JsonValue.h"
 #include "support/QuizTestSupport.h"
@@ -83,6 +86,57 @@ std::map<std::string, int> storedProgress(const eng::Settings::Values& values) {
             out[key] = v.number;
     return out;
 }
+
+// Every answer the history holds (the file's and those kept in memory), over all children.
+// (The soak never passes the parents' gate, so no child and no answer is deleted.)
+int answersNow() {
+    int answers = 0;
+    for (const Profile& p : g_profiles()) answers += g_answerHistory().answerCount(p.id);
+    return answers;
+}
+
+// A copy of the history set aside as damaged: the soak's history never is.
+std::string historySetAside(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().filename().string().rfind("history.db.damaged", 0) == 0) return entry.path().string();
+    return "";
+}
+
+// Another program holding the history's write lock for a stretch of the session, as a
+// backup tool or a second copy of the game might. Its own generator, so the player's
+// taps stay the same with or without it.
+class OtherProgram {
+public:
+    explicit OtherProgram(uint64_t seed) : rng_(seed ^ 0x5eedULL) {}
+    // Called after every action: may take the lock or let it go.
+    void step(const std::string& historyPath) {
+        if (lock_) {
+            if (--actionsLeft_ <= 0) release();
+            return;
+        }
+        if (std::uniform_real_distribution<double>(0, 1)(rng_) >= 0.02) return;
+        lock_ = eng::Database::open(historyPath);
+        if (!lock_ || !lock_->exec("BEGIN IMMEDIATE")) {
+            lock_.reset();
+            return;
+        }
+        actionsLeft_ = std::uniform_int_distribution<int>(5, 40)(rng_);
+        ++stretches_;
+    }
+    void release() {
+        if (lock_) lock_->rollback();
+        lock_.reset();
+    }
+    bool holding() const { return lock_ != nullptr; }
+    int stretches() const { return stretches_; }
+
+private:
+    std::mt19937_64 rng_;
+    std::unique_ptr<eng::Database> lock_;
+    int actionsLeft_ = 0;
+    int stretches_ = 0;
+};
 
 // --- what to touch -----------------------------------------------------------------------
 
@@ -201,6 +255,7 @@ public:
     void stop() {
         if (!platform_) return;
         eng::Settings::instance().flush();  // as the program does when its script ends
+        g_closeAnswerHistory();
         driver_.reset();
         eng::Director::instance().reset();
         eng::SpriteFrameCache::instance().removeAll();
@@ -222,6 +277,7 @@ public:
     }
 
     std::string settingsPath() const { return dataDir_ + "/settings.txt"; }
+    std::string historyPath() const { return dataDir_ + "/history.db"; }
     const std::string& replayPath() const { return replayPath_; }
     uint64_t seed() const { return seed_; }
     const std::string& dataDir() const { return dataDir_; }
@@ -411,10 +467,17 @@ Report run(const Options& options) {
         session.start(seed);
         FileWatch file(session.settingsPath());
         Progress progress = progressNow();
+        OtherProgram other(seed);
+        int answers = answersNow();
+        const int answersAtStart = answers;
         auto fail = [&](const std::string& what, bool restart = false) {
             std::ostringstream f;
             f << what << "\n  in " << name << " after " << report.actions << " actions in all (screen "
-              << screenName() << "); " << replayHint(options, chain, session, restart) << "\n  last log lines:";
+              << screenName() << "); " << replayHint(options, chain, session, restart);
+            if (other.stretches() > 0)
+                f << "\n  (another program held the history " << other.stretches()
+                  << " times in this session; the replay does not)";
+            f << "\n  last log lines:";
             for (const std::string& l : recentLog) f << "\n    " << l;
             report.failure = f.str();
         };
@@ -442,16 +505,39 @@ Report run(const Options& options) {
             report.highestLevel = std::max(report.highestLevel, g_userData.koraPassNum);
             std::string bad = file.check();
             if (!bad.empty()) { fail(bad); break; }
+            int answersAfter = answersNow();
+            const long given = g_answerHistory().answersTaken();
+            if (answersAfter < answers || answersAfter != answersAtStart + given) {
+                fail("the answer history went from " + std::to_string(answers) + " to " + std::to_string(answersAfter) +
+                     " answers with " + std::to_string(given) + " given in the session" +
+                     (other.holding() ? ", while another program held it" : ""));
+                break;
+            }
+            answers = answersAfter;
+            if (std::string aside = historySetAside(session.dataDir()); !aside.empty()) {
+                fail("the answer history was set aside as " + aside);
+                break;
+            }
+            other.step(session.historyPath());
+            report.historyLocks = std::max(report.historyLocks, other.stretches());
         }
+        other.release();
         if (report.failure.empty()) {
-            // Quit and start again on the same folder: the progress comes back as it was.
+            // Quit and start again on the same folder: the progress and the answers come
+            // back as they were.
             Progress before = progressNow();
+            const int answersBefore = answersNow();
             session.stop();
             std::string bad = file.check();
             if (!bad.empty()) fail(bad);
             session.start(seed + 1);
             std::string drop = firstDrop(before, progressNow(), true);
             if (!drop.empty() && report.failure.empty()) fail("after a restart " + drop, true);
+            if (answersNow() != answersBefore && report.failure.empty())
+                fail("after a restart the answer history holds " + std::to_string(answersNow()) + " answers, not " +
+                         std::to_string(answersBefore),
+                     true);
+            report.answers += answersBefore;
             session.stop();
         }
         ++report.sessions;

@@ -5,7 +5,10 @@
 //   - best scores, stars, open chapters and the open crossword level never go down;
 //   - the settings file, whenever it changes, reads back whole and never lower;
 //   - after a session the game starts again from the file with exactly that progress
-//     (a few sessions in a row continue on one data folder, so progress builds up).
+//     (a few sessions in a row continue on one data folder, so progress builds up);
+//   - the answer history never holds fewer answers, is never set aside, and after a
+//     restart holds exactly the answers it held, also when another program held its lock
+//     for stretches of the session (the soak itself, through a second connection).
 // A crash or a broken invariant prints the seed and the script that replays the session
 // through the program itself (tamu --headless --seed S --data-dir D --script FILE).
 #pragma once
@@ -35,6 +38,8 @@ struct Report {
     std::set<std::string> screens;  // class names of the screens the sessions showed
     int mostStars = 0;              // the most stars one session earned (both grades)
     int highestLevel = 1;           // the highest crossword level one session opened
+    long answers = 0;               // answers in the history at the sessions' ends, summed
+    int historyLocks = 0;           // the most stretches one session's history was held by another
     std::string failure;            // empty: every invariant held
 };
 

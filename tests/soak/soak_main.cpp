@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
     soak::Report r = soak::run(o);
     std::cout << "soak: seed " << o.seed << ", " << r.sessions << " sessions, " << r.actions << " actions, "
               << long(r.virtualSeconds) << " s of virtual time; at most " << r.mostStars
-              << " stars and crossword level " << r.highestLevel << " in a session\nsoak: screens:";
+              << " stars and crossword level " << r.highestLevel << " in a session\nsoak: " << r.answers
+              << " answers in the history at the sessions' ends; another program held it up to " << r.historyLocks
+              << " times in a session\nsoak: screens:";
     for (const std::string& s : r.screens) std::cout << " " << s;
     std::cout << "\n";
     if (!r.failure.empty()) {

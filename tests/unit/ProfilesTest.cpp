@@ -4,6 +4,7 @@
 
 #include "data/Profiles.h"
 #include "data/UserData.h"
+#include "storage/PersistentFiles.h"
 #include "storage/Settings.h"
 
 namespace {
@@ -12,11 +13,18 @@ eng::Settings& store() { return eng::Settings::instance(); }
 
 class Profiles : public ::testing::Test {
 protected:
-    void SetUp() override { store().clear(); }
+    // The store only: the answer history (which a deletion forgets) is kept in memory.
+    void SetUp() override {
+        folder_ = eng::persistentFolder();
+        eng::setPersistentFolder("");
+        store().clear();
+    }
     void TearDown() override {
         store().clear();
         g_readProfiles();
+        eng::setPersistentFolder(folder_);
     }
+    std::string folder_;
     // A progress file written by the version without profiles, read into the store.
     void loadOldFormat(const std::string& valueLines, int count) {
         auto values = eng::Settings::parse("tamu-settings 1\n" + valueLines + "end " + std::to_string(count) + "\n");
