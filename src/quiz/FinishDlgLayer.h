@@ -2,7 +2,8 @@
 // zero to three stars, shows time, mistakes, score, best score and the grade's star total
 // sliding in one after another, keeps a better result in the progress record, opens the
 // next chapter and saves. The game-over form scores 0, offers only a restart and saves
-// nothing. It claims every touch while it is open.
+// nothing. A calm round (no clock) shows its stars and the answers right at the first
+// try, on a board of one row. It claims every touch while it is open.
 #pragma once
 #include "common/ModalDialogLayer.h"
 

@@ -21,7 +21,6 @@ namespace {
 constexpr float kSlideDistance = 500;
 constexpr float kSlideInSeconds = 0.2f;
 constexpr float kLeaveDistance = 800;
-constexpr float kLeaveSeconds = 0.3f;
 
 void slideUpIntoPlace(Node* container) {
     if (!container) return;
@@ -80,7 +79,9 @@ int Question::checkResult(MyOptionItem* item) {
         gameLayer->showFalseAnimation();
         if (!calm && (gameLayer->timeLeft < 1 || gameLayer->mistakeCount >= 3)) gameLayer->showGameOver();
     }
-    item->changeToFalseState();
+    // Calm mode leaves no cross behind: the button shakes, dims and the child tries again.
+    if (calm) item->shakeAndDim();
+    else item->changeToFalseState();
     return 0;
 }
 
@@ -111,19 +112,26 @@ void Question::recordAnswer(MyOptionItem* item, bool right) {
 
 void Question::removeDrawObjects() {
     if (!gameLayer) return;
+    // The right answer stays in sight for a moment first; that moment costs no time.
+    GameLayer* screen = gameLayer;
+    screen->pauseClock();
     // The chapter moves on only once the picture has left, so the next question's
     // containers never meet the old ones.
-    if (Node* picture = gameLayer->getChildByTag(kPictureContainerTag)) {
-        picture->runAction(sequence({moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), callFunc([this, picture] {
+    if (Node* picture = screen->getChildByTag(kPictureContainerTag)) {
+        picture->runAction(sequence({delayTime(kRightAnswerHoldSeconds), callFunc([screen] { screen->resumeClock(); }),
+                                     moveBy(kQuestionLeaveSeconds, Vec2(0, kLeaveDistance)),
+                                     callFunc([this, picture] {
                                          Ptr<Node> keep(picture);
                                          picture->removeFromParent();
                                          next();
                                      })}));
     } else {
+        screen->resumeClock();
         next();
     }
-    if (Node* buttons = gameLayer->getChildByTag(kOptionContainerTag))
-        buttons->runAction(sequence({moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
+    if (Node* buttons = screen->getChildByTag(kOptionContainerTag))
+        buttons->runAction(sequence({delayTime(kRightAnswerHoldSeconds),
+                                     moveBy(kQuestionLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
 }
 
 void Question::next() {

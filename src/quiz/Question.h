@@ -2,8 +2,9 @@
 // chapter; when it becomes current, createTiMu generates its numbers (createData), draws
 // its picture container (tag 121, draw) and its answer buttons in the option container
 // (tag 122, createOptions), and slides both up into place. A tap on a button is judged by
-// checkResult: right slides the question away and asks the chapter for the next one,
-// wrong costs 15 seconds and a mistake. A question is said aloud as it appears (spoken).
+// checkResult: right shows the green tick for a moment, then slides the question away and
+// asks the chapter for the next one; wrong costs 15 seconds and a mistake (in calm mode
+// neither: the button shakes and dims, and the child tries again). A question is said aloud as it appears (spoken).
 #pragma once
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ constexpr int kOptionContainerTag = 122;
 // passes over what a child must see.
 constexpr int kQuestionZOrder = 2;
 constexpr int kWrongAnswerPenaltySeconds = 15;
+// How long a right answer stays on screen, its button green with a tick, before the
+// question slides away: long enough for a child to see it was right. The chapter's clock
+// stands still meanwhile.
+constexpr float kRightAnswerHoldSeconds = 0.6f;
+// The question leaves by sliding up over this time once the hold is over.
+constexpr float kQuestionLeaveSeconds = 0.3f;
 
 class Question {
 public:

@@ -60,7 +60,7 @@ TEST_F(CalmAndHistory, ACalmChapterWithThreeMistakesEndsInItsOwnStars) {
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         if (i == 1) tapItem(test::wrongButton(screen));
         tapItem(test::rightButton(screen));
-        advance(0.55);
+        advance(test::kNextQuestionSeconds);
     }
     auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
@@ -99,7 +99,7 @@ TEST_F(CalmAndHistory, ATimedChapterLeavesTenRightRowsInTheHistory) {
     tapItem(test::wrongButton(screen));
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         tapItem(test::rightButton(screen));
-        advance(0.55);
+        advance(test::kNextQuestionSeconds);
     }
     ASSERT_NE(screen->getChildByTag(kDialogTag), nullptr);
     AnswerHistory& history = g_answerHistory();

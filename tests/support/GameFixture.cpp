@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "resources/SpriteFrameCache.h"
+#include "data/Profiles.h"
 #include "storage/Settings.h"
 
 namespace test {
@@ -38,6 +39,11 @@ void GameFixture::startEngineOnly(long seed) {
 void GameFixture::launch(long seed) {
     startEngineOnly(seed);
     app_.applicationDidFinishLaunching();
+}
+
+void GameFixture::launchTimed(long seed) {
+    launch(seed);
+    eng::Settings::instance().setBool(g_profileKey(kCalmSwitchKey), false);
 }
 
 void GameFixture::runScene(eng::Node* screenLayer) {

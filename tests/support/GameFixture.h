@@ -34,6 +34,9 @@ protected:
 
     // Seeds the generator and the virtual clock, then runs the launch sequence.
     void launch(long seed = 1234);
+    // The same, with the first child switched to the timed game (a first start plays
+    // calm); nothing is written to the settings file for it.
+    void launchTimed(long seed = 1234);
     // Headless engine without launching the game (to build one screen by hand).
     void startEngineOnly(long seed = 1234);
     void runScene(eng::Node* screenLayer);  // a new scene holding this screen, at once

@@ -87,7 +87,8 @@ def answer_quiz(game, right):
         if n["class"] == "MyOptionItem":
             texts = [m["text"] for m in subtree(nodes, i) if "text" in m]
             if (texts and texts[0] == str(a)) == right:
-                game.tap(n["x"], n["y"], 0.6)
+                # the tick is held 0.6 s, then the board slides out and the next one in
+                game.tap(n["x"], n["y"], 1.2)
                 return
     raise RuntimeError("no %s button" % ("right" if right else "wrong"))
 
@@ -122,6 +123,9 @@ def main():
     tamu, out = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(out, exist_ok=True)
     with tempfile.TemporaryDirectory() as data:
+        # The timed game (a new child plays calm, which has no game over to tour)
+        with open(os.path.join(data, "settings.txt"), "w") as f:
+            f.write("tamu-settings 1\nb Calm_Mode 0\nend 1\n")
         g = Game(tamu, data, 7, out)
         g.cmd("wait 1")
         g.record("title")
