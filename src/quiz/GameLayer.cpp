@@ -47,6 +47,7 @@ Ptr<GameLayer> GameLayer::create(const PassPara& para) {
 Ptr<GameLayer> GameLayer::createForPreview(int grade) {
     auto layer = make<GameLayer>(PassPara{grade, 1});
     layer->startsChapter_ = false;
+    layer->calm = false;  // the board with its clock, whoever plays on this device
     layer->init();
     return layer;
 }
