@@ -98,7 +98,7 @@ void MyOptionItem::shakeAndDim() {
     answerState = -1;
     // A second tap while it shakes starts the shake again from the button's own place.
     if (shake_) {
-        stopAction(shake_);
+        stopAction(shake_.get());
         setPosition(restingPlace_);
     }
     restingPlace_ = position();
@@ -109,7 +109,8 @@ void MyOptionItem::shakeAndDim() {
         swings.push_back(moveBy(kShakeStepSeconds, Vec2(-kShakeDistance, 0)));
     }
     swings.push_back(callFunc([this] { shake_ = nullptr; }));
-    shake_ = runAction(sequence(std::move(swings)));
+    shake_ = sequence(std::move(swings));
+    runAction(shake_.get());
     runAction(fadeTo(kDimSeconds, kDimmedOpacity));
 }
 

@@ -39,6 +39,6 @@ public:
 private:
     bool onTouchBegan(const eng::Touch& touch);
 
-    eng::Action* shake_ = nullptr;  // the shake running, if any (owned by the action manager)
+    eng::Ptr<eng::Action> shake_;   // the shake running, if any
     eng::Vec2 restingPlace_;        // where the button stands when it does not shake
 };

@@ -93,6 +93,11 @@ TEST_F(FirstMinutes, ANewChildPlaysTheFirstChapterCalmlyThroughThreeWrongTaps) {
         EXPECT_NE(b->position().x, places[&b - &wrong[0]].x) << "it shakes";
         advance(0.5);
     }
+    // A second tap while it shakes starts the shake again from its place.
+    tapButton(wrong[0]);
+    advance(0.05);
+    tapButton(wrong[0]);
+    advance(0.6);
     for (size_t i = 0; i < wrong.size(); ++i) {
         EXPECT_EQ(wrong[i]->position(), places[i]) << "back in its place";
         EXPECT_EQ(wrong[i]->frameName(), "optbg.png") << "no cross stays";
@@ -101,7 +106,7 @@ TEST_F(FirstMinutes, ANewChildPlaysTheFirstChapterCalmlyThroughThreeWrongTaps) {
     for (int tag : {kFirstMistakeMarkTag, kFirstMistakeMarkTag + 1, kFirstMistakeMarkTag + 2})
         EXPECT_EQ(screen->getChildByTag(tag), nullptr) << "no mark on the bar";
     EXPECT_EQ(screen->getChildByTag(kDialogTag), nullptr) << "no game over";
-    EXPECT_EQ(screen->mistakeCount, 3);
+    EXPECT_EQ(screen->mistakeCount, 5);
 
     // The right answer stays in sight, green, for a moment before the board slides away.
     MyOptionItem* right = test::rightButton(screen);
