@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""A scripted tour through both modes, for checking that a change leaves the game as it was:
+"""A scripted tour through both modes, for checking that a change leaves the game as it was
+(played by a child switched to the timed game):
 the title, grade selection, a quiz chapter answered right to its result and on to the next
 chapter, a game over and back to the list, the level map, level 1 solved to its result and on
 to level 2, and back out to the title. Every step writes a shot and the scene `dump`.
