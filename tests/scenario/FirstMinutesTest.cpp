@@ -87,11 +87,11 @@ TEST_F(FirstMinutes, ANewChildPlaysTheFirstChapterCalmlyThroughThreeWrongTaps) {
     ASSERT_EQ(wrong.size(), 3u);
     std::vector<eng::Vec2> places;
     for (MyOptionItem* b : wrong) places.push_back(b->position());
-    for (MyOptionItem* b : wrong) {
-        tapButton(b);
-        advance(0.1);
-        EXPECT_NE(b->position().x, places[&b - &wrong[0]].x) << "it shakes";
-        advance(0.5);
+    for (size_t i = 0; i < wrong.size(); ++i) {
+        tapButton(wrong[i]);
+        advance(0.05);  // the end of its first swing
+        EXPECT_NE(wrong[i]->position().x, places[i].x) << "it shakes";
+        advance(0.55);
     }
     // A second tap while it shakes starts the shake again from its place.
     tapButton(wrong[0]);
