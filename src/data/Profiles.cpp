@@ -10,6 +10,7 @@
 // Per-profile switches, kept like every other per-profile key.
 const char* const kSoundSwitchKey = "Sound_On";
 const char* const kVoiceSwitchKey = "Voice_On";
+const char* const kCalmSwitchKey = "Calm_Mode";
 
 namespace {
 
@@ -28,7 +29,6 @@ namespace {
 
 std::string listKey(int id, const char* what) { return "profile_" + std::to_string(id) + "_" + what; }
 constexpr const char* kCurrentKey = "profile_current";
-constexpr const char* kCalmKey = "Calm_Mode";
 // Kept from a profile's deletion until the answer history no longer holds its answers
 // (the history may be locked or on a full disk when the profile goes): while it is there
 // the profile's number is not given to a new child.
@@ -121,6 +121,14 @@ std::string g_cleanProfileName(const std::string& name) {
 
 void g_readProfiles() {
     g_profileList.clear();
+    // A store with nothing in it is a first start: its first child is made here, in calm
+    // mode like every new child. A store with keys but no profile list is one child's
+    // progress from before profiles, which keeps the mode it had (timed without the key).
+    if (store().values().empty()) {
+        eng::logInfo("first start: the first child plays in calm mode");
+        writeProfile(readProfile(1));
+        store().setBool(kCalmSwitchKey, true);  // written with the first thing saved
+    }
     for (int id = 1; id <= kMaxProfiles; ++id)
         if (storedExists(id)) g_profileList.push_back(readProfile(id));
     if (g_profileList.empty()) {
@@ -176,6 +184,8 @@ std::optional<int> g_addProfile(const std::string& name, int avatar) {
         p.name = g_cleanProfileName(name);
         p.avatar = std::clamp(avatar, 0, kAvatarCount - 1);
         writeProfile(p);
+        // A new child starts gently; the parents' corner switches to the timed game.
+        store().setBool(g_profileKeyFor(id, kCalmSwitchKey), true);
         g_profileList.push_back(p);
         std::sort(g_profileList.begin(), g_profileList.end(),
                   [](const Profile& a, const Profile& b) { return a.id < b.id; });
@@ -207,7 +217,7 @@ ProfileSwitches g_profileSwitches(int id) {
     ProfileSwitches s;
     s.sound = store().getBool(g_profileKeyFor(id, kSoundSwitchKey), true);
     s.voice = store().getBool(g_profileKeyFor(id, kVoiceSwitchKey), true);
-    s.calm = store().getBool(g_profileKeyFor(id, kCalmKey), false);
+    s.calm = store().getBool(g_profileKeyFor(id, kCalmSwitchKey), false);
     return s;
 }
 
@@ -215,7 +225,7 @@ bool g_setProfileSwitches(int id, const ProfileSwitches& s) {
     if (!findProfile(id)) return false;
     store().setBool(g_profileKeyFor(id, kSoundSwitchKey), s.sound);
     store().setBool(g_profileKeyFor(id, kVoiceSwitchKey), s.voice);
-    store().setBool(g_profileKeyFor(id, kCalmKey), s.calm);
+    store().setBool(g_profileKeyFor(id, kCalmSwitchKey), s.calm);
     store().flush();
     return true;
 }

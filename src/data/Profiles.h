@@ -25,7 +25,9 @@ struct Profile {
 struct ProfileSwitches {
     bool sound = true;
     bool voice = true;
-    bool calm = false;  // no clock, no time penalty, no game over; see ResultRules.h
+    // No clock, no time penalty, no game over (see ResultRules.h). A new child starts in
+    // calm mode; a stored child without the key plays timed, as before there was a choice.
+    bool calm = false;
 };
 
 // Reads the profile list and makes the profile played last the current one (at launch,
@@ -64,6 +66,7 @@ bool g_deleteProfile(int id);
 // The settings keys of the switches, for the code that flips them on the title.
 extern const char* const kSoundSwitchKey;
 extern const char* const kVoiceSwitchKey;
+extern const char* const kCalmSwitchKey;
 
 // The settings key under which the current profile keeps `key`.
 std::string g_profileKey(const std::string& key);

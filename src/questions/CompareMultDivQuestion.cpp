@@ -36,9 +36,11 @@ void CompareMultDivQuestion::createData() {
     }
 }
 
-std::string CompareMultDivQuestion::shownLine() const {
+std::string CompareMultDivQuestion::shownLine() const { return lineWith("?"); }
+
+std::string CompareMultDivQuestion::lineWith(const char* between) const {
     const char* sign = variant == 1 ? divSign.c_str() : mulSign.c_str();
-    return formatText("( %d %s %d )  ?  ( %d %s %d )", leftA, sign, leftB, rightA, sign, rightB);
+    return formatText("( %d %s %d )  %s  ( %d %s %d )", leftA, sign, leftB, between, rightA, sign, rightB);
 }
 
 void CompareMultDivQuestion::draw() {
@@ -46,8 +48,7 @@ void CompareMultDivQuestion::draw() {
     addMiddleLine(panel.get(), shownLine(), 60);
 }
 
-Utterance CompareMultDivQuestion::spoken() const {
-    return Utterance().expression(shownLine());
-}
+// The sides are never equal and only "<" and ">" are offered: it asks "bigger or smaller".
+Utterance CompareMultDivQuestion::spoken() const { return Utterance().expression(lineWith(kSaidBiggerOrSmaller)); }
 
 void CompareMultDivQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

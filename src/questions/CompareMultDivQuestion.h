@@ -11,7 +11,7 @@ public:
     void createData() override;
     void draw() override;
     Utterance spoken() const override;
-    // The line the board shows, which is also what is said.
+    // The line the board shows; what is said asks of the same two sides.
     std::string shownLine() const;
     void createOptions() override;
 
@@ -19,4 +19,7 @@ public:
     int leftA = 0, leftB = 1, rightA = 0, rightB = 1;
     int answer = 0;  // 1 when the left side is larger (">"), 0 when smaller ("<")
     std::string mulSign, divSign;
+
+private:
+    std::string lineWith(const char* between) const;
 };

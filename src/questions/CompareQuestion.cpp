@@ -31,9 +31,11 @@ void CompareQuestion::createData() {
     }
 }
 
-std::string CompareQuestion::shownLine() const {
-    const char* format = variant == 1 ? "( %d - %d )  ?  ( %d - %d )" : "( %d + %d )  ?  ( %d + %d )";
-    return formatText(format, leftA, leftB, rightA, rightB);
+std::string CompareQuestion::shownLine() const { return lineWith("?"); }
+
+std::string CompareQuestion::lineWith(const char* between) const {
+    const char* sign = variant == 1 ? "-" : "+";
+    return formatText("( %d %s %d )  %s  ( %d %s %d )", leftA, sign, leftB, between, rightA, sign, rightB);
 }
 
 void CompareQuestion::draw() {
@@ -41,8 +43,7 @@ void CompareQuestion::draw() {
     addMiddleLine(panel.get(), shownLine(), 60);
 }
 
-Utterance CompareQuestion::spoken() const {
-    return Utterance().expression(shownLine());
-}
+// The sides are never equal and only "<" and ">" are offered: it asks "bigger or smaller".
+Utterance CompareQuestion::spoken() const { return Utterance().expression(lineWith(kSaidBiggerOrSmaller)); }
 
 void CompareQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

@@ -50,7 +50,8 @@ Utterance FruitEquQuestion::spoken() const {
         u.fruit(a).expression(sign).number(leftNumber).expression("=").fruit(b).expression(sign).number(rightNumber);
     else
         u.number(leftNumber).expression(sign).fruit(a).expression("=").number(rightNumber).expression(sign).fruit(b);
-    return u.pause().word("is").fruit(a).word("bigger_smaller_or_same").fruit(b);
+    // The two fruits never weigh the same and only "<" and ">" are offered.
+    return u.pause().word("ask_bigger_or_smaller").fruit(a).word("bigger_or_smaller").fruit(b);
 }
 
 void FruitEquQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

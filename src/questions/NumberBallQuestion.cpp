@@ -10,6 +10,11 @@
 
 REGISTER_QUESTION_CLASS(NumberBallQuestion);
 
+namespace {
+constexpr float kDigitSize = 44;
+constexpr float kDigitLift = -4;  // the body's middle, under the lid
+}  // namespace
+
 void NumberBallQuestion::createData() {
     for (int i = 0; i < ballCount; ++i) {
         int value = randomBelow(10);
@@ -25,8 +30,9 @@ void NumberBallQuestion::draw() {
     std::string boxFrame = formatText("box%d.png", randomBelow(4));
     for (int i = 0; i < ballCount; ++i) {
         eng::Sprite* box = addPanelPicture(panel.get(), boxFrame, spots[i].x, spots[i].y);
-        eng::Label* number = addPanelLabel(box, std::to_string(numbers[i]), 35, box->contentSize().width / 2,
-                                           box->contentSize().height / 2);
+        // The digit as large as the box's body takes it, on the body (below the lid).
+        eng::Label* number = addPanelLabel(box, std::to_string(numbers[i]), kDigitSize, box->contentSize().width / 2,
+                                           box->contentSize().height / 2 + kDigitLift);
         number->setColor(eng::colors::black);
     }
 }

@@ -8,6 +8,9 @@ namespace {
 REGISTER_QUESTION_CLASS(NumberofSweetQuestion);
 
 constexpr const char* kSweetFrame = "t3.png";
+constexpr float kSweetCell = 60;
+constexpr float kSweetBottomRowY = 136;
+constexpr float kSweetScale = 0.7f;  // 49 of the 70-unit picture
 constexpr int kPatternSize = 100;
 
 // The sweets' count and the 10 x 10 bitmap of each picture.
@@ -60,10 +63,14 @@ void NumberofSweetQuestion::createData() {
 void NumberofSweetQuestion::draw() {
     auto panel = addQuestionPanel(this);
     addTopPrompt(panel.get(), "question_title_sweetcount", 760);
+    // The 10 x 10 picture, its first ten the bottom row: each sweet shown a little smaller
+    // than its 60-unit cell so that neighbours stand apart to be counted, and the top row
+    // clear of the question above it.
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '0') continue;
-        eng::Sprite* sweet = addPanelPicture(panel.get(), kSweetFrame, 60 + 60 * (i % 10), 160 + 60 * (i / 10));
-        sweet->setScale(0.8f);
+        eng::Sprite* sweet = addPanelPicture(panel.get(), kSweetFrame, kSweetCell * (1 + i % 10),
+                                             kSweetBottomRowY + kSweetCell * (i / 10));
+        sweet->setScale(kSweetScale);
     }
 }
 

@@ -11,9 +11,11 @@ using namespace eng;
 namespace {
 REGISTER_QUESTION_CLASS(PatternFruitQuestion);
 
-constexpr float kCellPitch = 100;
-constexpr float kOptionFruitSize = 70;  // three on a button, 80 apart
-constexpr float kOptionFruitPitch = 80;
+constexpr float kCellPitch = 124;        // the cells of "fruitGrid3.png"
+constexpr float kFruitInCell = 96;       // the fruit as drawn, in the cells' 108-unit squares
+constexpr float kHiddenMarkSize = 60;    // the "?" of the hidden row
+constexpr float kOptionFruitSize = 74;   // three on a button, 88 apart
+constexpr float kOptionFruitPitch = 88;
 }  // namespace
 
 // Grids 0..5 turn each row left by one place, grids 6..9 turn it right.
@@ -53,8 +55,8 @@ void PatternFruitQuestion::draw() {
     for (int i = 0; i < 9; ++i) {
         int row = i / 3, column = i % 3;
         float x = kCellPitch / 2 + kCellPitch * column, y = kCellPitch / 2 + kCellPitch * row;
-        if (row == hiddenRow) addPanelLabel(tray, "?", 45, x, y);
-        else if (grid[i] >= 1 && grid[i] <= 3) addFruitPicture(tray, fruitPics[grid[i] - 1], x, y, kFruitInBigCell);
+        if (row == hiddenRow) addPanelLabel(tray, "?", kHiddenMarkSize, x, y);
+        else if (grid[i] >= 1 && grid[i] <= 3) addFruitPicture(tray, fruitPics[grid[i] - 1], x, y, kFruitInCell);
     }
 }
 

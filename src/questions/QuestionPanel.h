@@ -42,7 +42,6 @@ eng::Sprite* addFruitPicture(eng::Node* parent, const std::string& frameName, fl
 constexpr float kFruitOnCountingGrid = 58;  // cells 60 apart
 constexpr float kFruitInRow = 74;           // the fruit sums, 80 apart
 constexpr float kFruitInSequence = 64;      // 80 apart, the last at x 640 inside the rim at 673
-constexpr float kFruitInBigCell = 88;       // the 100-unit cells of the fruit square
 constexpr float kFruitOnDish = 60;          // on a balance's dish
 
 // printf-style text, for the prompts and labels made of numbers.

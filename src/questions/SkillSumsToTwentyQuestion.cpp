@@ -109,6 +109,17 @@ std::vector<int> SkillSumsToTwentyQuestion::optionValues() const {
     }
 }
 
+eng::Vec2 SkillSumsToTwentyQuestion::beadPlace(int i, int count, float trainY) {
+    int column = i % 10;
+    float x = kTrainLeft + column * kBeadPitch + (column >= 5 ? kFiveGap : 0);
+    float y = count > 10 ? trainY + (i < 10 ? 0.5f : -0.5f) * kBeadRowPitch : trainY;
+    return {x, y};
+}
+
+namespace {
+void addBead(eng::Node* panel, const char* frame, eng::Vec2 at) { addPanelPicture(panel, frame, at.x, at.y); }
+}  // namespace
+
 void SkillSumsToTwentyQuestion::draw() {
     auto panel = addQuestionPanel(this);
     // A difference stands over the addition it is found by, in one text read as one.
@@ -119,8 +130,8 @@ void SkillSumsToTwentyQuestion::draw() {
         case TurnAround: {
             int count = first + second;
             for (int i = 0; i < count; ++i) {
-                addPanelPicture(panel.get(), i < first ? "bead_red.png" : "bead_yellow.png", beadX(i, count), kUpperTrainY);
-                addPanelPicture(panel.get(), i < second ? "bead_yellow.png" : "bead_red.png", beadX(i, count), kLowerTrainY);
+                addBead(panel.get(), i < first ? "bead_red.png" : "bead_yellow.png", beadPlace(i, count, kUpperTrainY));
+                addBead(panel.get(), i < second ? "bead_yellow.png" : "bead_red.png", beadPlace(i, count, kLowerTrainY));
             }
             break;
         }
@@ -128,8 +139,8 @@ void SkillSumsToTwentyQuestion::draw() {
             const int numbers[3] = {first, second, third};
             for (int row = 0; row < 3; ++row)
                 for (int i = 0; i < numbers[row]; ++i)
-                    addPanelPicture(panel.get(), row == 1 ? "bead_yellow.png" : "bead_red.png", beadX(i, numbers[row]),
-                                    kThreeTrainsY[row]);
+                    addBead(panel.get(), row == 1 ? "bead_yellow.png" : "bead_red.png",
+                            beadPlace(i, numbers[row], kThreeTrainsY[row]));
             break;
         }
         case MakeTen: {

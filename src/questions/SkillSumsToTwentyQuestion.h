@@ -32,6 +32,7 @@
 //   options: a + b (added), b (the number shown), one more and one less.
 // Four buttons in shuffled slots (g_optionsFromMistakes: no negatives, no repeats).
 #pragma once
+#include "base/Geometry.h"
 #include <string>
 #include <vector>
 
@@ -53,9 +54,13 @@ public:
 
     // The two frames' centres on the plate, and the trains' counters.
     static constexpr float kUpperFrameY = 470, kLowerFrameY = 245;
-    static constexpr float kBeadPitch = 34, kUpperTrainY = 460, kLowerTrainY = 330;
+    // A train is laid like a counting frame: rows of ten beads from one left edge, a gap
+    // after the fifth, the second row (beads 11 to 20) under the first.
+    static constexpr float kUpperTrainY = 460, kLowerTrainY = 330;
     static constexpr float kThreeTrainsY[3] = {520, 400, 280};
-    static float beadX(int i, int count) { return 340 + (i - (count - 1) / 2.0f) * kBeadPitch; }
+    static constexpr float kBeadPitch = 46, kFiveGap = 14, kBeadRowPitch = 48;
+    static constexpr float kTrainLeft = 340 - (9 * kBeadPitch + kFiveGap) / 2;  // a row of ten is centred
+    static eng::Vec2 beadPlace(int i, int count, float trainY);
 
     enum Form { TurnAround, ThreeNumbers, MakeTen, Teen, TakeThroughTen, UnknownAddend, kForms };
     int asked;  // the form the constructor named, or -1

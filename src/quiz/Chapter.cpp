@@ -23,6 +23,8 @@ constexpr float kIntroFrameSeconds = 0.4f;
 constexpr float kCountdownFirstDelay = 0.15f;
 constexpr int kCountdownCalls = 4;  // three pictures, then play
 constexpr float kIntroLeaveSeconds = 0.2f;
+constexpr float kTitleY = 935;
+constexpr float kTitleWidth = 660;
 
 std::string chapterTitle(int grade, int chapterIndex) {
     if (grade < 1 || grade > static_cast<int>(g_userData.stages.size())) return {};
@@ -77,9 +79,10 @@ void Chapter::run() {
 
     const std::string titleText =
         run.practice() ? g_getString("word_practice") : chapterTitle(run.grade(), run.chapter());
-    auto title = Label::create("< " + titleText + " >", "Arial", 60);
-    title->setColor(colors::yellow);
-    title->setPosition(360, 960);
+    // The title alone, bold with a dark rim and clear of the badge above it; a long
+    // translation shrinks to fit the screen.
+    auto title = g_makeWordText(titleText, WordStyle{60, colors::yellow, kTitleWidth, 3, wordrim::purple});
+    title->setPosition(360, kTitleY);
     gameLayer->addChild(title, 0, kChapterTitleTag);
     if (!run.practice())
         g_sayPhrase("question_title_" + std::to_string(run.grade()) + "_" + std::to_string(run.chapter()));
@@ -96,7 +99,7 @@ void Chapter::start() {
     g_playBgMusic("bg_in.mp3");
     if (Question* q = currentQuestion()) q->createTiMu();
     if (gameLayer->backButton) gameLayer->backButton->setVisible(true);
-    if (eng::Node* clockIcon = gameLayer->getChildByTag(kBarClockTag)) clockIcon->setVisible(true);
+    if (eng::Node* clockIcon = gameLayer->getChildByTag(kBarClockTag)) clockIcon->setVisible(!gameLayer->session.calm());
     gameLayer->startClock();
     gameLayer->msecondAnimation();
 }

@@ -34,6 +34,8 @@ constexpr Color3 kHeadlineColour{179, 64, 26};
 constexpr Vec2 kHeadlineAt{360, 1160};  // in the panel, over its light band, above the stars
 constexpr float kStarsLand = 1.4f;      // the stars' drop ends: 1.2 s wait and 0.2 s move
 constexpr int kBurstStars = 12;
+constexpr Vec2 kCalmBoardAt{360, 856};  // over the five rows' board, in the panel
+constexpr float kCalmRowY = 895;        // its one row
 }  // namespace
 
 Ptr<FinishDlgLayer> FinishDlgLayer::create(const QuizOutcome& outcome) {
@@ -75,9 +77,17 @@ bool FinishDlgLayer::init() {
         time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(outcome.tenths), 978);
     }
 
-    addRow(panel, "txt_cuo.png", "word_mistakes", 930);
+    // A calm round's board has one row, the answers right at the first try: the big stars
+    // above it are this chapter's, earned by those answers. No mistakes are counted up and
+    // no grade total is shown (the parents' report has it).
+    if (para.calm) {
+        auto board = Sprite::createWithFrame("finish_board_calm.png");
+        board->setPosition(kCalmBoardAt);
+        panel->addChild(board);
+    }
     Node* marks = nullptr;
-    if (para.mistakeCount > 0) {
+    if (!para.calm) addRow(panel, "txt_cuo.png", "word_mistakes", 930);
+    if (!para.calm && para.mistakeCount > 0) {
         auto picture = Sprite::createWithFrame("false" + std::to_string(std::min(para.mistakeCount, 3)) + "s.png");
         picture->setPosition(1260, 934);
         panel->addChild(picture);
@@ -85,8 +95,10 @@ bool FinishDlgLayer::init() {
     }
 
     score = result.score;
-    addRow(panel, "txt_score.png", para.calm ? "word_first_try" : "word_score", 860);
-    Node* scoreLabel = addNumber(panel, para.calm ? std::to_string(score) + "/10" : std::to_string(score), 838);
+    const float scoreRow = para.calm ? kCalmRowY : 860;
+    addRow(panel, "txt_score.png", para.calm ? "word_first_try" : "word_score", scoreRow);
+    Node* scoreLabel =
+        addNumber(panel, para.calm ? std::to_string(score) + "/10" : std::to_string(score), scoreRow - 22);
 
     Node* best = nullptr;
     if (!para.calm) {
@@ -111,8 +123,11 @@ bool FinishDlgLayer::init() {
         g_sayResult(starCount);
     }
 
-    addRow(panel, "txt_allstar.png", "word_stars", 720);
-    Node* total = addNumber(panel, std::to_string(result.gradeStars) + "/" + std::to_string(3 * result.gradeChapters), 698);
+    Node* total = nullptr;
+    if (!para.calm) {
+        addRow(panel, "txt_allstar.png", "word_stars", 720);
+        total = addNumber(panel, std::to_string(result.gradeStars) + "/" + std::to_string(3 * result.gradeChapters), 698);
+    }
 
     auto buttons = Menu::create();
     buttons->setPosition(0, 0);
@@ -136,7 +151,7 @@ bool FinishDlgLayer::init() {
     if (marks) slideIn(marks, 0.4f);
     slideIn(scoreLabel, 0.6f);
     if (best) slideIn(best, 0.8f);
-    slideIn(total, 1.0f);
+    if (total) slideIn(total, 1.0f);
 
     bool mayAskForRating = lrand48() % 2 == 1;
     panel->runAction(sequence({moveTo(0.3f, Vec2(win.width / 2, 640)),

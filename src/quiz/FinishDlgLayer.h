@@ -1,7 +1,8 @@
 // The result dialog that closes every chapter: it shows what the finished run earned (see
 // QuizSession::finish): time, mistakes, score, best score and the grade's star total
 // sliding in one after another, and the stars. The game-over form offers only a restart.
-// It claims every touch while it is open.
+// A calm round (no clock) shows its stars and the answers right at the first try, on a
+// board of one row. It claims every touch while it is open.
 #pragma once
 #include "common/ModalDialogLayer.h"
 #include "quiz/QuizSession.h"

@@ -1,5 +1,6 @@
 #include "quiz/GameLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actions/Action.h"
@@ -44,6 +45,7 @@ Ptr<GameLayer> GameLayer::create(const PassPara& para) {
 Ptr<GameLayer> GameLayer::createForPreview(int grade) {
     auto layer = make<GameLayer>(PassPara{grade, 1});
     layer->startsChapter_ = false;
+    layer->session.playTimed();  // the board with its clock, whoever plays on this device
     layer->init();
     return layer;
 }
@@ -185,20 +187,42 @@ void GameLayer::updateStartTimeNum(float) {
     number->setPosition(360, 750);
     number->runAction(scaleBy(kCountdownShrinkSeconds, 0.1f));
     addChild(number, 0, kCountdownTag);
-    g_sayAfter(Utterance().number(countdownStep));
+    // The pictures count down: frame "1-a.png" shows a 3, "3-a.png" a 1. Say what is shown.
+    g_sayAfter(Utterance().number(countdownShown(countdownStep)));
     ++countdownStep;
 }
 
+int GameLayer::countdownShown(int step) { return kCountdownSteps + 1 - step; }
+
 void GameLayer::startClock() {
     unschedule(kClockKey);
+    pausedIntoSecond_ = -1;
     if (session.calm()) return;  // no clock: nothing counts down
     updateTime(0);
     schedule(kClockKey, [this](float dt) { updateTime(dt); }, 1.0f);
 }
 
-void GameLayer::stopClock() { unschedule(kClockKey); }
+void GameLayer::stopClock() {
+    unschedule(kClockKey);
+    pausedIntoSecond_ = -1;
+}
+
+void GameLayer::pauseClock() {
+    if (!isScheduled(kClockKey)) return;
+    pausedIntoSecond_ = std::clamp(Director::instance().elapsedTime() - lastTickAt_, 0.0, 1.0);
+    unschedule(kClockKey);
+}
+
+void GameLayer::resumeClock() {
+    if (pausedIntoSecond_ < 0) return;
+    float untilNextTick = float(1.0 - pausedIntoSecond_);
+    pausedIntoSecond_ = -1;
+    lastTickAt_ = Director::instance().elapsedTime() - (1.0 - untilNextTick);
+    schedule(kClockKey, [this](float dt) { updateTime(dt); }, 1.0f, 0, untilNextTick);
+}
 
 void GameLayer::updateTime(float) {
+    lastTickAt_ = Director::instance().elapsedTime();
     QuizTick tick = session.tick();
     if (tick.timeUp) showGameOver();
     removeChildByTag(kTimeLabelTag);
@@ -240,9 +264,10 @@ void GameLayer::msecondAnimation() {
 }
 
 void GameLayer::showFalseAnimation() {
-    // Calm mode goes on past three mistakes; the three marks stay the bar's limit.
+    // Calm mode marks no mistake on the bar: nothing red stays in sight (the button itself
+    // shakes). The timed game ends at the third mark.
     const int mistakeCount = session.mistakes();
-    if (mistakeCount > 3) return;
+    if (session.calm() || mistakeCount > 3) return;
     auto mark = Sprite::createWithFrame("false.png");
     mark->setScale(4.0f);
     mark->setPosition(550.f + 50.f * mistakeCount, 1220);

@@ -63,8 +63,15 @@ public:
 
     void updateTime(float dt);
     void updateStartTimeNum(float dt);
+    // The number the countdown's picture of `step` (1 to 3) shows: 3, 2, 1.
+    static int countdownShown(int step);
     void startClock();  // one tick now, then one every second
     void stopClock();
+    // Holds the running clock where it is (the moment a right answer is shown) and lets it
+    // go on from there: the second in progress keeps what was left of it. Nothing happens
+    // to a clock that is not running.
+    void pauseClock();
+    void resumeClock();
     void msecondAnimation();
     void showFalseAnimation();
     void showTimeLoss();
@@ -98,6 +105,8 @@ private:
     void openResultDialog(bool gameOver);
 
     bool startsChapter_ = true;
+    double lastTickAt_ = 0;            // the director's clock at the last tick of the chapter clock
+    double pausedIntoSecond_ = -1;     // how far into its second the clock was held; -1 when not held
 };
 
 // The quiz play screen built last, for its result dialog. Cleared when that screen goes,

@@ -10,6 +10,19 @@ using namespace eng;
 namespace {
 // Both fixed offsets of the layouts: the button rows rest 100 + 28 units above the bottom.
 constexpr float kRowBase = 128;
+// The calm mistake: three quick swings left and right, then the button rests dimmed.
+constexpr float kShakeDistance = 14;
+constexpr float kShakeStepSeconds = 0.05f;
+constexpr int kShakeSwings = 3;
+constexpr float kDimSeconds = 0.3f;
+constexpr uint8_t kDimmedOpacity = 110;
+
+void setSubtreeOpacity(Node* node, uint8_t opacity) {
+    for (auto& child : node->children()) {
+        child->setOpacity(opacity);
+        setSubtreeOpacity(child.get(), opacity);
+    }
+}
 }  // namespace
 
 Ptr<MyOptionItem> MyOptionItem::create(Question* question, int optionIndex, int optionCount) {
@@ -85,4 +98,29 @@ void MyOptionItem::changeToFalseState() {
     if (!picture.empty()) setSpriteFrame(picture);
     // What the mistake costs is shown on the clock (GameLayer::showTimeLoss), not over the
     // button's number
+}
+
+void MyOptionItem::shakeAndDim() {
+    answerState = -1;
+    // A second tap while it shakes starts the shake again from the button's own place.
+    if (shake_) {
+        stopAction(shake_.get());
+        setPosition(restingPlace_);
+    }
+    restingPlace_ = position();
+    std::vector<Ptr<Action>> swings;
+    for (int i = 0; i < kShakeSwings; ++i) {
+        swings.push_back(moveBy(kShakeStepSeconds, Vec2(-kShakeDistance, 0)));
+        swings.push_back(moveBy(2 * kShakeStepSeconds, Vec2(2 * kShakeDistance, 0)));
+        swings.push_back(moveBy(kShakeStepSeconds, Vec2(-kShakeDistance, 0)));
+    }
+    swings.push_back(callFunc([this] { shake_ = nullptr; }));
+    shake_ = sequence(std::move(swings));
+    runAction(shake_.get());
+    runAction(fadeTo(kDimSeconds, kDimmedOpacity));
+}
+
+void MyOptionItem::setOpacity(uint8_t opacity) {
+    Sprite::setOpacity(opacity);
+    setSubtreeOpacity(this, opacity);
 }

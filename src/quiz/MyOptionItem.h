@@ -1,11 +1,12 @@
 // An answer button: a sprite-sheet picture in one of four fixed layouts (2, 3, 4 or 6
 // buttons) that judges a touch starting on it at once, on touch-down, through its
-// question. It shows a right or wrong picture when judged; the seconds a wrong answer
-// costs are shown on the play screen's clock.
+// question. It shows a right or wrong picture when judged (in calm mode a wrong one only
+// shakes and dims); the seconds a wrong answer costs are shown on the play screen's clock.
 #pragma once
 #include <string>
 
 #include "base/Geometry.h"
+#include "actions/Action.h"
 #include "scene/Sprite.h"
 
 class Question;
@@ -17,6 +18,11 @@ public:
 
     void changeToTrueState();
     void changeToFalseState();
+    // A wrong answer in calm mode: the button keeps its picture, shakes for a moment and
+    // stays dimmed, so the child sees "not this one" and tries another.
+    void shakeAndDim();
+    // Dims the button's number or picture with it.
+    void setOpacity(uint8_t opacity) override;
     void initWithPicName(const char*) {}
     // The answer as the child sees it: the button's number or word, else its place
     // ("option 2"); what the answer history keeps.
@@ -37,4 +43,7 @@ public:
 
 private:
     bool onTouchBegan(const eng::Touch& touch);
+
+    eng::Ptr<eng::Action> shake_;   // the shake running, if any
+    eng::Vec2 restingPlace_;        // where the button stands when it does not shake
 };

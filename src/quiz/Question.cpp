@@ -17,7 +17,6 @@ namespace {
 constexpr float kSlideDistance = 500;
 constexpr float kSlideInSeconds = 0.2f;
 constexpr float kLeaveDistance = 800;
-constexpr float kLeaveSeconds = 0.3f;
 
 void slideUpIntoPlace(Node* container) {
     if (!container) return;
@@ -56,8 +55,8 @@ int Question::checkResult(MyOptionItem* item) {
     const bool right = item->optionIndex == rightAnswerIndex;
     QuizAnswer answer;
     answer.right = right;
-    if (QuizSession* run = session())
-        answer = run->answer(item->shownAnswer(), right, Director::instance().elapsedTime());
+    QuizSession* run = session();
+    if (run) answer = run->answer(item->shownAnswer(), right, Director::instance().elapsedTime());
     if (answer.right) {
         answeredRight = true;
         item->changeToTrueState();
@@ -72,25 +71,34 @@ int Question::checkResult(MyOptionItem* item) {
         gameLayer->showFalseAnimation();
         if (answer.gameOver) gameLayer->showGameOver();
     }
-    item->changeToFalseState();
+    // Calm mode leaves no cross behind: the button shakes, dims and the child tries again.
+    if (run && run->calm()) item->shakeAndDim();
+    else item->changeToFalseState();
     return 0;
 }
 
 void Question::removeDrawObjects() {
     if (!gameLayer) return;
+    // The right answer stays in sight for a moment first; that moment costs no time.
+    GameLayer* screen = gameLayer;
+    screen->pauseClock();
     // The chapter moves on only once the picture has left, so the next question's
     // containers never meet the old ones.
-    if (Node* picture = gameLayer->getChildByTag(kPictureContainerTag)) {
-        picture->runAction(sequence({moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), callFunc([this, picture] {
+    if (Node* picture = screen->getChildByTag(kPictureContainerTag)) {
+        picture->runAction(sequence({delayTime(kRightAnswerHoldSeconds), callFunc([screen] { screen->resumeClock(); }),
+                                     moveBy(kQuestionLeaveSeconds, Vec2(0, kLeaveDistance)),
+                                     callFunc([this, picture] {
                                          Ptr<Node> keep(picture);
                                          picture->removeFromParent();
                                          next();
                                      })}));
     } else {
+        screen->resumeClock();
         next();
     }
-    if (Node* buttons = gameLayer->getChildByTag(kOptionContainerTag))
-        buttons->runAction(sequence({moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
+    if (Node* buttons = screen->getChildByTag(kOptionContainerTag))
+        buttons->runAction(sequence({delayTime(kRightAnswerHoldSeconds),
+                                     moveBy(kQuestionLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
 }
 
 void Question::next() {

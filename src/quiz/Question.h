@@ -3,8 +3,10 @@
 // its picture container (tag 121, draw) and its answer buttons in the option container
 // (tag 122, createOptions), and slides both up into place. A tap on a button is judged by
 // checkResult, which asks the play screen's session what the answer leads to and shows
-// it: right slides the question away and asks the chapter for the next one, wrong marks a
-// mistake (and what it cost). A question is said aloud as it appears (spoken).
+// it: right shows the green tick for a moment, then slides the question away and asks the
+// chapter for the next one; wrong marks a mistake and what it cost (in calm mode neither:
+// the button shakes and dims, and the child tries again). A question is said aloud as it
+// appears (spoken).
 #pragma once
 #include <string>
 #include <vector>
@@ -22,6 +24,12 @@ constexpr int kOptionContainerTag = 122;
 // The question's picture and buttons stand above the falling snow (z 1), so it never
 // passes over what a child must see.
 constexpr int kQuestionZOrder = 2;
+// How long a right answer stays on screen, its button green with a tick, before the
+// question slides away: long enough for a child to see it was right. The chapter's clock
+// stands still meanwhile.
+constexpr float kRightAnswerHoldSeconds = 0.6f;
+// The question leaves by sliding up over this time once the hold is over.
+constexpr float kQuestionLeaveSeconds = 0.3f;
 
 class Question {
 public:

@@ -62,6 +62,8 @@ public:
     int firstTryRight() const { return firstTryRight_; }
     int secondsAllowed() const { return grade_ == 1 ? kGradeOneSeconds : kOtherGradeSeconds; }
 
+    // The timed game for this run, whoever plays (the gallery's boards show their clock).
+    void playTimed() { calm_ = false; }
     // A fresh run of the chapter: the whole clock, no mistakes, nothing finished.
     void begin();
     // Moves on to the next chapter of the grade and begins it; false past the last one.

@@ -62,13 +62,15 @@ const std::vector<std::pair<std::string, std::string>>& ChineseRules::shownWords
     return words;
 }
 
-// 比一比，哪个大：七加二和五加八 / 七乘二和二十八除以二一样大吗
-Words ChineseRules::comparison(const Words& left, const Words& right, bool asksWhich) const {
+// 比一比，哪个大：七加二和五加八 / 七乘二和二十八除以二一样大吗; where the two can never be
+// the same, the opening asks only which is bigger and which smaller.
+Words ChineseRules::comparison(const Words& left, const Words& right, Asks asks) const {
+    if (asks == Asks::BiggerOrSmaller) return SpeechRules::comparison(left, right, asks);
     Words out;
-    if (asksWhich) out.push_back("is");
+    if (asks != Asks::Same) out.push_back("is");
     out.insert(out.end(), left.begin(), left.end());
     out.push_back("and");
     out.insert(out.end(), right.begin(), right.end());
-    if (!asksWhich) out.push_back("the_same_as");
+    if (asks == Asks::Same) out.push_back("the_same_as");
     return out;
 }

@@ -13,5 +13,5 @@ protected:
     Words clockWords(int hours, int minutes) const override;
     const std::vector<std::pair<std::string, std::string>>& shownWords() const override;
     bool asksAfterTheSum() const override { return true; }
-    Words comparison(const Words& left, const Words& right, bool asksWhich) const override;
+    Words comparison(const Words& left, const Words& right, Asks asks) const override;
 };

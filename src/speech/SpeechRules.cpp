@@ -33,7 +33,7 @@ const char* const kFruits[] = {"apple", "banana", "cherries", "grapes", "orange"
 // those of Chinese text. "¿" and "¡" open a Spanish question and say nothing; the
 // no-break spaces (French writes one before "?") are spaces.
 const std::pair<const char*, const char*> kWideSigns[] = {
-    {"\u2212", "-"}, {"\u00d7", "*"}, {"\u00f7", "/"}, {"\u2248", "\u2248"}, {"\uff1f", "?"},
+    {"\u2212", "-"}, {"\u00d7", "*"}, {"\u00f7", "/"}, {"\u2248", "\u2248"}, {"\u2276", "\u2276"}, {"\uff1f", "?"},
     {"\uff0c", ","}, {"\uff1d", "="}, {"\uff0b", "+"}, {"\u00bf", ""},      {"\u00a1", ""},
     {"\u00a0", ""},  {"\u202f", ""},  {"\u2009", ""}};
 
@@ -87,14 +87,20 @@ bool isOperator(const SpeechToken& t) {
     return t.kind == SpeechToken::Sign && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/");
 }
 
-// "( a + b ) ? ( c + d )" or "( a + b ) = ( c + d )": the index of the sign between the
-// two bracketed sides, or 0 when the expression has no such shape.
+// "( a + b ) ? ( c + d )", "( a + b ) \u2276 ( c + d )" or "( a + b ) = ( c + d )": the index
+// of the sign between the two bracketed sides, or 0 when the expression has no such shape.
 size_t bracketComparison(const std::vector<SpeechToken>& t) {
     if (t.size() < 7 || !isSign(t.front(), "(") || !isSign(t.back(), ")")) return 0;
     for (size_t i = 1; i + 2 < t.size(); ++i)
-        if (isSign(t[i], ")") && isSign(t[i + 2], "(") && (isSign(t[i + 1], "?") || isSign(t[i + 1], "=")))
+        if (isSign(t[i], ")") && isSign(t[i + 2], "(") &&
+            (isSign(t[i + 1], "?") || isSign(t[i + 1], "\u2276") || isSign(t[i + 1], "=")))
             return i + 1;
     return 0;
+}
+
+SpeechRules::Asks comparisonAsks(const SpeechToken& sign) {
+    if (isSign(sign, "=")) return SpeechRules::Asks::Same;
+    return isSign(sign, "\u2276") ? SpeechRules::Asks::BiggerOrSmaller : SpeechRules::Asks::BiggerSmallerOrSame;
 }
 }  // namespace
 
@@ -112,10 +118,12 @@ Words SpeechRules::lengthWords(int centimetres) const {
     return out;
 }
 
-Words SpeechRules::comparison(const Words& left, const Words& right, bool asksWhich) const {
-    Words out{"is"};
+Words SpeechRules::comparison(const Words& left, const Words& right, Asks asks) const {
+    Words out{asks == Asks::BiggerOrSmaller ? "ask_bigger_or_smaller" : "is"};
     append(out, left);
-    out.push_back(asksWhich ? "bigger_smaller_or_same" : "the_same_as");
+    out.push_back(asks == Asks::Same                  ? "the_same_as"
+                  : asks == Asks::BiggerOrSmaller ? "bigger_or_smaller"
+                                                  : "bigger_smaller_or_same");
     append(out, right);
     return out;
 }
@@ -168,7 +176,7 @@ Words SpeechRules::sayTokens(const std::vector<SpeechToken>& tokens, size_t from
 Words SpeechRules::expressionWords(const std::string& shown) const {
     std::vector<SpeechToken> t = tokenize(shown);
     if (size_t sign = bracketComparison(t))
-        return comparison(sayTokens(t, 1, sign - 1), sayTokens(t, sign + 2, t.size() - 1), isSign(t[sign], "?"));
+        return comparison(sayTokens(t, 1, sign - 1), sayTokens(t, sign + 2, t.size() - 1), comparisonAsks(t[sign]));
     Words out;
     size_t n = t.size();
     if (n >= 2 && isSign(t[n - 1], "?") && isSign(t[n - 2], "=")) {

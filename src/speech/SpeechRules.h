@@ -20,6 +20,9 @@ class SpeechRules {
 public:
     using Words = std::vector<std::string>;
 
+    // What a comparison of two sides asks.
+    enum class Asks { BiggerSmallerOrSame, BiggerOrSmaller, Same };
+
     explicit SpeechRules(std::string code) : code_(std::move(code)) {}
     virtual ~SpeechRules() = default;
 
@@ -48,9 +51,10 @@ protected:
     virtual const std::vector<std::pair<std::string, std::string>>& shownWords() const = 0;
     // Whether "8 + 13 = ?" asks after the sum ("八加十三等于多少") rather than before it.
     virtual bool asksAfterTheSum() const { return false; }
-    // "( a ) ? ( b )": which side is bigger, smaller or are they the same (asksWhich), or
-    // "( a ) = ( b )": are they the same.
-    virtual Words comparison(const Words& left, const Words& right, bool asksWhich) const;
+    // "( a ) ? ( b )": which side is bigger, smaller or are they the same; "( a ) \u2276 ( b )"
+    // (written for speech only, where the sides are never equal): is the left one bigger
+    // or smaller; "( a ) = ( b )": are they the same.
+    virtual Words comparison(const Words& left, const Words& right, Asks asks) const;
 
 private:
     Words sayTokens(const std::vector<SpeechToken>& tokens, size_t from, size_t to) const;

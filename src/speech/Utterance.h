@@ -15,6 +15,11 @@ struct SpeechItem {
     int minutes = 0;   // ClockTime
 };
 
+// Said between the two bracketed sides of a comparison that are never equal, in place of
+// the board's "?": "( 7 + 2 ) \u2276 ( 5 + 8 )" asks "is seven plus two bigger or smaller than
+// five plus eight" (the sign reads "less than or greater than").
+constexpr const char* kSaidBiggerOrSmaller = "\u2276";
+
 class Utterance {
 public:
     // A whole recorded phrase, named by its clip ("question_title_count", "say_between").

@@ -64,7 +64,7 @@ TEST_F(CalmAndHistory, ACalmChapterWithThreeMistakesEndsInItsOwnStars) {
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         if (i == 1) tapItem(test::wrongButton(screen));
         tapItem(test::rightButton(screen));
-        advance(0.55);
+        advance(test::kNextQuestionSeconds);
     }
     auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
@@ -103,7 +103,7 @@ TEST_F(CalmAndHistory, ATimedChapterLeavesTenRightRowsInTheHistory) {
     tapItem(test::wrongButton(screen));
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         tapItem(test::rightButton(screen));
-        advance(0.55);
+        advance(test::kNextQuestionSeconds);
     }
     ASSERT_NE(screen->getChildByTag(kDialogTag), nullptr);
     AnswerHistory& history = g_answerHistory();
@@ -132,7 +132,7 @@ TEST_F(CalmAndHistory, AChapterPlayedWhileAnotherProgramHoldsTheHistoryLosesNoAn
         tapItem(test::wrongButton(screen));
         for (int i = 0; i < kQuestionsPerChapter; ++i) {
             tapItem(test::rightButton(screen));
-            advance(0.55);
+            advance(test::kNextQuestionSeconds);
         }
         ASSERT_NE(screen->getChildByTag(kDialogTag), nullptr) << "the chapter ends as always";
         ParentReport report = g_makeParentReport(g_answerHistory(), g_progressOf(1), 1, eng::currentTimeSeconds(), 0);

@@ -104,9 +104,11 @@ TEST_F(ParentsCorner, AddsAChildNamedOnTheLetterGridAndDeletesItOnlyWhenAskedTwi
     for (eng::Node* key : findAllByClass("ParentButton", edit))
         if (key->dumpText() == "\u2190" && centreOf(key).y < 1000) tapNode(key);  // the grid's erase key
     EXPECT_EQ(g_profiles()[1].name, "Leo B");
-    tapNode(edit->switchButton(2));
-    EXPECT_TRUE(g_profileSwitches(id).calm);
+    EXPECT_TRUE(g_profileSwitches(id).calm) << "a new child starts in calm mode";
     EXPECT_EQ(edit->switchButton(2)->dumpText(), "Calm: on");
+    tapNode(edit->switchButton(2));
+    EXPECT_FALSE(g_profileSwitches(id).calm) << "switched to the timed game";
+    EXPECT_EQ(edit->switchButton(2)->dumpText(), "Calm: off");
     keepShot("profile.png");
 
     record(id, "CountQuestion", true, 2, 0);

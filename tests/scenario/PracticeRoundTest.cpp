@@ -69,7 +69,7 @@ TEST_F(PracticeRound, IsOfferedAndPlayedWithoutStoringStarsOrOpeningChapters) {
     GameLayer* screen = g_mainlayer;
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->session.practice());
-    EXPECT_NE(findByText("< Practice >"), nullptr);
+    EXPECT_NE(findByText("Practice"), nullptr);
     advance(3.15 + 0.3);
     ASSERT_EQ(screen->chapter->questions.size(), 10u);
     for (int i = 0; i < kQuestionsPerChapter; ++i)
@@ -80,7 +80,7 @@ TEST_F(PracticeRound, IsOfferedAndPlayedWithoutStoringStarsOrOpeningChapters) {
         MyOptionItem* right = test::rightButton(screen);
         ASSERT_NE(right, nullptr) << i;
         tap(right->position().x, right->position().y);
-        advance(0.3 + 0.25);
+        advance(test::kNextQuestionSeconds);
     }
     auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);

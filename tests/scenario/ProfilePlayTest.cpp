@@ -54,7 +54,7 @@ protected:
             MyOptionItem* right = test::rightButton(screen);
             if (!right) return -1;
             tap(right->position().x, right->position().y);
-            advance(0.55);
+            advance(test::kNextQuestionSeconds);
         }
         auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
         return dialog ? dialog->score : -1;

@@ -23,7 +23,7 @@ protected:
     // From the list of grade 1: tap chapter 1, pass the loading scene, sit through the
     // intro until the first question is on screen.
     GameLayer* startChapterOne() {
-        launch();
+        launchTimed();
         runScene(ListLayer::create(1));
         tap(200, 1070);  // the top row of the table: chapter 1
         advance(3 * kFrame);
@@ -57,7 +57,7 @@ TEST_F(QuizChapter, AChapterAnsweredRightEndsInTheSavedResult) {
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         EXPECT_EQ(screen->chapter->currentIndex, i);
         tapButton(test::rightButton(screen));
-        advance(0.3 + 0.25);
+        advance(test::kNextQuestionSeconds);
     }
     auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";
@@ -179,7 +179,7 @@ TEST_F(QuizChapter, ATapOnTheRightButtonWhileTheQuestionLeavesIsIgnored) {
         tapButton(right);
         advance(0.1);
         tapButton(test::wrongButton(screen));  // the question is leaving: no cost either
-        advance(0.4);
+        advance(test::kNextQuestionSeconds - 0.2);
         if (i + 1 < kQuestionsPerChapter) EXPECT_EQ(screen->chapter->currentIndex, i + 1) << "no question skipped";
     }
     EXPECT_EQ(screen->session.mistakes(), 0);

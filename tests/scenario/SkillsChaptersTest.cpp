@@ -24,7 +24,7 @@ class SkillsChapter : public test::GameFixture, public ::testing::WithParamInter
 TEST_P(SkillsChapter, PlaysToItsResultAndIsKeptUnderGradeThree) {
     const int chapterNumber = GetParam();
     if (!g_chapterIsPlayable(kSkillsGrade, chapterNumber)) GTEST_SKIP() << "its question classes are not in the game yet";
-    launch();
+    launchTimed();
     g_userData.stages[kSkillsGrade - 1].enableQuestionNum = chapterNumber;
     auto screen = GameLayer::create(PassPara{kSkillsGrade, chapterNumber});
     runScene(screen.get());
@@ -35,7 +35,7 @@ TEST_P(SkillsChapter, PlaysToItsResultAndIsKeptUnderGradeThree) {
         MyOptionItem* right = test::rightButton(screen.get());
         ASSERT_NE(right, nullptr) << "question " << i + 1;
         tap(right->position().x, right->position().y);
-        advance(0.3 + 0.25);
+        advance(test::kNextQuestionSeconds);
     }
     auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";

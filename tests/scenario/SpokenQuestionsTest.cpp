@@ -243,7 +243,7 @@ TEST_P(SpokenChapter, SaysTheTitleCountdownEveryQuestionAndTheResult) {
         MyOptionItem* right = test::rightButton(screen.get());
         ASSERT_NE(right, nullptr) << "question " << i + 1;
         tap(right->position().x, right->position().y);
-        advance(0.3 + 0.25);
+        advance(test::kNextQuestionSeconds);
     }
     ASSERT_TRUE(driver.run("sounds"));
     std::vector<std::string> speech;
@@ -266,7 +266,8 @@ TEST_P(SpokenChapter, SaysTheTitleCountdownEveryQuestionAndTheResult) {
     ASSERT_GE(speech.size(), 4u + 2 * kQuestionsPerChapter);
     EXPECT_EQ(speech[0], title);
     EXPECT_EQ(std::vector<std::string>(speech.begin() + 1, speech.begin() + 4),
-              (std::vector<std::string>{"one", "two", "three"}));
+              (std::vector<std::string>{"three", "two", "one"}))
+        << "the countdown says the number its picture shows";
     int questions = 0, cheers = 0;
     for (size_t i = 4; i + 1 < speech.size(); ++i) {
         if (speech[i].rfind("say_right_", 0) == 0) ++cheers;

@@ -49,7 +49,7 @@ TEST_P(SumPatternChapter, PlaysToTheResultWhenEveryAnswerIsRight) {
         MyOptionItem* right = test::rightButton(screen.get());
         ASSERT_NE(right, nullptr) << "question " << i + 1 << " has a right button";
         tap(right->position().x, right->position().y);
-        advance(0.3 + 0.25);
+        advance(test::kNextQuestionSeconds);
     }
     auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";

@@ -92,7 +92,7 @@ TEST_P(WorksheetQuestions, AreTheQuestionsTheGameAsksForTheSeed) {
         EXPECT_EQ(paper, plate);
 
         tap(right->position().x, right->position().y);
-        advance(0.3 + 0.25);
+        advance(test::kNextQuestionSeconds);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "resources/Assets.h"
 #include "resources/SpriteFrameCache.h"
+#include "data/Profiles.h"
 #include "storage/Settings.h"
 
 namespace test {
@@ -48,6 +49,11 @@ void GameFixture::relaunch(long seed) {
     eng::resetEngine();
     platform_.reset();
     launch(seed);
+}
+
+void GameFixture::launchTimed(long seed) {
+    launch(seed);
+    eng::Settings::instance().setBool(g_profileKey(kCalmSwitchKey), false);
 }
 
 void GameFixture::runScene(eng::Node* screenLayer) {

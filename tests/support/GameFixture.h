@@ -39,6 +39,9 @@ protected:
     // Quits as the program does at its end (the settings flushed) and launches again on the
     // same data folder, the clock at `seed`.
     void relaunch(long seed);
+    // The same, with the first child switched to the timed game (a first start plays
+    // calm); nothing is written to the settings file for it.
+    void launchTimed(long seed = 1234);
     // Headless engine without launching the game (to build one screen by hand).
     void startEngineOnly(long seed = 1234);
     void runScene(eng::Node* screenLayer);  // a new scene holding this screen, at once

@@ -11,6 +11,10 @@
 
 namespace test {
 
+// From a right tap until the next question is on screen: the tick is held, the question
+// slides out and the next one slides in.
+constexpr double kNextQuestionSeconds = kRightAnswerHoldSeconds + kQuestionLeaveSeconds + 0.25;
+
 // Draws a plate with the prompt "a + b" and offers the standard buttons around a + b.
 class SumTestQuestion : public Question {
 public:

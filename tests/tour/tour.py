@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""A scripted tour through both modes, for checking that a change leaves the game as it was:
+"""A scripted tour through both modes, for checking that a change leaves the game as it was
+(played by a child switched to the timed game):
 the title, grade selection, a quiz chapter answered right to its result and on to the next
 chapter, a game over and back to the list, the level map, level 1 solved to its result and on
 to level 2, and back out to the title. Every step writes a shot and the scene `dump`.
@@ -35,7 +36,8 @@ class Game(HeadlessGame):
 
 
 def answer_quiz(game, right):
-    tap_answer(game, right, 0.6)
+    # the tick is held 0.6 s, then the board slides out and the next one in
+    tap_answer(game, right, 1.2)
 
 
 def tap_option(game, text, wait):
@@ -52,6 +54,9 @@ def main():
     tamu, out = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(out, exist_ok=True)
     with tempfile.TemporaryDirectory() as data:
+        # The timed game (a new child plays calm, which has no game over to tour)
+        with open(os.path.join(data, "settings.txt"), "w") as f:
+            f.write("tamu-settings 1\nb Calm_Mode 0\nend 1\n")
         g = Game(tamu, data, 7, out)
         g.cmd("wait 1")
         g.record("title")

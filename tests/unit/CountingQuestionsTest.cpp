@@ -247,19 +247,19 @@ TEST_F(CountingQuestions, NumberofSweetDrawsEveryPictureWithItsCount) {
         auto sweets = panelPictures("t3.png");
         EXPECT_EQ(static_cast<int>(std::count(q->pattern.begin(), q->pattern.end(), '1')), q->answer);
         EXPECT_EQ(static_cast<int>(sweets.size()), q->answer) << "picture " << index;
-        for (const eng::Sprite* sweet : sweets) EXPECT_FLOAT_EQ(sweet->scale(), 0.8f);
+        for (const eng::Sprite* sweet : sweets) EXPECT_FLOAT_EQ(sweet->scale(), 0.7f);
         expectStandardRun(q->answer);
         if (index == 0) {
             // an upright pyramid: five in row 5, three in row 6, one in row 7
             std::set<std::pair<int, int>> at;
             for (const eng::Sprite* s : sweets) at.insert({int(s->position().x), int(s->position().y)});
-            std::set<std::pair<int, int>> pyramid = {{180, 460}, {240, 460}, {300, 460}, {360, 460}, {420, 460},
-                                                     {240, 520}, {300, 520}, {360, 520}, {300, 580}};
+            std::set<std::pair<int, int>> pyramid = {{180, 436}, {240, 436}, {300, 436}, {360, 436}, {420, 436},
+                                                     {240, 496}, {300, 496}, {360, 496}, {300, 556}};
             EXPECT_EQ(at, pyramid);
         }
         if (index == 8) {
             bool bottomRow = std::any_of(sweets.begin(), sweets.end(),
-                                         [](const eng::Sprite* s) { return s->position().y == 160; });
+                                         [](const eng::Sprite* s) { return s->position().y == 136; });
             EXPECT_TRUE(bottomRow);
         }
     }

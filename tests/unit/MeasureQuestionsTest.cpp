@@ -211,7 +211,7 @@ TEST_F(MeasureQuestions, LongLineDrawsEveryStepOfBothLinesAndTheLongerIsRight) {
         for (int line = 0; line < 2; ++line) {
             const std::string& path = line == 0 ? q->pathA : q->pathB;
             const std::string prefix = line == 0 ? "st1_" : "st2_";
-            float x = line == 0 ? 200 : 450, y = 450;
+            float x = line == 0 ? 200 : 450, y = 490;  // the grid's row 9, 40 + 9 x 50
             for (char step : path) {
                 ASSERT_LT(next, pictures.size());
                 const eng::Sprite* picture = pictures[next++];
@@ -222,7 +222,7 @@ TEST_F(MeasureQuestions, LongLineDrawsEveryStepOfBothLinesAndTheLongerIsRight) {
                 y += dy;
                 EXPECT_TRUE(x >= (line == 0 ? 100 : 350) && x <= (line == 0 ? 300 : 550)) << "variant " << variant;
             }
-            EXPECT_EQ(y, 0) << "a line ends on the grid's last row";
+            EXPECT_EQ(y, 40) << "a line ends on the grid's last row, above the board's edge";
         }
         EXPECT_EQ(next, pictures.size());
         MyOptionItem* right = theRightButton(2);

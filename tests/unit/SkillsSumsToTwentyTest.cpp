@@ -4,6 +4,9 @@
 // button shows a negative number or the same value as another.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -38,16 +41,18 @@ Frames framesOf(const eng::Node* panel) {
     return out;
 }
 
-// The colours of a train of beads at height y, left to right ('r' red, 'y' yellow).
+// The colours of a train of beads around height y ('r' red, 'y' yellow), read as a counting
+// frame is: its upper row left to right, then the row under it.
 std::string trainAt(const eng::Node* panel, float y) {
-    std::vector<std::pair<float, char>> beads;
+    std::vector<std::tuple<float, float, char>> beads;  // (-y, x, colour)
     for (auto& child : panel->children())
-        if (auto* bead = dynamic_cast<const eng::Sprite*>(child.get()); bead && bead->position().y == y)
+        if (auto* bead = dynamic_cast<const eng::Sprite*>(child.get());
+            bead && std::abs(bead->position().y - y) <= SkillSumsToTwentyQuestion::kBeadRowPitch / 2)
             if (bead->frameName().rfind("bead_", 0) == 0)
-                beads.push_back({bead->position().x, bead->frameName() == "bead_red.png" ? 'r' : 'y'});
+                beads.push_back({-bead->position().y, bead->position().x, bead->frameName() == "bead_red.png" ? 'r' : 'y'});
     std::sort(beads.begin(), beads.end());
     std::string out;
-    for (auto& b : beads) out += b.second;
+    for (auto& b : beads) out += std::get<2>(b);
     return out;
 }
 

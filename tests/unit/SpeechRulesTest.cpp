@@ -175,6 +175,7 @@ TEST(SpeechRules, ExpressionsAsTheBoardShowsThem) {
         {"en", "4 + 8 * 7 - 4 / 2", "what_is four plus eight times seven minus four divided_by two"},
         {"en", "12 + ? = 20", "twelve plus what equals twenty"},
         {"en", "( 7 + 2 ) ? ( 5 + 8 )", "is seven plus two bigger_smaller_or_same five plus eight"},
+        {"en", "( 7 + 2 ) \u2276 ( 5 + 8 )", "ask_bigger_or_smaller seven plus two bigger_or_smaller five plus eight"},
         {"en", "( 7 \u00d7 2 )  =  ( 28 \u00f7 2 )", "is seven times two the_same_as twenty eight divided_by two"},
         {"en", "8 + 13 \u2248 ?", "eight plus thirteen is_about what"},
         {"en", "34 \u00f7 3 remainder ?", "thirty four divided_by three remainder what"},
@@ -197,6 +198,7 @@ TEST(SpeechRules, ExpressionsAsTheBoardShowsThem) {
         {"zh", "34 \u00f7 3 \u4f59 ?", "san shi si divided_by san remainder what"},
         {"zh", "7 \u00d7 ? = \u54ea\u4e00\u4e2a\uff1f", "qi times what equals which_one"},
         {"zh", "( 7 + 2 ) ? ( 5 + 8 )", "is qi plus er and wu plus ba"},
+        {"zh", "( 7 + 2 ) \u2276 ( 5 + 8 )", "ask_bigger_or_smaller qi plus er bigger_or_smaller wu plus ba"},
         {"zh", "( 7 \u00d7 2 ) = ( 28 \u00f7 2 )", "qi times er and er shi ba divided_by er the_same_as"},
     };
     for (const auto& c : table)

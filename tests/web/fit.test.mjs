@@ -104,7 +104,7 @@ async function walk(page, code) {
     const right = nodes.find((n) => n.class === 'MyOptionItem' && n.visible && labelOf(n) === String(fruit));
     assert.ok(right, `${code}, question ${question}: no button says ${fruit}`);
     await tap(right.x, right.y);
-    await wait(0.6);
+    await wait(1.2);  // the tick is held 0.6 s, then the next board slides in
   }
   await wait(1.5);
   const result = await look('result');

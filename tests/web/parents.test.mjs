@@ -90,7 +90,7 @@ test('a child plays a chapter; a grown-up passes the gate, names the child and d
     assert.ok(right, `question ${question}: no button says ${fruit}`);
     counted.push(String(fruit));
     await tap(right.x, right.y);
-    await wait(0.6);
+    await wait(1.2);  // the tick is held 0.6 s, then the next board slides in
   }
   await wait(1.5);
   assert.equal(await screen(), 'GameLayer');
@@ -140,7 +140,8 @@ test('a child plays a chapter; a grown-up passes the gate, names the child and d
   assert.deepEqual(rows.map((r) => r[5]), counted, 'the answers given, in order');
   for (const [time, mode, grade, chapter, , , correct, firstTry] of rows) {
     assert.match(time, /^2026-01-02T00:00:\d\dZ$/);
-    assert.deepEqual([mode, grade, chapter, correct, firstTry], ['quiz', '1', '1', '1', '1']);
+    // a new install's first child plays calm
+    assert.deepEqual([mode, grade, chapter, correct, firstTry], ['calm', '1', '1', '1', '1']);
   }
   assert.ok((await scene()).some((n) => n.text === 'Saved: tamu-child1-2026-01-02.csv'), 'the screen says where it went');
   assert.deepEqual(pageErrors, []);

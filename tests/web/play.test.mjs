@@ -80,8 +80,9 @@ async function startRun(name) {
 }
 
 // The native program plays the run's script headless with the same seed; its dumps must
-// be the browser's, numbers rounded to a unit. A text's box may differ by one unit in
-// size: the canvas and the desktop's text renderer measure glyphs a little differently.
+// be the browser's, numbers rounded to a unit. A text's box (and its word holder's) may
+// differ by one unit in size: the canvas and the desktop's text renderer measure glyphs a
+// little differently.
 function compareWithNative(run) {
   const scriptPath = join(shots, `${run.name}-script.txt`);
   writeFileSync(scriptPath, run.script.join('\n') + '\n');
@@ -93,9 +94,11 @@ function compareWithNative(run) {
   assert.equal(nativeDumps.length, run.dumps.length, 'one native dump for each of the browser\'s');
   const rounded = (text) => text.trim().split('\n').map((line) =>
     JSON.parse(line, (k, v) => (typeof v === 'number' ? Math.round(v) : v)));
-  const same = (b, n) => {
+  // A word's holder (a plain node around its rimmed text) is as large as its text.
+  const holdsText = (node, next) => node.class === 'Node' && next?.depth === node.depth + 1 && next.text !== undefined;
+  const same = (b, n, next) => {
     if (!n) return false;
-    const sized = b.text !== undefined ? ['w', 'h'] : [];
+    const sized = b.text !== undefined || holdsText(b, next) ? ['w', 'h'] : [];
     for (const k of sized) {
       if (Math.abs(b[k] - n[k]) > 1) return false;
       n = { ...n, [k]: b[k] };
@@ -105,7 +108,7 @@ function compareWithNative(run) {
   let textSizesOff = 0;
   run.dumps.forEach((dump, i) => {
     const b = rounded(dump), n = rounded(nativeDumps[i]);
-    const first = b.findIndex((node, k) => !same(node, n[k]));
+    const first = b.findIndex((node, k) => !same(node, n[k], b[k + 1]));
     assert.ok(first < 0 && b.length === n.length,
               `dump ${i + 1} differs at line ${first + 1}:\n browser ${JSON.stringify(b[first])}\n` +
               ` native  ${JSON.stringify(n[first])}`);
@@ -134,7 +137,7 @@ test('a whole quiz chapter played by counting the fruit, the same scene as headl
     assert.ok(right, `question ${question}: no button says ${fruit} (${buttons.map(labelOf)})`);
     await run.shot(`question-${question}`);
     await run.tap(right.x, right.y);
-    await run.wait(0.6);
+    await run.wait(1.2);  // the tick is held 0.6 s, then the next board slides in
   }
   await run.wait(1.5);
   await run.shot('result');

@@ -174,7 +174,7 @@ test('a chapter speaks in the browser: its title, the countdown and the first qu
   await page.waitForFunction(() => TamuWeb.audio.said.some((clips) => clips.some((c) => /question_title_count/.test(c))),
                              null, { timeout: TIMEOUT });
   const said = await page.evaluate(() => TamuWeb.audio.said.map((clips) => clips.map((c) => c.replace(/^.*\//, ''))));
-  assert.deepEqual(said.slice(0, 4), [['question_title_1_1.mp3'], ['one.mp3'], ['two.mp3'], ['three.mp3']]);
+  assert.deepEqual(said.slice(0, 4), [['question_title_1_1.mp3'], ['three.mp3'], ['two.mp3'], ['one.mp3']]);
   await page.screenshot({ path: join(shots, 'first-question.png') });
   assert.deepEqual(await page.evaluate(() => Object.keys(TamuWeb.audio.failed)), []);
   // A hidden tab falls silent.

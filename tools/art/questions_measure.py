@@ -102,6 +102,7 @@ def area_triangle():
 # ----------------------------------------------------------------------------
 LINE_COLOURS = {1: "#FFD23F", 2: "#FFA3D1"}  # line A, line B
 LINE_W = 14
+GRID_BOTTOM = 40  # the line board's grid row 0, above the board's lower edge
 
 
 def line_grid():
@@ -110,7 +111,10 @@ def line_grid():
     (c0, c1), (r0, r1) = data["columns"], data["rows"]
     # The board is taller than the grid so that it can ask its question above the two
     # start labels (the question draws no prompt of its own).
-    w, h = 640, 620
+    # The grid's row 0 stands GRID_BOTTOM above the board's lower edge, so that the lines
+    # end on the board, clear of its rim (and of the speaker button in a lower corner).
+    w, h = 640, 620 + GRID_BOTTOM
+    base = h - GRID_BOTTOM  # SVG y of row 0
     # every line of the table keeps to the drawn grid
     for row in data["table"]:
         for (column, top), steps in zip(data["starts"], row["paths"]):
@@ -121,23 +125,22 @@ def line_grid():
             assert r == r0, (row["variant"], steps)
     s = Svg(w, h)
     board = pal.CHALKBOARD
-    # the lines run down to row 0, the picture's bottom edge: they end on the rim there, so
-    # the board reads as closed rather than cut off
     s.add(rrect(0, 0, w, h, 28, fill=board))
     s.add(rrect(3, 3, w - 6, h - 6, 25, stroke=edge(board), sw=6))
     for c in range(c0, c1 + 1):
-        s.add(path(Path().M(c * cell, h - r1 * cell).L(c * cell, h), stroke=pal.WHITE, sw=2,
+        s.add(path(Path().M(c * cell, base - r1 * cell).L(c * cell, base - r0 * cell), stroke=pal.WHITE, sw=2,
                    extra='opacity="0.22"'))
     for r in range(r0, r1 + 1):
-        s.add(path(Path().M(c0 * cell, h - r * cell).L(c1 * cell, h - r * cell), stroke=pal.WHITE, sw=2,
+        s.add(path(Path().M(c0 * cell, base - r * cell).L(c1 * cell, base - r * cell), stroke=pal.WHITE, sw=2,
                    extra='opacity="0.22"'))
     for c in range(c0, c1 + 1):
-        for r in range(r0 + 1, r1 + 1):
-            s.add(circle(c * cell, h - r * cell, 3.5, fill=pal.WHITE, extra='opacity="0.45"'))
+        for r in range(r0, r1 + 1):
+            s.add(circle(c * cell, base - r * cell, 3.5, fill=pal.WHITE, extra='opacity="0.45"'))
     for line, (column, top) in enumerate(data["starts"], start=1):
-        s.add(circle(column * cell, h - top * cell, 11, fill=LINE_COLOURS[line], stroke=edge(LINE_COLOURS[line]), sw=4))
+        s.add(circle(column * cell, base - top * cell, 11, fill=LINE_COLOURS[line], stroke=edge(LINE_COLOURS[line]),
+                     sw=4))
     # The question (question_title_longline) is a label the question lays on, centred at the
-    # top, 46 from the board's top edge, at most 560 wide
+    # top, 46 from the board's top edge (at 614), at most 560 wide
     pal.require_contrast(pal.WHITE, board, what="labels on the line board")
     for colour in LINE_COLOURS.values():
         pal.require_contrast(colour, board, 3, what="a line on the board")

@@ -6,7 +6,7 @@
   (500, H - 300), (200, H - 560), (500, H - 560) of the question panel with a size-40
   caption 50 below each, so a card is 180 high to leave the captions room.
 - "quPic.png": the hidden place in a row of fruits 80 apart.
-- "fruitGrid3.png": a tray of 3 x 3 cells of 100 units; fruits and white "?" labels sit at
+- "fruitGrid3.png": a tray of 3 x 3 cells of 124 units; fruits and white "?" labels sit at
   the cell centres.
 - "law_bg.png": one pair of a rule: the first number at (48, 60), the second at (48, 180),
   both white size-45 labels, with an arrow from the first up to the second.
@@ -126,17 +126,24 @@ def question_mark_tile():
     return s
 
 
+FRUIT_GRID_CELL = 124  # the fruit are shown 96 wide in the cells' 108-unit dark squares
+
+
 def fruit_grid():
-    """A wooden tray of nine dark cells, 100 apart, centred 50 + 100 k."""
-    s = Svg(300, 300)
+    """A wooden tray of nine dark cells, FRUIT_GRID_CELL apart, centred at half a cell plus
+    a cell per step."""
+    cell = FRUIT_GRID_CELL
+    size = 3 * cell
+    s = Svg(size, size)
     wood = "#B9783F"
-    s.add(rrect(2, 2, 296, 296, 26, fill=wood, stroke=pal.darker(wood, 0.35), sw=4))
+    s.add(rrect(2, 2, size - 4, size - 4, 26, fill=wood, stroke=pal.darker(wood, 0.35), sw=4))
     pal.require_contrast(pal.WHITE, LABEL_ON_DARK, what="? on the fruit grid")
+    inner = cell - 16
     for row in range(3):
         for col in range(3):
-            x, y = 100 * col + 8, 100 * row + 8
-            s.add(rrect(x, y, 84, 84, 16, fill=LABEL_ON_DARK, stroke=pal.darker(wood, 0.5), sw=3))
-            s.add(rrect(x + 6, y + 5, 72, 24, 10, fill="#FFFFFF", extra='opacity="0.06"'))
+            x, y = cell * col + 8, cell * row + 8
+            s.add(rrect(x, y, inner, inner, 16, fill=LABEL_ON_DARK, stroke=pal.darker(wood, 0.5), sw=3))
+            s.add(rrect(x + 6, y + 5, inner - 12, inner * 0.28, 10, fill="#FFFFFF", extra='opacity="0.06"'))
     return s
 
 

@@ -6,7 +6,7 @@ as frames of its question sheet "resQuestion3".
   between them) and its counters "counter_red.png", "counter_yellow.png" and the counter
   taken away "counter_gone.png" (84 x 84 each), laid in the cells by the game, the lid
   "cell_closed.png" (96 x 96) over a cell a question does not use, and the small
-  counters of the turned-around trains "bead_red.png" and "bead_yellow.png" (36 x 36);
+  counters of the turned-around trains "bead_red.png" and "bead_yellow.png" (40 x 40);
 - the counted fruit "sk_fruit%d.png" (80 x 80) and the graphs' fruit "sk_graph%d.png"
   (64 x 64) for the fruit kinds of GRAPH_FRUITS, a light rim round each, and the card a
   pair of them stands on "pair_card.png" (160 x 96);
@@ -80,9 +80,9 @@ def closed_cell():
 
 
 def bead(name, fill):
-    """A small counter of the turned-around trains: 36 units, laid 38 apart."""
-    s = Svg(36, 36)
-    s.add(circle(18, 18, 15, fill=fill, stroke=line(fill), sw=3))
+    """A counter of the turned-around trains: 40 units, laid 46 apart in rows of ten."""
+    s = Svg(40, 40)
+    s.add(circle(20, 20, 17.5, fill=fill, stroke=line(fill), sw=3))
     write(s, name)
 
 

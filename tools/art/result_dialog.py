@@ -5,7 +5,8 @@ In the panel's coordinates (720 x 1240, y up): captions centred at x 300 on rows
 y 1000, 930, 860, 790, 720 with the digit-atlas values from x 408; the mistakes
 picture at (500, 934); the celebration at (360, 560) shown at scale 0.48; buttons at
 y 380 (restart 225, next 495) and 220 (list 220, rate 360, share 500); the game-over
-banner at (360, 1130). The three result stars stand at y 1090 of the screen, 60 apart,
+banner at (360, 1130). A calm round lays "finish_board_calm.png" on the board, centred at
+(360, 856): a board of one row at y 895. The three result stars stand at y 1090 of the screen, 60 apart,
 which is y 1070 of the panel once it rests at the screen's centre.
 """
 import math
@@ -23,6 +24,13 @@ BOARD = "#23457E"
 CAPTION = "#FFE27A"
 
 
+# The score board of the five rows, in panel units (y up)
+BOARD_X, BOARD_W, BOARD_TOP, BOARD_BOTTOM = 60, 600, 1032, 680
+# A calm round (no clock) shows one row, the answers right at the first try, at this height
+CALM_ROW = 895
+CALM_COVER_MARGIN = 6  # beyond the board's outline
+
+
 def top(y):
     """SVG y of a panel height y."""
     return PANEL_H - y
@@ -38,7 +46,7 @@ def panel():
     s.add(rrect(x + 16, y + 12, w - 32, 164, 30, fill="#FFE3B8"))
     pal.require_contrast("#B3401A", "#FFE3B8", what="result headline")
     # Score board behind the five rows
-    bx, by, bw, bh = 60, top(1032), 600, 352
+    bx, by, bw, bh = BOARD_X, top(BOARD_TOP), BOARD_W, BOARD_TOP - BOARD_BOTTOM
     s.add(rrect(bx, by, bw, bh, 26, fill=BOARD, stroke=pal.darker(BOARD, 0.35), sw=5))
     for row_y in (965, 895, 825, 755):
         s.add(path(Path().M(bx + 24, top(row_y)).L(bx + bw - 24, top(row_y)),
@@ -49,6 +57,20 @@ def panel():
     for x0, y0, r in ((120, 610, 12), (600, 650, 14), (150, 480, 9), (590, 500, 10)):
         s.add(sparkle(x0, top(y0), r))
     s.write_png(frame(SHEET, "finish_bg.png"))
+
+
+def calm_board():
+    """The board of a calm round: the panel's paper over the five-row board (the frame is
+    laid on it, centred on the board) with a board of one row, at CALM_ROW, in its middle."""
+    m = CALM_COVER_MARGIN
+    w, h = BOARD_W + 2 * m, BOARD_TOP - BOARD_BOTTOM + 2 * m
+    frame_top = BOARD_TOP + m  # panel height of the frame's upper edge
+    s = Svg(w, h)
+    s.add(rrect(0, 0, w, h, 0, fill=pal.PAPER))
+    row_top, row_bottom = CALM_ROW + 32, CALM_ROW - 40
+    s.add(rrect(m, frame_top - row_top, BOARD_W, row_top - row_bottom, 26, fill=BOARD,
+                stroke=pal.darker(BOARD, 0.35), sw=5))
+    s.write_png(frame(SHEET, "finish_board_calm.png"))
 
 
 def captions():
@@ -206,7 +228,7 @@ def buttons():
         s.write_png(frame(SHEET, "dlgshare_btn%d.png" % (2 if pressed else 1)))
 
 
-FRAMES = (["finish_bg.png", "txt_sudu.png", "txt_cuo.png", "txt_score.png", "txt_lishi.png", "txt_allstar.png",
+FRAMES = (["finish_bg.png", "finish_board_calm.png", "txt_sudu.png", "txt_cuo.png", "txt_score.png", "txt_lishi.png", "txt_allstar.png",
            "false1s.png", "false2s.png", "false3s.png", "over1.png", "star1.png", "star2.png", "burst_star.png",
            "comfort_1.png", "comfort_2.png"] +
           ["yes_%d.png" % i for i in range(1, 8)] +
@@ -216,6 +238,7 @@ FRAMES = (["finish_bg.png", "txt_sudu.png", "txt_cuo.png", "txt_score.png", "txt
 
 def main():
     panel()
+    calm_board()
     captions()
     small_crosses()
     game_over_banner()
