@@ -9,6 +9,7 @@
 // Per-profile switches, kept like every other per-profile key.
 const char* const kSoundSwitchKey = "Sound_On";
 const char* const kVoiceSwitchKey = "Voice_On";
+const char* const kSlowVoiceKey = "Voice_Slow";
 
 namespace {
 
@@ -173,6 +174,7 @@ ProfileSwitches g_profileSwitches(int id) {
     s.sound = store().getBool(g_profileKeyFor(id, kSoundSwitchKey), true);
     s.voice = store().getBool(g_profileKeyFor(id, kVoiceSwitchKey), true);
     s.calm = store().getBool(g_profileKeyFor(id, kCalmKey), false);
+    s.slowVoice = store().getBool(g_profileKeyFor(id, kSlowVoiceKey), false);
     return s;
 }
 
@@ -181,6 +183,7 @@ bool g_setProfileSwitches(int id, const ProfileSwitches& s) {
     store().setBool(g_profileKeyFor(id, kSoundSwitchKey), s.sound);
     store().setBool(g_profileKeyFor(id, kVoiceSwitchKey), s.voice);
     store().setBool(g_profileKeyFor(id, kCalmKey), s.calm);
+    store().setBool(g_profileKeyFor(id, kSlowVoiceKey), s.slowVoice);
     store().flush();
     return true;
 }

@@ -21,11 +21,13 @@ struct Profile {
     int avatar = 0;
 };
 
-// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode").
+// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode",
+// "Voice_Slow").
 struct ProfileSwitches {
     bool sound = true;
     bool voice = true;
     bool calm = false;  // no clock, no time penalty, no game over; see ResultRules.h
+    bool slowVoice = false;  // the voice leaves longer silences between words (Speaker.h)
 };
 
 // Reads the profile list and makes the profile played last the current one (at launch,
@@ -60,6 +62,7 @@ bool g_deleteProfile(int id);
 // The settings keys of the switches, for the code that flips them on the title.
 extern const char* const kSoundSwitchKey;
 extern const char* const kVoiceSwitchKey;
+extern const char* const kSlowVoiceKey;
 
 // The settings key under which the current profile keeps `key`.
 std::string g_profileKey(const std::string& key);

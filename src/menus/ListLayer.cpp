@@ -21,6 +21,7 @@
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -97,6 +98,7 @@ bool ListLayer::init() {
     setKeyListener(std::move(keys));
 
     g_playBgMusic("bg.mp3");
+    g_sayPhrase("say_choose_chapter");
     return true;
 }
 
@@ -150,7 +152,12 @@ TableViewCell* ListLayer::tableCellAtIndex(TableView* table, int r) {
 
 void ListLayer::tableCellTouched(TableView*, TableViewCell* cell) {
     int r = cell->index();
-    if (r < 0 || r >= openChapters()) return;
+    if (r < 0) return;
+    if (r >= openChapters()) {
+        // Locked: "First, finish chapter 3", the last one open.
+        g_say(Utterance().phrase("say_finish_chapter_first").number(std::max(1, openChapters())));
+        return;
+    }
     int chapter = r + 1;
     if (!g_chapterIsPlayable(grade, chapter)) {
         std::string missing;

@@ -107,6 +107,9 @@ TEST_F(ParentsCorner, AddsAChildNamedOnTheLetterGridAndDeletesItOnlyWhenAskedTwi
     tapNode(edit->switchButton(2));
     EXPECT_TRUE(g_profileSwitches(id).calm);
     EXPECT_EQ(edit->switchButton(2)->dumpText(), "Calm: on");
+    tapNode(edit->switchButton(3));
+    EXPECT_TRUE(g_profileSwitches(id).slowVoice);
+    EXPECT_EQ(edit->switchButton(3)->dumpText(), "Slow voice: on");
     keepShot("profile.png");
 
     record(id, "CountQuestion", true, 2, 0);
