@@ -122,7 +122,7 @@ void Menu::startHold() {
         if (!active_ || !active_->isSelected()) return;
         held_ = true;
         active_->hold();
-    }, kMenuHoldSeconds);
+    }, kHoldSeconds);
 }
 
 void Menu::handleTouchMoved(const Touch& t) {

@@ -2,7 +2,7 @@
 // parent's coordinates) that claims a touch starting on one of its items, shows that
 // item pressed while the finger stays on it, and fires the item when the touch is
 // released inside it. An item with a hold callback that is pressed and held for
-// kMenuHoldSeconds calls it instead, and is not fired when let go (the game says the
+// kHoldSeconds calls it instead, and is not fired when let go (the game says the
 // button's name: a child who cannot read finds out what it does). Modal dialogs can feed
 // touches to a menu themselves (handleTouchBegan ...) after turning its own listener off.
 #pragma once
@@ -11,10 +11,9 @@
 
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
+#include "ui/Hold.h"
 
 namespace eng {
-
-constexpr float kMenuHoldSeconds = 0.6f;
 
 class MenuItem : public Node {
 public:

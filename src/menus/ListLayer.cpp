@@ -154,8 +154,7 @@ void ListLayer::tableCellTouched(TableView*, TableViewCell* cell) {
     int r = cell->index();
     if (r < 0) return;
     if (r >= openChapters()) {
-        // Locked: "First, finish chapter 3", the last one open.
-        g_say(Utterance().phrase("say_finish_chapter_first").number(std::max(1, openChapters())));
+        sayLocked();  // "First, finish chapter 3", the last one open
         return;
     }
     int chapter = r + 1;
@@ -169,6 +168,21 @@ void ListLayer::tableCellTouched(TableView*, TableViewCell* cell) {
     g_playSound("btn_click.mp3");
     PassPara para{grade, chapter, {}};
     g_startChapter(para);
+}
+
+// A row held says its chapter's title, or for a locked one which chapter to finish first.
+void ListLayer::tableCellHeld(TableView*, TableViewCell* cell) {
+    int r = cell->index();
+    if (r < 0) return;
+    if (r >= openChapters()) {
+        sayLocked();
+        return;
+    }
+    g_say(Utterance().phrase("question_title_" + std::to_string(grade) + "_" + std::to_string(r + 1)));
+}
+
+void ListLayer::sayLocked() const {
+    g_say(Utterance().phrase("say_finish_chapter_first").number(std::max(1, openChapters())));
 }
 
 void ListLayer::scrollViewDidScroll(ScrollView* view) {

@@ -1,5 +1,6 @@
 // Menus that speak for a child who cannot read yet: each screen says what it is when it
-// appears, a button pressed and held says its name instead of acting (a tap still acts),
+// appears, a button or chapter row pressed and held says its name instead of acting (a tap
+// still acts),
 // a locked chapter says which one to finish first, the crossword explains itself once to
 // each child, and a parent's slower voice leaves longer silences.
 #include <gtest/gtest.h>
@@ -95,6 +96,15 @@ TEST_F(MenuSpeech, ALockedChapterSaysWhichToFinishFirst) {
     advance(0.1);
     EXPECT_EQ(said(), std::vector<std::string>{"say_finish_chapter_first three"});
     EXPECT_NE(findByClass("ListLayer"), nullptr) << "and stays on the list";
+    // An open row held says its title and does not start the chapter.
+    clearAudio();
+    const float row2 = 70.f + 1066.f - 123.f * 1 - 61.f;
+    touchDown(200, row2);
+    advance(0.7);
+    touchUp(200, row2);
+    advance(0.5);
+    EXPECT_EQ(said(), std::vector<std::string>{"question_title_1_2"});
+    EXPECT_NE(findByClass("ListLayer"), nullptr);
 }
 
 // The first crossword a child opens says how to play; the second does not; another child
