@@ -26,8 +26,9 @@ WEB_PACKAGES=(
   emscripten
   # SQLite's single-file source for the browser build, made from Debian's source package
   dpkg-dev tcl
-  # the pictures recompressed losslessly for the download
-  optipng
+  # the pictures made smaller for the download (a palette where it stays true, then
+  # recompressed losslessly)
+  pngquant optipng
 )
 TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers

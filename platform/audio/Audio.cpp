@@ -53,11 +53,19 @@ void Audio::speak(const std::vector<std::string>& clips, const std::string& text
     r.text = text;
     record(std::move(r));
     std::vector<std::string> paths;
+    bool saysSomething = false;
     for (const std::string& clip : clips) {
-        if (Assets::exists(clip)) paths.push_back(Assets::fullPath(clip));
-        else reportMissingAsset("sound", clip);
+        if (clip.empty()) {
+            if (!paths.empty() && !paths.back().empty()) paths.push_back(clip);  // a pause
+        } else if (Assets::exists(clip)) {
+            paths.push_back(Assets::fullPath(clip));
+            saysSomething = true;
+        } else {
+            reportMissingAsset("sound", clip);
+        }
     }
-    if (device_ && !paths.empty()) device_->playSpeech(paths, afterCurrent);
+    while (!paths.empty() && paths.back().empty()) paths.pop_back();
+    if (device_ && saysSomething) device_->playSpeech(paths, afterCurrent, timing_);
 }
 
 void Audio::stopSpeech() { record({"stopSpeech", ""}); if (device_) device_->stopSpeech(); }

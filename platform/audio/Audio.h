@@ -9,6 +9,16 @@
 
 namespace eng {
 
+// How speech is spaced: the silence between two clips, and a pause (an empty clip name,
+// where a sentence has a comma or a list goes on) long enough that two numbers are never
+// heard as one ("eighty, twenty-five"). A slower pace spaces the words further apart.
+struct SpeechTiming {
+    double gapSeconds = 0.12;
+    double pauseSeconds = 0.3;
+};
+constexpr SpeechTiming kSpeechTimingNormal{0.12, 0.3};
+constexpr SpeechTiming kSpeechTimingSlow{0.3, 0.6};
+
 // What a backend implements. Names are asset names ("btn_click.mp3").
 class AudioDevice {
 public:
@@ -21,12 +31,13 @@ public:
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
-    // Says the clips in order with a short gap between them, replacing any speech still
-    // going, or (afterCurrent) once it has ended; the music is ducked until the last clip
-    // ends.
-    virtual void playSpeech(const std::vector<std::string>& paths, bool afterCurrent) {
+    // Says the clips in order with timing's gap between them and its pause for each empty
+    // path, replacing any speech still going, or (afterCurrent) once it has ended; the
+    // music is ducked until the last clip ends.
+    virtual void playSpeech(const std::vector<std::string>& paths, bool afterCurrent, SpeechTiming timing) {
         (void)paths;
         (void)afterCurrent;
+        (void)timing;
     }
     virtual void stopSpeech() {}
 };
@@ -37,7 +48,7 @@ struct AudioRequest {
     std::string name;  // the file for "effect" and "music", the first clip for "speech"
     bool loop = false;
     float pitch = 1, pan = 0, gain = 1;
-    std::vector<std::string> clips;  // "speech": every clip, in order
+    std::vector<std::string> clips;  // "speech": every clip, in order ("" for a pause)
     std::string text;                // "speech": what is said, for logs and tests
 };
 
@@ -56,9 +67,13 @@ public:
     void resumeAllEffects();
     void stopAllEffects();
     // Clips missing from the assets are reported and left out; the rest are still said.
-    // afterCurrent: wait for the speech still going instead of cutting it off.
+    // An empty clip name is a pause. afterCurrent: wait for the speech still going instead
+    // of cutting it off.
     void speak(const std::vector<std::string>& clips, const std::string& text, bool afterCurrent = false);
     void stopSpeech();
+    // The spacing of what is said from now on (the slower pace a parent may choose).
+    void setSpeechTiming(SpeechTiming timing) { timing_ = timing; }
+    SpeechTiming speechTiming() const { return timing_; }
 
     const std::vector<AudioRequest>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
@@ -75,6 +90,7 @@ private:
     std::unique_ptr<AudioDevice> device_;
     std::vector<AudioRequest> requests_;
     std::vector<AudioRequest> journal_;
+    SpeechTiming timing_ = kSpeechTimingNormal;
 };
 
 }  // namespace eng

@@ -11,6 +11,13 @@ void MenuItem::activate() {
     cb(this);
 }
 
+void MenuItem::hold() {
+    if (!enabled_ || !holdCallback_) return;
+    Ptr<Node> keep(this);
+    auto cb = holdCallback_;
+    cb(this);
+}
+
 bool MenuItem::containsWorldPoint(Vec2 p) const {
     Vec2 local = convertToNodeSpace(p);
     Size s = contentSize();
@@ -102,7 +109,20 @@ bool Menu::handleTouchBegan(const Touch& t) {
     if (!item) return false;
     active_ = Ptr<MenuItem>(item);
     item->selected();
+    startHold();
     return true;
+}
+
+// Counts the hold on the virtual clock from the press (or from moving onto another item).
+void Menu::startHold() {
+    held_ = false;
+    unschedule("hold");
+    if (!active_ || !active_->hasHoldCallback()) return;
+    scheduleOnce("hold", [this](float) {
+        if (!active_ || !active_->isSelected()) return;
+        held_ = true;
+        active_->hold();
+    }, kHoldSeconds);
 }
 
 void Menu::handleTouchMoved(const Touch& t) {
@@ -110,9 +130,11 @@ void Menu::handleTouchMoved(const Touch& t) {
     MenuItem* item = itemAt(t.location);
     if (item != active_.get()) {
         active_->unselected();
+        unschedule("hold");
         if (item) {
             active_ = Ptr<MenuItem>(item);
             item->selected();
+            startHold();
         }
     } else if (!item->isSelected()) {
         item->selected();
@@ -123,7 +145,9 @@ void Menu::handleTouchEnded(const Touch& t) {
     if (!active_) return;
     Ptr<MenuItem> item = active_;
     active_.reset();
-    bool inside = item->isSelected() && item->containsWorldPoint(t.location);
+    unschedule("hold");
+    bool inside = item->isSelected() && item->containsWorldPoint(t.location) && !held_;
+    held_ = false;
     item->unselected();
     if (inside) item->activate();
 }
@@ -132,6 +156,8 @@ void Menu::handleTouchCancelled(const Touch&) {
     if (!active_) return;
     active_->unselected();
     active_.reset();
+    unschedule("hold");
+    held_ = false;
 }
 
 void Menu::alignItemsVertically(float padding) {

@@ -1,14 +1,17 @@
 // Menus of buttons. A menu is a layer at the origin of its parent (so its items use the
 // parent's coordinates) that claims a touch starting on one of its items, shows that
 // item pressed while the finger stays on it, and fires the item when the touch is
-// released inside it. Modal dialogs can feed touches to a menu themselves
-// (handleTouchBegan ...) after turning its own listener off.
+// released inside it. An item with a hold callback that is pressed and held for
+// kHoldSeconds calls it instead, and is not fired when let go (the game says the
+// button's name: a child who cannot read finds out what it does). Modal dialogs can feed
+// touches to a menu themselves (handleTouchBegan ...) after turning its own listener off.
 #pragma once
 #include <functional>
 #include <string>
 
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
+#include "ui/Hold.h"
 
 namespace eng {
 
@@ -18,6 +21,10 @@ public:
     MenuItem();
     void setCallback(Callback cb) { callback_ = std::move(cb); }
     void activate();
+    // Called when the item is pressed and held (see Menu); none by default.
+    void setHoldCallback(Callback cb) { holdCallback_ = std::move(cb); }
+    bool hasHoldCallback() const { return holdCallback_ != nullptr; }
+    void hold();
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
     bool isSelected() const { return selected_; }
@@ -27,7 +34,7 @@ public:
     bool containsWorldPoint(Vec2 p) const;
 
 private:
-    Callback callback_;
+    Callback callback_, holdCallback_;
     bool selected_ = false, enabled_ = true;
 };
 
@@ -76,7 +83,9 @@ public:
 
 private:
     MenuItem* itemAt(Vec2 worldPoint) const;
+    void startHold();
     Ptr<MenuItem> active_;
+    bool held_ = false;  // the active item was held: letting go does not fire it
 };
 
 }  // namespace eng

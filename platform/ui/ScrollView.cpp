@@ -74,13 +74,23 @@ bool ScrollView::onBegan(const Touch& t) {
     if (local.x < 0 || local.y < 0 || local.x > viewSize_.width || local.y > viewSize_.height) return false;
     dragging_ = true;
     movedFar_ = false;
+    held_ = false;
+    const Vec2 at = t.location;
+    scheduleOnce("hold", [this, at](float) {
+        if (!dragging_ || movedFar_) return;
+        held_ = true;
+        held(at);
+    }, kHoldSeconds);
     return true;
 }
 
 void ScrollView::onMoved(const Touch& t) {
     if (!dragging_) return;
     Vec2 total = t.location - t.startLocation;
-    if (std::hypot(total.x, total.y) > kTapSlop) movedFar_ = true;
+    if (std::hypot(total.x, total.y) > kTapSlop) {
+        movedFar_ = true;
+        unschedule("hold");
+    }
     if (!movedFar_) return;
     Vec2 d = t.location - t.previousLocation;
     Vec2 o = contentOffset();
@@ -97,7 +107,9 @@ void ScrollView::onMoved(const Touch& t) {
 void ScrollView::onEnded(const Touch& t) {
     if (!dragging_) return;
     dragging_ = false;
-    if (!movedFar_) tapped(t.location);
+    unschedule("hold");
+    if (!movedFar_ && !held_) tapped(t.location);
+    held_ = false;
 }
 
 void ScrollView::visitChildren(DrawContext& ctx, const Transform& world) {

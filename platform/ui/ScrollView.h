@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "scene/Layer.h"
+#include "ui/Hold.h"
 
 namespace eng {
 
@@ -45,6 +46,8 @@ protected:
     void visitChildren(DrawContext& ctx, const Transform& world) override;
     virtual void offsetChanged() {}
     virtual void tapped(Vec2 worldPoint) {}
+    // A touch that stayed kHoldSeconds without moving; it then taps nothing when let go.
+    virtual void held(Vec2 worldPoint) {}
 
 private:
     bool onBegan(const Touch& t);
@@ -55,7 +58,7 @@ private:
     Ptr<Node> container_;
     ScrollDirection direction_ = ScrollDirection::Vertical;
     ScrollViewDelegate* delegate_ = nullptr;
-    bool dragging_ = false, movedFar_ = false;
+    bool dragging_ = false, movedFar_ = false, held_ = false;
 };
 
 }  // namespace eng

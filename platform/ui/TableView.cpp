@@ -91,18 +91,25 @@ void TableView::layoutVisibleCells() {
     }
 }
 
-void TableView::tapped(Vec2 worldPoint) {
-    if (!tableDelegate_) return;
+Ptr<TableViewCell> TableView::cellAtPoint(Vec2 worldPoint) const {
     Vec2 local = container()->convertToNodeSpace(worldPoint);
     for (auto& c : used_) {
         Vec2 p = c->position();
         Size s = c->contentSize();
-        if (local.y >= p.y && local.y < p.y + s.height && local.x >= p.x && local.x <= p.x + std::max(s.width, viewSize().width)) {
-            Ptr<TableViewCell> keep = c;
-            tableDelegate_->tableCellTouched(this, c);
-            return;
-        }
+        if (local.y >= p.y && local.y < p.y + s.height && local.x >= p.x && local.x <= p.x + std::max(s.width, viewSize().width))
+            return c;
     }
+    return nullptr;
+}
+
+void TableView::tapped(Vec2 worldPoint) {
+    if (!tableDelegate_) return;
+    if (Ptr<TableViewCell> cell = cellAtPoint(worldPoint)) tableDelegate_->tableCellTouched(this, cell.get());
+}
+
+void TableView::held(Vec2 worldPoint) {
+    if (!tableDelegate_) return;
+    if (Ptr<TableViewCell> cell = cellAtPoint(worldPoint)) tableDelegate_->tableCellHeld(this, cell.get());
 }
 
 }  // namespace eng

@@ -32,6 +32,8 @@ public:
 class TableViewDelegate : public ScrollViewDelegate {
 public:
     virtual void tableCellTouched(TableView* table, TableViewCell* cell) {}
+    // The row was pressed and held (ScrollView::held); it is not touched when let go.
+    virtual void tableCellHeld(TableView* table, TableViewCell* cell) {}
 };
 
 enum class FillOrder { TopDown, BottomUp };
@@ -53,6 +55,8 @@ public:
 protected:
     void offsetChanged() override;
     void tapped(Vec2 worldPoint) override;
+    void held(Vec2 worldPoint) override;
+    Ptr<TableViewCell> cellAtPoint(Vec2 worldPoint) const;
 
 private:
     void layoutVisibleCells();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "data/LanguageChoice.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
 #include "quiz/GameLayer.h"
@@ -14,18 +15,55 @@
 namespace {
 constexpr long kGallerySeed = 20240601;  // every shot starts from the same draws
 constexpr double kSettleSeconds = 0.5;   // the question has slid in after 0.2 s
+constexpr int kSpeechSeeds = 6;          // the gallery's seed and five after it
 
-void writeSpeechLine(std::ostream& out, const std::string& name, const Utterance& said) {
+// One line of speech.tsv: language, picture name, seed, the words (clip names, "," for a
+// pause), the clip files ("," for a pause).
+void writeSpeechLine(std::ostream& out, const std::string& name, long seed, const Utterance& said) {
     const SpeechRules& rules = g_speechRules();
-    out << name << "\t";
+    out << rules.code() << "\t" << name << "\t" << seed << "\t";
     for (const std::string& w : rules.words(said)) out << w << " ";
     out << "\t";
-    for (const std::string& clip : rules.clips(said)) out << clip << " ";
+    for (const std::string& clip : rules.clips(said)) out << (clip.empty() ? "," : clip) << " ";
     out << "\n";
 }
 
 void advance(double seconds) {
     for (long i = 0; i < std::lround(seconds * 60); ++i) eng::Director::instance().step(1.0f / 60);
+}
+
+// A play screen of the question's grade on the stage, the old one gone first: it drops
+// the sheets when it goes.
+GameLayer* stagePlayScreen(int grade) {
+    eng::Director::instance().replaceScene(eng::Scene::create());
+    advance(2.0 / 60);
+    auto screen = GameLayer::createForPreview(grade > 0 ? grade : 1);
+    auto scene = eng::Scene::create();
+    scene->addChild(screen);
+    eng::Director::instance().replaceScene(scene);
+    advance(1.0 / 60);
+    return screen.get();
+}
+
+// What every question kind says in every language, for the gallery's seed and the five
+// after it.
+void writeSpeech(std::ostream& out) {
+    const std::string shown = g_currentLanguage();
+    for (const std::string& code : g_spokenLanguages()) {
+        g_loadLanguage(code);
+        for (const std::string& className : registeredQuestionClasses()) {
+            // One screen for every draw of the class: each preview replaces the last.
+            GameLayer* screen = stagePlayScreen(g_firstGradeOf(className));
+            for (int argument : galleryArguments(className))
+                for (long seed = kGallerySeed; seed < kGallerySeed + kSpeechSeeds; ++seed) {
+                    srand48(seed);
+                    if (!screen->previewQuestion(className, argument)) continue;
+                    writeSpeechLine(out, className + "_" + std::to_string(argument), seed,
+                                    screen->chapter->questions.front()->spoken());
+                }
+        }
+    }
+    g_loadLanguage(shown);
 }
 }  // namespace
 
@@ -39,26 +77,15 @@ int g_writeGallery(AppDelegate& app, const ShotFunction& shot, const std::string
     app.applicationDidFinishLaunching();
     advance(1.0 / 60);
 
-    // What each question says, beside its picture: name, the words, the clips.
-    std::ofstream speech(directory + "/speech.tsv");
     int written = 0, failed = 0;
     for (const std::string& className : registeredQuestionClasses()) {
-        int grade = g_firstGradeOf(className);
         for (int argument : galleryArguments(className)) {
-            // The old play screen must be gone first: it drops the sheets when it goes.
-            eng::Director::instance().replaceScene(eng::Scene::create());
-            advance(2.0 / 60);
-            auto screen = GameLayer::createForPreview(grade > 0 ? grade : 1);
-            auto scene = eng::Scene::create();
-            scene->addChild(screen);
-            eng::Director::instance().replaceScene(scene);
-            advance(1.0 / 60);
+            GameLayer* screen = stagePlayScreen(g_firstGradeOf(className));
             srand48(kGallerySeed);
             if (!screen->previewQuestion(className, argument)) continue;
             advance(kSettleSeconds);
             std::string name = className + "_" + std::to_string(argument);
             std::string path = directory + "/" + name + ".png";
-            writeSpeechLine(speech, name, screen->chapter->questions.front()->spoken());
             if (shot(path)) {
                 ++written;
                 std::cout << path << "\n";
@@ -68,6 +95,9 @@ int g_writeGallery(AppDelegate& app, const ShotFunction& shot, const std::string
             }
         }
     }
+    // What each question says, beside the pictures.
+    std::ofstream speech(directory + "/speech.tsv");
+    writeSpeech(speech);
     eng::Director::instance().reset();
     std::cerr << "tamu: the gallery holds " << written << " pictures in " << directory << "\n";
     if (written == 0) std::cerr << "tamu: no question classes are registered\n";

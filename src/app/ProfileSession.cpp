@@ -22,4 +22,5 @@ bool g_useProfile(int id) {
 void g_applyProfileSwitches() {
     g_bBGMusic = g_profileSwitches(g_currentProfile().id).sound;
     g_setVoiceSwitchKey(g_profileKey(kVoiceSwitchKey));
+    g_setSlowVoiceKey(g_profileKey(kSlowVoiceKey));
 }

@@ -16,6 +16,7 @@
 #include "data/UserData.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -80,6 +81,7 @@ bool LevelView::init() {
     // (centred at 390) keeps to 390 units.
     g_addHeaderWord(title.get(), "word_header_map", 390);
     addChild(title, 4, kTitleTag);
+    g_sayPhrase("say_choose_level");
     return true;
 }
 

@@ -14,11 +14,14 @@
 #include "common/WordLabel.h"
 #include "crossword/PuzzleData.h"
 #include "crossword/kora_FinishDlgLayer.h"
+#include "data/Profiles.h"
 #include "host/HostBridge.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
+#include "storage/Settings.h"
 
 using namespace eng;
 
@@ -53,7 +56,18 @@ bool kora_GameLayer::init() {
     initDic();
     createCtrlBtns();
     internalNextPass();
+    explainOnce();
     return true;
+}
+
+// The first crossword a child opens says how it is played; the child's own key keeps
+// that it was said.
+void kora_GameLayer::explainOnce() {
+    const std::string key = g_profileKey(kCrosswordExplainedKey);
+    if (Settings::instance().getBool(key, false)) return;
+    g_sayPhrase("say_crossword_help");
+    Settings::instance().setBool(key, true);
+    Settings::instance().flush();
 }
 
 void kora_GameLayer::initSpriteBatchNode() {

@@ -91,7 +91,11 @@ public:
     std::array<std::array<ChengYu_Box*, 12>, 12> boxGrid{};  // [row][col]
     bool bSmall = false;
 
+    // The key (per child) under which it is kept that the crossword was explained.
+    static constexpr const char* kCrosswordExplainedKey = "Crossword_Explained";
+
 private:
+    void explainOnce();
     void clearBoard();
     // The first option still in the tray that carries the cell's answer.
     Box* findOptionFor(const ChengYu_Box* cell) const;

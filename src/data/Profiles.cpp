@@ -11,6 +11,7 @@
 const char* const kSoundSwitchKey = "Sound_On";
 const char* const kVoiceSwitchKey = "Voice_On";
 const char* const kCalmSwitchKey = "Calm_Mode";
+const char* const kSlowVoiceKey = "Voice_Slow";
 
 namespace {
 
@@ -218,6 +219,7 @@ ProfileSwitches g_profileSwitches(int id) {
     s.sound = store().getBool(g_profileKeyFor(id, kSoundSwitchKey), true);
     s.voice = store().getBool(g_profileKeyFor(id, kVoiceSwitchKey), true);
     s.calm = store().getBool(g_profileKeyFor(id, kCalmSwitchKey), false);
+    s.slowVoice = store().getBool(g_profileKeyFor(id, kSlowVoiceKey), false);
     return s;
 }
 
@@ -226,6 +228,7 @@ bool g_setProfileSwitches(int id, const ProfileSwitches& s) {
     store().setBool(g_profileKeyFor(id, kSoundSwitchKey), s.sound);
     store().setBool(g_profileKeyFor(id, kVoiceSwitchKey), s.voice);
     store().setBool(g_profileKeyFor(id, kCalmSwitchKey), s.calm);
+    store().setBool(g_profileKeyFor(id, kSlowVoiceKey), s.slowVoice);
     store().flush();
     return true;
 }

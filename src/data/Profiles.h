@@ -21,13 +21,15 @@ struct Profile {
     int avatar = 0;
 };
 
-// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode").
+// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode",
+// "Voice_Slow").
 struct ProfileSwitches {
     bool sound = true;
     bool voice = true;
     // No clock, no time penalty, no game over (see ResultRules.h). A new child starts in
     // calm mode; a stored child without the key plays timed, as before there was a choice.
     bool calm = false;
+    bool slowVoice = false;  // the voice leaves longer silences between words (Speaker.h)
 };
 
 // Reads the profile list and makes the profile played last the current one (at launch,
@@ -67,6 +69,7 @@ bool g_deleteProfile(int id);
 extern const char* const kSoundSwitchKey;
 extern const char* const kVoiceSwitchKey;
 extern const char* const kCalmSwitchKey;
+extern const char* const kSlowVoiceKey;
 
 // The settings key under which the current profile keeps `key`.
 std::string g_profileKey(const std::string& key);

@@ -21,6 +21,7 @@
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -97,6 +98,7 @@ bool ListLayer::init() {
     setKeyListener(std::move(keys));
 
     g_playBgMusic("bg.mp3");
+    g_sayPhrase("say_choose_chapter");
     return true;
 }
 
@@ -150,7 +152,11 @@ TableViewCell* ListLayer::tableCellAtIndex(TableView* table, int r) {
 
 void ListLayer::tableCellTouched(TableView*, TableViewCell* cell) {
     int r = cell->index();
-    if (r < 0 || r >= openChapters()) return;
+    if (r < 0) return;
+    if (r >= openChapters()) {
+        sayLocked();  // "First, finish chapter 3", the last one open
+        return;
+    }
     int chapter = r + 1;
     if (!g_chapterIsPlayable(grade, chapter)) {
         std::string missing;
@@ -162,6 +168,21 @@ void ListLayer::tableCellTouched(TableView*, TableViewCell* cell) {
     g_playSound("btn_click.mp3");
     PassPara para{grade, chapter, {}};
     g_startChapter(para);
+}
+
+// A row held says its chapter's title, or for a locked one which chapter to finish first.
+void ListLayer::tableCellHeld(TableView*, TableViewCell* cell) {
+    int r = cell->index();
+    if (r < 0) return;
+    if (r >= openChapters()) {
+        sayLocked();
+        return;
+    }
+    g_say(Utterance().phrase("question_title_" + std::to_string(grade) + "_" + std::to_string(r + 1)));
+}
+
+void ListLayer::sayLocked() const {
+    g_say(Utterance().phrase("say_finish_chapter_first").number(std::max(1, openChapters())));
 }
 
 void ListLayer::scrollViewDidScroll(ScrollView* view) {

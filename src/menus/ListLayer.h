@@ -19,6 +19,7 @@ public:
     eng::Size tableCellSizeForIndex(eng::TableView* table, int index) override;
     eng::TableViewCell* tableCellAtIndex(eng::TableView* table, int index) override;
     void tableCellTouched(eng::TableView* table, eng::TableViewCell* cell) override;
+    void tableCellHeld(eng::TableView* table, eng::TableViewCell* cell) override;
     void scrollViewDidScroll(eng::ScrollView* view) override;
 
     void mykeyBackClicked();
@@ -36,6 +37,8 @@ public:
 private:
     void addPracticeButton(eng::Menu* menu);
     int openChapters() const;
+    // Says which chapter to finish before a locked one opens.
+    void sayLocked() const;
 
     eng::Ptr<eng::TableView> table_;
     eng::Ptr<eng::TableViewCell> newCell_;

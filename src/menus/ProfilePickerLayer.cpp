@@ -7,6 +7,7 @@
 #include "data/Profiles.h"
 #include "menus/StartLayer.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -63,6 +64,7 @@ bool ProfilePickerLayer::init() {
         if (k == KeyCode::Back) backToTitle();
     };
     setKeyListener(std::move(keys));
+    g_sayPhrase("word_who_is_playing");
     return true;
 }
 

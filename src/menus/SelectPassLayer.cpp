@@ -12,6 +12,7 @@
 #include "menus/StartLayer.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
@@ -46,6 +47,7 @@ bool SelectPassLayer::init() {
     addChild(backMenu);
 
     setKeyListener(KeyListener{[this](KeyCode k) { keyBackClickedProcess(k); }});
+    g_sayPhrase("say_choose_grade");
     return true;
 }
 
@@ -61,6 +63,7 @@ void SelectPassLayer::addGradeState(int index, bool enabled) {
     static const char* const kWords[kGradeCount + 1] = {"word_puzzles", "word_grade1", "word_grade2", "word_grade3"};
     static const Color3 kRims[kGradeCount + 1] = {wordrim::teal, wordrim::blue, wordrim::purple, wordrim::green};
     g_addWord(button.get(), kWords[index], Vec2(150, 68), WordStyle{50, colors::white, 260, 2.5f, kRims[index]});
+    g_sayWhenHeld(button.get(), Utterance().phrase(kWords[index]));
     buttons_.push_back(button);
 
     char progress[32];

@@ -24,7 +24,9 @@ using namespace eng;
 namespace {
 constexpr float kNameY = 1045;
 constexpr float kAvatarY = 490, kAvatarSize = 76;
-const char* const kSwitchKeys[3] = {"word_parents_sound", "word_parents_voice", "word_parents_calm"};
+constexpr int kSwitches = 4;
+const char* const kSwitchKeys[kSwitches] = {"word_parents_sound", "word_parents_voice", "word_parents_calm",
+                                            "word_parents_slow_voice"};
 
 float avatarX(int avatar) { return 52 + 88 * static_cast<float>(avatar); }
 
@@ -126,11 +128,11 @@ bool ProfileEditLayer::init() {
     }
     showAvatarChoice();
 
-    for (int s = 0; s < 3; ++s) {
-        switches_[s] = ParentButton::create("", Size(210, 90), parentcolors::green, [this, s](MenuItem*) {
+    for (int s = 0; s < kSwitches; ++s) {
+        switches_[s] = ParentButton::create("", Size(160, 90), parentcolors::green, [this, s](MenuItem*) {
             flipSwitch(s);
-        }, 32);
-        switches_[s]->setPosition(125 + 235 * static_cast<float>(s), 380);
+        }, 28);
+        switches_[s]->setPosition(100 + 173 * static_cast<float>(s), 380);
         menu->addItem(switches_[s]);
     }
     showSwitches();
@@ -220,7 +222,7 @@ void ProfileEditLayer::showAvatarChoice() {
 void ProfileEditLayer::flipSwitch(int which) {
     g_playSound("btn_click.mp3");
     ProfileSwitches s = g_profileSwitches(id_);
-    bool* flags[3] = {&s.sound, &s.voice, &s.calm};
+    bool* flags[kSwitches] = {&s.sound, &s.voice, &s.calm, &s.slowVoice};
     *flags[which] = !*flags[which];
     g_setProfileSwitches(id_, s);
     showSwitches();
@@ -228,8 +230,8 @@ void ProfileEditLayer::flipSwitch(int which) {
 
 void ProfileEditLayer::showSwitches() {
     ProfileSwitches s = g_profileSwitches(id_);
-    const bool on[3] = {s.sound, s.voice, s.calm};
-    for (int i = 0; i < 3; ++i) {
+    const bool on[kSwitches] = {s.sound, s.voice, s.calm, s.slowVoice};
+    for (int i = 0; i < kSwitches; ++i) {
         switches_[i]->setText(g_getString(kSwitchKeys[i]) + ": " + g_getString(on[i] ? "word_parents_on" : "word_parents_off"));
         switches_[i]->setFill(on[i] ? parentcolors::green : parentcolors::grey);
     }

@@ -30,7 +30,8 @@ public:
     void deletePressed();
 
     ParentButton* deleteButton() const { return delete_.get(); }
-    ParentButton* switchButton(int which) const { return switches_[which].get(); }  // sound, voice, calm
+    // sound, voice, calm, slower voice
+    ParentButton* switchButton(int which) const { return switches_[which].get(); }
     const std::string& status() const { return statusText_; }
 
 private:
@@ -47,5 +48,5 @@ private:
     std::string statusText_;
     eng::Ptr<eng::Node> nameWord_, status_;
     eng::Ptr<eng::ColorLayer> avatarMark_;
-    eng::Ptr<ParentButton> switches_[3], delete_;
+    eng::Ptr<ParentButton> switches_[4], delete_;
 };

@@ -48,7 +48,7 @@ void BuySugerQuestion::draw() {
     for (int i = 0; i < kItems; ++i) {
         float x = 110 + 120 * (i % 5);
         addPanelPicture(plate, itemPicture(i), x, 720 - 140 * (i / 5));
-        addPanelLabel(plate, priceText(prices[i]), 30, x, 660 - 140 * (i / 5));
+        markTableLabel(addPanelLabel(plate, priceText(prices[i]), 30, x, 660 - 140 * (i / 5)));
     }
     addPanelPicture(plate, itemPicture(itemA), 100, 360);
     addPanelLabel(plate, formatText("%d%s", countA, unitText.c_str()), 40, 240, 360);
@@ -57,8 +57,16 @@ void BuySugerQuestion::draw() {
     addPrompt(plate, "question_title_money", 50, 500, 290);
 }
 
+// The prices of the two sweets bought, then how many of each: "The cake costs 6 dollars.
+// The cupcake costs 3 dollars. 19 pieces, and 13 pieces: how much do they cost?"
 Utterance BuySugerQuestion::spoken() const {
-    return Utterance().phrase("question_title_money").number(countA).word("pieces").word("and").number(countB).word("pieces");
+    Utterance said;
+    for (int item : {itemA, itemB}) {
+        if (item == itemB && itemA == itemB) break;  // one price, said once
+        said.phrase(formatText("sweet_%d", item + 1)).word("costs").number(prices[item]).word("dollars").pause();
+    }
+    said.number(countA).word("pieces").pause().word("and").number(countB).word("pieces").pause();
+    return said.phrase("question_title_money");
 }
 
 void BuySugerQuestion::createOptions() {

@@ -49,3 +49,20 @@ void CrossedEquations::draw(Node* panel, const std::string& sign) const {
     addPanelLabel(panel, "=", kTextSize, 370, mid - 80);
     addNumberBox(panel, columnResult, hiddenIndex == 1, 370, mid - 160);
 }
+
+Utterance CrossedEquations::spoken(const std::string& signWord) const {
+    Utterance said;
+    auto number = [&said, this](int value, int index) {
+        if (hiddenIndex == index) said.missingNumber();
+        else said.number(value);
+    };
+    said.phrase("say_crossed");
+    number(rowFirst, 0);
+    said.word(signWord).word("the_box").word("equals");
+    number(rowResult, 2);
+    said.pause();
+    number(columnFirst, 3);
+    said.word(signWord).word("the_box").word("equals");
+    number(columnResult, 1);
+    return said.pause().phrase("say_under_question_mark");
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scene/Node.h"
+#include "speech/Utterance.h"
 
 struct CrossedEquations {
     int rowFirst = 0, rowResult = 0, columnFirst = 0, columnResult = 0;
@@ -15,4 +16,7 @@ struct CrossedEquations {
     int hiddenNumber() const;
     // Draws the cross on the plate around its middle, with `sign` in both equations.
     void draw(eng::Node* panel, const std::string& sign) const;
+    // The two equations in words, across then down, the shared box as "the box" and the
+    // hidden number as "something"; `signWord` is the sign's clip ("plus", "times").
+    Utterance spoken(const std::string& signWord) const;
 };

@@ -52,7 +52,10 @@ void GraphAddSubeQuestion::draw() {
 }
 
 Utterance GraphAddSubeQuestion::spoken() const {
-    if (variant == 2) return Utterance().phrase("say_add_picture");
+    // The picture's two sums, the middle number in both: "18 plus 3, and 3 plus 11".
+    if (variant == 2)
+        return Utterance().phrase("say_add_picture").number(operandA).word("plus").number(operandB).pause().word("and")
+            .number(operandB).word("plus").number(operandC);
     auto shown = [this](int i, int v) { return i == hiddenIndex ? std::string("?") : std::to_string(v); };
     return Utterance().expression(shown(0, operandA) + (variant == 1 ? " - " : " + ") + shown(1, operandB) + " = " +
                                   shown(2, total));

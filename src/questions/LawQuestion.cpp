@@ -55,8 +55,21 @@ void LawQuestion::draw() {
     }
 }
 
+// Each box read from the bottom up, as its arrow points: "1 becomes 11, 17 becomes 27,
+// 12 becomes something".
 Utterance LawQuestion::spoken() const {
-    return Utterance().phrase("say_find_rule");
+    Utterance said;
+    said.phrase("say_find_rule");
+    for (int j = 0; j < 3; ++j) {
+        bool last = j == 2;
+        if (last && !hideSecond) said.missingNumber();
+        else said.number(pairs[2 * j]);
+        said.word("becomes");
+        if (last && hideSecond) said.missingNumber();
+        else said.number(pairs[2 * j + 1]);
+        said.pause();
+    }
+    return said.phrase("say_missing_number");
 }
 
 void LawQuestion::createOptions() { buildStandardOptions(this, hiddenValue()); }

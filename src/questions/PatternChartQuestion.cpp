@@ -40,6 +40,7 @@ void PatternChartQuestion::draw() {
         std::string frame = cell == hiddenCell ? "chartqu.png" : cardFrame({variant, cell});
         Sprite* card = addPanelPicture(panel.get(), frame, kPlaces[cell].x, height - kPlaces[cell].fromTop);
         Label* caption = addPanelLabel(card, formatText("(%c)", '1' + cell), 40, card->contentSize().width / 2, -50);
+        markPlaceLabel(caption);
         card->reorderChild(caption, 1000);
     }
 }

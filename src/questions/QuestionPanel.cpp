@@ -38,6 +38,10 @@ Label* addPanelLabel(Node* panel, const std::string& text, float size, float x, 
     return label.get();
 }
 
+void markPlaceLabel(Node* label) { label->setName(kPlaceLabelName); }
+
+void markTableLabel(Node* label) { label->setName(kTableLabelName); }
+
 Label* addPrompt(Node* panel, const std::string& key, float size, float x, float y) {
     return addPanelLabel(panel, g_getString(key), size, x, y);
 }

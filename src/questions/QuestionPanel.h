@@ -25,6 +25,16 @@ std::vector<eng::Vec2> randomGridSpots(int count);
 // A text centred at (x, y) on the plate: "Arial", no box, centred, top aligned.
 eng::Label* addPanelLabel(eng::Node* panel, const std::string& text, float size, float x, float y);
 
+// A number that names a place on the board rather than asking anything (an axis's ticks,
+// "(1)" under a picture) is not read out: such labels carry this name, so that what the
+// question says can be checked against every other number the board shows.
+constexpr const char* kPlaceLabelName = "place_label";
+void markPlaceLabel(eng::Node* label);
+// An entry of a table the question picks from (the sweet shop's prices): only the entries
+// it uses are read out.
+constexpr const char* kTableLabelName = "table_label";
+void markTableLabel(eng::Node* label);
+
 // The same with the text stored under `key` in the string dictionary.
 eng::Label* addPrompt(eng::Node* panel, const std::string& key, float size, float x, float y);
 

@@ -95,6 +95,7 @@ void SkillGraphQuestion::draw() {
             auto number = Label::create(std::to_string(v), "Arial", 26, Size(), TextAlign::Center, VerticalAlign::Center);
             number->setColor(Color3{58, 42, 26});
             number->setPosition(48, lineY(v));
+            markPlaceLabel(number.get());
             board->addChild(number);
         }
 }

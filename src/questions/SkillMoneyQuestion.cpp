@@ -67,7 +67,7 @@ Utterance SkillMoneyQuestion::spoken() const {
     if (form == 0) return Utterance().phrase("question_title_skill_coins");
     Utterance said;
     said.phrase("question_title_skill_pay").pause().phrase("question_title_skill_costs");
-    if (price < 100) said.number(price);  // cents, pence; a price in yuan is only shown
+    said.money(price);
     return said.pause().phrase("question_title_skill_change");
 }
 

@@ -83,7 +83,7 @@ void SkillShapeQuestion::draw() {
 }
 
 Utterance SkillShapeQuestion::spoken() const {
-    if (variant == 1) return Utterance().phrase(kPartPrompts[parts - 2]);
+    if (variant == 1) return Utterance().phrase(kPartPrompts[parts - 2]).number(parts).word("equal_parts");
     if (form == 1) return Utterance().phrase("say_which_shape_has").number(answer).word("sides");
     return Utterance().phrase(asksCorners ? "skill_how_many_corners" : "skill_how_many_sides");
 }

@@ -46,22 +46,31 @@ void SugerDaiQuestion::draw() {
     auto panel = addQuestionPanel(this);
     eng::Node* plate = panel.get();
     addPanelPicture(plate, "guizi.png", 360, 620);
-    bool flip = lrand48() & 1;  // which bag is on the upper shelf
-    float yA = flip ? 550 : 700;
-    float yMixed = flip ? 700 : 550;
+    mixedOnTop = lrand48() & 1;  // which bag is on the upper shelf
+    float yA = mixedOnTop ? 550 : 700;
+    float yMixed = mixedOnTop ? 700 : 550;
     for (int i = 0; i < kBagSize; ++i) {
         float x = 200 + 120 * i;
         addPanelPicture(plate, pictureA, x, yA);
         addPanelPicture(plate, pattern[i] == 'a' ? pictureA : pictureB, x, yMixed);
     }
-    addPanelLabel(plate, formatText("= %d", kBagSize * priceA), 48, 580, yA);
-    addPanelLabel(plate, formatText("= %d", countA * priceA + (kBagSize - countA) * priceB), 48, 580, yMixed);
+    addPanelLabel(plate, formatText("= %d", plainBagPrice()), 48, 580, yA);
+    addPanelLabel(plate, formatText("= %d", mixedBagPrice()), 48, 580, yMixed);
     addPanelPicture(plate, pictureB, 340, 400);
     addPanelLabel(plate, "= ?", 48, 420, 400);
 }
 
+// The shelves as the board shows them: "The top shelf costs 19. The bottom shelf costs 18.
+// How much is one of these sweets?"
 Utterance SugerDaiQuestion::spoken() const {
-    return Utterance().phrase("say_sweet_price");
+    Utterance said;
+    said.phrase("say_top_shelf_costs").number(mixedOnTop ? mixedBagPrice() : plainBagPrice()).pause();
+    said.phrase("say_bottom_shelf_costs").number(mixedOnTop ? plainBagPrice() : mixedBagPrice()).pause();
+    return said.phrase("say_sweet_price");
 }
+
+int SugerDaiQuestion::plainBagPrice() const { return kBagSize * priceA; }
+
+int SugerDaiQuestion::mixedBagPrice() const { return countA * priceA + (kBagSize - countA) * priceB; }
 
 void SugerDaiQuestion::createOptions() { buildStandardOptions(this, answer); }

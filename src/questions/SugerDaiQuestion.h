@@ -20,4 +20,9 @@ public:
     int answer = 0;       // the price of a sweet of kind B
     std::string pictureA;
     std::string pictureB;
+    bool mixedOnTop = false;  // drawn: the mixed bag on the upper shelf
+
+private:
+    int plainBagPrice() const;  // three sweets of kind A
+    int mixedBagPrice() const;
 };

@@ -10,7 +10,6 @@
 namespace {
 REGISTER_QUESTION_CLASS(TimeQuestion);
 
-constexpr int kMinutesPerDay = 24 * 60;
 constexpr float kClockTextSize = 38;
 constexpr eng::Color3 kClockTextColour{0, 0, 255};
 
@@ -24,21 +23,23 @@ constexpr int kCandidateOffsets[3][4] = {
 void addClock(eng::Node* panel, float x, float y, int hour, int minute) {
     eng::Sprite* clock = addPanelPicture(panel, "clock.png", x, y);
     eng::Size size = clock->contentSize();
-    eng::Label* time = addPanelLabel(clock, formatText("%.2d:%.2d:00", hour, minute), kClockTextSize,
+    eng::Label* time = addPanelLabel(clock, formatText("%d:%.2d", hour, minute), kClockTextSize,
                                      size.width / 2, size.height / 2);
     time->setColor(kClockTextColour);
 }
 }  // namespace
 
-std::string TimeQuestion::durationText(int minutes) { return formatText("%.2d:%.2d:00", minutes / 60, minutes % 60); }
+std::string TimeQuestion::durationText(int minutes) { return formatText("%d:%.2d", minutes / 60, minutes % 60); }
 
+// Both times on the clock face a child reads, 1:00 to 12:50, the end later the same
+// morning or afternoon.
 void TimeQuestion::createData() {
-    startHour = randomBelow(24);
+    startHour = 1 + randomBelow(10);
     startMinute = 10 * randomBelow(6);
-    endHour = randomBelow(24);
+    endHour = startHour + randomBelow(12 - startHour);
     endMinute = 10 * randomBelow(6);
+    if (endHour == startHour && endMinute <= startMinute) ++endHour;
     answer = 60 * (endHour - startHour) + endMinute - startMinute;
-    if (answer < 1) answer += kMinutesPerDay;
 }
 
 void TimeQuestion::draw() {
@@ -61,7 +62,11 @@ void TimeQuestion::createOptions() {
     int rightIndex = 0;
     for (int i = 0; i < 4; ++i) {
         if (offsets[i] == 0) rightIndex = i;
-        texts.push_back(durationText(answer + offsets[i]));
+        // A wrong answer never below ten minutes: it is as far above the answer instead,
+        // plus an hour (apart from every other offset).
+        int offered = answer + offsets[i];
+        if (offered < 10) offered = answer - offsets[i] + 60;
+        texts.push_back(durationText(offered));
     }
     buildShuffledTextOptions(this, texts, rightIndex);
 }

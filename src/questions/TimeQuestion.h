@@ -1,5 +1,5 @@
-// How long from one clock time to the other? Two times on the hour or ten past, twenty
-// past ...; an end time that is not later than the start is on the next day.
+// How long from one clock time to the other? Two times of one morning or afternoon, as a
+// clock face shows them (1:00 to 12:50), on the hour or ten past, twenty past ...
 #pragma once
 #include <string>
 
@@ -13,12 +13,12 @@ public:
     Utterance spoken() const override;
     void createOptions() override;
 
-    // "hh:mm:00" of a number of minutes (a negative one keeps its minus sign in the minutes).
+    // "h:mm" of a number of minutes.
     static std::string durationText(int minutes);
 
     int startHour = 0;
     int startMinute = 0;
     int endHour = 0;
     int endMinute = 0;
-    int answer = 0;  // minutes from the start to the end, 10 .. 1440
+    int answer = 0;  // minutes from the start to the end, 10 .. 710
 };

@@ -32,7 +32,7 @@ void TwoEquationMulDivQuestion::draw() {
 }
 
 Utterance TwoEquationMulDivQuestion::spoken() const {
-    return Utterance().phrase("say_crossed");
+    return cross().spoken("times");
 }
 
 void TwoEquationMulDivQuestion::createOptions() { buildStandardOptions(this, hiddenNumber()); }

@@ -28,7 +28,7 @@ void TwoEquationQuestion::draw() {
 }
 
 Utterance TwoEquationQuestion::spoken() const {
-    return Utterance().phrase("say_crossed");
+    return cross().spoken("plus");
 }
 
 void TwoEquationQuestion::createOptions() { buildStandardOptions(this, hiddenNumber()); }

@@ -45,6 +45,21 @@ Words ChineseRules::wholeNumber(int n) const {
     return out;
 }
 
+Words ChineseRules::moneyWords(int hundredths) const {
+    Words out;
+    if (hundredths >= 100) {
+        out = numberWords(hundredths / 100);
+        out.push_back("dollars");
+    }
+    if (hundredths % 100 >= 10) {
+        Words jiao = numberWords(hundredths % 100 / 10);
+        out.insert(out.end(), jiao.begin(), jiao.end());
+        out.push_back("jiao");
+    }
+    if (out.empty()) out = {"ling", "dollars"};
+    return out;
+}
+
 Words ChineseRules::clockWords(int hours, int minutes) const {
     Words out = hours == 2 ? Words{"liang"} : numberWords(hours);  // 两点
     out.push_back("dian");

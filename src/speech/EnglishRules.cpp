@@ -25,8 +25,10 @@ SpeechRules::Words EnglishRules::wholeNumber(int n) const {
     return out;
 }
 
+// As a teacher says it: "five o'clock", "five fifty", "five oh five".
 SpeechRules::Words EnglishRules::clockWords(int hours, int minutes) const {
     Words out = numberWords(hours);
+    if (minutes > 0 && minutes < 10) out.push_back("oh");
     Words more = minutes == 0 ? Words{"o_clock"} : numberWords(minutes);
     out.insert(out.end(), more.begin(), more.end());
     return out;

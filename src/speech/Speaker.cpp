@@ -6,11 +6,16 @@
 #include "resources/Assets.h"
 #include "speech/SpeechRules.h"
 #include "storage/Settings.h"
+#include "ui/Menu.h"
 
 namespace {
 // The key of the voice switch: the playing child's own (see g_setVoiceSwitchKey).
 std::string& voiceKey() {
     static std::string key = "Voice_On";
+    return key;
+}
+std::string& slowKey() {
+    static std::string key = "Voice_Slow";
     return key;
 }
 constexpr int kRightPhrases = 4;
@@ -33,7 +38,12 @@ void g_resetSpeechTurns() {
     g_rightTurn = 0;
     g_mistakeTurn = 0;
     voiceKey() = "Voice_On";
+    slowKey() = "Voice_Slow";
 }
+
+bool g_slowVoice() { return eng::Settings::instance().getBool(slowKey(), false); }
+
+void g_setSlowVoiceKey(const std::string& key) { slowKey() = key; }
 
 void g_setVoiceOn(bool on) {
     eng::Settings::instance().setBool(voiceKey(), on);
@@ -55,6 +65,7 @@ bool g_speechHeld = false;
 void speak(const Utterance& utterance, bool afterCurrent) {
     if (g_speechHeld || !g_voiceOn() || utterance.empty()) return;
     const SpeechRules& rules = rulesWithVoice();
+    eng::Audio::instance().setSpeechTiming(g_slowVoice() ? eng::kSpeechTimingSlow : eng::kSpeechTimingNormal);
     eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)), afterCurrent);
 }
 }  // namespace
@@ -66,6 +77,10 @@ void g_say(const Utterance& utterance) { speak(utterance, false); }
 void g_sayAfter(const Utterance& utterance) { speak(utterance, true); }
 
 void g_sayPhrase(const std::string& name) { g_say(Utterance().phrase(name)); }
+
+void g_sayWhenHeld(eng::MenuItem* item, const Utterance& said) {
+    item->setHoldCallback([said](eng::MenuItem*) { g_say(said); });
+}
 
 namespace {
 std::string nextCheer() {

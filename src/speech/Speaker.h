@@ -9,10 +9,18 @@
 
 #include "speech/Utterance.h"
 
+namespace eng {
+class MenuItem;
+}
+
 bool g_voiceOn();
 void g_setVoiceOn(bool on);  // stores and flushes the setting
 // Where the switch is kept: each child's profile has its own key for it.
 void g_setVoiceSwitchKey(const std::string& key);
+// The slower voice a parent may choose for a child (key "Voice_Slow", off by default):
+// longer silences between the words and at every pause.
+bool g_slowVoice();
+void g_setSlowVoiceKey(const std::string& key);
 
 // While held, nothing is said: questions built offscreen (a printed worksheet) stay silent.
 void g_holdSpeech(bool held);
@@ -22,6 +30,10 @@ void g_say(const Utterance& utterance);
 void g_sayPhrase(const std::string& name);
 // Says it once what is being said now has ended (the countdown after the chapter title).
 void g_sayAfter(const Utterance& utterance);
+
+// A button that says `said` when it is pressed and held (eng::Menu): a child who cannot
+// read its label hears what it is; a tap still does what it did.
+void g_sayWhenHeld(eng::MenuItem* item, const Utterance& said);
 
 // A short cheer after a right answer, and a gentle word after a wrong one; they take
 // turns through a few phrases (no random draws, so question generation is unchanged).

@@ -118,6 +118,18 @@ Words SpeechRules::lengthWords(int centimetres) const {
     return out;
 }
 
+Words SpeechRules::moneyWords(int hundredths) const {
+    if (hundredths < 100) {
+        Words out = numberWords(hundredths);
+        out.push_back("money_cents");
+        return out;
+    }
+    Words out = numberWords(hundredths / 100);
+    out.push_back("dollars");
+    if (hundredths % 100) append(out, numberWords(hundredths % 100));
+    return out;
+}
+
 Words SpeechRules::comparison(const Words& left, const Words& right, Asks asks) const {
     Words out{asks == Asks::BiggerOrSmaller ? "ask_bigger_or_smaller" : "is"};
     append(out, left);
@@ -164,7 +176,11 @@ Words SpeechRules::sayTokens(const std::vector<SpeechToken>& tokens, size_t from
         } else if (t.text == "\u2248") {
             out.push_back("is_about");
         } else if (t.text == "?") {
-            if (out.empty() || out.back() != "which_one") out.push_back("what");  // "which one?" asks already
+            // "?, 80, 20, 5": a number missing from a list is "something"; in a sum it is asked
+            // after ("seven plus what equals ten"); "which one?" asks already.
+            bool inList = (i > from && isSign(tokens[i - 1], ",")) || (i + 1 < to && isSign(tokens[i + 1], ","));
+            if (inList) out.push_back("something");
+            else if (out.empty() || out.back() != "which_one") out.push_back("what");
         } else if (t.text == ",") {
             if (!out.empty() && out.back() != kSpeechPause) out.push_back(kSpeechPause);
         }
@@ -202,6 +218,15 @@ Words SpeechRules::expressionWords(const std::string& shown) const {
     return out;
 }
 
+namespace {
+// Whether a piece ends (or starts) a number as the rules say it.
+bool isNumberItem(const SpeechItem& item) {
+    return item.kind == SpeechItem::Kind::Number || item.kind == SpeechItem::Kind::Length ||
+           item.kind == SpeechItem::Kind::Money ||
+           item.kind == SpeechItem::Kind::ClockTime || item.kind == SpeechItem::Kind::Missing;
+}
+}  // namespace
+
 Words SpeechRules::words(const Utterance& utterance) const {
     Words out;
     using Kind = SpeechItem::Kind;
@@ -212,7 +237,15 @@ Words SpeechRules::words(const Utterance& utterance) const {
         }
         return names[index];
     };
-    for (const SpeechItem& item : utterance.items) {
+    const std::vector<SpeechItem>& items = utterance.items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const SpeechItem& item = items[i];
+        // Two numbers side by side ("eighty, twenty-five"), or joined by "and" ("one hundred,
+        // and seventeen"), are kept apart by a pause, so they are never heard as one.
+        if (i > 0 && isNumberItem(item) && isNumberItem(items[i - 1])) out.push_back(kSpeechPause);
+        if (i > 0 && i + 1 < items.size() && item.kind == Kind::Word && item.text == "and" &&
+            isNumberItem(items[i - 1]) && isNumberItem(items[i + 1]))
+            out.push_back(kSpeechPause);
         std::string single;
         switch (item.kind) {
             case Kind::Phrase:
@@ -220,21 +253,28 @@ Words SpeechRules::words(const Utterance& utterance) const {
             case Kind::Expression: append(out, expressionWords(item.text)); break;
             case Kind::Number: append(out, numberWords(item.value)); break;
             case Kind::Length: append(out, lengthWords(item.value)); break;
-            case Kind::ClockTime: append(out, clockWords(item.value, item.minutes)); break;
+            case Kind::Money: append(out, moneyWords(item.value)); break;
+            // As a clock face shows it, 1 to 12: never "zero o'clock" or "thirteen o'clock".
+            case Kind::ClockTime: append(out, clockWords((item.value % 12 + 11) % 12 + 1, item.minutes)); break;
             case Kind::Weekday: single = nameIn(kWeekdays, 7, item.value - 1); break;
             case Kind::Animal: single = nameIn(kAnimals, 12, item.value - 1); break;
             case Kind::Fruit: single = nameIn(kFruits, 10, item.value); break;
             case Kind::Pause: single = kSpeechPause; break;
+            case Kind::Missing: single = "something"; break;
         }
         if (!single.empty()) out.push_back(single);
     }
-    return out;
+    // One pause at a time, none at either end.
+    Words spaced;
+    for (const std::string& w : out)
+        if (w != kSpeechPause || (!spaced.empty() && spaced.back() != kSpeechPause)) spaced.push_back(w);
+    while (!spaced.empty() && spaced.back() == kSpeechPause) spaced.pop_back();
+    return spaced;
 }
 
 Words SpeechRules::clips(const Utterance& utterance) const {
     Words files;
-    for (const std::string& w : words(utterance))
-        if (w != kSpeechPause) files.push_back(clipFile(w));
+    for (const std::string& w : words(utterance)) files.push_back(w == kSpeechPause ? std::string() : clipFile(w));
     return files;
 }
 

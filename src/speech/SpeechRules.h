@@ -31,7 +31,7 @@ public:
     Words words(const Utterance& utterance) const;
     // The clip's asset name ("voice/en/seven.mp3").
     std::string clipFile(const std::string& word) const { return "voice/" + code_ + "/" + word + ".mp3"; }
-    // The clip files of an utterance, pauses left out.
+    // The clip files of an utterance, with an empty name for each pause (eng::Audio::speak).
     Words clips(const Utterance& utterance) const;
 
     // 0 ... 999999 in the language's pieces; negative numbers after "minus", larger ones
@@ -43,9 +43,12 @@ public:
 protected:
     // A whole number 0 ... 999999.
     virtual Words wholeNumber(int n) const = 0;
-    // A time on a 24-hour clock, as the board writes it ("17:00", "0:50").
+    // A time as a clock face shows it, hours 1 ... 12 ("5:50", "12:00"): the rules turn
+    // the hours of a 24-hour time into these first.
     virtual Words clockWords(int hours, int minutes) const = 0;
     virtual Words lengthWords(int centimetres) const;
+    // A price in hundredths: "85 cents", "2 dollars 50".
+    virtual Words moneyWords(int hundredths) const;
     // The words a board may write in letters (its dictionary's "remainder", "which one?"),
     // lower case, with the clip that says each.
     virtual const std::vector<std::pair<std::string, std::string>>& shownWords() const = 0;

@@ -7,10 +7,10 @@
 #include <vector>
 
 struct SpeechItem {
-    enum class Kind { Phrase, Word, Expression, Number, Length, ClockTime, Weekday, Animal, Fruit, Pause };
+    enum class Kind { Phrase, Word, Expression, Number, Length, ClockTime, Weekday, Animal, Fruit, Pause, Missing, Money };
     Kind kind;
     std::string text;  // Phrase and Word: a clip name; Expression: the text as shown
-    int value = 0;     // Number, Length, ClockTime (hours), Weekday 1-7 (Monday first),
+    int value = 0;     // Number, Length, ClockTime (hours), Money (hundredths), Weekday 1-7 (Monday first),
                        // Animal 1-12 (Rat first), Fruit 0-9 (the fruit pictures' order)
     int minutes = 0;   // ClockTime
 };
@@ -29,9 +29,13 @@ public:
     // An expression as the board shows it; the rules read its numbers and signs.
     Utterance& expression(const std::string& shown);
     Utterance& number(int n);
+    // A number the board hides behind a "?", said as "something".
+    Utterance& missingNumber();
     // Numbers one after another, with a pause between them.
     Utterance& numbers(const std::vector<int>& list);
     Utterance& length(int centimetres);
+    // A price in hundredths of the coin ("0,85 €" is 85): "85 cents", "2 元 5 角".
+    Utterance& money(int hundredths);
     Utterance& clockTime(int hours, int minutes);
     Utterance& weekday(int day);
     Utterance& animal(int sign);

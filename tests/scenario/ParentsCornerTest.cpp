@@ -109,6 +109,9 @@ TEST_F(ParentsCorner, AddsAChildNamedOnTheLetterGridAndDeletesItOnlyWhenAskedTwi
     tapNode(edit->switchButton(2));
     EXPECT_FALSE(g_profileSwitches(id).calm) << "switched to the timed game";
     EXPECT_EQ(edit->switchButton(2)->dumpText(), "Calm: off");
+    tapNode(edit->switchButton(3));
+    EXPECT_TRUE(g_profileSwitches(id).slowVoice);
+    EXPECT_EQ(edit->switchButton(3)->dumpText(), "Slow voice: on");
     keepShot("profile.png");
 
     record(id, "CountQuestion", true, 2, 0);

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Hears the game's voice with Debian's speech recogniser (pocketsphinx, US English model).
 
-The sample is what the question gallery says (tamu --headless --gallery, one seeded
-question per kind and variant): every utterance that holds numbers or signs. Each is
-joined from its clips as the game joins them (0.12 s apart), recognised with a grammar of
+The sample is what the question gallery says in English (tamu --headless --gallery, one
+seeded question per kind and variant, the seed of its pictures; --all-seeds takes the six
+it writes): every utterance that holds numbers or signs. Each is joined from its clips as
+the game joins them (0.12 s apart, 0.3 s at a pause), recognised with a grammar of
 the voice's clips (any sequence of them; --open uses the general English language model
 instead), and counts as heard when the numbers and signs recognised are the
 ones said, in order. Prints the rate and fails below --min-rate (0.9).
@@ -25,6 +26,7 @@ ASSETS = os.path.join(ROOT, "assets")
 WORDS = os.path.join(ROOT, "tools", "voice", "words_en.txt")
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 GAP_SECONDS = 0.12
+PAUSE_SECONDS = 0.3
 
 UNITS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
          "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"]
@@ -105,17 +107,17 @@ def grammar(path, dictionary):
 
 
 def join_clips(clips, wav, work):
-    parts = []
+    """The clips one after another, each followed by the gap or, before a pause (","),
+    by the pause."""
+    gap, pause = os.path.join(work, "gap.wav"), os.path.join(work, "pause.wav")
+    spaced = [gap]
     for clip in clips:
-        decoded = os.path.join(work, clip.replace("/", "_") + ".wav")
-        if not os.path.exists(decoded):
-            subprocess.run(["mpg123", "-q", "-w", decoded, os.path.join(ASSETS, clip)], check=True)
-        parts.append(decoded)
-    gap = os.path.join(work, "gap.wav")
-    spaced = []
-    for p in parts:
-        spaced += [p, gap]
-    subprocess.run(["sox", gap] + spaced + [wav], check=True)
+        if clip == ",":
+            if len(spaced) > 1:
+                spaced[-1] = pause
+            continue
+        spaced += [os.path.join(work, clip.replace("/", "_") + ".wav"), gap]
+    subprocess.run(["sox"] + spaced + [wav], check=True)
 
 
 def main():
@@ -127,6 +129,7 @@ def main():
     ap.add_argument("tamu")
     ap.add_argument("--min-rate", type=float, default=0.9)
     ap.add_argument("--keep", help="keep the joined utterances and the results here")
+    ap.add_argument("--all-seeds", action="store_true", help="every seed the gallery writes, not only the first")
     ap.add_argument("--open", action="store_true",
                     help="recognise with the model's general English language model instead of the voice's grammar")
     args = ap.parse_args()
@@ -137,24 +140,29 @@ def main():
                     "--gallery", gallery],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     sample = []
+    first_seed = None
     with open(os.path.join(gallery, "speech.tsv"), encoding="utf-8") as f:
         for line in f:
-            name, words, clips = line.rstrip("\n").split("\t")
+            code, name, seed, words, clips = line.rstrip("\n").split("\t")
+            first_seed = first_seed or seed
+            if code != "en" or (seed != first_seed and not args.all_seeds):
+                continue
             names = [w for w in words.split() if w != ","]
             expected = tokens(clip_words(names))
             if any(isinstance(t, int) for t in expected) or any(isinstance(t, str) for t in expected):
-                sample.append((name, clips.split(), expected))
+                sample.append((name + "_" + seed, clips.split(), expected))
     # No dither (-D): sox would fill the gap with fresh random noise each run.
-    subprocess.run(["sox", "-D", "-n", "-r", "16000", "-c", "1", "-b", "16", os.path.join(work, "gap.wav"),
-                    "trim", "0", str(GAP_SECONDS)], check=True)
+    for name, seconds in (("gap", GAP_SECONDS), ("pause", PAUSE_SECONDS)):
+        subprocess.run(["sox", "-D", "-n", "-r", "16000", "-c", "1", "-b", "16", os.path.join(work, name + ".wav"),
+                        "trim", "0", str(seconds)], check=True)
     wavs = os.path.join(work, "utterances")
     os.makedirs(wavs, exist_ok=True)
     # mpg123 writes each decoded clip once; joining runs in parallel afterwards.
     for name, clips, _ in sample:
-        for clip in clips:
+        for clip in (c for c in clips if c != ","):
             decoded = os.path.join(work, clip.replace("/", "_") + ".wav")
             if not os.path.exists(decoded):
-                subprocess.run(["mpg123", "-q", "-w", decoded, os.path.join(ASSETS, clip)], check=True)
+                subprocess.run(["mpg123", "-q", "-r", "16000", "-w", decoded, os.path.join(ASSETS, clip)], check=True)
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
         list(pool.map(lambda s: join_clips(s[1], os.path.join(wavs, s[0] + ".wav"), work), sample))
     dictionary = os.path.join(MODEL, "cmudict-en-us.dict")

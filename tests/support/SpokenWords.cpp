@@ -1,6 +1,8 @@
 #include "support/SpokenWords.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -108,6 +110,41 @@ std::vector<int> spokenNumbersIn(const SpeechRules& rules, const std::vector<std
         i += used;
     }
     return out;
+}
+
+namespace {
+bool isPrice(const std::string& text) {
+    for (const char* sign : {"\u20ac", "$", "\u00a2", "\u00a5", "\u00a3"})
+        if (text.find(sign) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+std::vector<int> numbersAsSaid(const std::string& text) {
+    std::vector<int> numbers;
+    if (isPrice(text)) {
+        size_t digit = text.find_first_of("0123456789");
+        if (digit == std::string::npos) return numbers;
+        const char* at = text.c_str() + digit;
+        char* end = nullptr;
+        const int whole = int(std::strtol(at, &end, 10));
+        const int part = *end == ',' || *end == '.' ? int(std::strtol(end + 1, nullptr, 10)) : 0;
+        if (whole > 0 || part == 0) numbers.push_back(whole);
+        if (part > 0) numbers.push_back(text.find("\u00a5") != std::string::npos ? part / 10 : part);
+        return numbers;
+    }
+    for (size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        bool onTheHour = i > 0 && text[i - 1] == ':' && text.compare(i, end - i, "00") == 0;
+        if (!onTheHour) numbers.push_back(std::atoi(text.c_str() + i));
+        i = end;
+    }
+    return numbers;
 }
 
 std::vector<std::string> spokenWords(const std::string& text) {

@@ -17,6 +17,12 @@ std::vector<int> spokenNumbers(const std::vector<std::string>& words);
 // the rules say some number 0 ... 99999 with.
 std::vector<int> spokenNumbersIn(const SpeechRules& rules, const std::vector<std::string>& words);
 
+// The numbers a board's label writes as a child hears them said, in order: the "00" of a
+// clock time on the hour is its "o'clock", not a number; a price's whole part and part (of
+// a hundred) are said as their coins: none of a part that is zero ("0,85 €" is 85 cents),
+// the jiao of a yuan ("¥2.50" is 2 yuan 5 jiao).
+std::vector<int> numbersAsSaid(const std::string& label);
+
 // The clip names of a speech request's text ("what_is eight plus, ..." -> words, with
 // "," for each pause).
 std::vector<std::string> spokenWords(const std::string& text);

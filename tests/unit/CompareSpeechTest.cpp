@@ -26,8 +26,8 @@ protected:
             auto has = [&](const char* w) { return std::find(words.begin(), words.end(), w) != words.end(); };
             EXPECT_TRUE(has("ask_bigger_or_smaller") && has("bigger_or_smaller")) << what << " in " << code;
             EXPECT_FALSE(has("bigger_smaller_or_same")) << what << " in " << code << ": '=' is not offered";
-            for (const std::string& clip : rules.clips(q.spoken()))
-                EXPECT_TRUE(eng::Assets::exists(clip)) << clip;
+            for (const std::string& clip : rules.clips(q.spoken()))  // an empty name is a pause
+                EXPECT_TRUE(clip.empty() || eng::Assets::exists(clip)) << clip;
         }
         std::vector<std::string> offered;
         for (auto& item : q.options) offered.push_back(test::labelOf(item.get()));

@@ -180,7 +180,10 @@ TEST(SpeechRules, ExpressionsAsTheBoardShowsThem) {
         {"en", "8 + 13 \u2248 ?", "eight plus thirteen is_about what"},
         {"en", "34 \u00f7 3 remainder ?", "thirty four divided_by three remainder what"},
         {"en", "7 \u00d7 ? = which one?", "seven times what equals which_one"},
-        {"en", "2,  ?,  8,  16,  ", "two , what , eight , sixteen"},
+        // A number missing from a list is "something"; a pause keeps the numbers apart.
+        {"en", "2,  ?,  8,  16,  ", "two , something , eight , sixteen"},
+        {"en", "?, 80, 20, 5", "something , eighty , twenty , five"},
+        {"de", "?, 80, 21", "something , achtzig , einund zwanzig"},
         {"en", "+", "plus"},
         {"en", "", ""},
         {"en", "(((", ""},
@@ -234,27 +237,47 @@ TEST(SpeechRules, ClockTimesUnitsAndNames) {
         const char* code;
         const char* said;
     } table[] = {
-        {"en", "seventeen o_clock zero fifty one o_clock twelve centimetres wednesday pig apple , three"},
-        {"es", "las diecisiete o_clock las cero and cincuenta la una o_clock doce centimetres wednesday pig apple , tres"},
-        {"fr", "dix_sept heures zero heure cinquante une heure douze centimetres wednesday pig apple , trois"},
-        {"de", "siebzehn uhr null uhr fuenfzig ein uhr zwoelf centimetres wednesday pig apple , drei"},
-        {"pt", "dezessete horas zero and cinquenta uma hora doze centimetres wednesday pig apple , tres"},
-        {"zh", "shi qi dian ling dian wu shi fen yi dian shi er centimetres wednesday pig apple , san"},
+        {"en", "five o_clock , twelve fifty , one o_clock , twelve centimetres wednesday pig apple , three"},
+        {"es", "las cinco o_clock , las doce and cincuenta , la una o_clock , doce centimetres wednesday pig apple , tres"},
+        {"fr", "cinq heures , douze heures cinquante , une heure , douze centimetres wednesday pig apple , trois"},
+        {"de", "fuenf uhr , zwoelf uhr fuenfzig , ein uhr , zwoelf centimetres wednesday pig apple , drei"},
+        {"pt", "cinco horas , doze and cinquenta , uma hora , doze centimetres wednesday pig apple , tres"},
+        {"zh", "wu dian , shi er dian wu shi fen , yi dian , shi er centimetres wednesday pig apple , san"},
     };
+    // Times are said as a clock face shows them (17:00 is five o'clock, 0:50 twelve
+    // fifty), and two side by side are kept apart by a pause.
     Utterance u;
     u.clockTime(17, 0).clockTime(0, 50).clockTime(1, 0).length(12).weekday(3).animal(12).fruit(0).pause().number(3);
     for (const auto& c : table) EXPECT_EQ(rulesOf(c.code).words(u), split(c.said)) << c.code;
-    // Hours are feminine in French and Portuguese; two o'clock is 两点.
-    EXPECT_EQ(rulesOf("fr").words(Utterance().clockTime(21, 21)), split("vingt et_une heures vingt et_une"));
-    EXPECT_EQ(rulesOf("pt").words(Utterance().clockTime(22, 0)), split("vinte and duas horas"));
-    EXPECT_EQ(rulesOf("es").words(Utterance().clockTime(21, 5)), split("las veintiuna and cinco"));
+    // Hours are feminine in French and Portuguese; two o'clock is 两点; "five oh five".
+    EXPECT_EQ(rulesOf("fr").words(Utterance().clockTime(1, 21)), split("une heure vingt et_une"));
+    EXPECT_EQ(rulesOf("pt").words(Utterance().clockTime(14, 0)), split("duas horas"));
+    EXPECT_EQ(rulesOf("es").words(Utterance().clockTime(21, 5)), split("las nueve and cinco"));
     EXPECT_EQ(rulesOf("zh").words(Utterance().clockTime(2, 0)), split("liang dian"));
+    EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(17, 5)), split("five oh five"));
+    EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(12, 30)), split("twelve thirty"));
     // Out of range names say nothing rather than something wrong.
     EXPECT_EQ(rulesOf("de").words(Utterance().weekday(8).animal(0).fruit(10)), Words{});
     EXPECT_EQ(rulesOf("fr").clips(Utterance().number(8).pause().phrase("say_right_1")),
-              (Words{"voice/fr/huit.mp3", "voice/fr/say_right_1.mp3"}));
+              (Words{"voice/fr/huit.mp3", "", "voice/fr/say_right_1.mp3"}))
+        << "a pause is an empty clip name";
     // A language the game has no voice for speaks English.
     EXPECT_EQ(g_speechRulesFor("xx").code(), "en");
+}
+
+// Numbers never run together: two side by side, or joined by "and" ("100 and 17" is not
+// "one hundred and seventeen"), have a pause between them; one pause at a time, none at
+// either end.
+TEST(SpeechRules, NumbersSideBySideArePausedApart) {
+    const SpeechRules& en = rulesOf("en");
+    EXPECT_EQ(en.words(Utterance().phrase("say_between").number(100).word("and").number(17)),
+              split("say_between one hundred , and seventeen"));
+    EXPECT_EQ(en.words(Utterance().number(80).number(25)), split("eighty , twenty five"));
+    EXPECT_EQ(en.words(Utterance().number(2).missingNumber().number(8)), split("two , something , eight"));
+    EXPECT_EQ(en.words(Utterance().numbers({80, 20, 5})), split("eighty , twenty , five"));
+    EXPECT_EQ(en.words(Utterance().pause().number(3).pause().pause().word("pieces").pause()),
+              split("three , pieces"));
+    EXPECT_EQ(rulesOf("es").words(Utterance().number(100).word("and").number(17)), split("cien , and diecisiete"));
 }
 
 TEST(SpeechRules, TheGameSpeaksTheLanguageChosen) {
@@ -294,6 +317,7 @@ TEST(SpeechRules, EveryClipTheyNameIsInEachLanguagesAssets) {
     for (int n = 0; n < 1000000; n += n < 2000 ? 1 : 997)
         for (const std::string& w : english.numberWords(n)) englishNumberPieces.insert(w);
     englishNumberPieces.erase("and");  // also the word between two things
+    englishNumberPieces.insert("oh");  // the clock's "five oh five"
     std::set<std::string> phrases;
     for (const std::string& name : listedClips("en"))
         if (!englishNumberPieces.count(name)) phrases.insert(name);
@@ -307,7 +331,7 @@ TEST(SpeechRules, EveryClipTheyNameIsInEachLanguagesAssets) {
             for (const std::string& w : rules.expressionWords(shown)) named.insert(w);
         for (int i = 0; i <= 24; ++i)
             for (const std::string& w :
-                 rules.words(Utterance().weekday(i).animal(i).fruit(i).clockTime(i, 0).clockTime(i, i).length(i)))
+                 rules.words(Utterance().weekday(i).animal(i).fruit(i).clockTime(i, 0).clockTime(i, i).length(i).missingNumber()))
                 named.insert(w);
         named.erase(kSpeechPause);
         for (const std::string& w : named) EXPECT_TRUE(hasClip(code, w)) << code << ": " << w;

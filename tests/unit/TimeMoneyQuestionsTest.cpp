@@ -111,77 +111,48 @@ TEST_F(TimeMoneyQuestions, WrappingKeepsValuesInTheirCycle) {
 // TimeQuestion
 // ----------------------------------------------------------------------------------------
 
-TEST_F(TimeMoneyQuestions, DurationsPrintHoursAndMinutesWithTheMinusInTheMinutes) {
+TEST_F(TimeMoneyQuestions, DurationsPrintHoursAndMinutesWithoutSeconds) {
     struct Case {
         int minutes;
         const char* text;
     };
-    for (Case c : {Case{20, "00:20:00"}, Case{70, "01:10:00"}, Case{1440, "24:00:00"}, Case{1500, "25:00:00"},
-                   Case{-10, "00:-10:00"}, Case{-50, "00:-50:00"}})
+    for (Case c : {Case{20, "0:20"}, Case{70, "1:10"}, Case{600, "10:00"}, Case{710, "11:50"}})
         EXPECT_EQ(TimeQuestion::durationText(c.minutes), c.text);
 }
 
-TEST_F(TimeMoneyQuestions, TimeIsTheMinutesFromStartToEndOnTheNextDayWhenNotLater) {
+// Both clocks show a time of one morning or afternoon as a clock face does (1:00 to
+// 12:50, no seconds), the end later than the start; the wrong answers are the answer's
+// offsets, and one that would be under ten minutes lies above the answer instead.
+TEST_F(TimeMoneyQuestions, TimeIsTheMinutesFromStartToEndOnOneClockFace) {
     const std::vector<std::vector<int>> candidateOffsets = {{-10, 0, 10, 60}, {-20, -60, 0, 60}, {0, 60, 20, 30}};
-    for (long seed = 1; seed <= kSeeds; ++seed) {
+    int short_ = 0;
+    for (long seed = 1; seed <= 4 * kSeeds; ++seed) {
         auto* q = show<TimeQuestion>(1, seed);
-        EXPECT_TRUE(q->startHour >= 0 && q->startHour < 24 && q->endHour >= 0 && q->endHour < 24);
+        EXPECT_TRUE(q->startHour >= 1 && q->startHour <= 12 && q->endHour >= 1 && q->endHour <= 12);
         EXPECT_TRUE(q->startMinute % 10 == 0 && q->startMinute <= 50 && q->endMinute % 10 == 0 && q->endMinute <= 50);
         int start = 60 * q->startHour + q->startMinute, end = 60 * q->endHour + q->endMinute;
-        int expected = end > start ? end - start : end - start + 1440;
-        EXPECT_EQ(q->answer, expected);
+        ASSERT_GT(end, start) << "seed " << seed;
+        EXPECT_EQ(q->answer, end - start);
         EXPECT_EQ(test::textsUnder(panel()),
                   (std::vector<std::string>{g_getString("question_title_clock"),
-                                            formatText("%.2d:%.2d:00", q->startHour, q->startMinute),
-                                            formatText("%.2d:%.2d:00", q->endHour, q->endMinute)}));
+                                            formatText("%d:%.2d", q->startHour, q->startMinute),
+                                            formatText("%d:%.2d", q->endHour, q->endMinute)}));
         EXPECT_EQ(rightText(), TimeQuestion::durationText(q->answer));
         std::vector<std::string> shown = optionTexts();
         std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 4u) << "seed " << seed;
         bool oneOfTheSets = false;
         for (const auto& offsets : candidateOffsets) {
             std::vector<std::string> set;
-            for (int d : offsets) set.push_back(TimeQuestion::durationText(q->answer + d));
+            for (int d : offsets)
+                set.push_back(TimeQuestion::durationText(q->answer + d >= 10 ? q->answer + d : q->answer - d + 60));
             std::sort(set.begin(), set.end());
             oneOfTheSets |= set == shown;
         }
         EXPECT_TRUE(oneOfTheSets) << "seed " << seed;
+        short_ += q->answer <= 60;
     }
-}
-
-TEST_F(TimeMoneyQuestions, TimeAcrossMidnightAndEqualTimes) {
-    TimeQuestion probe(nullptr);
-    struct Case {
-        int startHour, startMinute, endHour, endMinute, answer;
-    };
-    for (Case c : {Case{23, 50, 0, 10, 20}, Case{7, 30, 7, 30, 1440}, Case{0, 0, 23, 50, 1430}, Case{12, 10, 12, 0, 1430}}) {
-        test::SeedAndBurn found = seedWhere([&] {
-            probe.createData();
-            return probe.startHour == c.startHour && probe.startMinute == c.startMinute &&
-                   probe.endHour == c.endHour && probe.endMinute == c.endMinute;
-        });
-        ASSERT_GE(found.seed, 0);
-        burn = found.burn;
-        auto* q = show<TimeQuestion>(1, found.seed);
-        EXPECT_EQ(q->answer, c.answer);
-        EXPECT_EQ(rightText(), TimeQuestion::durationText(c.answer));
-    }
-    // Equal times are a whole day, shown with 24 hours.
-    EXPECT_EQ(TimeQuestion::durationText(1440), "24:00:00");
-}
-
-TEST_F(TimeMoneyQuestions, TenMinutesWithTheSecondSetOffersNegativeDurations) {
-    TimeQuestion probe(nullptr);
-    test::SeedAndBurn found = seedWhere([&] {
-        probe.createData();
-        return probe.answer == 10 && randomBelow(3) == 1;
-    });
-    ASSERT_GE(found.seed, 0);
-    burn = found.burn;
-    show<TimeQuestion>(1, found.seed);
-    std::vector<std::string> shown = optionTexts();
-    std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"00:-10:00", "00:-50:00", "00:10:00", "01:10:00"}));
-    EXPECT_EQ(rightText(), "00:10:00");
+    EXPECT_GT(short_, 0) << "the sample holds answers of an hour or less";
 }
 
 // ----------------------------------------------------------------------------------------

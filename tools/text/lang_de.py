@@ -208,6 +208,7 @@ TEXTS = {
     "word_parents_sound": "Ton",
     "word_parents_voice": "Stimme",
     "word_parents_calm": "In Ruhe",
+    "word_parents_slow_voice": "Langsam",
     "word_parents_on": "an",
     "word_parents_off": "aus",
     "word_parents_export": "Antworten exportieren",

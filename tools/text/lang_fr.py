@@ -208,6 +208,7 @@ TEXTS = {
     "word_parents_sound": "Son",
     "word_parents_voice": "Voix",
     "word_parents_calm": "Au calme",
+    "word_parents_slow_voice": "Voix lente",
     "word_parents_on": "oui",
     "word_parents_off": "non",
     "word_parents_export": "Exporter les réponses",

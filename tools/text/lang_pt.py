@@ -209,6 +209,7 @@ TEXTS = {
     "word_parents_sound": "Som",
     "word_parents_voice": "Voz",
     "word_parents_calm": "Com calma",
+    "word_parents_slow_voice": "Voz lenta",
     "word_parents_on": "sim",
     "word_parents_off": "não",
     "word_parents_export": "Exportar respostas",

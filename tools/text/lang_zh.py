@@ -207,6 +207,7 @@ TEXTS = {
     "word_parents_sound": "声音",
     "word_parents_voice": "语音",
     "word_parents_calm": "慢慢来",
+    "word_parents_slow_voice": "慢慢说",
     "word_parents_on": "开",
     "word_parents_off": "关",
     "word_parents_export": "导出答题记录",

@@ -214,6 +214,7 @@ WORDS = [
     ("word_parents_sound", "Sound"),
     ("word_parents_voice", "Voice"),
     ("word_parents_calm", "Calm"),
+    ("word_parents_slow_voice", "Slow voice"),
     ("word_parents_on", "on"),
     ("word_parents_off", "off"),
     ("word_parents_export", "Export answers"),

@@ -3,9 +3,15 @@
 
 English is said by flite's "rms" voice; Spanish, French, German, Brazilian Portuguese and
 Mandarin by espeak-ng (Debian has no other voice for them: its festival voices are English,
-Catalan, Czech, Finnish, Hindi, Italian, Marathi, Russian and Telugu), a little slower than
-its default for young listeners. Mandarin is given as numbered pinyin (pinyin.py): Debian's
-espeak-ng reads most Chinese characters as English letters.
+Catalan, Czech, Finnish, Hindi, Italian, Marathi, Russian and Telugu). Mandarin is given as
+numbered pinyin (pinyin.py): Debian's espeak-ng reads most Chinese characters as English
+letters.
+
+Phrases (clips of three words or more) are said at a child's pace, about 140 words a minute
+(Chinese: about 200 syllables a minute): each synthesiser is slowed for them, and a phrase
+still outside 130-150 once trimmed is stretched by sox's "tempo" (which keeps the pitch)
+towards 140, by at most 15 %. voice_pace.py measures the result. The number pieces
+and single words keep the synthesiser's own pace: the game joins them with gaps.
 
 Every clip of words_<language>.txt is synthesised; the other languages also say every
 shared clip of words_en.txt (those after its number pieces) that is a key of the language's
@@ -13,8 +19,8 @@ dictionary, as the dictionary writes it, and every language says its chapter tit
 names and story pieces from its strData dictionary. Each clip is trimmed of its leading and
 trailing silence (then faded in over 5 ms and out over 40 ms: a sound cut off short is heard
 with an extra "t"), brought to one loudness (-20 dBFS RMS, peaks kept below -1 dBFS) so
-that joined pieces sound even, and encoded as 16 kHz mono MP3 at an average 24 kbit/s,
-which keeps the web download small. (At a constant 32 kbit/s the frames are too small for
+that joined pieces sound even, and encoded as 16 kHz mono MP3 at an average 24 kbit/s
+(espeak-ng's 20), which keeps the web download small. (At a constant 32 kbit/s the frames are too small for
 the encoder's gapless header, and word ends are heard with an extra "eight".) Needs flite,
 espeak-ng, sox and lame. Deterministic: the same inputs always give the same files; clips
 no longer listed are removed.
@@ -43,17 +49,30 @@ VOICES = {
     "zh": ("espeak-ng", "cmn-latn-pinyin"),
 }
 # espeak-ng's speed (its default is 175): a little slower for young listeners; its Mandarin
-# reads each pinyin syllable as a word, and is slow enough as it is.
+# reads each pinyin syllable as a word.
 ESPEAK_WORDS_PER_MINUTE = {"zh": "175"}
 ESPEAK_WORDS_PER_MINUTE_ELSE = "150"
+# The speed of phrases: espeak-ng's own measure runs faster than words counted over a
+# trimmed clip, and differently in each language (measured with voice_pace.py).
+ESPEAK_PHRASE_SPEED = {"es": "128", "fr": "100", "de": "125", "pt": "124", "zh": "152"}
+# flite's phones lengthened for phrases (its rms voice says them at about 185 a minute).
+FLITE_PHRASE_STRETCH = "1.32"
+# The pace wanted for phrases, in words a minute (syllables for Chinese), and how far sox
+# may stretch a phrase towards it.
+PHRASE_PACE = {"zh": (190, 215)}
+PHRASE_PACE_ELSE = (130, 150)
+PHRASE_MIN_WORDS = 3
+MAX_TEMPO_CHANGE = 0.15
 # The average kbit/s of each synthesiser's clips: espeak-ng's plainer sound keeps its
-# words at 20, which lets a first visit in any language stay within 5 MB.
+# words at 20. (Phrases at 16 would keep a first web visit within 5 MB at a child's pace,
+# but Debian's recogniser then hears numbers in them: 71 % of the questions heard right
+# instead of 93 %.)
 BITRATE = {"flite": "24", "espeak-ng": "20"}
 # English's own number pieces: the other languages have theirs in their word lists.
 ENGLISH_NUMBER_PIECES = set(
     "zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
     "sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety "
-    "hundred thousand".split())
+    "hundred thousand oh".split())
 # How a chapter title says its signs ("Compare × and ÷"): as the names of the operations.
 SIGN_NAMES = {
     "en": ("times", "divide"),
@@ -79,6 +98,17 @@ def has_letters(text):
                 and not (0x3000 <= cp <= 0x303F) and not (0xFF00 <= cp <= 0xFF20):
             return True
     return False
+
+
+def words_in(code, text):
+    """How many words a clip says: Chinese counts its syllables (one a character)."""
+    if code == "zh":
+        return len(re.findall(r"[\u4e00-\u9fff]", text))
+    return len(re.findall(r"[^\W\d_]+(?:['’-][^\W\d_]+)*", text))
+
+
+def is_phrase(code, text):
+    return words_in(code, text) >= PHRASE_MIN_WORDS
 
 
 def read_list(code):
@@ -133,14 +163,32 @@ def levels(wav):
 
 def synthesise(code, text, raw):
     program, voice = VOICES[code]
+    phrase = is_phrase(code, text)
     if program == "flite":
-        subprocess.run(["flite", "-voice", voice, "-t", text, "-o", raw], check=True)
+        stretch = ["--setf", "duration_stretch=" + FLITE_PHRASE_STRETCH] if phrase else []
+        subprocess.run(["flite", "-voice", voice, *stretch, "-t", text, "-o", raw], check=True)
     else:  # the text on standard input, so that none of it is read as an option
-        if code == "zh":
-            text = pinyin.to_pinyin(text)
-        speed = ESPEAK_WORDS_PER_MINUTE.get(code, ESPEAK_WORDS_PER_MINUTE_ELSE)
+        spoken = pinyin.to_pinyin(text) if code == "zh" else text
+        speed = ESPEAK_PHRASE_SPEED[code] if phrase else ESPEAK_WORDS_PER_MINUTE.get(code, ESPEAK_WORDS_PER_MINUTE_ELSE)
         subprocess.run(["espeak-ng", "-v", voice, "-s", speed, "-b", "1", "-w", raw],
-                       input=text.encode("utf-8"), check=True)
+                       input=spoken.encode("utf-8"), check=True)
+
+
+def seconds(wav):
+    out = subprocess.run(["sox", "--i", "-D", wav], capture_output=True, text=True, check=True).stdout
+    return float(out)
+
+
+def pace_tempo(code, text, wav):
+    """The sox tempo that brings a phrase into its pace range (1 when it is in it)."""
+    if not is_phrase(code, text):
+        return 1.0
+    low, high = PHRASE_PACE.get(code, PHRASE_PACE_ELSE)
+    rate = 60 * words_in(code, text) / seconds(wav)
+    if low <= rate <= high:
+        return 1.0
+    wanted = (low + high) / 2 / rate
+    return min(1 + MAX_TEMPO_CHANGE, max(1 - MAX_TEMPO_CHANGE, wanted))
 
 
 def make(code, name, text, work, out):
@@ -151,6 +199,11 @@ def make(code, name, text, work, out):
     volume = ["-v", "0.7"] if VOICES[code][0] == "espeak-ng" else []
     subprocess.run(["sox", "-D", *volume, raw, "-r", "16000", trimmed, "silence", "1", "0.005", "-50d", "reverse",
                     "silence", "1", "0.005", "-50d", "reverse"], check=True)
+    tempo = pace_tempo(code, text, trimmed)
+    if tempo != 1.0:
+        paced = os.path.join(work, f"{code}.{name}.paced.wav")
+        subprocess.run(["sox", "-D", trimmed, paced, "tempo", "-s", f"{tempo:.3f}"], check=True)
+        os.replace(paced, trimmed)
     rms, peak = levels(trimmed)
     gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - peak)
     # A few milliseconds of fade, so that no clip starts or stops with a click when joined.

@@ -19,7 +19,6 @@ namespace {
 constexpr int kSpeechChannels = 4;
 constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 4;
 constexpr int kDuckedMusicVolume = MIX_MAX_VOLUME / 5;
-constexpr double kGapSeconds = 0.12;
 std::atomic<int> g_speechPlaying{0};  // speech channels playing now
 
 // Runs on SDL's audio thread with the device locked; Mix_VolumeMusic takes the same
@@ -99,12 +98,13 @@ void SdlAudioDevice::freeSpeech(int channel) {
     Mix_Chunk*& chunk = speech_[channel];
     if (!chunk) return;
     Uint8* joined = chunk->abuf;  // a quick-loaded chunk does not own its samples
+    if (lastSpeech_.bytes == joined) lastSpeech_ = {};
     Mix_FreeChunk(chunk);          // halts the channel if it still plays it
     SDL_free(joined);
     chunk = nullptr;
 }
 
-void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afterCurrent) {
+void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afterCurrent, SpeechTiming timing) {
     if (!open_) return;
     if (!afterCurrent) stopSpeech();
     Uint64 now = SDL_GetTicks64();
@@ -116,26 +116,37 @@ void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afte
     }
     freeSpeech(channel);
     // Every loaded chunk is already in the device's format, so joining is copying bytes.
+    // Each clip is followed by the gap, or by the longer pause where the path is empty.
     size_t frame = size_t(channels_) * size_t(bytesPerSample_);
     size_t perSecond = size_t(frequency_) * frame;
-    size_t gap = size_t(kGapSeconds * frequency_) * frame;
+    size_t gap = size_t(timing.gapSeconds * frequency_) * frame;
+    size_t pause = std::max(gap, size_t(timing.pauseSeconds * frequency_) * frame);
     size_t lead = 0;
     if (afterCurrent && speechEndsAt_ > now) lead = (size_t((speechEndsAt_ - now) * frequency_ / 1000) * frame) + gap;
-    std::vector<Mix_Chunk*> parts;
+    struct Part {
+        Mix_Chunk* clip;
+        size_t silenceAfter;
+    };
+    std::vector<Part> parts;
     size_t total = lead;
     for (const std::string& path : paths) {
-        if (Mix_Chunk* part = chunk(path)) {
-            parts.push_back(part);
-            total += part->alen + gap;
+        if (path.empty()) {
+            if (!parts.empty()) {
+                total += pause - parts.back().silenceAfter;
+                parts.back().silenceAfter = pause;
+            }
+        } else if (Mix_Chunk* clip = chunk(path)) {
+            parts.push_back({clip, gap});
+            total += clip->alen + gap;
         }
     }
     if (parts.empty()) return;
     auto* joined = static_cast<Uint8*>(SDL_calloc(1, total));
     if (!joined) return;
     size_t at = lead;
-    for (Mix_Chunk* part : parts) {
-        std::memcpy(joined + at, part->abuf, part->alen);
-        at += part->alen + gap;  // calloc left the lead and the gaps silent (signed formats)
+    for (const Part& part : parts) {
+        std::memcpy(joined + at, part.clip->abuf, part.clip->alen);
+        at += part.clip->alen + part.silenceAfter;  // calloc left the lead and the gaps silent (signed formats)
     }
     Mix_Chunk* speech = Mix_QuickLoad_RAW(joined, Uint32(total));
     if (!speech) {
@@ -143,6 +154,7 @@ void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afte
         return;
     }
     speech_[channel] = speech;
+    lastSpeech_ = {joined, size_t(total), frequency_, channels_, bytesPerSample_};
     speechEndsAt_ = now + Uint64(total) * 1000 / perSecond;
     ++g_speechPlaying;
     Mix_VolumeMusic(kDuckedMusicVolume);
@@ -160,6 +172,7 @@ void SdlAudioDevice::stopSpeech() {
     }
     g_speechPlaying = 0;
     speechEndsAt_ = 0;
+    lastSpeech_ = {};
     Mix_VolumeMusic(kMusicVolume);
 }
 

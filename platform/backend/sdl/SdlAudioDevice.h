@@ -29,8 +29,16 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    void playSpeech(const std::vector<std::string>& paths, bool afterCurrent) override;
+    void playSpeech(const std::vector<std::string>& paths, bool afterCurrent, SpeechTiming timing) override;
     void stopSpeech() override;
+
+    // The samples of the speech last joined, while it is kept (tests read its gaps).
+    struct JoinedSpeech {
+        const unsigned char* bytes = nullptr;
+        size_t length = 0;
+        int frequency = 0, channels = 0, bytesPerSample = 0;
+    };
+    JoinedSpeech lastSpeech() const { return lastSpeech_; }
 
 private:
     Mix_Chunk* chunk(const std::string& path);
@@ -40,7 +48,8 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
     Mix_Chunk* speech_[4] = {};      // the joined clips of each speech channel
-    unsigned long long speechEndsAt_ = 0;  // SDL ticks (ms) when the last speech ends
+    unsigned long long speechEndsAt_ = 0;
+    JoinedSpeech lastSpeech_;  // SDL ticks (ms) when the last speech ends
     int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
 };
 

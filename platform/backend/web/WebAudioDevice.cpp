@@ -14,9 +14,10 @@ EM_JS(void, tamu_stop_music, (), { TamuWeb.audio.stopMusic(); });
 EM_JS(void, tamu_pause_effects, (), { TamuWeb.audio.pauseEffects(); });
 EM_JS(void, tamu_resume_effects, (), { TamuWeb.audio.resumeEffects(); });
 EM_JS(void, tamu_stop_effects, (), { TamuWeb.audio.stopEffects(); });
-// The clips as one text, a newline between names (asset paths never hold one).
-EM_JS(void, tamu_play_speech, (const char* paths, int after), {
-    TamuWeb.audio.speak(UTF8ToString(paths).split('\n'), !!after);
+// The clips as one text, a newline between names (asset paths never hold one; an empty
+// name is a pause).
+EM_JS(void, tamu_play_speech, (const char* paths, int after, double gap, double pause), {
+    TamuWeb.audio.speak(UTF8ToString(paths).split('\n'), !!after, gap, pause);
 });
 EM_JS(void, tamu_stop_speech, (), { TamuWeb.audio.stopSpeech(); });
 // clang-format on
@@ -35,10 +36,10 @@ void WebAudioDevice::stopMusic() { tamu_stop_music(); }
 void WebAudioDevice::pauseAllEffects() { tamu_pause_effects(); }
 void WebAudioDevice::resumeAllEffects() { tamu_resume_effects(); }
 void WebAudioDevice::stopAllEffects() { tamu_stop_effects(); }
-void WebAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afterCurrent) {
+void WebAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afterCurrent, SpeechTiming timing) {
     std::string joined;
-    for (const std::string& p : paths) joined += (joined.empty() ? "" : "\n") + p;
-    tamu_play_speech(joined.c_str(), afterCurrent);
+    for (size_t i = 0; i < paths.size(); ++i) joined += (i ? "\n" : "") + paths[i];
+    tamu_play_speech(joined.c_str(), afterCurrent, timing.gapSeconds, timing.pauseSeconds);
 }
 void WebAudioDevice::stopSpeech() { tamu_stop_speech(); }
 

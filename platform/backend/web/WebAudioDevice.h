@@ -18,7 +18,7 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    void playSpeech(const std::vector<std::string>& paths, bool afterCurrent) override;
+    void playSpeech(const std::vector<std::string>& paths, bool afterCurrent, SpeechTiming timing) override;
     void stopSpeech() override;
 };
 

@@ -610,32 +610,43 @@ var TamuWeb = {
       return A.bus;
     },
 
-    // Says the clips one after another, 0.12 s apart, replacing speech still going or
-    // (after) once it has ended; the music is ducked until the last clip ends.
-    speech: null,   // {sources, end}: what is scheduled and when it ends (audio clock)
+    // Says the clips one after another, `gap` seconds apart and `pause` seconds where a
+    // name is empty, replacing speech still going or (after) once it has ended; the music
+    // is ducked until the last clip ends.
+    speech: null,   // {sources, starts, end}: what is scheduled, when each starts and when it ends (audio clock)
     speechToken: 0,
     said: [],       // the clips of the last few requests, newest last (for tests and debugging)
-    speak: function (paths, after) {
+    speak: function (paths, after, gap, pause) {
       var A = TamuWeb.audio;
       if (!A.ctx()) return;
-      A.said.push(paths);
+      gap = gap || 0.12;
+      pause = Math.max(gap, pause || 0.3);
+      A.said.push(paths.filter(function (p) { return p !== ''; }));
       if (A.said.length > 20) A.said.shift();
       if (!after) A.stopSpeech();
       var token = A.speechToken;
-      Promise.all(paths.map(A.decode)).then(function (buffers) {
+      Promise.all(paths.map(function (p) { return p === '' ? null : A.decode(p); })).then(function (buffers) {
         if (token !== A.speechToken) return;  // stopped or replaced while decoding
         var ctx = A.context, bus = A.musicBus();
         var now = ctx.currentTime;
-        var speech = A.speech && A.speech.end > now ? A.speech : { sources: [], end: now };
-        var at = speech.sources.length ? speech.end + 0.12 : now + 0.02;
-        buffers.forEach(function (buffer) {
+        var speech = A.speech && A.speech.end > now ? A.speech : { sources: [], starts: [], end: now };
+        var at = speech.sources.length ? speech.end + gap : now + 0.02;
+        var clipBefore = false;
+        buffers.forEach(function (buffer, i) {
+          if (paths[i] === '') {
+            if (clipBefore) at += pause - gap;  // the pause takes the place of the gap before it
+            clipBefore = false;
+            return;
+          }
           if (!buffer) return;
           var s = ctx.createBufferSource();
           s.buffer = buffer;
           s.connect(ctx.destination);
           s.start(at);
           speech.sources.push(s);
-          at += buffer.duration + 0.12;
+          speech.starts.push(at);
+          at += buffer.duration + gap;
+          clipBefore = true;
         });
         speech.end = at;
         A.speech = speech;

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Measures how fast each voice speaks its phrases: words said / clip length, in words a
+minute, over every clip of three words or more (the number pieces and single words are
+said joined with gaps, so their pace is the game's, not the synthesiser's). Chinese is
+counted in syllables (one a character), its own measure of pace.
+
+Prints, per language, the median, the slowest and the fastest phrase and how many lie
+outside the range make_voice.py aims at (130-150 words a minute; Chinese 190-215
+syllables); with --check, fails when a language's median is outside it or a phrase is more
+than 15 % outside it.
+
+  voice_pace.py [LANGUAGE...] [--check] [--list]
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import wave
+
+import make_voice
+
+
+def seconds(mp3, work):
+    wav = os.path.join(work, "clip.wav")
+    subprocess.run(["mpg123", "-q", "-w", wav, mp3], check=True)
+    with wave.open(wav) as w:
+        return w.getnframes() / w.getframerate()
+
+
+def pace(code, work):
+    """(words a minute, clip name, text) for every phrase clip of the language."""
+    out = []
+    folder = os.path.join(make_voice.ASSETS, "voice", code)
+    for name, text in make_voice.read_clips(code).items():
+        n = make_voice.words_in(code, text)
+        path = os.path.join(folder, name + ".mp3")
+        if n < make_voice.PHRASE_MIN_WORDS or not os.path.exists(path):
+            continue
+        out.append((60 * n / seconds(path, work), name, text))
+    return sorted(out)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("languages", nargs="*", default=list(make_voice.VOICES))
+    ap.add_argument("--check", action="store_true", help="fail when a language's median is outside its range")
+    ap.add_argument("--list", action="store_true", help="print every phrase's pace")
+    args = ap.parse_args()
+    failed = False
+    with tempfile.TemporaryDirectory() as work:
+        for code in args.languages:
+            low, high = make_voice.PHRASE_PACE.get(code, make_voice.PHRASE_PACE_ELSE)
+            rates = pace(code, work)
+            if not rates:
+                print(f"{code}: no phrase clips")
+                failed = True
+                continue
+            if args.list:
+                for rate, name, text in rates:
+                    print(f"  {code} {rate:6.1f} {name}: {text}")
+            median = statistics.median(r for r, _, _ in rates)
+            outside = sum(1 for r, _, _ in rates if r < low or r > high)
+            far = [(r, n) for r, n, _ in rates if r < low * 0.85 or r > high * 1.15]
+            unit = "syllables" if code == "zh" else "words"
+            print(f"{code}: {len(rates)} phrases, median {median:.0f} {unit} a minute, "
+                  f"slowest {rates[0][0]:.0f} ({rates[0][1]}), fastest {rates[-1][0]:.0f} ({rates[-1][1]}), "
+                  f"{outside} outside {low:.0f}-{high:.0f}")
+            if args.check and (not low <= median <= high or far):
+                failed = True
+                for r, n in far:
+                    print(f"  {code}: {n} at {r:.0f}, far outside {low:.0f}-{high:.0f}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
