@@ -41,9 +41,7 @@ constexpr float kPictureOptionWidth = kSheetOptionPictureRoom.width;
 
 const char* const kLatinFace = "fonts/LiberationSans-Bold.ttf";
 const char* const kLatinRegularFace = "fonts/LiberationSans-Regular.ttf";
-// The Chinese face with TrueType outlines (tools/text/print_cjk_font.py): the library
-// cannot read the game's CFF copy.
-const char* const kChineseFace = "fonts/NotoSansSC-Bold-print.ttf";
+const char* const kChineseFace = kSheetChineseFace;
 
 struct Ink {
     float r, g, b;

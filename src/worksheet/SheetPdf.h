@@ -13,6 +13,12 @@
 
 enum class PaperSize { A4, Letter };
 
+// The Chinese face the sheets print with (TrueType outlines, tools/text/print_cjk_font.py:
+// the library cannot read the game's CFF copy). The browser fetches it when a sheet is
+// made in Chinese, under this file name at the site's root.
+constexpr const char* kSheetChineseFace = "fonts/NotoSansSC-Bold-print.ttf";
+constexpr const char* kSheetChineseFaceOnSite = "NotoSansSC-Bold-print.ttf";
+
 // Letter for the US region, A4 everywhere else.
 PaperSize g_paperOfRegion();
 

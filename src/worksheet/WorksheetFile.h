@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "worksheet/SheetQuestions.h"
+
 struct WorksheetOrder {
     int grade = 1;             // 1, 2, or 3 (skills); 0 with missedProfile: the first with misses
     int chapter = 1;           // ignored for a sheet of missed kinds
@@ -23,6 +25,13 @@ std::vector<std::string> g_missedKindsFor(int profile, int& grade, int64_t now);
 
 // The words in the footer that make the same sheet again: "1:5 seed 42 pages 1".
 std::string g_worksheetRemakeWords(const WorksheetOrder& order);
+
+// The two ends of making a sheet, for a caller that makes its questions itself (frame by
+// frame, with SheetMaker): the request for an order, its language loaded and its grade
+// settled (for a sheet of missed kinds); then the PDF of the questions made. Each ""
+// when done, else why not.
+std::string g_worksheetRequest(WorksheetOrder& order, int64_t now, SheetRequest& request);
+std::string g_worksheetPdfOf(const SheetContent& sheet, const WorksheetOrder& order, std::string& pdf);
 
 // The sheet's PDF bytes into `pdf`; "" when it was made, else why not (one line, for the
 // caller to print or log).

@@ -765,6 +765,35 @@ var TamuWeb = {
     },
   },
 
+  // --- files fetched when needed --------------------------------------------------------
+  // A file of the site the game needs now and then (the print face), written into the
+  // virtual file system when it comes; the game asks each frame until it is there.
+  siteFiles: {
+    state: {},  // path -> 0 while fetched, 1 once written, -1 when it failed
+
+    fetch: function (url, path) {
+      var F = TamuWeb.siteFiles;
+      if (F.state[path] === 1 || F.state[path] === 0) return F.state[path];
+      if (F.state[path] === -1) {  // reported once; the next ask tries again
+        delete F.state[path];
+        return -1;
+      }
+      F.state[path] = 0;
+      fetch(url).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (buffer) {
+        FS.mkdirTree(path.replace(/\/[^\/]*$/, ''));
+        FS.writeFile(path, new Uint8Array(buffer));
+        F.state[path] = 1;
+      }).catch(function (e) {
+        err('tamu: cannot fetch ' + url + ': ' + e);
+        F.state[path] = -1;
+      });
+      return 0;
+    },
+  },
+
   // --- voices ---------------------------------------------------------------------------
   // Each language's voice clips are one file of the site (tools/web/pack_voices.py),
   // fetched when the language is chosen and written into the virtual file system, where
