@@ -116,7 +116,7 @@ test('a parent makes a 20-question worksheet with its key in the browser and dow
   assert.equal(pages, '3', 'two pages of questions and the key');
   const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
   for (let n = 1; n <= 20; n++) assert.match(text, new RegExp(`(^|\\s)${n}\\.`), `question ${n} is on the sheet`);
-  assert.match(text, /Answer key/, 'the key has its page');
+  assert.match(text, /— Answers/, 'the key has its page');
   const fonts = execFileSync('pdffonts', [file], { encoding: 'utf8' });
   assert.match(fonts, /LiberationSans/, fonts);
   assert.doesNotMatch(fonts.split('\n').slice(2).join('\n'), /\sno\s+no\s/, 'every font embedded');
