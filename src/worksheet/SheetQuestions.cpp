@@ -22,7 +22,14 @@ namespace {
 constexpr float kStepSeconds = 1.0f / 60;
 constexpr int kSettleSteps = 30;  // the question slides in over 0.2 s
 
-const std::string kNoAnswer;
+// Sorts a handful of things (a plate's texts, its buttons) keeping equal ones in their
+// order: an insertion sort, as std::stable_sort does for so few, in a fraction of the code
+// its instantiations take (the browser downloads the program).
+template <typename T, typename Before>
+void sortStably(std::vector<T>& v, Before before) {
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t j = i; j > 0 && before(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+}
 
 void settle() {
     for (int i = 0; i < kSettleSteps; ++i) Director::instance().step(kStepSeconds);
@@ -126,8 +133,7 @@ bool isWholeNumber(const std::string& s) {
 void takeOptions(SheetQuestion& q, const Question& question, float scale) {
     std::vector<MyOptionItem*> items;
     for (const auto& item : question.options) items.push_back(item.get());
-    std::stable_sort(items.begin(), items.end(),
-                     [](const MyOptionItem* a, const MyOptionItem* b) { return a->optionIndex < b->optionIndex; });
+    sortStably(items, [](const MyOptionItem* a, const MyOptionItem* b) { return a->optionIndex < b->optionIndex; });
     for (MyOptionItem* item : items) {
         q.options.push_back(firstText(*item));
         Size size;
@@ -160,7 +166,7 @@ void takePlate(SheetQuestion& q, Node& plate, float scale) {
     Rect area = shownArea(*container, prompt);
     for (Label* label : labels)
         if (label != prompt) q.texts.push_back(sheetText(*label, area));
-    std::stable_sort(q.texts.begin(), q.texts.end(), [](const SheetText& a, const SheetText& b) {
+    sortStably(q.texts, [](const SheetText& a, const SheetText& b) {
         if (std::abs(a.box.maxY() - b.box.maxY()) > 4) return a.box.maxY() > b.box.maxY();
         return a.box.minX() < b.box.minX();
     });
@@ -191,11 +197,6 @@ float g_sheetPictureScale(Size size, Size room, float mostPixelsAUnit) {
     if (size.width <= 0 || size.height <= 0) return 1;
     const float pointsAUnit = std::min({kSheetLargestPictureScale, room.width / size.width, room.height / size.height});
     return std::clamp(pointsAUnit * kSheetPrintDpi / 72.0f, std::min(1.0f, mostPixelsAUnit), mostPixelsAUnit);
-}
-
-const std::string& SheetQuestion::answer() const {
-    if (rightIndex < 0 || rightIndex >= static_cast<int>(options.size())) return kNoAnswer;
-    return options[rightIndex];
 }
 
 std::string g_sheetChapterTitle(int grade, int chapter) {

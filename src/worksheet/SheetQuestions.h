@@ -49,7 +49,10 @@ struct SheetQuestion {
     // Every option is a whole number the question asks to work out (a count, a sum): the
     // child writes the number in a box instead.
     bool writesNumber = false;
-    const std::string& answer() const;
+    const std::string& answer() const {  // "" when the right one is not known
+        static const std::string none;
+        return rightIndex >= 0 && rightIndex < static_cast<int>(options.size()) ? options[rightIndex] : none;
+    }
 };
 
 struct SheetContent {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/Languages.h"
+#include "common/MoneyRegion.h"
 #include "data/AnswerHistory.h"
 #include "data/LanguageChoice.h"
 #include "data/Profiles.h"
@@ -23,6 +24,8 @@ bool profileExists(int id) {
 
 std::string failure(const std::string& why) { return why; }
 }  // namespace
+
+PaperSize g_paperOfRegion() { return g_moneyRegion() == MoneyRegion::UnitedStates ? PaperSize::Letter : PaperSize::A4; }
 
 std::vector<std::string> g_missedKindsFor(int profile, int& grade, int64_t now) {
     for (int g = grade > 0 ? grade : 1; g <= (grade > 0 ? grade : kGradeCount); ++g) {

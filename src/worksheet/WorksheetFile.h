@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "worksheet/SheetPdf.h"
 #include "worksheet/SheetQuestions.h"
 
 struct WorksheetOrder {
@@ -18,6 +19,9 @@ struct WorksheetOrder {
     bool answerKey = true;
     std::string language;      // "": the language loaded
 };
+
+// Letter for the US region, A4 everywhere else.
+PaperSize g_paperOfRegion();
 
 // The kinds of `grade` the child missed most lately (the practice round's rule); with
 // grade 0 the first section that has any, whose number is put into `grade`.

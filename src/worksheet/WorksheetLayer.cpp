@@ -177,6 +177,7 @@ void WorksheetLayer::startMaking(const WorksheetOrder& order, int64_t now) {
         setStatus(g_getString("word_parents_export_failed"));
         return;
     }
+    needsWriter_ = g_sheetPdfNeedsProgram();
     needsChineseFace_ = g_currentLanguage() == "zh" && !Assets::exists(kSheetChineseFace);
     making_ = true;
     setStatus("\u2026");
@@ -193,6 +194,13 @@ void WorksheetLayer::makeStep() {
 }
 
 void WorksheetLayer::makeOneStep() {
+    if (needsWriter_) {
+        switch (loadSiteProgram(kSheetPdfProgram, kSheetPdfProgramExport)) {
+            case SiteFileState::Fetching: return;
+            case SiteFileState::Ready: needsWriter_ = false; return;
+            case SiteFileState::Failed: return stopMaking("the PDF writer could not be loaded", "");
+        }
+    }
     if (needsChineseFace_) {
         switch (fetchSiteFile(kSheetChineseFaceOnSite, Assets::fullPath(kSheetChineseFace))) {
             case SiteFileState::Fetching: return;

@@ -52,7 +52,7 @@ private:
     int grade_ = 1, chapter_ = 1, pages_ = 1;
     bool key_ = true;
     std::string statusText_;
-    bool making_ = false, inStep_ = false, needsChineseFace_ = false, questionPut_ = false;
+    bool making_ = false, inStep_ = false, needsWriter_ = false, needsChineseFace_ = false, questionPut_ = false;
     WorksheetOrder order_;
     SheetRequest request_;
     std::unique_ptr<SheetMaker> maker_;

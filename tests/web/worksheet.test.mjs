@@ -8,7 +8,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, statSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './static_server.mjs';
 import { TIMEOUT, launchBrowser, designToPage, parseDump, site, shotsFolder, NUMBER_WORDS, labelOf } from './browser.mjs';
@@ -106,7 +106,8 @@ test('a parent makes a 20-question worksheet with its key in the browser and dow
   assert.ok(busyShot, 'the screen counts the questions while the sheet is made');
   assert.match(download.suggestedFilename(), /^tamu-worksheet-1-1-\d+\.pdf$/);
   assert.equal(await download.failure(), null);
-  const file = await download.path();
+  const file = join(shots, 'sheet.pdf');  // kept beside the shots, to look at
+  copyFileSync(await download.path(), file);
   await wait(0.2);
   await page.screenshot({ path: join(shots, 'downloaded.png') });
   assert.ok((await scene()).some((n) => n.text === `Saved: ${download.suggestedFilename()}`), 'the screen says where it went');

@@ -21,6 +21,6 @@ command -v emcmake >/dev/null || { echo "build_web: emscripten is missing (tools
 # less than the browser's drawing.
 emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DTAMU_WEB_ASSETS="$BUILD/assets" -DTAMU_WEB_ASSETS_STAMP="$BUILD/assets.stamp" >/dev/null
-cmake --build "$BUILD" --target tamu -j "$(nproc)"
+cmake --build "$BUILD" --target tamu tamu_pdf -j "$(nproc)"
 
 "$ROOT/tools/web/make_site.sh" "$BUILD" "$BUILD/site"
