@@ -249,11 +249,15 @@ void SheetMaker::close() {
     screen_->chapter.reset();
     screen_->removeFromParent();
     screen_.reset();
-    Director& director = Director::instance();
-    if (ownScene_) director.replaceScene(Scene::create());
+    // A screen of its own gives way to an empty one; beside a running screen there is
+    // nothing to step (this may run as that screen leaves, inside the director's step).
+    if (ownScene_) {
+        Director& director = Director::instance();
+        director.replaceScene(Scene::create());
+        director.step(kStepSeconds);
+    }
     ownScene_.reset();
     host_.reset();
-    director.step(kStepSeconds);
     g_holdSpeech(false);
 }
 

@@ -241,6 +241,17 @@ void WorksheetLayer::stopMaking(const std::string& why, const std::string& downl
                           : g_getString("word_parents_export_failed"));
 }
 
+// Leaving while a sheet is made (the back button) ends the making.
+void WorksheetLayer::onExit() {
+    if (making_) {
+        unschedule(kMakingKey);
+        maker_.reset();
+        making_ = questionPut_ = false;
+        logInfo("worksheet: left before the sheet was made");
+    }
+    Layer::onExit();
+}
+
 void WorksheetLayer::setStatus(const std::string& text) {
     statusText_ = text;
     if (status_) removeChild(status_.get());

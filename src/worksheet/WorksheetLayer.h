@@ -18,6 +18,7 @@ public:
     static eng::Ptr<WorksheetLayer> create(int profileId);
     explicit WorksheetLayer(int profileId) : profile_(profileId) {}
     bool init();
+    void onExit() override;
 
     void chooseMissed(bool missed);
     void chooseSection(int grade);

@@ -35,7 +35,9 @@ cp "$BUILD/src/tamu_pdf.js" "$BUILD/src/tamu_pdf.wasm" "$ROOT/assets/fonts/NotoS
 python3 "$ROOT/tools/web/pack_voices.py" "$ROOT/assets/voice" "$SITE" >/dev/null
 # The same pixels in fewer bytes, as for the program's pictures (tools/web/stage_assets.sh).
 if command -v optipng >/dev/null; then optipng -quiet -o2 "$SITE"/icon-*.png "$SITE/apple-touch-icon.png"; fi
-VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data voice-*.pack manifest.webmanifest icon-*.png apple-touch-icon.png "$WEB/sw.js" |
+# The files fetched only when needed (voices, the PDF writer, the print face) count too:
+# the worker keeps them as they are fetched, so a new one must come with a new version.
+VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data voice-*.pack tamu_pdf.* *-print.ttf manifest.webmanifest icon-*.png apple-touch-icon.png "$WEB/sw.js" |
           sha256sum | cut -c1-16)
 # The worker keeps these files, each checked against its SHA-256 (see sw.js).
 FILES=$(cd "$SITE" && for f in index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png apple-touch-icon.png; do
