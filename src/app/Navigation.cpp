@@ -10,12 +10,10 @@
 #include "menus/SelectPassLayer.h"
 #include "menus/SimpleDlgLayer.h"
 #include "menus/StartLayer.h"
-#ifdef TAMU_WORKSHEETS
-#include "worksheet/WorksheetLayer.h"
-#endif
 #include "parents/ParentalGateLayer.h"
 #include "parents/ParentsCornerLayer.h"
 #include "quiz/LoadingScene.h"
+#include "worksheet/WorksheetLayer.h"
 
 void AppNavigation::showAfterTitle() {
     if (g_profiles().size() > 1) g_replaceScreen(ProfilePickerLayer::create(), eng::TransitionKind::Fade);
@@ -52,17 +50,10 @@ void AppNavigation::askParent(std::function<void()> onPassed) {
 
 void AppNavigation::showParentsCorner() { g_replaceScreen(ParentsCornerLayer::create(), eng::TransitionKind::Fade); }
 
-// Printable worksheets are made in the desktop build only (the PDF library is not in the
-// browser's yet).
-#ifdef TAMU_WORKSHEETS
 bool AppNavigation::worksheetsOffered() { return true; }
 void AppNavigation::showWorksheetMaker(int profile) {
     g_replaceScreen(WorksheetLayer::create(profile), eng::TransitionKind::Fade);
 }
-#else
-bool AppNavigation::worksheetsOffered() { return false; }
-void AppNavigation::showWorksheetMaker(int) {}
-#endif
 
 void AppNavigation::leaveParentsCorner() {
     g_applyProfileSwitches();

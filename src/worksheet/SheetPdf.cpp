@@ -7,7 +7,6 @@
 
 #include "base/LineBreak.h"
 #include "base/Log.h"
-#include "common/MoneyRegion.h"
 #include "common/StringDictionary.h"
 #include "resources/Assets.h"
 #include "resources/FontCoverage.h"
@@ -39,11 +38,9 @@ constexpr float kKeySize = 14;
 constexpr float kKeyPictureWidth = kSheetOptionPictureRoom.width;
 constexpr float kPictureOptionWidth = kSheetOptionPictureRoom.width;
 
-const char* const kLatinFace = "fonts/LiberationSans-Bold.ttf";
-const char* const kLatinRegularFace = "fonts/LiberationSans-Regular.ttf";
-// The Chinese face with TrueType outlines (tools/text/print_cjk_font.py): the library
-// cannot read the game's CFF copy.
-const char* const kChineseFace = "fonts/NotoSansSC-Bold-print.ttf";
+const char* const kLatinFace = kSheetLatinFace;
+const char* const kLatinRegularFace = kSheetLatinRegularFace;
+const char* const kChineseFace = kSheetChineseFace;
 
 struct Ink {
     float r, g, b;
@@ -383,7 +380,7 @@ std::optional<std::string> SheetWriter::write() {
 }
 }  // namespace
 
-PaperSize g_paperOfRegion() { return g_moneyRegion() == MoneyRegion::UnitedStates ? PaperSize::Letter : PaperSize::A4; }
+bool g_sheetPdfNeedsProgram() { return false; }
 
 std::optional<std::string> g_writeSheetPdf(const SheetContent& sheet, const SheetLayout& layout) {
     return SheetWriter(sheet, layout).write();

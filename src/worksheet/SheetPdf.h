@@ -13,8 +13,21 @@
 
 enum class PaperSize { A4, Letter };
 
-// Letter for the US region, A4 everywhere else.
-PaperSize g_paperOfRegion();
+// The Chinese face the sheets print with (TrueType outlines, tools/text/print_cjk_font.py:
+// the library cannot read the game's CFF copy). The browser fetches it when a sheet is
+// made in Chinese, under this file name at the site's root.
+constexpr const char* kSheetChineseFace = "fonts/NotoSansSC-Bold-print.ttf";
+constexpr const char* kSheetChineseFaceOnSite = "NotoSansSC-Bold-print.ttf";
+constexpr const char* kSheetLatinFace = "fonts/LiberationSans-Bold.ttf";
+constexpr const char* kSheetLatinRegularFace = "fonts/LiberationSans-Regular.ttf";
+
+// In the browser the PDF is written by a program of the site of its own (tamu_pdf.js,
+// fetched when a sheet is made, so that a first visit does not download the PDF
+// library): loaded before g_writeSheetPdf is called. On the desktop it is the game.
+constexpr const char* kSheetPdfProgram = "tamu_pdf";
+constexpr const char* kSheetPdfProgramExport = "TamuPdfWriter";
+bool g_sheetPdfNeedsProgram();
+
 
 struct SheetLayout {
     PaperSize paper = PaperSize::A4;

@@ -22,7 +22,14 @@ namespace {
 constexpr float kStepSeconds = 1.0f / 60;
 constexpr int kSettleSteps = 30;  // the question slides in over 0.2 s
 
-const std::string kNoAnswer;
+// Sorts a handful of things (a plate's texts, its buttons) keeping equal ones in their
+// order: an insertion sort, as std::stable_sort does for so few, in a fraction of the code
+// its instantiations take (the browser downloads the program).
+template <typename T, typename Before>
+void sortStably(std::vector<T>& v, Before before) {
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t j = i; j > 0 && before(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+}
 
 void settle() {
     for (int i = 0; i < kSettleSteps; ++i) Director::instance().step(kStepSeconds);
@@ -126,8 +133,7 @@ bool isWholeNumber(const std::string& s) {
 void takeOptions(SheetQuestion& q, const Question& question, float scale) {
     std::vector<MyOptionItem*> items;
     for (const auto& item : question.options) items.push_back(item.get());
-    std::stable_sort(items.begin(), items.end(),
-                     [](const MyOptionItem* a, const MyOptionItem* b) { return a->optionIndex < b->optionIndex; });
+    sortStably(items, [](const MyOptionItem* a, const MyOptionItem* b) { return a->optionIndex < b->optionIndex; });
     for (MyOptionItem* item : items) {
         q.options.push_back(firstText(*item));
         Size size;
@@ -160,7 +166,7 @@ void takePlate(SheetQuestion& q, Node& plate, float scale) {
     Rect area = shownArea(*container, prompt);
     for (Label* label : labels)
         if (label != prompt) q.texts.push_back(sheetText(*label, area));
-    std::stable_sort(q.texts.begin(), q.texts.end(), [](const SheetText& a, const SheetText& b) {
+    sortStably(q.texts, [](const SheetText& a, const SheetText& b) {
         if (std::abs(a.box.maxY() - b.box.maxY()) > 4) return a.box.maxY() > b.box.maxY();
         return a.box.minX() < b.box.minX();
     });
@@ -193,11 +199,6 @@ float g_sheetPictureScale(Size size, Size room, float mostPixelsAUnit) {
     return std::clamp(pointsAUnit * kSheetPrintDpi / 72.0f, std::min(1.0f, mostPixelsAUnit), mostPixelsAUnit);
 }
 
-const std::string& SheetQuestion::answer() const {
-    if (rightIndex < 0 || rightIndex >= static_cast<int>(options.size())) return kNoAnswer;
-    return options[rightIndex];
-}
-
 std::string g_sheetChapterTitle(int grade, int chapter) {
     if (grade < 1 || grade > static_cast<int>(g_userData.stages.size())) return {};
     const auto& chapters = g_userData.stages[grade - 1].chapters;
@@ -209,48 +210,127 @@ bool g_sheetChapterExists(int grade, int chapter) {
     return chapter >= 1 && chapter <= g_chaptersInGrade(grade) && g_chapterIsPlayable(grade, chapter);
 }
 
-SheetContent g_makeSheetContent(const SheetRequest& request, float mostPixelsAUnit) {
-    SheetContent sheet;
-    sheet.request = request;
-    const bool missed = !request.missedKinds.empty();
-    sheet.title = missed ? g_getString("word_practice") : g_sheetChapterTitle(request.grade, request.chapter);
+SheetMaker::SheetMaker(const SheetRequest& request, float mostPixelsAUnit) : scale_(mostPixelsAUnit) {
+    sheet_.request = request;
+    missed_ = !request.missedKinds.empty();
+    sheet_.title = missed_ ? g_getString("word_practice") : g_sheetChapterTitle(request.grade, request.chapter);
+    // The questions are drawn from the sheet's own generator, kept apart from the game's
+    // while the work is spread over frames (anything else drawing numbers in between
+    // would change the sheet).
+    srand48(static_cast<long>(request.seed));
+    saveDraws();
 
-    // Made offscreen, silently, and the screen that asked for it shown again afterwards.
+    // Made offscreen and silently. Beside a running screen, hidden (that screen stays on
+    // show and in charge of touches and keys); with none, on a screen of its own.
     Director& director = Director::instance();
-    Ptr<Scene> shownBefore(director.runningScene());
     g_holdSpeech(true);
-    auto screen = GameLayer::createForPreview(request.grade);
-    if (screen->backButton) screen->backButton->setVisible(false);
-    auto scene = Scene::create();
-    scene->addChild(screen);
-    director.replaceScene(scene);
+    screen_ = GameLayer::createForPreview(request.grade);
+    if (screen_->backButton) screen_->backButton->setVisible(false);
+    screen_->removeKeyListener();
+    host_ = director.runningScene();
+    if (host_) {
+        screen_->setVisible(false);
+        host_->addChild(screen_);
+    } else {
+        ownScene_ = Scene::create();
+        ownScene_->addChild(screen_);
+        director.replaceScene(ownScene_);
+    }
     director.step(kStepSeconds);
     // Only the question's own plate is drawn into its picture: the screen's background,
     // bar and snow stay off paper.
-    for (auto& child : screen->children()) child->setVisible(false);
+    for (auto& child : screen_->children()) child->setVisible(false);
+}
 
-    srand48(static_cast<long>(request.seed));
-    for (int round = 0; round < std::max(1, request.pages); ++round) {
-        screen->removeChildByTag(kPictureContainerTag);
-        screen->removeChildByTag(kOptionContainerTag);
-        screen->chapter = std::make_unique<Chapter>(screen.get());
-        Chapter& chapter = *screen->chapter;
-        if (missed) chapter.createPractice(request.grade, request.missedKinds);
-        else chapter.createByChapterIndex(request.grade, request.chapter);
-        if (chapter.questions.empty()) logWarning("a worksheet found no questions to ask");
-        for (size_t i = 0; i < chapter.questions.size(); ++i) {
-            chapter.currentIndex = static_cast<int>(i);
-            Question& question = *chapter.questions[i];
-            question.createTiMu();
-            settle();
-            sheet.questions.push_back(takeQuestion(*screen, question, mostPixelsAUnit));
-            screen->removeChildByTag(kPictureContainerTag);
-            screen->removeChildByTag(kOptionContainerTag);
-        }
+SheetMaker::~SheetMaker() { close(); }
+
+void SheetMaker::close() {
+    if (!screen_) return;
+    screen_->chapter.reset();
+    screen_->removeFromParent();
+    screen_.reset();
+    // A screen of its own gives way to an empty one; beside a running screen there is
+    // nothing to step (this may run as that screen leaves, inside the director's step).
+    if (ownScene_) {
+        Director& director = Director::instance();
+        director.replaceScene(Scene::create());
+        director.step(kStepSeconds);
     }
-    screen->chapter.reset();
-    director.replaceScene(shownBefore ? shownBefore.get() : Scene::create().get());
-    director.step(kStepSeconds);
+    ownScene_.reset();
+    host_.reset();
     g_holdSpeech(false);
-    return sheet;
+}
+
+void SheetMaker::saveDraws() {
+    unsigned short outside[3] = {0, 0, 0};
+    unsigned short* mine = seed48(outside);
+    std::copy(mine, mine + 3, draws_);
+    seed48(draws_);
+}
+
+// Runs `work` on the sheet's draws, leaving the game's as they were.
+template <typename Work>
+void SheetMaker::withSheetDraws(Work work) {
+    unsigned short game[3];
+    unsigned short* before = seed48(draws_);
+    std::copy(before, before + 3, game);
+    work();
+    unsigned short* after = seed48(game);
+    std::copy(after, after + 3, draws_);
+}
+
+bool SheetMaker::prepareNext() {
+    if (!screen_) return false;
+    withSheetDraws([&] {
+        const int rounds = std::max(1, sheet_.request.pages);
+        while (!screen_->chapter || index_ >= screen_->chapter->questions.size()) {
+            if (round_ >= rounds) return;
+            ++round_;
+            index_ = 0;
+            screen_->removeChildByTag(kPictureContainerTag);
+            screen_->removeChildByTag(kOptionContainerTag);
+            screen_->chapter = std::make_unique<Chapter>(screen_.get());
+            Chapter& chapter = *screen_->chapter;
+            if (missed_) chapter.createPractice(sheet_.request.grade, sheet_.request.missedKinds);
+            else chapter.createByChapterIndex(sheet_.request.grade, sheet_.request.chapter);
+            if (chapter.questions.empty()) {
+                logWarning("a worksheet found no questions to ask");
+                round_ = rounds;  // every round would find none
+                return;
+            }
+        }
+        Chapter& chapter = *screen_->chapter;
+        chapter.currentIndex = static_cast<int>(index_);
+        chapter.questions[index_]->createTiMu();
+        settle();
+        prepared_ = true;
+    });
+    return prepared_;
+}
+
+void SheetMaker::takePrepared() {
+    if (!prepared_ || !screen_) return;
+    withSheetDraws([&] {
+        sheet_.questions.push_back(takeQuestion(*screen_, *screen_->chapter->questions[index_], scale_));
+        screen_->removeChildByTag(kPictureContainerTag);
+        screen_->removeChildByTag(kOptionContainerTag);
+    });
+    prepared_ = false;
+    ++index_;
+}
+
+int SheetMaker::expectedCount() const {
+    const size_t perRound = screen_ && screen_->chapter ? screen_->chapter->questions.size() : 10;
+    return static_cast<int>(perRound) * std::max(1, sheet_.request.pages);
+}
+
+SheetContent SheetMaker::finish() {
+    close();
+    return std::move(sheet_);
+}
+
+SheetContent g_makeSheetContent(const SheetRequest& request, float mostPixelsAUnit) {
+    SheetMaker maker(request, mostPixelsAUnit);
+    while (maker.prepareNext()) maker.takePrepared();
+    return maker.finish();
 }

@@ -11,6 +11,9 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "scene/NodePicture.h"
+#include "scene/Layer.h"
+
+class GameLayer;
 
 // What a sheet is made of: a chapter (grade 1, 2 or the skills grade; chapter from 1) or
 // the question kinds a child missed (a practice round of the grade), and the seed.
@@ -46,7 +49,10 @@ struct SheetQuestion {
     // Every option is a whole number the question asks to work out (a count, a sum): the
     // child writes the number in a box instead.
     bool writesNumber = false;
-    const std::string& answer() const;
+    const std::string& answer() const {  // "" when the right one is not known
+        static const std::string none;
+        return rightIndex >= 0 && rightIndex < static_cast<int>(options.size()) ? options[rightIndex] : none;
+    }
 };
 
 struct SheetContent {
@@ -73,6 +79,43 @@ float g_sheetPictureScale(eng::Size size, eng::Size room, float mostPixelsAUnit 
 std::string g_sheetChapterTitle(int grade, int chapter);
 // True when the grade and chapter name a playable chapter.
 bool g_sheetChapterExists(int grade, int chapter);
+
+// Makes a sheet's questions one at a time on an offscreen play screen, for a caller that
+// lets pictures decode between questions (the browser decodes them asynchronously):
+//   while (maker.prepareNext()) { wait while pictures are pending; maker.takePrepared(); }
+// The same draws as g_makeSheetContent, whatever else draws numbers in between.
+class SheetMaker {
+public:
+    explicit SheetMaker(const SheetRequest& request, float mostPixelsAUnit = kSheetPictureScale);
+    ~SheetMaker();
+    SheetMaker(const SheetMaker&) = delete;
+    SheetMaker& operator=(const SheetMaker&) = delete;
+
+    // Puts the next question on the screen; false when every question is made.
+    bool prepareNext();
+    // Takes the question put on the screen as paper content (its pictures decoded).
+    void takePrepared();
+    int madeCount() const { return static_cast<int>(sheet_.questions.size()); }
+    int expectedCount() const;  // a round's questions times the rounds
+    // The sheet, and the screen let go of (the one shown before stays on show).
+    SheetContent finish();
+
+private:
+    void close();
+    void saveDraws();
+    template <typename Work>
+    void withSheetDraws(Work work);
+
+    SheetContent sheet_;
+    float scale_;
+    bool missed_ = false;
+    eng::Ptr<GameLayer> screen_;
+    eng::Ptr<eng::Scene> host_, ownScene_;
+    int round_ = 0;
+    size_t index_ = 0;
+    bool prepared_ = false;
+    unsigned short draws_[3] = {0, 0, 0};
+};
 
 // Makes the questions on the director's device (a running engine is needed; the screen
 // is left empty), pictures drawn with at most `mostPixelsAUnit` pixels a design unit.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/Languages.h"
+#include "common/MoneyRegion.h"
 #include "data/AnswerHistory.h"
 #include "data/LanguageChoice.h"
 #include "data/Profiles.h"
@@ -23,6 +24,8 @@ bool profileExists(int id) {
 
 std::string failure(const std::string& why) { return why; }
 }  // namespace
+
+PaperSize g_paperOfRegion() { return g_moneyRegion() == MoneyRegion::UnitedStates ? PaperSize::Letter : PaperSize::A4; }
 
 std::vector<std::string> g_missedKindsFor(int profile, int& grade, int64_t now) {
     for (int g = grade > 0 ? grade : 1; g <= (grade > 0 ? grade : kGradeCount); ++g) {
@@ -50,13 +53,11 @@ std::string g_worksheetFileName(const WorksheetOrder& order) {
     return "tamu-worksheet-" + what + "-" + std::to_string(order.seed) + ".pdf";
 }
 
-std::string g_makeWorksheetPdf(const WorksheetOrder& given, int64_t now, std::string& bytes) {
-    WorksheetOrder order = given;
+std::string g_worksheetRequest(WorksheetOrder& order, int64_t now, SheetRequest& request) {
     if (!order.language.empty()) {
         if (!g_isKnownLanguage(order.language)) return failure("the game does not speak '" + order.language + "'");
         if (order.language != g_currentLanguage()) g_loadLanguage(order.language);
     }
-    SheetRequest request;
     request.seed = order.seed;
     request.pages = order.pages;
     if (order.missedProfile >= 0) {
@@ -74,7 +75,10 @@ std::string g_makeWorksheetPdf(const WorksheetOrder& given, int64_t now, std::st
         request.grade = order.grade;
         request.chapter = order.chapter;
     }
-    SheetContent sheet = g_makeSheetContent(request);
+    return "";
+}
+
+std::string g_worksheetPdfOf(const SheetContent& sheet, const WorksheetOrder& order, std::string& bytes) {
     if (sheet.questions.empty()) return failure("no questions could be made");
     SheetLayout layout;
     layout.paper = g_paperOfRegion();
@@ -84,6 +88,13 @@ std::string g_makeWorksheetPdf(const WorksheetOrder& given, int64_t now, std::st
     if (!pdf) return failure("the PDF could not be made");
     bytes = std::move(*pdf);
     return "";
+}
+
+std::string g_makeWorksheetPdf(const WorksheetOrder& given, int64_t now, std::string& bytes) {
+    WorksheetOrder order = given;
+    SheetRequest request;
+    if (std::string why = g_worksheetRequest(order, now, request); !why.empty()) return why;
+    return g_worksheetPdfOf(g_makeSheetContent(request), order, bytes);
 }
 
 std::string g_writeWorksheetFile(const WorksheetOrder& order, const std::string& path, int64_t now) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "worksheet/SheetPdf.h"
+#include "worksheet/SheetQuestions.h"
+
 struct WorksheetOrder {
     int grade = 1;             // 1, 2, or 3 (skills); 0 with missedProfile: the first with misses
     int chapter = 1;           // ignored for a sheet of missed kinds
@@ -17,12 +20,22 @@ struct WorksheetOrder {
     std::string language;      // "": the language loaded
 };
 
+// Letter for the US region, A4 everywhere else.
+PaperSize g_paperOfRegion();
+
 // The kinds of `grade` the child missed most lately (the practice round's rule); with
 // grade 0 the first section that has any, whose number is put into `grade`.
 std::vector<std::string> g_missedKindsFor(int profile, int& grade, int64_t now);
 
 // The words in the footer that make the same sheet again: "1:5 seed 42 pages 1".
 std::string g_worksheetRemakeWords(const WorksheetOrder& order);
+
+// The two ends of making a sheet, for a caller that makes its questions itself (frame by
+// frame, with SheetMaker): the request for an order, its language loaded and its grade
+// settled (for a sheet of missed kinds); then the PDF of the questions made. Each ""
+// when done, else why not.
+std::string g_worksheetRequest(WorksheetOrder& order, int64_t now, SheetRequest& request);
+std::string g_worksheetPdfOf(const SheetContent& sheet, const WorksheetOrder& order, std::string& pdf);
 
 // The sheet's PDF bytes into `pdf`; "" when it was made, else why not (one line, for the
 // caller to print or log).

@@ -16,7 +16,11 @@
 #include "parents/HistoryExport.h"
 #include "parents/ParentScreen.h"
 #include "parents/ReportLayer.h"
+#include "data/LanguageChoice.h"
+#include "resources/Assets.h"
+#include "storage/SiteFile.h"
 #include "storage/UserDownload.h"
+#include "worksheet/SheetPdf.h"
 #include "worksheet/SheetQuestions.h"
 #include "worksheet/WorksheetFile.h"
 
@@ -127,6 +131,7 @@ void WorksheetLayer::flipKey() {
 }
 
 void WorksheetLayer::save() {
+    if (making_) return;  // one sheet at a time
     g_playSound("btn_click.mp3");
     // Real time: the seed is new for every sheet, and the last weeks are the family's.
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
@@ -144,14 +149,11 @@ void WorksheetLayer::save() {
         }
         order.missedProfile = profile_;
     }
-    const std::string name = g_worksheetFileName(order);
-    if (downloadsOffered()) {  // the browser saves it with the user's downloads
-        std::string pdf, why = g_makeWorksheetPdf(order, now, pdf);
-        if (!why.empty()) logWarning("worksheet: " + why);
-        bool offered = why.empty() && offerDownload(name, pdf, "application/pdf");
-        setStatus(offered ? g_getString("word_parents_exported") + " " + name : g_getString("word_parents_export_failed"));
+    if (downloadsOffered()) {  // the browser: made frame by frame, then downloaded
+        startMaking(order, now);
         return;
     }
+    const std::string name = g_worksheetFileName(order);
     const std::string folder = g_documentsFolder([](const char* variable) { return std::getenv(variable); });
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
@@ -161,6 +163,93 @@ void WorksheetLayer::save() {
     if (!why.empty()) logWarning("worksheet: " + why);
     const bool saved = why.empty();
     setStatus(saved ? g_getString("word_parents_exported") + " " + path : g_getString("word_parents_export_failed"));
+}
+
+// The browser decodes pictures asynchronously, and draws no frame (nor moves time on)
+// while any is on its way: a question is put on the offscreen screen one frame, and
+// taken off it as paper on a later one, when its pictures are in. The status line counts
+// the questions made meanwhile.
+void WorksheetLayer::startMaking(const WorksheetOrder& order, int64_t now) {
+    order_ = order;
+    request_ = SheetRequest{};
+    if (std::string why = g_worksheetRequest(order_, now, request_); !why.empty()) {
+        logWarning("worksheet: " + why);
+        setStatus(g_getString("word_parents_export_failed"));
+        return;
+    }
+    needsWriter_ = g_sheetPdfNeedsProgram();
+    needsChineseFace_ = g_currentLanguage() == "zh" && !Assets::exists(kSheetChineseFace);
+    making_ = true;
+    setStatus("\u2026");
+    schedule(kMakingKey, [this](float) { makeStep(); }, 0);
+}
+
+void WorksheetLayer::makeStep() {
+    // The maker steps the director itself (letting a question settle), which runs this
+    // callback again inside: that inner call does nothing.
+    if (inStep_) return;
+    inStep_ = true;
+    makeOneStep();
+    inStep_ = false;
+}
+
+void WorksheetLayer::makeOneStep() {
+    if (needsWriter_) {
+        switch (loadSiteProgram(kSheetPdfProgram, kSheetPdfProgramExport)) {
+            case SiteFileState::Fetching: return;
+            case SiteFileState::Ready: needsWriter_ = false; return;
+            case SiteFileState::Failed: return stopMaking("the PDF writer could not be loaded", "");
+        }
+    }
+    if (needsChineseFace_) {
+        switch (fetchSiteFile(kSheetChineseFaceOnSite, Assets::fullPath(kSheetChineseFace))) {
+            case SiteFileState::Fetching: return;
+            case SiteFileState::Ready: needsChineseFace_ = false; return;
+            case SiteFileState::Failed: return stopMaking("the Chinese print face could not be fetched", "");
+        }
+    }
+    if (!maker_) {
+        maker_ = std::make_unique<SheetMaker>(request_);
+        return;
+    }
+    if (questionPut_) {
+        maker_->takePrepared();
+        questionPut_ = false;
+        setStatus("\u2026 " + std::to_string(maker_->madeCount()) + " / " + std::to_string(maker_->expectedCount()));
+        return;
+    }
+    if (maker_->prepareNext()) {
+        questionPut_ = true;
+        return;
+    }
+    SheetContent sheet = maker_->finish();
+    maker_.reset();
+    std::string pdf;
+    if (std::string why = g_worksheetPdfOf(sheet, order_, pdf); !why.empty()) return stopMaking(why, "");
+    const std::string name = g_worksheetFileName(order_);
+    if (!offerDownload(name, pdf, "application/pdf")) return stopMaking("the browser did not take the download", "");
+    stopMaking("", name);
+}
+
+void WorksheetLayer::stopMaking(const std::string& why, const std::string& downloaded) {
+    unschedule(kMakingKey);
+    maker_.reset();
+    questionPut_ = false;
+    making_ = false;
+    if (!why.empty()) logWarning("worksheet: " + why);
+    setStatus(why.empty() ? g_getString("word_parents_exported") + " " + downloaded
+                          : g_getString("word_parents_export_failed"));
+}
+
+// Leaving while a sheet is made (the back button) ends the making.
+void WorksheetLayer::onExit() {
+    if (making_) {
+        unschedule(kMakingKey);
+        maker_.reset();
+        making_ = questionPut_ = false;
+        logInfo("worksheet: left before the sheet was made");
+    }
+    Layer::onExit();
 }
 
 void WorksheetLayer::setStatus(const std::string& text) {

@@ -21,6 +21,7 @@
 #include "support/TempDir.h"
 #include "worksheet/SheetPdf.h"
 #include "worksheet/SheetQuestions.h"
+#include "worksheet/WorksheetFile.h"
 
 namespace {
 

@@ -15,11 +15,12 @@ export NODE_PATH=/usr/share/nodejs
 
 command -v emcmake >/dev/null || { echo "build_web: emscripten is missing (tools/install-deps.sh)" >&2; exit 2; }
 "$ROOT/tools/sqlite/make_amalgamation.sh"  # SQLite is compiled in; made once from Debian's source
+"$ROOT/tools/web/fetch_pdf_sources.sh"      # so are libharu and zlib, for the worksheets
 "$ROOT/tools/web/stage_assets.sh" "$BUILD"   # the assets with their pictures recompressed
 # Built for size (-Os): the program is a quarter of a first visit, and its frames cost far
 # less than the browser's drawing.
 emcmake cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DTAMU_WEB_ASSETS="$BUILD/assets" -DTAMU_WEB_ASSETS_STAMP="$BUILD/assets.stamp" >/dev/null
-cmake --build "$BUILD" --target tamu -j "$(nproc)"
+cmake --build "$BUILD" --target tamu tamu_pdf -j "$(nproc)"
 
 "$ROOT/tools/web/make_site.sh" "$BUILD" "$BUILD/site"

@@ -2,7 +2,8 @@
 # Gathers the files of a web build into the folder to put on a server: index.html,
 # tamu.js, tamu.wasm, tamu.data, one voice file per language (voice-<code>.pack, fetched
 # when that language is chosen), the web app manifest, its icons (plain and maskable),
-# the iPhone's home-screen icon (apple-touch-icon.png) and the service worker with this
+# the iPhone's home-screen icon (apple-touch-icon.png), the worksheets' PDF writer
+# (tamu_pdf.js and .wasm) and Chinese print face (fetched when a sheet is made) and the service worker with this
 # version written in.
 #   tools/web/make_site.sh BUILD_DIR SITE_DIR [STAMP]
 # STAMP names the build in the page (<meta name="tamu-build">; default: the commit). The
@@ -28,10 +29,15 @@ for size in 192 512; do
   cp "$ICONS/tamu-maskable-$size.png" "$SITE/icon-maskable-$size.png"
 done
 cp "$ICONS/tamu-apple-touch-180.png" "$SITE/apple-touch-icon.png"
+# The worksheets' PDF writer, loaded when a sheet is made, and the Chinese face a sheet
+# prints with, fetched only when one is made in Chinese.
+cp "$BUILD/src/tamu_pdf.js" "$BUILD/src/tamu_pdf.wasm" "$ROOT/assets/fonts/NotoSansSC-Bold-print.ttf" "$SITE/"
 python3 "$ROOT/tools/web/pack_voices.py" "$ROOT/assets/voice" "$SITE" >/dev/null
 # The same pixels in fewer bytes, as for the program's pictures (tools/web/stage_assets.sh).
 if command -v optipng >/dev/null; then optipng -quiet -o2 "$SITE"/icon-*.png "$SITE/apple-touch-icon.png"; fi
-VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data voice-*.pack manifest.webmanifest icon-*.png apple-touch-icon.png "$WEB/sw.js" |
+# The files fetched only when needed (voices, the PDF writer, the print face) count too:
+# the worker keeps them as they are fetched, so a new one must come with a new version.
+VERSION=$(cd "$SITE" && cat index.html tamu.js tamu.wasm tamu.data voice-*.pack tamu_pdf.* *-print.ttf manifest.webmanifest icon-*.png apple-touch-icon.png "$WEB/sw.js" |
           sha256sum | cut -c1-16)
 # The worker keeps these files, each checked against its SHA-256 (see sw.js).
 FILES=$(cd "$SITE" && for f in index.html tamu.js tamu.wasm tamu.data manifest.webmanifest icon-*.png apple-touch-icon.png; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints what a first visit downloads: every file of the site, gzip-compressed as a web
 # server sends it, and the total. Of the voices (voice-<code>.pack, one per language,
-# fetched when the language is chosen) a first visit downloads its language's only: the
+# fetched when the language is chosen) a first visit downloads its language's only, and no
+# worksheet writer or print face (tamu_pdf.*, *-print.ttf: fetched when a sheet is made): the
 # totals are printed for each language, and for the site with every voice. With a limit
 # in bytes, fails when the first visit in any language is above it.
 #   tools/web/site_size.sh SITE_DIR [LIMIT_BYTES]
@@ -14,7 +15,9 @@ while IFS= read -r -d '' file; do
     name=${file#"$SITE"/}
     all=$((all + size))
     printf '%10d  %s\n' "$size" "$name"
-    if [[ "$name" == voice-*.pack ]]; then
+    if [[ "$name" == *-print.ttf || "$name" == tamu_pdf.* ]]; then
+        :  # the worksheets' writer and print face: fetched when a sheet is made
+    elif [[ "$name" == voice-*.pack ]]; then
         voices[$name]=$size
         if [ "$size" -gt "$largest" ]; then largest=$size largestVoice=$name; fi
     else

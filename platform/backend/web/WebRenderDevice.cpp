@@ -32,6 +32,17 @@ EM_JS(void, tamu_draw_texture, (int id, const float* quad, const float* uv, int 
 EM_JS(void, tamu_fill_quad, (const float* quad, int r, int g, int b, int a), {
     TamuWeb.fillQuad(TamuWeb.corners(TamuWeb.quad, quad), r, g, b, a);
 });
+// The canvas's pixels (RGBA rows from the top: getImageData's own layout) into `out`.
+EM_JS(int, tamu_read_pixels, (int x, int y, int w, int h, uint8_t* out), {
+    try {
+        var data = TamuWeb.ctx.getImageData(x, y, w, h).data;
+        HEAPU8.set(data, out);
+        return 1;
+    } catch (e) {
+        err('tamu: cannot read the canvas back: ' + e);
+        return 0;
+    }
+});
 EM_JS(void, tamu_set_clip, (int on, float x, float y, float w, float h), { TamuWeb.setClip(on, x, y, w, h); });
 // clang-format on
 
@@ -71,6 +82,15 @@ TextureInfo WebRenderDevice::loadTexture(const std::string& path) {
 }
 
 bool WebRenderDevice::picturesPending() const { return tamu_pictures_pending() > 0; }
+
+bool WebRenderDevice::readPixels(const Rect& pixels, std::vector<uint8_t>& rgba) {
+    const int x = static_cast<int>(pixels.minX()), y = static_cast<int>(pixels.minY());
+    const int w = static_cast<int>(pixels.size.width), h = static_cast<int>(pixels.size.height);
+    const Size canvas = framebufferSize();
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > canvas.width || y + h > canvas.height) return false;
+    rgba.resize(static_cast<size_t>(w) * h * 4);
+    return tamu_read_pixels(x, y, w, h, rgba.data()) != 0;
+}
 
 TextureInfo WebRenderDevice::makeTextTexture(const TextRequest& r) {
     if (r.text.empty()) return {};

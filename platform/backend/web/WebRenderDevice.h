@@ -21,6 +21,7 @@ public:
     void setClip(const Rect* pixels) override;
     void endFrame() override {}
     bool picturesPending() const override;
+    bool readPixels(const Rect& pixels, std::vector<uint8_t>& rgba) override;
 };
 
 }  // namespace eng

@@ -776,6 +776,102 @@ var TamuWeb = {
     },
   },
 
+  // --- files fetched when needed --------------------------------------------------------
+  // A file of the site the game needs now and then (the print face), written into the
+  // virtual file system when it comes; the game asks each frame until it is there.
+  siteFiles: {
+    state: {},  // path -> 0 while fetched, 1 once written, -1 when it failed
+
+    fetch: function (url, path) {
+      var F = TamuWeb.siteFiles;
+      if (F.state[path] === 1 || F.state[path] === 0) return F.state[path];
+      if (F.state[path] === -1) {  // reported once; the next ask tries again
+        delete F.state[path];
+        return -1;
+      }
+      F.state[path] = 0;
+      fetch(url).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (buffer) {
+        FS.mkdirTree(path.replace(/\/[^\/]*$/, ''));
+        FS.writeFile(path, new Uint8Array(buffer));
+        F.state[path] = 1;
+      }).catch(function (e) {
+        err('tamu: cannot fetch ' + url + ': ' + e);
+        F.state[path] = -1;
+      });
+      return 0;
+    },
+
+    programs: {},  // name -> {state, module} (state as above)
+    output: null,  // the last run's bytes, until the game takes them
+
+    // Loads name.js (a -sMODULARIZE program) with a script tag, then starts it.
+    loadProgram: function (name, exportName) {
+      var F = TamuWeb.siteFiles, p = F.programs[name];
+      if (p && p.state === -1) {  // reported once; the next ask tries again
+        delete F.programs[name];
+        return -1;
+      }
+      if (p) return p.state;
+      p = F.programs[name] = { state: 0, module: null };
+      var failed = function (why) {
+        err('tamu: cannot load the program ' + name + ': ' + why);
+        p.state = -1;
+      };
+      var script = document.createElement('script');
+      script.src = name + '.js';
+      script.onerror = function () { failed('no ' + script.src); };
+      script.onload = function () {
+        var start = window[exportName];
+        if (typeof start !== 'function') return failed('it defines no ' + exportName);
+        start({ printErr: err }).then(function (module) {
+          p.module = module;
+          p.state = 1;
+        }, failed);
+      };
+      document.head.appendChild(script);
+      return 0;
+    },
+
+    // Copies one of the game's files into the program's file system, once.
+    share: function (name, path) {
+      var m = TamuWeb.siteFiles.programs[name] && TamuWeb.siteFiles.programs[name].module;
+      if (!m || m.FS.analyzePath(path).exists) return;
+      try {
+        m.FS.mkdirTree(path.replace(/\/[^\/]*$/, ''));
+        m.FS.writeFile(path, FS.readFile(path));
+      } catch (e) { /* the program says what it misses */ }
+    },
+
+    // Runs the program on the bytes; the size of its output, or -1.
+    run: function (name, bytes) {
+      var F = TamuWeb.siteFiles, m = F.programs[name] && F.programs[name].module;
+      if (!m) return -1;
+      var input = m._malloc(bytes.length), out = m._malloc(4);
+      try {
+        m.HEAPU8.set(bytes, input);
+        var size = m._tamuRun(input, bytes.length, out);
+        var at = m.HEAPU32[out >> 2];
+        F.output = size >= 0 ? m.HEAPU8.slice(at, at + size) : null;
+        if (at) m._free(at);
+        return size >= 0 ? size : -1;
+      } catch (e) {
+        err('tamu: the program ' + name + ' failed: ' + e);
+        return -1;
+      } finally {
+        m._free(input);
+        m._free(out);
+      }
+    },
+
+    takeOutput: function (to) {
+      HEAPU8.set(TamuWeb.siteFiles.output, to);
+      TamuWeb.siteFiles.output = null;
+    },
+  },
+
   // --- voices ---------------------------------------------------------------------------
   // Each language's voice clips are one file of the site (tools/web/pack_voices.py),
   // fetched when the language is chosen and written into the virtual file system, where
