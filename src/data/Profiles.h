@@ -21,11 +21,21 @@ struct Profile {
     int avatar = 0;
 };
 
-// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode").
+// How a child who plays with switches steps through the buttons (eng::SwitchAccess):
+// none, one switch with the focus stepping by itself, or two switches.
+enum class SwitchPlay { Off = 0, OneSwitch = 1, TwoSwitches = 2 };
+// The steps a parent can choose for one switch, in milliseconds.
+constexpr int kSwitchStepChoices[] = {1500, 2000, 3000, 5000};
+constexpr int kDefaultSwitchStepMs = 2000;
+
+// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode",
+// "Switch_Access", "Switch_Step_Ms").
 struct ProfileSwitches {
     bool sound = true;
     bool voice = true;
     bool calm = false;  // no clock, no time penalty, no game over; see ResultRules.h
+    SwitchPlay switchPlay = SwitchPlay::Off;
+    int switchStepMs = kDefaultSwitchStepMs;  // one switch: the focus steps this often
 };
 
 // Reads the profile list and makes the profile played last the current one (at launch,

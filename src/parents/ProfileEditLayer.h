@@ -31,6 +31,7 @@ public:
 
     ParentButton* deleteButton() const { return delete_.get(); }
     ParentButton* switchButton(int which) const { return switches_[which].get(); }  // sound, voice, calm
+    ParentButton* switchPlayButton() const { return switchPlay_.get(); }
     const std::string& status() const { return statusText_; }
 
 private:
@@ -39,6 +40,10 @@ private:
     void showAvatarChoice();
     void setStatus(const std::string& text);
     void flipSwitch(int which);
+    // The switch-access button goes round its settings: off, one switch at each step
+    // time, two switches.
+    void nextSwitchPlay();
+    void showSwitchPlay();
 
     int id_;
     std::string name_;
@@ -47,5 +52,5 @@ private:
     std::string statusText_;
     eng::Ptr<eng::Node> nameWord_, status_;
     eng::Ptr<eng::ColorLayer> avatarMark_;
-    eng::Ptr<ParentButton> switches_[3], delete_;
+    eng::Ptr<ParentButton> switches_[3], switchPlay_, delete_;
 };
