@@ -210,7 +210,7 @@ TEXTS = {
     "word_parents_on": "开",
     "word_parents_off": "关",
     "word_parents_switch_access": "开关操作",
-    "word_parents_one_switch": "单开关，每{}秒走一步",
+    "word_parents_one_switch": "单开关，每{}秒",
     "word_parents_two_switches": "双开关",
     "word_parents_export": "导出答题记录",
     "word_parents_exported": "已保存：",

@@ -217,7 +217,7 @@ WORDS = [
     ("word_parents_on", "on"),
     ("word_parents_off", "off"),
     ("word_parents_switch_access", "Switch access"),
-    ("word_parents_one_switch", "one switch, a step every {} s"),
+    ("word_parents_one_switch", "one switch, every {} s"),
     ("word_parents_two_switches", "two switches"),
     ("word_parents_export", "Export answers"),
     ("word_parents_exported", "Saved:"),
