@@ -223,6 +223,14 @@ bool Focus::touchStarted() {
 }
 
 void Focus::update(float dt) {
+    // With switch access, a ring whose node went (a new screen, the next question) moves
+    // to the first node of what is there now, and the next step starts from it. Keys
+    // bring the ring back themselves: Tab on the first node, Shift+Tab on the last.
+    if (ringShown_ && activeSwitchAccess() != SwitchAccess::Off && !validFocus()) {
+        showRing();
+        sinceStep_ = 0;
+        return;
+    }
     if (switchMode_ != SwitchAccess::OneSwitch) return;
     if (activeSwitchAccess() != SwitchAccess::OneSwitch) {
         sinceStep_ = 0;
@@ -231,8 +239,7 @@ void Focus::update(float dt) {
     sinceStep_ += dt;
     if (sinceStep_ + 1e-4f < stepSeconds_) return;
     sinceStep_ = 0;
-    if (!ringShown_ || !validFocus()) showRing();
-    else move(FocusMove::Next);
+    move(FocusMove::Next);
 }
 
 double Focus::timeToNextStep() const {
