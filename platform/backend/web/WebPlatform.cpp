@@ -111,6 +111,13 @@ struct WebInput {
     // presses). Only the keys used are kept from the page.
     static EM_BOOL playKey(Director& d, const EmscriptenKeyboardEvent* e) {
         if (e->repeat) return EM_FALSE;
+        // A key typed into another element of the page (a button of the screen reader's
+        // mirror) is that element's: it presses through the page, not twice.
+        const int elsewhere = EM_ASM_INT({
+            var a = document.activeElement;
+            return a && a !== document.body && a.tagName !== 'CANVAS' ? 1 : 0;
+        });
+        if (elsewhere) return EM_FALSE;
         static const struct {
             const char* name;
             PlayKey key;
