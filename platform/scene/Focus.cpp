@@ -147,7 +147,8 @@ void Focus::move(FocusMove direction) {
         setFocus(inOrder(direction == FocusMove::Next ? 1 : -1));
         return;
     }
-    // The nearest node that way, a step aside counting twice a step along.
+    // The nearest node that way (within 45 degrees of it), a step aside counting twice a
+    // step along; past the end of a row, on in reading order.
     Vec2 way = direction == FocusMove::Up     ? Vec2(0, 1)
                : direction == FocusMove::Down ? Vec2(0, -1)
                : direction == FocusMove::Left ? Vec2(-1, 0)
@@ -160,7 +161,7 @@ void Focus::move(FocusMove direction) {
         Vec2 d = middle(worldBox(n)) - here;
         float along = d.x * way.x + d.y * way.y;
         float aside = std::fabs(d.x * way.y - d.y * way.x);
-        if (along <= 1) continue;
+        if (along <= 1 || aside > along) continue;
         float score = along + 2 * aside;
         if (score < bestScore) {
             bestScore = score;
