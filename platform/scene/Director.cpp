@@ -58,8 +58,9 @@ void Director::applyPendingScene() {
     if (pictures.hasQueued()) pictures.decodeQueued(SIZE_MAX);
     Ptr<Scene> next = std::move(pending_);
     pending_.reset();
-    // A touch that began on the old screen ends nowhere.
+    // A touch that began on the old screen ends nowhere, and the focus ring leaves it.
     touches_.clear();
+    focus_.screenChanged();
     if (transition_.active) finishTransition();
     if (pendingKind_ == TransitionKind::None || pendingDuration_ <= 0 || !running_) {
         retire(running_);

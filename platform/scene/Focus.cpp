@@ -223,6 +223,11 @@ bool Focus::touchStarted() {
     return true;
 }
 
+void Focus::screenChanged() {
+    focused_.reset();
+    sinceStep_ = 0;
+}
+
 void Focus::update(float dt) {
     // With switch access, a ring whose node went (a new screen, the next question) moves
     // to the first node of what is there now, and the next step starts from it. Keys

@@ -63,6 +63,7 @@ public:
     // used up as a switch press); time passing; the seconds until the ring steps by itself;
     // the ring drawn above everything; back to a fresh start.
     bool touchStarted();
+    void screenChanged();  // lets go of the old screen's node (and its pictures)
     void update(float dt);
     double timeToNextStep() const;
     void drawRing(DrawContext& ctx) const;
