@@ -15,6 +15,7 @@ ctest --test-dir build --output-on-failure -j "$JOBS"
 
 echo "== the game in a real window (virtual display)"
 tests/window/window_check.sh build
+tests/window/keys_check.sh build
 
 echo "== installed from a fresh clone, and the Debian package (lintian, desktop and AppStream data)"
 tests/package/package_check.sh build/package

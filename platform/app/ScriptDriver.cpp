@@ -83,7 +83,7 @@ namespace {
 using Overflows = std::map<const Node*, std::string>;
 
 void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWorld, const Overflows& overflows,
-              std::ostream& out) {
+              const Node* focused, std::ostream& out) {
     Transform world = parentWorld * n->nodeToParentTransform();
     Size s = n->contentSize();
     Rect box = world.applyToRect(Rect(0, 0, s.width, s.height));
@@ -99,8 +99,9 @@ void dumpNode(Node* n, int depth, bool parentVisible, const Transform& parentWor
     if (!text.empty()) out << ",\"text\":\"" << jsonEscape(text) << "\"";
     if (n->scale() != 1 || n->scaleY() != 1) out << ",\"scale\":" << num(n->scale());
     if (auto it = overflows.find(n); it != overflows.end()) out << ",\"overflow\":\"" << jsonEscape(it->second) << "\"";
+    if (n == focused) out << ",\"focus\":true";
     out << "}\n";
-    for (Node* c : n->sortedChildren()) dumpNode(c, depth + 1, visible, world, overflows, out);
+    for (Node* c : n->sortedChildren()) dumpNode(c, depth + 1, visible, world, overflows, focused, out);
 }
 }  // namespace
 
@@ -112,7 +113,8 @@ void dumpSceneTree(Node* root, std::ostream& out) {
         std::string& why = overflows[o.label];
         why += (why.empty() ? "" : "; ") + o.why;
     }
-    if (root) dumpNode(root, 0, true, Transform{}, overflows, out);
+    const Node* focused = Director::instance().focus().ringShown() ? Director::instance().focus().focused() : nullptr;
+    if (root) dumpNode(root, 0, true, Transform{}, overflows, focused, out);
     out << "{\"end\":true}\n";
     out.flush();
 }
@@ -218,11 +220,25 @@ bool ScriptDriver::run(const std::string& rawLine) {
         if (text.empty()) return refuse("needs the text to type");
         type(text);
     } else if (cmd == "key") {
-        if (args.count() != 1 || (args.word(0) != "backspace" && args.word(0) != "enter"))
-            return refuse("needs backspace or enter");
-        if (args.word(0) == "enter") d.textKey(TextKey::Enter);
-        else if (d.wantsTextInput()) d.textKey(TextKey::Erase);
-        else d.keyReleased(KeyCode::Back);  // as the desktop's Backspace
+        static const std::map<std::string, PlayKey> playKeys = {
+            {"tab", PlayKey::Tab},     {"shift+tab", PlayKey::ShiftTab}, {"up", PlayKey::Up},
+            {"down", PlayKey::Down},   {"left", PlayKey::Left},          {"right", PlayKey::Right},
+            {"enter", PlayKey::Enter}, {"1", PlayKey::Digit1},           {"2", PlayKey::Digit2},
+            {"3", PlayKey::Digit3},    {"4", PlayKey::Digit4}};
+        const std::string name = args.count() == 1 ? args.word(0) : std::string();
+        if (name == "backspace") {
+            if (d.wantsTextInput()) d.textKey(TextKey::Erase);
+            else d.keyReleased(KeyCode::Back);  // as the desktop's Backspace
+        } else if (name == "escape") {
+            d.keyReleased(KeyCode::Back);
+        } else if (name == "space") {
+            if (d.wantsTextInput()) d.textTyped(" ");  // a space in the name being typed
+            else d.keyPressed(PlayKey::Space);
+        } else if (auto it = playKeys.find(name); it != playKeys.end()) {
+            d.keyPressed(it->second);
+        } else {
+            return refuse("needs one of backspace, enter, escape, space, tab, shift+tab, up, down, left, right, 1-4");
+        }
     } else if (cmd == "shot") {
         if (args.count() != 1) return refuse("needs one file name");
         if (!shot_ || !shot_(args.word(0))) return refuse("could not write " + args.word(0));

@@ -6,11 +6,15 @@
 //   type Anne-Marie           text typed on a physical keyboard, one character at a time
 //                             (the rest of the line as it stands, spaces included)
 //   key backspace|enter       Backspace (erases typed text, or is the back key when no
-//                             screen takes text) or Enter
+//                             screen takes text) or Enter (ends typing, or presses)
+//   key tab|shift+tab|up|down|left|right|space|escape|1|2|3|4
+//                             the keys of keyboard play: move the focus ring, press
+//                             (space), go back (escape), choose answer 1 to 4
 //   background / foreground   the app leaves and comes back
 //   shot file.png             what the screen shows now, as a PNG
 //   dump                      the scene tree as JSON lines, then {"end":true}; a label
-//                             whose text does not fit its room adds "overflow" (why)
+//                             whose text does not fit its room adds "overflow" (why), the
+//                             node the focus ring is on adds "focus":true
 //   sounds                    every effect, music and speech request since the last call,
 //                             one JSON line each ({"kind":"speech","file":...}), then
 //                             {"end":true}; speech lines add "files" (every clip) and "text"

@@ -30,6 +30,10 @@ struct KeyListener {
     std::function<void(KeyCode)> released;
 };
 
+// The keys that play without touching: they move the focus ring and press what it is on
+// (scene/Focus.h). Digit1 to Digit4 choose a question's answers.
+enum class PlayKey { Tab, ShiftTab, Up, Down, Left, Right, Space, Enter, Digit1, Digit2, Digit3, Digit4 };
+
 // The keys that edit typed text.
 enum class TextKey { Erase, Enter };
 

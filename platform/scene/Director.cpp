@@ -58,8 +58,9 @@ void Director::applyPendingScene() {
     if (pictures.hasQueued()) pictures.decodeQueued(SIZE_MAX);
     Ptr<Scene> next = std::move(pending_);
     pending_.reset();
-    // A touch that began on the old screen ends nowhere.
+    // A touch that began on the old screen ends nowhere, and the focus ring leaves it.
     touches_.clear();
+    focus_.screenChanged();
     if (transition_.active) finishTransition();
     if (pendingKind_ == TransitionKind::None || pendingDuration_ <= 0 || !running_) {
         retire(running_);
@@ -96,6 +97,7 @@ void Director::step(float dt) {
     if (!paused_) {
         scheduler_.update(dt);
         actionManager_.update(dt);
+        if (!transition_.active) focus_.update(dt);
     }
     if (transition_.active) {
         transition_.elapsed += dt;
@@ -128,7 +130,7 @@ Vec2 Director::pixelsToDesign(Vec2 p) const { return designToPixels().inverse().
 double Director::timeToNextChange() const {
     if (pending_ || transition_.active) return 0;
     if (paused_) return std::numeric_limits<double>::infinity();
-    return std::min(actionManager_.timeToNextChange(), scheduler_.timeToNextCall());
+    return std::min({actionManager_.timeToNextChange(), scheduler_.timeToNextCall(), focus_.timeToNextStep()});
 }
 
 void Director::record(DisplayList& list) {
@@ -137,7 +139,10 @@ void Director::record(DisplayList& list) {
     // Letter-box: only the design area is drawn into.
     ctx.pushClip(Rect(0, 0, designSize_.width, designSize_.height));
     if (transition_.active) drawTransition(ctx);
-    else if (running_) running_->visit(ctx, Transform{});
+    else if (running_) {
+        running_->visit(ctx, Transform{});
+        focus_.drawRing(ctx);  // last, so no picture covers it
+    }
     ctx.popClip();
 }
 
@@ -248,6 +253,8 @@ void collectKeyNodes(Node* node, std::vector<Ptr<Node>>& out) {
 
 void Director::touchBegan(int id, Vec2 location) {
     if (!running_ || transition_.active || !animating_) return;
+    // A finger hides the focus ring; with switch access on, it is the switch.
+    if (focus_.touchStarted()) return;
     touchCancelled(id);
     std::vector<Ptr<Node>> nodes;
     collectTouchNodes(running_, nodes);
@@ -308,6 +315,38 @@ void Director::keyReleased(KeyCode key) {
     }
 }
 
+void Director::keyPressed(PlayKey key) {
+    if (!running_ || transition_.active || !animating_) return;
+    if (key == PlayKey::Enter && wantsTextInput()) {
+        textKey(TextKey::Enter);
+        return;
+    }
+    const bool twoSwitches = focus_.activeSwitchAccess() == SwitchAccess::TwoSwitches;
+    switch (key) {
+        case PlayKey::Tab: focus_.move(FocusMove::Next); break;
+        case PlayKey::ShiftTab: focus_.move(FocusMove::Previous); break;
+        case PlayKey::Up: focus_.move(FocusMove::Up); break;
+        case PlayKey::Down: focus_.move(FocusMove::Down); break;
+        case PlayKey::Left: focus_.move(FocusMove::Left); break;
+        case PlayKey::Right: focus_.move(FocusMove::Right); break;
+        case PlayKey::Space:
+            if (twoSwitches) {
+                focus_.move(FocusMove::Next);
+                break;
+            }
+            [[fallthrough]];
+        case PlayKey::Enter:
+            // The first press of a key only shows where the ring is.
+            if (!focus_.ringShown() || !focus_.focused()) focus_.showRing();
+            else focus_.press();
+            break;
+        case PlayKey::Digit1:
+        case PlayKey::Digit2:
+        case PlayKey::Digit3:
+        case PlayKey::Digit4: focus_.pressNumberedChoice(1 + int(key) - int(PlayKey::Digit1)); break;
+    }
+}
+
 namespace {
 // The front-most running node under `node` that takes typed text, or null.
 Node* textNode(Node* node) {
@@ -342,6 +381,7 @@ void Director::textKey(TextKey key) {
 
 void Director::reset() {
     touches_.clear();
+    focus_.reset();
     pending_.reset();
     if (transition_.active) finishTransition();
     retire(running_);

@@ -14,6 +14,7 @@
 #include "backend/RenderDevice.h"
 #include "input/Touch.h"
 #include "scene/DisplayList.h"
+#include "scene/Focus.h"
 #include "scene/Layer.h"
 #include "scene/Scheduler.h"
 
@@ -80,6 +81,11 @@ public:
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id);
     void keyReleased(KeyCode key);
+    // A key of keyboard or switch play: moves the focus or presses (Enter ends typing
+    // while a screen takes typed text).
+    void keyPressed(PlayKey key);
+    Focus& focus() { return focus_; }
+    const Focus& focus() const { return focus_; }
     // Typed text goes to the front-most running node with a text listener.
     bool wantsTextInput() const;
     void textTyped(const std::string& text);
@@ -131,6 +137,7 @@ private:
         Touch touch;
     };
     std::vector<ActiveTouch> touches_;
+    Focus focus_;
 
     bool screenGone_ = false;  // its pictures are let go after this step
     DisplayList lastFrame_, frame_;

@@ -115,6 +115,23 @@ public:
     void setTextListener(TextListener listener);
     void removeTextListener();
     const TextListener* textListener() const { return text_.get(); }
+    // Keyboard and switch play (scene/Focus.h). A focusable node can take the focus ring;
+    // pressing it taps its middle. A focus scope (a modal dialog) keeps the ring inside it
+    // while it is on the screen. A numbered choice is one the digit keys 1 to 4 press.
+    void setFocusable(bool f) { focusable_ = f; }
+    virtual bool takesFocus() const { return focusable_; }
+    void setFocusScope(bool s) { focusScope_ = s; }
+    bool isFocusScope() const { return focusScope_; }
+    // A grown-ups' screen keeps switch access off while it runs: a parent taps there.
+    void setKeepsSwitchesOff(bool k) { keepsSwitchesOff_ = k; }
+    bool keepsSwitchesOff() const { return keepsSwitchesOff_; }
+    void setNumberedChoice(bool n) { numberedChoice_ = n; }
+    bool isNumberedChoice() const { return numberedChoice_; }
+    // The world rectangle a child is seen through (a scroll view's window), and bringing a
+    // descendant whole into it; a plain node shows its children everywhere.
+    virtual bool clipsChildren(Rect& worldRect) const { return false; }
+    virtual void reveal(Node* descendant) {}
+
     // Whether any node holds a text listener: the window asks every frame whether a screen
     // takes typed text, and nearly always none does.
     static bool anyTextListener() { return textListeners_ > 0; }
@@ -157,6 +174,7 @@ private:
     Color3 color_ = colors::white;
     uint8_t opacity_ = 255;
     bool running_ = false;
+    bool focusable_ = false, focusScope_ = false, numberedChoice_ = false, keepsSwitchesOff_ = false;
 
     std::unique_ptr<TouchListener> touch_;
     std::unique_ptr<KeyListener> key_;

@@ -2,7 +2,10 @@
 
 namespace eng {
 
-MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem() {
+    setAnchorPoint({0.5f, 0.5f});
+    setFocusable(true);
+}
 
 void MenuItem::activate() {
     if (!enabled_ || !callback_) return;

@@ -30,6 +30,8 @@ public:
     bool isSelected() const { return selected_; }
     bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool e) { enabled_ = e; }
+    // Every item can take the keyboard's focus while it is enabled.
+    bool takesFocus() const override { return Node::takesFocus() && enabled_; }
     // Does a point in world (design) coordinates fall on this item?
     bool containsWorldPoint(Vec2 p) const;
 

@@ -118,4 +118,34 @@ void ScrollView::visitChildren(DrawContext& ctx, const Transform& world) {
     ctx.popClip();
 }
 
+bool ScrollView::clipsChildren(Rect& worldRect) const {
+    worldRect = nodeToWorldTransform().applyToRect(Rect(0, 0, viewSize_.width, viewSize_.height));
+    return true;
+}
+
+void ScrollView::reveal(Node* descendant) {
+    if (!container_) return;
+    Size s = descendant->contentSize();
+    Rect box = descendant->nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
+    Rect window;
+    clipsChildren(window);
+    // How far the content moves, in world units, to bring the box inside the window; the
+    // content keeps within its offsets.
+    Vec2 shift(0, 0);
+    if (direction_ != ScrollDirection::Horizontal) {
+        if (box.maxY() > window.maxY()) shift.y = window.maxY() - box.maxY();
+        else if (box.minY() < window.minY()) shift.y = window.minY() - box.minY();
+    }
+    if (direction_ != ScrollDirection::Vertical) {
+        if (box.maxX() > window.maxX()) shift.x = window.maxX() - box.maxX();
+        else if (box.minX() < window.minX()) shift.x = window.minX() - box.minX();
+    }
+    if (shift.x == 0 && shift.y == 0) return;
+    Transform toLocal = nodeToWorldTransform().inverse();
+    Vec2 local = toLocal.apply(shift) - toLocal.apply(Vec2(0, 0));
+    Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
+    Vec2 next = contentOffset() + local;
+    setContentOffset(Vec2(std::clamp(next.x, lo.x, hi.x), std::clamp(next.y, lo.y, hi.y)));
+}
+
 }  // namespace eng

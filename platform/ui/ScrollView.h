@@ -42,6 +42,11 @@ public:
     // Was the current (or last) touch a drag rather than a tap?
     bool touchMovedFar() const { return movedFar_; }
 
+    // The focus ring sees the content through the view, and scrolls a focused node whole
+    // into it.
+    bool clipsChildren(Rect& worldRect) const override;
+    void reveal(Node* descendant) override;
+
 protected:
     void visitChildren(DrawContext& ctx, const Transform& world) override;
     virtual void offsetChanged() {}

@@ -13,7 +13,10 @@ class TableView;
 class TableViewCell : public Node {
 public:
     static Ptr<TableViewCell> create() { return make<TableViewCell>(); }
-    TableViewCell() { setAnchorPoint({0, 0}); }
+    TableViewCell() {
+        setAnchorPoint({0, 0});
+        setFocusable(true);  // a row is pressed as it is tapped
+    }
     int index() const { return index_; }
     void setIndex(int i) { index_ = i; }
 

@@ -2,6 +2,7 @@
 
 #include "common/Sound.h"
 #include "data/Profiles.h"
+#include "data/SwitchPlay.h"
 #include "data/UserData.h"
 #include "speech/Speaker.h"
 
@@ -20,7 +21,9 @@ bool g_useProfile(int id) {
 }
 
 void g_applyProfileSwitches() {
-    g_bBGMusic = g_profileSwitches(g_currentProfile().id).sound;
+    const ProfileSwitches switches = g_profileSwitches(g_currentProfile().id);
+    g_bBGMusic = switches.sound;
+    g_applySwitchPlay(switches);
     g_setVoiceSwitchKey(g_profileKey(kVoiceSwitchKey));
     g_setSlowVoiceKey(g_profileKey(kSlowVoiceKey));
 }

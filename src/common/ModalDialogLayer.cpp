@@ -9,6 +9,7 @@ void ModalDialogLayer::setUpModalTouches(eng::Menu* dialogMenu) {
     l.ended = [this](const eng::Touch& t) { onTouchEnded(t); };
     l.cancelled = [this](const eng::Touch& t) { onTouchCancelled(t); };
     setTouchListener(std::move(l));
+    setFocusScope(true);  // the focus ring stays on the dialog's buttons
 }
 
 bool ModalDialogLayer::onTouchBegan(const eng::Touch& touch) {

@@ -7,7 +7,8 @@
 
 class ModalDialogLayer : public eng::ColorLayer {
 protected:
-    // Makes `dialogMenu` the dialog's menu and starts claiming touches.
+    // Makes `dialogMenu` the dialog's menu and starts claiming touches (and the keys'
+    // focus, which stays on the dialog while it is open).
     void setUpModalTouches(eng::Menu* dialogMenu);
 
     bool onTouchBegan(const eng::Touch& touch);

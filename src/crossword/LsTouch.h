@@ -8,6 +8,7 @@ public:
     static constexpr int kDisplayTag = 100;
 
     static eng::Ptr<LsTouch> create() { return eng::make<LsTouch>(); }
+    LsTouch() { setFocusable(true); }  // the keys reach a level as a tap does
     void setDisplay(eng::Node* picture);
     eng::Node* getDisplay() const { return getChildByTag(kDisplayTag); }
     void setEventId(int id) { eventId = id; }

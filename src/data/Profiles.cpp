@@ -52,6 +52,24 @@ bool numberFree(int id) {
     return answersForgotten(id) || !deletionPending;
 }
 
+constexpr const char* kSwitchPlayKey = "Switch_Access";
+constexpr const char* kSwitchStepKey = "Switch_Step_Ms";
+
+// A stored switch setting that is not one the parents' corner offers plays without
+// switches (or at the usual step): the child can still tap, and a parent can set it again.
+SwitchPlay storedSwitchPlay(int value) {
+    if (value >= 0 && value <= 2) return static_cast<SwitchPlay>(value);
+    eng::logWarning("switch access: stored value " + std::to_string(value) + " is not 0, 1 or 2; off");
+    return SwitchPlay::Off;
+}
+int storedSwitchStep(int ms) {
+    for (int choice : kSwitchStepChoices)
+        if (ms == choice) return ms;
+    eng::logWarning("switch access: stored step " + std::to_string(ms) + " ms is not offered; " +
+                    std::to_string(kDefaultSwitchStepMs) + " ms");
+    return kDefaultSwitchStepMs;
+}
+
 // Profile 1 exists unless it was deleted: a file without a profile list is one child's.
 bool storedExists(int id) { return store().getBool(listKey(id, "exists"), id == 1); }
 
@@ -220,6 +238,8 @@ ProfileSwitches g_profileSwitches(int id) {
     s.voice = store().getBool(g_profileKeyFor(id, kVoiceSwitchKey), true);
     s.calm = store().getBool(g_profileKeyFor(id, kCalmSwitchKey), false);
     s.slowVoice = store().getBool(g_profileKeyFor(id, kSlowVoiceKey), false);
+    s.switchPlay = storedSwitchPlay(store().getInt(g_profileKeyFor(id, kSwitchPlayKey), 0));
+    s.switchStepMs = storedSwitchStep(store().getInt(g_profileKeyFor(id, kSwitchStepKey), kDefaultSwitchStepMs));
     return s;
 }
 
@@ -229,6 +249,8 @@ bool g_setProfileSwitches(int id, const ProfileSwitches& s) {
     store().setBool(g_profileKeyFor(id, kVoiceSwitchKey), s.voice);
     store().setBool(g_profileKeyFor(id, kCalmSwitchKey), s.calm);
     store().setBool(g_profileKeyFor(id, kSlowVoiceKey), s.slowVoice);
+    store().setInt(g_profileKeyFor(id, kSwitchPlayKey), static_cast<int>(s.switchPlay));
+    store().setInt(g_profileKeyFor(id, kSwitchStepKey), storedSwitchStep(s.switchStepMs));
     store().flush();
     return true;
 }

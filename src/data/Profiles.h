@@ -21,8 +21,15 @@ struct Profile {
     int avatar = 0;
 };
 
+// How a child who plays with switches steps through the buttons (eng::SwitchAccess):
+// none, one switch with the focus stepping by itself, or two switches.
+enum class SwitchPlay { Off = 0, OneSwitch = 1, TwoSwitches = 2 };
+// The steps a parent can choose for one switch, in milliseconds.
+constexpr int kSwitchStepChoices[] = {1500, 2000, 3000, 5000};
+constexpr int kDefaultSwitchStepMs = 2000;
+
 // A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode",
-// "Voice_Slow").
+// "Voice_Slow", "Switch_Access", "Switch_Step_Ms").
 struct ProfileSwitches {
     bool sound = true;
     bool voice = true;
@@ -30,6 +37,8 @@ struct ProfileSwitches {
     // calm mode; a stored child without the key plays timed, as before there was a choice.
     bool calm = false;
     bool slowVoice = false;  // the voice leaves longer silences between words (Speaker.h)
+    SwitchPlay switchPlay = SwitchPlay::Off;
+    int switchStepMs = kDefaultSwitchStepMs;  // one switch: the focus steps this often
 };
 
 // Reads the profile list and makes the profile played last the current one (at launch,

@@ -9,6 +9,7 @@ using namespace eng;
 
 Menu* g_buildParentScreen(Layer* screen, const std::string& title, std::function<void()> back) {
     Size win = Director::instance().designSize();
+    screen->setKeepsSwitchesOff(true);  // grown-ups tap here, whatever the child plays with
     screen->addChild(ColorLayer::create(Color4{250, 246, 236, 255}), -1);
     auto band = ColorLayer::create(Color4{52, 120, 196, 255}, win.width, 130);
     band->setPosition(0, win.height - 130);

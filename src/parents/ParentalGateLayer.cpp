@@ -68,6 +68,7 @@ Ptr<ParentalGateLayer> ParentalGateLayer::create(std::function<void()> onPassed)
 void ParentalGateLayer::endRest() { storeLockout(0, 0); }
 
 bool ParentalGateLayer::init() {
+    setKeepsSwitchesOff(true);  // a grown-up answers the gate
     initColor(Color4{20, 24, 32, 190});
     auto panel = ColorLayer::create(Color4{250, 246, 236, 255}, kPanelWidth, kPanelHeight);
     panel->setPosition(kPanelX, kPanelY);

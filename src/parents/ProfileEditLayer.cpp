@@ -10,7 +10,9 @@
 #include "common/StringDictionary.h"
 #include "common/WordLabel.h"
 #include "data/AnswerHistory.h"
+#include "data/LanguageChoice.h"
 #include "data/Profiles.h"
+#include "data/SwitchPlay.h"
 #include "input/Touch.h"
 #include "parents/HistoryExport.h"
 #include "parents/ParentScreen.h"
@@ -136,6 +138,11 @@ bool ProfileEditLayer::init() {
         menu->addItem(switches_[s]);
     }
     showSwitches();
+    switchPlay_ = ParentButton::create("", Size(660, 80), parentcolors::grey, [this](MenuItem*) { nextSwitchPlay(); },
+                                       30);
+    switchPlay_->setPosition(360, 70);
+    menu->addItem(switchPlay_);
+    showSwitchPlay();
 
     auto exportButton = ParentButton::create(g_getString("word_parents_export"), Size(320, 90), parentcolors::blue,
                                              [this](MenuItem*) { exportHistory(); }, 32);
@@ -235,6 +242,28 @@ void ProfileEditLayer::showSwitches() {
         switches_[i]->setText(g_getString(kSwitchKeys[i]) + ": " + g_getString(on[i] ? "word_parents_on" : "word_parents_off"));
         switches_[i]->setFill(on[i] ? parentcolors::green : parentcolors::grey);
     }
+}
+
+void ProfileEditLayer::nextSwitchPlay() {
+    g_playSound("btn_click.mp3");
+    g_setProfileSwitches(id_, g_nextSwitchPlay(g_profileSwitches(id_)));
+    showSwitchPlay();
+}
+
+void ProfileEditLayer::showSwitchPlay() {
+    const ProfileSwitches s = g_profileSwitches(id_);
+    std::string value = g_getString("word_parents_off");
+    if (s.switchPlay == SwitchPlay::OneSwitch) {
+        const std::string& lang = g_currentLanguage();
+        const char mark = lang == "en" || lang == "zh" ? '.' : ',';
+        value = g_getString("word_parents_one_switch");
+        if (size_t at = value.find("{}"); at != std::string::npos)
+            value.replace(at, 2, g_stepSecondsText(s.switchStepMs, mark));
+    } else if (s.switchPlay == SwitchPlay::TwoSwitches) {
+        value = g_getString("word_parents_two_switches");
+    }
+    switchPlay_->setText(g_getString("word_parents_switch_access") + ": " + value);
+    switchPlay_->setFill(s.switchPlay == SwitchPlay::Off ? parentcolors::grey : parentcolors::green);
 }
 
 void ProfileEditLayer::exportHistory() {

@@ -32,6 +32,7 @@ public:
     ParentButton* deleteButton() const { return delete_.get(); }
     // sound, voice, calm, slower voice
     ParentButton* switchButton(int which) const { return switches_[which].get(); }
+    ParentButton* switchPlayButton() const { return switchPlay_.get(); }
     const std::string& status() const { return statusText_; }
 
 private:
@@ -40,6 +41,10 @@ private:
     void showAvatarChoice();
     void setStatus(const std::string& text);
     void flipSwitch(int which);
+    // The switch-access button goes round its settings: off, one switch at each step
+    // time, two switches.
+    void nextSwitchPlay();
+    void showSwitchPlay();
 
     int id_;
     std::string name_;
@@ -48,5 +53,5 @@ private:
     std::string statusText_;
     eng::Ptr<eng::Node> nameWord_, status_;
     eng::Ptr<eng::ColorLayer> avatarMark_;
-    eng::Ptr<ParentButton> switches_[4], delete_;
+    eng::Ptr<ParentButton> switches_[4], switchPlay_, delete_;
 };

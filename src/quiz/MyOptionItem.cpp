@@ -37,6 +37,9 @@ MyOptionItem::MyOptionItem(Question* question, int optionIndex, int optionCount)
     TouchListener listener;
     listener.began = [this](const Touch& t) { return onTouchBegan(t); };
     setTouchListener(std::move(listener));
+    // Keys reach the answers as taps do; the digits 1 to 4 choose them in reading order.
+    setFocusable(true);
+    setNumberedChoice(true);
 }
 
 std::string MyOptionItem::pictureFor(int optionCount, int state) {

@@ -13,12 +13,15 @@
 #include "base/Clock.h"
 #include "data/AnswerHistory.h"
 #include "data/Profiles.h"
+#include "data/SwitchPlay.h"
+#include "storage/Settings.h"
 #include "data/UserData.h"
 #include "menus/StartLayer.h"
 #include "parents/ParentsCornerLayer.h"
 #include "parents/ProfileEditLayer.h"
 #include "parents/ReportLayer.h"
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 #include "support/ParentalGateSteps.h"
 
 namespace {
@@ -191,3 +194,70 @@ TEST_F(ParentsCorner, NamesAChildOnAPhysicalKeyboardBesideTheGrid) {
 }
 
 }  // namespace
+
+// The switch-access button goes round its settings, each kept for that child alone, and
+// the child's setting holds once the parents leave the corner.
+TEST_F(ParentsCorner, SwitchAccessIsSetPerChildAndHoldsAfterTheCorner) {
+    openCorner();
+    tapNode(findByTag(ParentsCornerLayer::kFirstEditTag));
+    advance(1.0);
+    auto* edit = dynamic_cast<ProfileEditLayer*>(findByClass("ProfileEditLayer"));
+    ASSERT_NE(edit, nullptr);
+    const struct {
+        SwitchPlay play;
+        int stepMs;
+        const char* text;
+    } round[] = {
+        {SwitchPlay::OneSwitch, 1500, "Switch access: one switch, every 1.5 s"},
+        {SwitchPlay::OneSwitch, 2000, "Switch access: one switch, every 2 s"},
+        {SwitchPlay::OneSwitch, 3000, "Switch access: one switch, every 3 s"},
+        {SwitchPlay::OneSwitch, 5000, "Switch access: one switch, every 5 s"},
+        {SwitchPlay::TwoSwitches, 5000, "Switch access: two switches"},
+        {SwitchPlay::Off, 5000, "Switch access: off"},
+        {SwitchPlay::OneSwitch, 1500, "Switch access: one switch, every 1.5 s"},
+    };
+    EXPECT_EQ(edit->switchPlayButton()->dumpText(), "Switch access: off");
+    for (const auto& step : round) {
+        tapNode(edit->switchPlayButton());
+        EXPECT_EQ(edit->switchPlayButton()->dumpText(), step.text);
+        EXPECT_EQ(g_profileSwitches(1).switchPlay, step.play) << step.text;
+        EXPECT_EQ(g_profileSwitches(1).switchStepMs, step.stepMs) << step.text;
+    }
+    keepShot("profile_switches.png");
+    EXPECT_EQ(eng::Director::instance().focus().activeSwitchAccess(), eng::SwitchAccess::Off)
+        << "the parents' screens stay for taps";
+    auto stored = eng::Settings::parse(dataDir().read("settings.txt"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->at("Switch_Access").number, 1);
+    EXPECT_EQ(stored->at("Switch_Step_Ms").number, 1500);
+
+    back();  // to the corner
+    advance(1.0);
+    back();  // out of it, to the title
+    advance(1.0);
+    ASSERT_NE(findByClass("StartLayer"), nullptr);
+    const eng::Focus& focus = eng::Director::instance().focus();
+    EXPECT_EQ(focus.activeSwitchAccess(), eng::SwitchAccess::OneSwitch);
+    EXPECT_FLOAT_EQ(focus.switchStepSeconds(), 1.5f);
+}
+
+// A stored setting the corner does not offer plays without switches, or at the usual
+// step, and says so.
+TEST_F(ParentsCorner, ADamagedSwitchSettingFallsBackAndIsLogged) {
+    launch();
+    const struct {
+        int play, stepMs;
+        SwitchPlay wantPlay;
+        int wantStep;
+    } cases[] = {{7, 2000, SwitchPlay::Off, 2000}, {-1, 3000, SwitchPlay::Off, 3000},
+                 {1, 0, SwitchPlay::OneSwitch, kDefaultSwitchStepMs}, {1, 999999, SwitchPlay::OneSwitch, kDefaultSwitchStepMs}};
+    for (const auto& c : cases) {
+        eng::Settings::instance().setInt("Switch_Access", c.play);
+        eng::Settings::instance().setInt("Switch_Step_Ms", c.stepMs);
+        test::LogCapture log;
+        ProfileSwitches s = g_profileSwitches(1);
+        EXPECT_EQ(s.switchPlay, c.wantPlay) << c.play << " " << c.stepMs;
+        EXPECT_EQ(s.switchStepMs, c.wantStep) << c.play << " " << c.stepMs;
+        EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"switch access"}));
+    }
+}

@@ -235,6 +235,12 @@ TEST_P(TextFit, ParentalGateAndParentsScreens) {
     check("print a worksheet");
     show([&] { return ProfileEditLayer::create(*child); });
     check("profile");
+    ProfileSwitches oneSwitch = g_profileSwitches(*child);
+    oneSwitch.switchPlay = SwitchPlay::OneSwitch;
+    oneSwitch.switchStepMs = 1500;
+    g_setProfileSwitches(*child, oneSwitch);
+    show([&] { return ProfileEditLayer::create(*child); });
+    check("profile, one switch");
     tapNode(findByText(g_getString("word_parents_delete")));
     advance(0.3);
     check("profile, deleting");

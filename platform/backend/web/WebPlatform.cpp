@@ -107,12 +107,43 @@ struct WebInput {
         return EM_FALSE;
     }
 
+    // The keys of keyboard and switch play, taken as they go down (a held key repeats no
+    // presses). Only the keys used are kept from the page.
+    static EM_BOOL playKey(Director& d, const EmscriptenKeyboardEvent* e) {
+        if (e->repeat) return EM_FALSE;
+        // A key typed into another element of the page (a button of the screen reader's
+        // mirror) is that element's: it presses through the page, not twice.
+        const int elsewhere = EM_ASM_INT({
+            var a = document.activeElement;
+            return a && a !== document.body && a.tagName !== 'CANVAS' ? 1 : 0;
+        });
+        if (elsewhere) return EM_FALSE;
+        static const struct {
+            const char* name;
+            PlayKey key;
+        } keys[] = {{"ArrowUp", PlayKey::Up},       {"ArrowDown", PlayKey::Down}, {"ArrowLeft", PlayKey::Left},
+                    {"ArrowRight", PlayKey::Right}, {" ", PlayKey::Space},        {"Enter", PlayKey::Enter},
+                    {"1", PlayKey::Digit1},         {"2", PlayKey::Digit2},       {"3", PlayKey::Digit3},
+                    {"4", PlayKey::Digit4}};
+        if (std::strcmp(e->key, "Tab") == 0) {
+            d.keyPressed(e->shiftKey ? PlayKey::ShiftTab : PlayKey::Tab);
+            return EM_TRUE;
+        }
+        for (const auto& k : keys) {
+            if (std::strcmp(e->key, k.name) != 0) continue;
+            d.keyPressed(k.key);
+            return EM_TRUE;
+        }
+        return EM_FALSE;
+    }
+
     // While a screen takes typed text: a key that makes one character types it (the key
     // event's `key` is that character, in the keyboard's layout, dead keys composed),
     // Backspace erases, Enter ends. Shortcuts (Ctrl, Cmd) stay the browser's.
     static EM_BOOL keyDown(int, const EmscriptenKeyboardEvent* e, void*) {
         Director& d = Director::instance();
-        if (!d.wantsTextInput() || e->metaKey || (e->ctrlKey && !e->altKey)) return EM_FALSE;
+        if (e->metaKey || (e->ctrlKey && !e->altKey)) return EM_FALSE;
+        if (!d.wantsTextInput()) return playKey(d, e);
         if (std::strcmp(e->key, "Backspace") == 0) {
             d.textKey(TextKey::Erase);
         } else if (std::strcmp(e->key, "Enter") == 0) {
