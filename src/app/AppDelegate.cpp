@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include "app/AccessibleNames.h"
+
 #include <cstdlib>
 
 #include "app/ProfileSession.h"
@@ -27,6 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignResolution(g_designResolutionSize);
     director.setFrameInterval(1.0 / 60);
     g_loadStringDictionary("strData.xml");
+    g_installAccessibleNames();
     g_startProfileSession();
     g_loadLanguage(g_startLanguage());  // after the profiles: it lays the titles over theirs
     srand48(static_cast<long>(eng::currentTimeSeconds()));

@@ -259,4 +259,11 @@ TEXTS = {
     "worksheet_key": "Lösungsblatt",
     "worksheet_save": "Als PDF speichern",
     "worksheet_nothing_missed": "In diesem Teil zuletzt nichts falsch.",
+    "a11y_back": "Zurück",
+    "a11y_music_on": "Musik an",
+    "a11y_music_off": "Musik aus",
+    "a11y_voice_on": "Stimme an",
+    "a11y_voice_off": "Stimme aus",
+    "a11y_say_again": "Noch einmal hören",
+    "a11y_answer": "Antwort {}",
 }

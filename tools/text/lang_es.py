@@ -259,4 +259,11 @@ TEXTS = {
     "worksheet_key": "Soluciones",
     "worksheet_save": "Guardar como PDF",
     "worksheet_nothing_missed": "Nada fallado últimamente en esta parte.",
+    "a11y_back": "Atrás",
+    "a11y_music_on": "Música sí",
+    "a11y_music_off": "Música no",
+    "a11y_voice_on": "Voz sí",
+    "a11y_voice_off": "Voz no",
+    "a11y_say_again": "Escuchar otra vez",
+    "a11y_answer": "Respuesta {}",
 }

@@ -259,4 +259,11 @@ TEXTS = {
     "worksheet_key": "Corrigé",
     "worksheet_save": "Enregistrer en PDF",
     "worksheet_nothing_missed": "Rien de raté ces derniers temps ici.",
+    "a11y_back": "Retour",
+    "a11y_music_on": "Musique activée",
+    "a11y_music_off": "Musique coupée",
+    "a11y_voice_on": "Voix activée",
+    "a11y_voice_off": "Voix coupée",
+    "a11y_say_again": "Réécouter",
+    "a11y_answer": "Réponse {}",
 }

@@ -260,4 +260,11 @@ TEXTS = {
     "worksheet_key": "Gabarito",
     "worksheet_save": "Salvar como PDF",
     "worksheet_nothing_missed": "Nada errado ultimamente nesta parte.",
+    "a11y_back": "Voltar",
+    "a11y_music_on": "Música ligada",
+    "a11y_music_off": "Música desligada",
+    "a11y_voice_on": "Voz ligada",
+    "a11y_voice_off": "Voz desligada",
+    "a11y_say_again": "Ouvir de novo",
+    "a11y_answer": "Resposta {}",
 }

@@ -258,4 +258,11 @@ TEXTS = {
     "worksheet_key": "答案页",
     "worksheet_save": "保存为PDF",
     "worksheet_nothing_missed": "这一部分最近没有做错的题。",
+    "a11y_back": "返回",
+    "a11y_music_on": "音乐开",
+    "a11y_music_off": "音乐关",
+    "a11y_voice_on": "声音开",
+    "a11y_voice_off": "声音关",
+    "a11y_say_again": "再听一遍",
+    "a11y_answer": "答案 {}",
 }

@@ -330,6 +330,18 @@ WORKSHEET_TEXTS = [
     ("worksheet_nothing_missed", "Nothing missed lately in this section."),
 ]
 
+# The names a screen reader gives the buttons that show only a picture (the browser's
+# buttons beside the canvas); {} is the answer's place, 1-4.
+SCREEN_READER_TEXTS = [
+    ("a11y_back", "Back"),
+    ("a11y_music_on", "Music on"),
+    ("a11y_music_off", "Music off"),
+    ("a11y_voice_on", "Voice on"),
+    ("a11y_voice_off", "Voice off"),
+    ("a11y_say_again", "Hear it again"),
+    ("a11y_answer", "Answer {}"),
+]
+
 GROUPS = [
     ("Chapter list and chapter intro: chapter titles", _titles()),
     ("Signs: EquationYesNoQuestion, SeqWhichBigQuestion, MuldivQuestion, ModQuestion, "
@@ -399,4 +411,5 @@ GROUPS = [
     ("Skills: SkillStoryQuestion", SKILL_STORIES),
     ("Words on buttons, captions and banners (the pictures carry none)", WORDS),
     ("Printed worksheets: the header's lines and the answer key's title", WORKSHEET_TEXTS),
+    ("The screen reader's names of picture buttons (app/AccessibleNames.cpp)", SCREEN_READER_TEXTS),
 ] + SKILL_TEXTS_B
