@@ -96,6 +96,7 @@ void Director::step(float dt) {
     if (!paused_) {
         scheduler_.update(dt);
         actionManager_.update(dt);
+        if (overlay_) overlay_->update(dt);
     }
     if (transition_.active) {
         transition_.elapsed += dt;
@@ -138,6 +139,7 @@ void Director::record(DisplayList& list) {
     ctx.pushClip(Rect(0, 0, designSize_.width, designSize_.height));
     if (transition_.active) drawTransition(ctx);
     else if (running_) running_->visit(ctx, Transform{});
+    if (overlay_) overlay_->visit(ctx, Transform{});
     ctx.popClip();
 }
 
@@ -345,6 +347,7 @@ void Director::reset() {
     pending_.reset();
     if (transition_.active) finishTransition();
     retire(running_);
+    overlay_.reset();
     scheduler_.clear();
     actionManager_.clear();
     actionManager_.update(0);

@@ -1,5 +1,7 @@
 #include "app/ProfileSession.h"
 
+#include "common/Captions.h"
+#include "common/Motion.h"
 #include "common/Sound.h"
 #include "data/Profiles.h"
 #include "data/UserData.h"
@@ -22,4 +24,6 @@ bool g_useProfile(int id) {
 void g_applyProfileSwitches() {
     g_bBGMusic = g_profileSwitches(g_currentProfile().id).sound;
     g_setVoiceSwitchKey(g_profileKey(kVoiceSwitchKey));
+    g_setCaptionSwitchKey(g_profileKey(kCaptionsSwitchKey));
+    g_setMotionSwitchKey(g_profileKey(kMotionSwitchKey));
 }

@@ -9,6 +9,8 @@
 // Per-profile switches, kept like every other per-profile key.
 const char* const kSoundSwitchKey = "Sound_On";
 const char* const kVoiceSwitchKey = "Voice_On";
+const char* const kCaptionsSwitchKey = "Captions_On";
+const char* const kMotionSwitchKey = "Less_Motion";
 
 namespace {
 
@@ -181,6 +183,8 @@ ProfileSwitches g_profileSwitches(int id) {
     s.sound = store().getBool(g_profileKeyFor(id, kSoundSwitchKey), true);
     s.voice = store().getBool(g_profileKeyFor(id, kVoiceSwitchKey), true);
     s.calm = store().getBool(g_profileKeyFor(id, kCalmKey), false);
+    s.captions = store().getBool(g_profileKeyFor(id, kCaptionsSwitchKey), false);
+    s.lessMotion = store().getBool(g_profileKeyFor(id, kMotionSwitchKey), false);
     return s;
 }
 
@@ -189,6 +193,8 @@ bool g_setProfileSwitches(int id, const ProfileSwitches& s) {
     store().setBool(g_profileKeyFor(id, kSoundSwitchKey), s.sound);
     store().setBool(g_profileKeyFor(id, kVoiceSwitchKey), s.voice);
     store().setBool(g_profileKeyFor(id, kCalmKey), s.calm);
+    store().setBool(g_profileKeyFor(id, kCaptionsSwitchKey), s.captions);
+    store().setBool(g_profileKeyFor(id, kMotionSwitchKey), s.lessMotion);
     store().flush();
     return true;
 }

@@ -1,5 +1,6 @@
 // The children who play on this device: up to six profiles, each with a name, an animal
-// avatar, its own progress and its own switches (sound, voice, calm mode).
+// avatar, its own progress and its own switches (sound, voice, calm mode, captions, less
+// motion).
 //
 // Every progress key keeps its meaning per profile. Profile 1 reads and writes the keys
 // as they always were, so the progress file of a version without profiles is simply the
@@ -21,11 +22,14 @@ struct Profile {
     int avatar = 0;
 };
 
-// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode").
+// A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode",
+// "Captions_On", "Less_Motion").
 struct ProfileSwitches {
     bool sound = true;
     bool voice = true;
     bool calm = false;  // no clock, no time penalty, no game over; see ResultRules.h
+    bool captions = false;    // what the voice says, written at the bottom (common/Captions.h)
+    bool lessMotion = false;  // no snow, nothing slides (common/Motion.h)
 };
 
 // Reads the profile list and makes the profile played last the current one (at launch,
@@ -62,6 +66,8 @@ bool g_deleteProfile(int id);
 // The settings keys of the switches, for the code that flips them on the title.
 extern const char* const kSoundSwitchKey;
 extern const char* const kVoiceSwitchKey;
+extern const char* const kCaptionsSwitchKey;
+extern const char* const kMotionSwitchKey;
 
 // The settings key under which the current profile keeps `key`.
 std::string g_profileKey(const std::string& key);

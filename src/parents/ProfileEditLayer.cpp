@@ -24,7 +24,8 @@ using namespace eng;
 namespace {
 constexpr float kNameY = 1045;
 constexpr float kAvatarY = 490, kAvatarSize = 76;
-const char* const kSwitchKeys[3] = {"word_parents_sound", "word_parents_voice", "word_parents_calm"};
+const char* const kSwitchKeys[ProfileEditLayer::kSwitchCount] = {"word_parents_sound", "word_parents_voice", "word_parents_calm",
+                                                                  "word_parents_captions", "word_parents_motion"};
 
 float avatarX(int avatar) { return 52 + 88 * static_cast<float>(avatar); }
 
@@ -126,22 +127,24 @@ bool ProfileEditLayer::init() {
     }
     showAvatarChoice();
 
-    for (int s = 0; s < 3; ++s) {
-        switches_[s] = ParentButton::create("", Size(210, 90), parentcolors::green, [this, s](MenuItem*) {
-            flipSwitch(s);
-        }, 32);
-        switches_[s]->setPosition(125 + 235 * static_cast<float>(s), 380);
+    // Sound, voice and calm in a row; captions and less motion, wider, in the row below.
+    for (int s = 0; s < kSwitchCount; ++s) {
+        const bool firstRow = s < 3;
+        switches_[s] = ParentButton::create("", firstRow ? Size(210, 90) : Size(320, 90), parentcolors::green,
+                                            [this, s](MenuItem*) { flipSwitch(s); }, firstRow ? 32 : 28);
+        if (firstRow) switches_[s]->setPosition(125 + 235 * static_cast<float>(s), 380);
+        else switches_[s]->setPosition(190 + 340 * static_cast<float>(s - 3), 265);
         menu->addItem(switches_[s]);
     }
     showSwitches();
 
     auto exportButton = ParentButton::create(g_getString("word_parents_export"), Size(320, 90), parentcolors::blue,
                                              [this](MenuItem*) { exportHistory(); }, 32);
-    exportButton->setPosition(190, 260);
+    exportButton->setPosition(190, 70);
     menu->addItem(exportButton);
     delete_ = ParentButton::create(g_getString("word_parents_delete"), Size(320, 90), parentcolors::red,
                                    [this](MenuItem*) { deletePressed(); }, 32);
-    delete_->setPosition(530, 260);
+    delete_->setPosition(530, 70);
     delete_->setEnabled(g_profiles().size() > 1);  // the last child stays
     menu->addItem(delete_);
     setStatus("");
@@ -220,7 +223,7 @@ void ProfileEditLayer::showAvatarChoice() {
 void ProfileEditLayer::flipSwitch(int which) {
     g_playSound("btn_click.mp3");
     ProfileSwitches s = g_profileSwitches(id_);
-    bool* flags[3] = {&s.sound, &s.voice, &s.calm};
+    bool* flags[kSwitchCount] = {&s.sound, &s.voice, &s.calm, &s.captions, &s.lessMotion};
     *flags[which] = !*flags[which];
     g_setProfileSwitches(id_, s);
     showSwitches();
@@ -228,8 +231,8 @@ void ProfileEditLayer::flipSwitch(int which) {
 
 void ProfileEditLayer::showSwitches() {
     ProfileSwitches s = g_profileSwitches(id_);
-    const bool on[3] = {s.sound, s.voice, s.calm};
-    for (int i = 0; i < 3; ++i) {
+    const bool on[kSwitchCount] = {s.sound, s.voice, s.calm, s.captions, s.lessMotion};
+    for (int i = 0; i < kSwitchCount; ++i) {
         switches_[i]->setText(g_getString(kSwitchKeys[i]) + ": " + g_getString(on[i] ? "word_parents_on" : "word_parents_off"));
         switches_[i]->setFill(on[i] ? parentcolors::green : parentcolors::grey);
     }
@@ -266,6 +269,6 @@ void ProfileEditLayer::setStatus(const std::string& text) {
     statusText_ = text;
     if (status_) removeChild(status_.get());
     status_ = g_makeWordText(text, WordStyle{28, parentcolors::ink, 680});
-    status_->setPosition(360, 160);
+    status_->setPosition(360, 165);
     addChild(status_, 1);
 }

@@ -30,7 +30,9 @@ public:
     void deletePressed();
 
     ParentButton* deleteButton() const { return delete_.get(); }
-    ParentButton* switchButton(int which) const { return switches_[which].get(); }  // sound, voice, calm
+    // Sound, voice, calm, captions, less motion.
+    static constexpr int kSwitchCount = 5;
+    ParentButton* switchButton(int which) const { return switches_[which].get(); }
     const std::string& status() const { return statusText_; }
 
 private:
@@ -47,5 +49,5 @@ private:
     std::string statusText_;
     eng::Ptr<eng::Node> nameWord_, status_;
     eng::Ptr<eng::ColorLayer> avatarMark_;
-    eng::Ptr<ParentButton> switches_[3], delete_;
+    eng::Ptr<ParentButton> switches_[kSwitchCount], delete_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/Action.h"
+#include "common/Motion.h"
 #include "common/Sound.h"
 #include "scene/Director.h"
 #include "quiz/Chapter.h"
@@ -23,7 +24,7 @@ void slideUpIntoPlace(Node* container) {
     if (!container) return;
     Vec2 p = container->position();
     container->setPosition(p.x, p.y - kSlideDistance);
-    container->runAction(moveBy(kSlideInSeconds, Vec2(0, kSlideDistance)));
+    container->runAction(g_moveBy(kSlideInSeconds, Vec2(0, kSlideDistance)));
 }
 }  // namespace
 
@@ -81,7 +82,7 @@ void Question::removeDrawObjects() {
     // The chapter moves on only once the picture has left, so the next question's
     // containers never meet the old ones.
     if (Node* picture = gameLayer->getChildByTag(kPictureContainerTag)) {
-        picture->runAction(sequence({moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), callFunc([this, picture] {
+        picture->runAction(sequence({g_moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), callFunc([this, picture] {
                                          Ptr<Node> keep(picture);
                                          picture->removeFromParent();
                                          next();
@@ -90,7 +91,7 @@ void Question::removeDrawObjects() {
         next();
     }
     if (Node* buttons = gameLayer->getChildByTag(kOptionContainerTag))
-        buttons->runAction(sequence({moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
+        buttons->runAction(sequence({g_moveBy(kLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
 }
 
 void Question::next() {

@@ -107,6 +107,12 @@ TEST_F(ParentsCorner, AddsAChildNamedOnTheLetterGridAndDeletesItOnlyWhenAskedTwi
     tapNode(edit->switchButton(2));
     EXPECT_TRUE(g_profileSwitches(id).calm);
     EXPECT_EQ(edit->switchButton(2)->dumpText(), "Calm: on");
+    tapNode(edit->switchButton(3));
+    tapNode(edit->switchButton(4));
+    EXPECT_TRUE(g_profileSwitches(id).captions);
+    EXPECT_TRUE(g_profileSwitches(id).lessMotion);
+    EXPECT_FALSE(g_profileSwitches(1).captions) << "the first child's own switches stay";
+    EXPECT_EQ(edit->switchButton(4)->dumpText(), "Less motion: on");
     keepShot("profile.png");
 
     record(id, "CountQuestion", true, 2, 0);

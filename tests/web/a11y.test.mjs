@@ -2,7 +2,8 @@
 // tree (the DevTools protocol's Accessibility.getFullAXTree) must hold the screen's buttons
 // by name, a question's answers grouped under the question, and a live region saying what
 // the voice says; pressing a button there (focus and Enter, as a screen reader does) must
-// move the game on. axe-core checks the title, a question and the parents' corner.
+// move the game on. axe-core checks the title, a question and the parents' corner. A
+// browser set to reduce motion gets the game's less motion.
 //   node --test a11y.test.mjs   (TAMU_SITE: the built site, default ../../build-web/site)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -84,6 +85,7 @@ test('the title is a landmark with a hidden heading and named buttons, the canva
   assert.ok(!tree.nodes.some((n) => n.role?.value === 'canvas'), 'the canvas is hidden from the tree');
   const names = tree.buttons().map(nameOf);
   for (const name of ['Start', 'Quit', "Parents' corner", 'Voice on', 'Music on']) assert.ok(names.includes(name), `"${name}" in ${names}`);
+  assert.ok((await scene()).some((n) => n.class === 'ParticleSystem'), 'snow falls on the title');
   await axeViolations('the title');
 });
 
@@ -136,4 +138,19 @@ test("the parents' corner passes axe", { timeout: 120_000 }, async () => {
   const names = (await accessibilityTree()).buttons().map(nameOf);
   assert.ok(names.length >= 3, `the corner's buttons are in the tree (${names})`);
   await axeViolations("the parents' corner");
+});
+
+test("a browser set to reduce motion gets the game's less motion: no snow falls", { timeout: 120_000 }, async () => {
+  const still = await browser.context.newPage();
+  try {
+    await still.emulateMedia({ reducedMotion: 'reduce' });
+    await still.goto(`${server.url}?driven=${SEED}`);
+    await still.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+    await still.evaluate(() => Module.tamuWait(1));
+    const classes = parseDump(await still.evaluate(() => Module.tamuDump())).map((n) => n.class);
+    assert.ok(classes.includes('StartLayer'), 'the title is up');
+    assert.ok(!classes.includes('ParticleSystem'), 'no snow on the title');
+  } finally {
+    await still.close();
+  }
 });

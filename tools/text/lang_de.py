@@ -208,6 +208,8 @@ TEXTS = {
     "word_parents_sound": "Ton",
     "word_parents_voice": "Stimme",
     "word_parents_calm": "In Ruhe",
+    "word_parents_captions": "Untertitel",
+    "word_parents_motion": "Weniger Bewegung",
     "word_parents_on": "an",
     "word_parents_off": "aus",
     "word_parents_export": "Antworten exportieren",

@@ -208,6 +208,8 @@ TEXTS = {
     "word_parents_sound": "Sonido",
     "word_parents_voice": "Voz",
     "word_parents_calm": "Con calma",
+    "word_parents_captions": "Subtítulos",
+    "word_parents_motion": "Menos movimiento",
     "word_parents_on": "sí",
     "word_parents_off": "no",
     "word_parents_export": "Exportar respuestas",

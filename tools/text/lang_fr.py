@@ -208,6 +208,8 @@ TEXTS = {
     "word_parents_sound": "Son",
     "word_parents_voice": "Voix",
     "word_parents_calm": "Au calme",
+    "word_parents_captions": "Sous-titres",
+    "word_parents_motion": "Moins d'animation",
     "word_parents_on": "oui",
     "word_parents_off": "non",
     "word_parents_export": "Exporter les réponses",

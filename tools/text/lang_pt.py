@@ -209,6 +209,8 @@ TEXTS = {
     "word_parents_sound": "Som",
     "word_parents_voice": "Voz",
     "word_parents_calm": "Com calma",
+    "word_parents_captions": "Legendas",
+    "word_parents_motion": "Menos movimento",
     "word_parents_on": "sim",
     "word_parents_off": "não",
     "word_parents_export": "Exportar respostas",

@@ -207,6 +207,8 @@ TEXTS = {
     "word_parents_sound": "声音",
     "word_parents_voice": "语音",
     "word_parents_calm": "慢慢来",
+    "word_parents_captions": "字幕",
+    "word_parents_motion": "减少动画",
     "word_parents_on": "开",
     "word_parents_off": "关",
     "word_parents_export": "导出答题记录",

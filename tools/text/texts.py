@@ -214,6 +214,8 @@ WORDS = [
     ("word_parents_sound", "Sound"),
     ("word_parents_voice", "Voice"),
     ("word_parents_calm", "Calm"),
+    ("word_parents_captions", "Captions"),
+    ("word_parents_motion", "Less motion"),
     ("word_parents_on", "on"),
     ("word_parents_off", "off"),
     ("word_parents_export", "Export answers"),
