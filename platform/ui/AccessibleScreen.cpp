@@ -39,7 +39,7 @@ void collect(Node& n, std::vector<Found>& out) {
         Vec2 centre((left + right) / 2, (bottom + top) / 2);
         // Half of it at least: a row scrolled mostly off the list is not offered.
         bool onScreen = left < right && top - bottom >= box.size.height / 2;
-        if (onScreen && !name->empty()) out.push_back({{*name, centre}, box.origin.y + box.size.height});
+        if (onScreen && !name->empty()) out.push_back({{*name, centre, &n}, box.origin.y + box.size.height});
         return;  // a button's own pictures and labels are part of it
     }
     for (Node* c : n.sortedChildren()) collect(*c, out);

@@ -16,6 +16,7 @@ namespace eng {
 struct AccessibleButton {
     std::string name;
     Vec2 centre;  // design coordinates, where a tap presses it
+    Node* node = nullptr;  // the button itself, while the scene that was described stands
 };
 
 struct AccessibleScreen {

@@ -54,6 +54,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tamuWebPressMirrored(int index, int serial)
     eng::pressAt(screen.buttons[size_t(index)].centre);
 }
 
-// A mirrored button got the page's focus. The canvas's focus ring is to follow it here,
-// once the keyboard's focus model can be told which button to ring.
+// A mirrored button got the page's focus (a screen reader's cursor, Tab). The canvas's
+// focus ring is to follow it here: describeScreen(...).buttons[index].node is the game's
+// button, once the keyboard's focus model can be told which one to ring.
 extern "C" EMSCRIPTEN_KEEPALIVE void tamuWebMirrorFocused(int index) { (void)index; }
