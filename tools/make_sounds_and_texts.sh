@@ -5,5 +5,6 @@ set -euo pipefail
 tools="$(cd "$(dirname "$0")" && pwd)"
 "$tools/sound/make_sounds.sh" "$tools/../assets"
 /usr/bin/python3 "$tools/text/make_strdata.py" "$tools/../assets"
-/usr/bin/python3 "$tools/text/subset_cjk_font.py" "$tools/../assets"  # after the dictionaries
+/usr/bin/python3 "$tools/voice/make_voice.py" --texts  # what each clip says (the captions), from the dictionaries
+/usr/bin/python3 "$tools/text/subset_cjk_font.py" "$tools/../assets"  # after the dictionaries and the clips' texts
 /usr/bin/python3 "$tools/text/print_cjk_font.py" "$tools/../assets"  # after the subset: its printing copy

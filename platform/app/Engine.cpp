@@ -10,6 +10,7 @@
 #include "resources/TextureCache.h"
 #include "scene/Director.h"
 #include "storage/Settings.h"
+#include "ui/AccessibleScreen.h"
 
 namespace eng {
 
@@ -36,6 +37,7 @@ void Engine::reset() {
     settings().clear();
     useRealClock();
     resetAssetProblems();
+    resetAnnouncements();  // the naming stays: the game installs it once
 }
 
 void resetEngine() { Engine::instance().reset(); }

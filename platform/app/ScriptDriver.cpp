@@ -14,6 +14,7 @@
 #include "base/Log.h"
 #include "resources/FontCoverage.h"
 #include "scene/Director.h"
+#include "ui/AccessibleScreen.h"
 #include "ui/TextFit.h"
 
 namespace eng {
@@ -135,6 +136,19 @@ void ScriptDriver::sounds() {
 
 void ScriptDriver::dump() { dumpSceneTree(Director::instance().runningScene(), out_); }
 
+void ScriptDriver::mirror() {
+    AccessibleScreen screen = describeScreen(Director::instance().runningScene());
+    out_ << "{\"heading\":\"" << jsonEscape(screen.heading) << "\",\"said\":\"" << jsonEscape(lastAnnouncement().text)
+         << "\",\"buttons\":[";
+    for (size_t i = 0; i < screen.buttons.size(); ++i) {
+        const AccessibleButton& b = screen.buttons[i];
+        out_ << (i ? "," : "") << "{\"name\":\"" << jsonEscape(b.name) << "\",\"x\":" << jsonNumber(b.centre.x)
+             << ",\"y\":" << jsonNumber(b.centre.y) << "}";
+    }
+    out_ << "]}\n";
+    out_.flush();
+}
+
 namespace {
 
 // Coordinates a script may name: the screen is 720 x 1280, and a touch a little off it is
@@ -246,7 +260,8 @@ bool ScriptDriver::run(const std::string& rawLine) {
         if (args.count() != 1) return refuse("needs one file name");
         if (!drawList_ || !drawList_(args.word(0))) return refuse("could not write " + args.word(0));
     } else if (args.count() != 0) {
-        return refuse(cmd == "back" || cmd == "background" || cmd == "foreground" || cmd == "dump" || cmd == "sounds"
+        return refuse(cmd == "back" || cmd == "background" || cmd == "foreground" || cmd == "dump" || cmd == "sounds" ||
+                                  cmd == "mirror"
                           ? "takes no arguments"
                           : "unknown command");
     } else if (cmd == "back") {
@@ -259,6 +274,8 @@ bool ScriptDriver::run(const std::string& rawLine) {
         dump();
     } else if (cmd == "sounds") {
         sounds();
+    } else if (cmd == "mirror") {
+        mirror();
     } else {
         return refuse("unknown command");
     }
@@ -274,7 +291,7 @@ int ScriptDriver::runStream(std::istream& in, bool interactive) {
         if (interactive) {
             std::istringstream l(line);
             std::string cmd;
-            if ((l >> cmd) && cmd[0] != '#' && cmd != "dump" && cmd != "sounds")
+            if ((l >> cmd) && cmd[0] != '#' && cmd != "dump" && cmd != "sounds" && cmd != "mirror")
                 out_ << "{\"" << (ok ? "ok" : "error") << "\":\"" << jsonEscape(cmd) << "\"}\n";
             out_.flush();
         }

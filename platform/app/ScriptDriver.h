@@ -19,6 +19,9 @@
 //                             one JSON line each ({"kind":"speech","file":...}), then
 //                             {"end":true}; speech lines add "files" (every clip) and "text"
 //                             (the clip names said, "," for a pause)
+//   mirror                    what a screen reader is given: one JSON line with the heading,
+//                             what was said last ("said") and the buttons in reading order
+//                             ({"name":...,"x":...,"y":...})
 // Blank lines and lines starting with # are skipped. A command with a word that is not a
 // number, a number out of range (coordinates beyond +-10000, a wait beyond a day, a drag
 // beyond a minute) or a word too many is refused with a log line and changes nothing.
@@ -53,6 +56,7 @@ public:
     void drag(Vec2 from, Vec2 to, double seconds);
     void dump();
     void sounds();
+    void mirror();
 
     static constexpr double kFrame = 1.0 / 60.0;
 

@@ -98,6 +98,7 @@ void Director::step(float dt) {
         scheduler_.update(dt);
         actionManager_.update(dt);
         if (!transition_.active) focus_.update(dt);
+        if (overlay_) overlay_->update(dt);
     }
     if (transition_.active) {
         transition_.elapsed += dt;
@@ -139,10 +140,9 @@ void Director::record(DisplayList& list) {
     // Letter-box: only the design area is drawn into.
     ctx.pushClip(Rect(0, 0, designSize_.width, designSize_.height));
     if (transition_.active) drawTransition(ctx);
-    else if (running_) {
-        running_->visit(ctx, Transform{});
-        focus_.drawRing(ctx);  // last, so no picture covers it
-    }
+    else if (running_) running_->visit(ctx, Transform{});
+    if (overlay_) overlay_->visit(ctx, Transform{});
+    if (running_ && !transition_.active) focus_.drawRing(ctx);  // last, so no picture covers it
     ctx.popClip();
 }
 
@@ -385,6 +385,7 @@ void Director::reset() {
     pending_.reset();
     if (transition_.active) finishTransition();
     retire(running_);
+    overlay_.reset();
     scheduler_.clear();
     actionManager_.clear();
     actionManager_.update(0);

@@ -94,8 +94,13 @@ public:
     Vec2 pixelsToDesign(Vec2 pixels) const;
     Transform designToPixels() const;
 
-    // Drops every scene, action and schedule (tests; the end of the program).
+    // Drops every scene, action and schedule, and the overlay (tests; the end of the program).
     void reset();
+
+    // A node drawn over every screen and transition (the captions), updated each step
+    // while the game runs; it takes no touches. Null removes it.
+    void setOverlay(Ptr<Node> overlay) { overlay_ = std::move(overlay); }
+    Node* overlay() const { return overlay_.get(); }
 
 private:
     Director() = default;
@@ -117,6 +122,7 @@ private:
 
     Ptr<Scene> running_;
     Ptr<Scene> pending_;
+    Ptr<Node> overlay_;
     TransitionKind pendingKind_ = TransitionKind::None;
     float pendingDuration_ = 0;
 

@@ -1,9 +1,12 @@
 #include "app/AppDelegate.h"
 
+#include "app/AccessibleNames.h"
+
 #include <cstdlib>
 
 #include "app/ProfileSession.h"
 #include "audio/Audio.h"
+#include "common/Captions.h"
 #include "common/StringDictionary.h"
 #include "data/AnswerHistory.h"
 #include "data/LanguageChoice.h"
@@ -27,6 +30,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignResolution(g_designResolutionSize);
     director.setFrameInterval(1.0 / 60);
     g_loadStringDictionary("strData.xml");
+    g_installAccessibleNames();
+    g_installCaptions();
     g_startProfileSession();
     g_loadLanguage(g_startLanguage());  // after the profiles: it lays the titles over theirs
     srand48(static_cast<long>(eng::currentTimeSeconds()));

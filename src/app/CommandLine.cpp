@@ -140,7 +140,7 @@ std::string g_usageText() {
            "                          (- reads them from standard input and answers each one);\n"
            "                          commands: wait S, tap X Y, drag X0 Y0 X1 Y1 [S], back,\n"
            "                          type TEXT, key backspace|enter, background, foreground,\n"
-           "                          shot FILE.png, dump, sounds, drawlist FILE\n"
+           "                          shot FILE.png, dump, sounds, mirror, drawlist FILE\n"
            "  --seed N                headless: start the virtual clock (and every draw) at N\n"
            "  --data-dir DIR          keep the progress in DIR/settings.txt\n"
            "  --assets DIR            read pictures, sounds and texts from DIR\n"

@@ -1,5 +1,7 @@
 #include "app/ProfileSession.h"
 
+#include "common/Captions.h"
+#include "common/Motion.h"
 #include "common/Sound.h"
 #include "data/Profiles.h"
 #include "data/SwitchPlay.h"
@@ -26,4 +28,6 @@ void g_applyProfileSwitches() {
     g_applySwitchPlay(switches);
     g_setVoiceSwitchKey(g_profileKey(kVoiceSwitchKey));
     g_setSlowVoiceKey(g_profileKey(kSlowVoiceKey));
+    g_setCaptionSwitchKey(g_profileKey(kCaptionsSwitchKey));
+    g_setMotionSwitchKey(g_profileKey(kMotionSwitchKey));
 }

@@ -1,5 +1,6 @@
 #include "common/ScreenCommon.h"
 
+#include "common/Motion.h"
 #include "scene/ParticleSystem.h"
 
 void g_replaceScreen(eng::Node* screen, eng::TransitionKind transition) {
@@ -9,6 +10,7 @@ void g_replaceScreen(eng::Node* screen, eng::TransitionKind transition) {
 }
 
 void g_addSnow(eng::Node* screen) {
+    if (g_lessMotion()) return;  // still screens: no snow falls
     auto snow = eng::ParticleSystem::create("xuehua2.plist");
     snow->setPosition(360, 640);
     snow->setColor(eng::colors::yellow);

@@ -6,6 +6,7 @@
 #include "actions/Action.h"
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
+#include "common/Motion.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
 #include "base/Log.h"
@@ -116,7 +117,7 @@ Ptr<LsTouch> LevelView::getSpriteByLevel(int index, bool locked) {
 void LevelView::scrollToCurPage(float duration) {
     Node* pages = scrollView->container();
     pages->stopAllActions();
-    pages->runAction(moveTo(duration, Vec2(-kPageWidth * float(curPage), 0)));
+    pages->runAction(g_moveTo(duration, Vec2(-kPageWidth * float(curPage), 0)));
 }
 
 void LevelView::setCurPageBall() {

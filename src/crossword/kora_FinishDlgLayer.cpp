@@ -7,6 +7,7 @@
 #include "audio/Audio.h"
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
+#include "common/Motion.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
 #include "common/WordLabel.h"
@@ -26,7 +27,7 @@ constexpr float kRowSlideTime = 0.2f;
 // Places a node `kSlide` right of its final x and slides it in after `delay`.
 void slideIn(Node* node, Vec2 final, float delay) {
     node->setPosition(final.x + kSlide, final.y);
-    node->runAction(sequence({delayTime(delay), moveBy(kRowSlideTime, Vec2(-kSlide, 0))}));
+    node->runAction(sequence({delayTime(delay), g_moveBy(kRowSlideTime, Vec2(-kSlide, 0))}));
 }
 
 Ptr<Label> yellowText(const std::string& text, float size) {
@@ -71,7 +72,7 @@ bool kora_FinishDlgLayer::init() {
     panel->addChild(buttons);
 
     followUpDraw = lrand48();
-    panel->runAction(sequence({moveTo(0.3f, Vec2(win.width / 2, 640)), callFunc([this] { afterEntry(); })}));
+    panel->runAction(sequence({g_moveTo(0.3f, Vec2(win.width / 2, 640)), callFunc([this] { afterEntry(); })}));
     starAnimation(starNum);
 
     setUpModalTouches(buttons);
@@ -81,7 +82,7 @@ bool kora_FinishDlgLayer::init() {
 void kora_FinishDlgLayer::addRows(Node* panel) {
     auto levelLabel = yellowText(std::to_string(para.level), 52);
     levelLabel->setPosition(360, 1800);
-    levelLabel->runAction(sequence({delayTime(0.2f), moveBy(0.2f, Vec2(0, -800))}));
+    levelLabel->runAction(sequence({delayTime(0.2f), g_moveBy(0.2f, Vec2(0, -800))}));
     panel->addChild(levelLabel, 1);
     g_addWord(panel, "word_level_complete", Vec2(360, 1135), WordStyle{48, Color3{179, 64, 26}, 560});
 
@@ -151,7 +152,7 @@ void kora_FinishDlgLayer::starAnimation(int stars) {
         float x = 300 + 60 * float(k - 1);
         star->setPosition(x, 1380);
         addChild(star, 2);
-        star->runAction(sequence({delayTime(1.2f), moveTo(0.2f, Vec2(x, 1090))}));
+        star->runAction(sequence({delayTime(1.2f), g_moveTo(0.2f, Vec2(x, 1090))}));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
+#include "common/Motion.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
 #include "common/WordLabel.h"
@@ -164,7 +165,7 @@ void kora_GameLayer::buyTip(MenuItem*) {
     floating->setColor(colors::yellow);
     floating->setPosition(kTipButtonPos.x, kTipButtonPos.y + 20);
     addChild(floating, 20, kTipCostTag);
-    floating->runAction(sequence({moveTo(0.7f, Vec2(kTipButtonPos.x, kTipButtonPos.y + 80)), removeSelf()}));
+    floating->runAction(sequence({g_moveTo(0.7f, Vec2(kTipButtonPos.x, kTipButtonPos.y + 80)), removeSelf()}));
 }
 
 void kora_GameLayer::returnMainMenu(MenuItem*) { mykeyBackClicked(KeyCode::Back); }
@@ -240,7 +241,7 @@ void kora_GameLayer::nextPass() {
     Node* dialog = getChildByTag(kDialogTag);
     if (!dialog) return;
     float width = Director::instance().designSize().width;
-    dialog->runAction(sequence({moveBy(0.2f, Vec2(width, 0)), delayTime(0.3f),
+    dialog->runAction(sequence({g_moveBy(0.2f, Vec2(width, 0)), delayTime(0.3f),
                                 callFunc([this] { internalNextPass(); })}));
 }
 
@@ -281,7 +282,7 @@ void kora_GameLayer::showNormalTip(const char*, Vec2) {
     menu->addItem(rate);
     banner->addChild(menu);
     addChild(banner, 10);
-    banner->runAction(sequence({moveTo(0.5f, Vec2(360, 1230)), delayTime(5.0f), moveTo(0.5f, Vec2(1200, 1230)),
+    banner->runAction(sequence({g_moveTo(0.5f, Vec2(360, 1230)), delayTime(5.0f), g_moveTo(0.5f, Vec2(1200, 1230)),
                                 removeSelf()}));
 }
 

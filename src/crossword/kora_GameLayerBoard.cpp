@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "actions/Action.h"
+#include "common/Motion.h"
 #include "common/StringDictionary.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -200,7 +201,7 @@ void kora_GameLayer::createFlowerBox() {
             Vec2 home = cell->position();
             cell->setPosition(home.x, kEntryStartY);
             float wait = float(k / 10) * 0.2f + float(k % 10) * 0.08f;
-            cell->runAction(sequence({delayTime(wait), moveTo(0.2f, home)}));
+            cell->runAction(sequence({delayTime(wait), g_moveTo(0.2f, home)}));
             ++k;
         }
     }

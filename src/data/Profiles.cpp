@@ -12,6 +12,8 @@ const char* const kSoundSwitchKey = "Sound_On";
 const char* const kVoiceSwitchKey = "Voice_On";
 const char* const kCalmSwitchKey = "Calm_Mode";
 const char* const kSlowVoiceKey = "Voice_Slow";
+const char* const kCaptionsSwitchKey = "Captions_On";
+const char* const kMotionSwitchKey = "Less_Motion";
 
 namespace {
 
@@ -240,6 +242,8 @@ ProfileSwitches g_profileSwitches(int id) {
     s.slowVoice = store().getBool(g_profileKeyFor(id, kSlowVoiceKey), false);
     s.switchPlay = storedSwitchPlay(store().getInt(g_profileKeyFor(id, kSwitchPlayKey), 0));
     s.switchStepMs = storedSwitchStep(store().getInt(g_profileKeyFor(id, kSwitchStepKey), kDefaultSwitchStepMs));
+    s.captions = store().getBool(g_profileKeyFor(id, kCaptionsSwitchKey), false);
+    s.lessMotion = store().getBool(g_profileKeyFor(id, kMotionSwitchKey), false);
     return s;
 }
 
@@ -251,6 +255,8 @@ bool g_setProfileSwitches(int id, const ProfileSwitches& s) {
     store().setBool(g_profileKeyFor(id, kSlowVoiceKey), s.slowVoice);
     store().setInt(g_profileKeyFor(id, kSwitchPlayKey), static_cast<int>(s.switchPlay));
     store().setInt(g_profileKeyFor(id, kSwitchStepKey), storedSwitchStep(s.switchStepMs));
+    store().setBool(g_profileKeyFor(id, kCaptionsSwitchKey), s.captions);
+    store().setBool(g_profileKeyFor(id, kMotionSwitchKey), s.lessMotion);
     store().flush();
     return true;
 }

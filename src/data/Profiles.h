@@ -1,5 +1,6 @@
 // The children who play on this device: up to six profiles, each with a name, an animal
-// avatar, its own progress and its own switches (sound, voice, calm mode).
+// avatar, its own progress and its own switches (sound, voice, calm mode, captions, less
+// motion).
 //
 // Every progress key keeps its meaning per profile. Profile 1 reads and writes the keys
 // as they always were, so the progress file of a version without profiles is simply the
@@ -29,7 +30,7 @@ constexpr int kSwitchStepChoices[] = {1500, 2000, 3000, 5000};
 constexpr int kDefaultSwitchStepMs = 2000;
 
 // A profile's switches, kept under its own keys ("Sound_On", "Voice_On", "Calm_Mode",
-// "Voice_Slow", "Switch_Access", "Switch_Step_Ms").
+// "Voice_Slow", "Switch_Access", "Switch_Step_Ms", "Captions_On", "Less_Motion").
 struct ProfileSwitches {
     bool sound = true;
     bool voice = true;
@@ -39,6 +40,8 @@ struct ProfileSwitches {
     bool slowVoice = false;  // the voice leaves longer silences between words (Speaker.h)
     SwitchPlay switchPlay = SwitchPlay::Off;
     int switchStepMs = kDefaultSwitchStepMs;  // one switch: the focus steps this often
+    bool captions = false;    // what the voice says, written at the bottom (common/Captions.h)
+    bool lessMotion = false;  // no snow, nothing slides (common/Motion.h)
 };
 
 // Reads the profile list and makes the profile played last the current one (at launch,
@@ -79,6 +82,8 @@ extern const char* const kSoundSwitchKey;
 extern const char* const kVoiceSwitchKey;
 extern const char* const kCalmSwitchKey;
 extern const char* const kSlowVoiceKey;
+extern const char* const kCaptionsSwitchKey;
+extern const char* const kMotionSwitchKey;
 
 // The settings key under which the current profile keeps `key`.
 std::string g_profileKey(const std::string& key);

@@ -3,6 +3,7 @@
 #include "actions/Action.h"
 #include "audio/Audio.h"
 #include "common/CreateInitialised.h"
+#include "common/Motion.h"
 #include "common/Sound.h"
 #include "common/WordLabel.h"
 #include "data/UserData.h"
@@ -26,7 +27,7 @@ bool SimpleDlgLayer::init() {
 
     auto panel = Sprite::createWithFile("goodmarkDlg.png");
     panel->setPosition(win.width / 2, 280 - kRiseDistance);
-    panel->runAction(sequence({moveBy(0.3f, Vec2(0, kRiseDistance)), delayTime(0.3f)}));
+    panel->runAction(sequence({g_moveBy(0.3f, Vec2(0, kRiseDistance)), delayTime(0.3f)}));
     addChild(panel);
     g_addWord(panel.get(), "word_rate_question", Vec2(300, 288), WordStyle{42, Color3{58, 42, 26}, 540});
     g_addWord(panel.get(), "word_rate_please", Vec2(300, 232), WordStyle{36, Color3{179, 64, 26}, 540});

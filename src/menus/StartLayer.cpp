@@ -4,6 +4,7 @@
 #include "audio/Audio.h"
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
+#include "common/Motion.h"
 #include "common/ScreenCommon.h"
 #include "common/Navigation.h"
 #include "common/WordLabel.h"
@@ -49,13 +50,13 @@ bool StartLayer::init() {
     auto ball = Sprite::createWithFile("qiu.png");
     ball->setPosition(360, 1425);
     addChild(ball, 0, kBallTag);
-    ball->runAction(sequence({easeExponentialOut(moveBy(0.5f, Vec2(0, -375))), callFunc([this] { repeatQiuMv(); })}));
+    ball->runAction(sequence({easeExponentialOut(g_moveBy(0.5f, Vec2(0, -375))), callFunc([this] { repeatQiuMv(); })}));
 
     auto band = Sprite::createWithFile("xxl.png");
     band->setPosition(825, 810);
     g_addWord(band.get(), "word_subtitle", Vec2(320, 50), WordStyle{40, colors::white, 440, 3.5f, wordrim::coral});
     addChild(band);
-    band->runAction(moveBy(0.3f, Vec2(-465, 0)));
+    band->runAction(g_moveBy(0.3f, Vec2(-465, 0)));
 
     auto agreement = ImageMenuItem::create("userLine.png", "userLine2.png", [this](MenuItem* s) { agreementClick(s); });
     agreement->setPosition(80, 195);
@@ -69,7 +70,7 @@ bool StartLayer::init() {
     voiceBtn->setPosition(190, -555);  // rises with the sound switch, at its left
     for (MenuItem* riser : {static_cast<MenuItem*>(musicBtn.get()), static_cast<MenuItem*>(voiceBtn.get()),
                             static_cast<MenuItem*>(rate.get())})
-        riser->runAction(sequence({delayTime(0.2f), easeExponentialOut(moveBy(0.3f, Vec2(0, 750)))}));
+        riser->runAction(sequence({delayTime(0.2f), easeExponentialOut(g_moveBy(0.3f, Vec2(0, 750)))}));
     // The grown-ups' corner: small and grey in the top corner, behind the parental gate.
     auto parents = ImageMenuItem::create("parents_btn1.png", "parents_btn2.png", [](MenuItem*) {
         g_askParent([] { g_showParentsCorner(); });
@@ -100,7 +101,7 @@ void StartLayer::QuitGame(MenuItem*) { Director::instance().end(); }
 void StartLayer::repeatQiuMv() {
     g_playBgMusic("bg.mp3");
     Node* ball = getChildByTag(kBallTag);
-    if (!ball) return;
+    if (!ball || g_lessMotion()) return;  // with less motion the ball rests where it landed
     ball->runAction(repeatForever(sequence({moveBy(1.5f, Vec2(0, 35)), moveBy(1.5f, Vec2(0, -35)), delayTime(1.5f)})));
 }
 

@@ -26,9 +26,10 @@ using namespace eng;
 namespace {
 constexpr float kNameY = 1045;
 constexpr float kAvatarY = 490, kAvatarSize = 76;
-constexpr int kSwitches = 4;
-const char* const kSwitchKeys[kSwitches] = {"word_parents_sound", "word_parents_voice", "word_parents_calm",
-                                            "word_parents_slow_voice"};
+// Sound, voice, calm; a slower voice, captions, less motion.
+const char* const kSwitchKeys[ProfileEditLayer::kSwitchCount] = {"word_parents_sound", "word_parents_voice",
+                                                                  "word_parents_calm", "word_parents_slow_voice",
+                                                                  "word_parents_captions", "word_parents_motion"};
 
 float avatarX(int avatar) { return 52 + 88 * static_cast<float>(avatar); }
 
@@ -130,27 +131,29 @@ bool ProfileEditLayer::init() {
     }
     showAvatarChoice();
 
-    for (int s = 0; s < kSwitches; ++s) {
-        switches_[s] = ParentButton::create("", Size(160, 90), parentcolors::green, [this, s](MenuItem*) {
-            flipSwitch(s);
-        }, 28);
-        switches_[s]->setPosition(100 + 173 * static_cast<float>(s), 380);
+    // Two rows of three switches; under them how a child plays with switches, then the
+    // export and the delete button.
+    for (int s = 0; s < kSwitchCount; ++s) {
+        const bool firstRow = s < 3;
+        switches_[s] = ParentButton::create("", Size(210, 90), parentcolors::green,
+                                            [this, s](MenuItem*) { flipSwitch(s); }, firstRow ? 32 : 28);
+        switches_[s]->setPosition(125 + 235 * static_cast<float>(s % 3), firstRow ? 380 : 280);
         menu->addItem(switches_[s]);
     }
     showSwitches();
     switchPlay_ = ParentButton::create("", Size(660, 80), parentcolors::grey, [this](MenuItem*) { nextSwitchPlay(); },
                                        30);
-    switchPlay_->setPosition(360, 70);
+    switchPlay_->setPosition(360, 180);
     menu->addItem(switchPlay_);
     showSwitchPlay();
 
-    auto exportButton = ParentButton::create(g_getString("word_parents_export"), Size(320, 90), parentcolors::blue,
+    auto exportButton = ParentButton::create(g_getString("word_parents_export"), Size(320, 80), parentcolors::blue,
                                              [this](MenuItem*) { exportHistory(); }, 32);
-    exportButton->setPosition(190, 260);
+    exportButton->setPosition(190, 55);
     menu->addItem(exportButton);
-    delete_ = ParentButton::create(g_getString("word_parents_delete"), Size(320, 90), parentcolors::red,
+    delete_ = ParentButton::create(g_getString("word_parents_delete"), Size(320, 80), parentcolors::red,
                                    [this](MenuItem*) { deletePressed(); }, 32);
-    delete_->setPosition(530, 260);
+    delete_->setPosition(530, 55);
     delete_->setEnabled(g_profiles().size() > 1);  // the last child stays
     menu->addItem(delete_);
     setStatus("");
@@ -229,7 +232,7 @@ void ProfileEditLayer::showAvatarChoice() {
 void ProfileEditLayer::flipSwitch(int which) {
     g_playSound("btn_click.mp3");
     ProfileSwitches s = g_profileSwitches(id_);
-    bool* flags[kSwitches] = {&s.sound, &s.voice, &s.calm, &s.slowVoice};
+    bool* flags[kSwitchCount] = {&s.sound, &s.voice, &s.calm, &s.slowVoice, &s.captions, &s.lessMotion};
     *flags[which] = !*flags[which];
     g_setProfileSwitches(id_, s);
     showSwitches();
@@ -237,8 +240,8 @@ void ProfileEditLayer::flipSwitch(int which) {
 
 void ProfileEditLayer::showSwitches() {
     ProfileSwitches s = g_profileSwitches(id_);
-    const bool on[kSwitches] = {s.sound, s.voice, s.calm, s.slowVoice};
-    for (int i = 0; i < kSwitches; ++i) {
+    const bool on[kSwitchCount] = {s.sound, s.voice, s.calm, s.slowVoice, s.captions, s.lessMotion};
+    for (int i = 0; i < kSwitchCount; ++i) {
         switches_[i]->setText(g_getString(kSwitchKeys[i]) + ": " + g_getString(on[i] ? "word_parents_on" : "word_parents_off"));
         switches_[i]->setFill(on[i] ? parentcolors::green : parentcolors::grey);
     }
@@ -296,6 +299,6 @@ void ProfileEditLayer::setStatus(const std::string& text) {
     statusText_ = text;
     if (status_) removeChild(status_.get());
     status_ = g_makeWordText(text, WordStyle{28, parentcolors::ink, 680});
-    status_->setPosition(360, 160);
+    status_->setPosition(360, 118);
     addChild(status_, 1);
 }

@@ -30,7 +30,8 @@ public:
     void deletePressed();
 
     ParentButton* deleteButton() const { return delete_.get(); }
-    // sound, voice, calm, slower voice
+    // Sound, voice, calm, slower voice, captions, less motion.
+    static constexpr int kSwitchCount = 6;
     ParentButton* switchButton(int which) const { return switches_[which].get(); }
     ParentButton* switchPlayButton() const { return switchPlay_.get(); }
     const std::string& status() const { return statusText_; }
@@ -53,5 +54,5 @@ private:
     std::string statusText_;
     eng::Ptr<eng::Node> nameWord_, status_;
     eng::Ptr<eng::ColorLayer> avatarMark_;
-    eng::Ptr<ParentButton> switches_[4], switchPlay_, delete_;
+    eng::Ptr<ParentButton> switches_[kSwitchCount], switchPlay_, delete_;
 };

@@ -5,6 +5,7 @@
 #include "actions/Action.h"
 #include "audio/Audio.h"
 #include "base/Color.h"
+#include "common/Motion.h"
 #include "common/Sound.h"
 #include "common/StringDictionary.h"
 #include "common/WordLabel.h"
@@ -95,7 +96,7 @@ void Chapter::run() {
 void Chapter::start() {
     for (int tag : {kIntroPictureTag, kChapterBadgeTag, kChapterTitleTag})
         if (Node* n = gameLayer->getChildByTag(tag))
-            n->runAction(sequence({moveBy(kIntroLeaveSeconds, Vec2(0, 750)), removeSelf()}));
+            n->runAction(sequence({g_moveBy(kIntroLeaveSeconds, Vec2(0, 750)), removeSelf()}));
     g_playBgMusic("bg_in.mp3");
     if (Question* q = currentQuestion()) q->createTiMu();
     if (gameLayer->backButton) gameLayer->backButton->setVisible(true);

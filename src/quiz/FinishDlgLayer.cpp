@@ -9,6 +9,7 @@
 #include "actions/Action.h"
 #include "audio/Audio.h"
 #include "common/CreateInitialised.h"
+#include "common/Motion.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
 #include "common/Sound.h"
@@ -58,7 +59,7 @@ Node* FinishDlgLayer::addNumber(Node* panel, const std::string& text, float y) {
 }
 
 void FinishDlgLayer::slideIn(Node* node, float delay) {
-    node->runAction(sequence({delayTime(delay), moveBy(kSlideSeconds, Vec2(-kSlideDistance, 0))}));
+    node->runAction(sequence({delayTime(delay), g_moveBy(kSlideSeconds, Vec2(-kSlideDistance, 0))}));
 }
 
 bool FinishDlgLayer::init() {
@@ -110,7 +111,7 @@ bool FinishDlgLayer::init() {
     if (para.isGameOver) {
         auto over = Sprite::createWithFrame("over1.png");
         over->setPosition(360, 1380);
-        over->runAction(sequence({delayTime(1.2f), moveTo(0.2f, Vec2(360, 1130))}));
+        over->runAction(sequence({delayTime(1.2f), g_moveTo(0.2f, Vec2(360, 1130))}));
         g_addWord(over.get(), "word_try_again", Vec2(250, 79), WordStyle{58, colors::white, 390, 3, wordrim::red});
         panel->addChild(over);
         addComfortingMascot(panel);
@@ -154,7 +155,7 @@ bool FinishDlgLayer::init() {
     if (total) slideIn(total, 1.0f);
 
     bool mayAskForRating = lrand48() % 2 == 1;
-    panel->runAction(sequence({moveTo(0.3f, Vec2(win.width / 2, 640)),
+    panel->runAction(sequence({g_moveTo(0.3f, Vec2(win.width / 2, 640)),
                                callFunc([this, mayAskForRating] { afterPanelArrived(mayAskForRating); })}));
 
     setUpModalTouches(buttons);
@@ -174,7 +175,7 @@ void FinishDlgLayer::starAnimation(int stars) {
     for (int k = 1; k <= 3; ++k) {
         auto star = Sprite::createWithFrame(k <= stars ? "star1.png" : "star2.png");
         star->setPosition(xs[k - 1], 1380);
-        star->runAction(sequence({delayTime(1.2f), moveTo(0.2f, Vec2(xs[k - 1], 1090))}));
+        star->runAction(sequence({delayTime(1.2f), g_moveTo(0.2f, Vec2(xs[k - 1], 1090))}));
         addChild(star, 1);
     }
     Node* panel = getChildByTag(kFinishPanelTag);
@@ -199,6 +200,7 @@ void FinishDlgLayer::addComfortingMascot(Node* panel) {
 
 // A short burst of little stars from the middle star when it lands: the three-star moment.
 void FinishDlgLayer::starBurst() {
+    if (g_lessMotion()) return;  // the three stars still land; nothing flies out of them
     for (int i = 0; i < kBurstStars; ++i) {
         float angle = 6.2831853f * float(i) / float(kBurstStars);
         float reach = i % 2 ? 150.0f : 210.0f;

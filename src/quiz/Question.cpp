@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actions/Action.h"
+#include "common/Motion.h"
 #include "common/Sound.h"
 #include "scene/Director.h"
 #include "quiz/Chapter.h"
@@ -22,7 +23,7 @@ void slideUpIntoPlace(Node* container) {
     if (!container) return;
     Vec2 p = container->position();
     container->setPosition(p.x, p.y - kSlideDistance);
-    container->runAction(moveBy(kSlideInSeconds, Vec2(0, kSlideDistance)));
+    container->runAction(g_moveBy(kSlideInSeconds, Vec2(0, kSlideDistance)));
 }
 }  // namespace
 
@@ -86,7 +87,7 @@ void Question::removeDrawObjects() {
     // containers never meet the old ones.
     if (Node* picture = screen->getChildByTag(kPictureContainerTag)) {
         picture->runAction(sequence({delayTime(kRightAnswerHoldSeconds), callFunc([screen] { screen->resumeClock(); }),
-                                     moveBy(kQuestionLeaveSeconds, Vec2(0, kLeaveDistance)),
+                                     g_moveBy(kQuestionLeaveSeconds, Vec2(0, kLeaveDistance)),
                                      callFunc([this, picture] {
                                          Ptr<Node> keep(picture);
                                          picture->removeFromParent();
@@ -98,7 +99,7 @@ void Question::removeDrawObjects() {
     }
     if (Node* buttons = screen->getChildByTag(kOptionContainerTag))
         buttons->runAction(sequence({delayTime(kRightAnswerHoldSeconds),
-                                     moveBy(kQuestionLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
+                                     g_moveBy(kQuestionLeaveSeconds, Vec2(0, kLeaveDistance)), removeSelf()}));
 }
 
 void Question::next() {

@@ -5,6 +5,8 @@
 #include "audio/Audio.h"
 #include "resources/Assets.h"
 #include "speech/SpeechRules.h"
+#include "speech/SpokenText.h"
+#include "ui/AccessibleScreen.h"
 #include "storage/Settings.h"
 #include "ui/Menu.h"
 
@@ -63,8 +65,12 @@ const SpeechRules& rulesWithVoice() {
 bool g_speechHeld = false;
 
 void speak(const Utterance& utterance, bool afterCurrent) {
-    if (g_speechHeld || !g_voiceOn() || utterance.empty()) return;
+    if (g_speechHeld || utterance.empty()) return;
     const SpeechRules& rules = rulesWithVoice();
+    // The captions and a screen reader show what is said even while the voice is off (a
+    // screen reader's own voice would talk over the game's).
+    eng::announce(g_spokenText(rules, utterance), g_spokenSeconds(rules, utterance));
+    if (!g_voiceOn()) return;
     eng::Audio::instance().setSpeechTiming(g_slowVoice() ? eng::kSpeechTimingSlow : eng::kSpeechTimingNormal);
     eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)), afterCurrent);
 }

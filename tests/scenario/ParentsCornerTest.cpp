@@ -115,6 +115,12 @@ TEST_F(ParentsCorner, AddsAChildNamedOnTheLetterGridAndDeletesItOnlyWhenAskedTwi
     tapNode(edit->switchButton(3));
     EXPECT_TRUE(g_profileSwitches(id).slowVoice);
     EXPECT_EQ(edit->switchButton(3)->dumpText(), "Slow voice: on");
+    tapNode(edit->switchButton(4));
+    tapNode(edit->switchButton(5));
+    EXPECT_TRUE(g_profileSwitches(id).captions);
+    EXPECT_TRUE(g_profileSwitches(id).lessMotion);
+    EXPECT_FALSE(g_profileSwitches(1).captions) << "the first child's own switches stay";
+    EXPECT_EQ(edit->switchButton(5)->dumpText(), "Less motion: on");
     keepShot("profile.png");
 
     record(id, "CountQuestion", true, 2, 0);

@@ -82,3 +82,23 @@ export const labelOf = (node) => node.text ?? node.children.find((c) => c.class 
 // The English number words the parents' gate asks its multiplication in, by value.
 export const NUMBER_WORDS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
   'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+
+// Passes the parents' gate on `page`: holds its button for its time (a long press of the
+// mouse), then presses the digits of the multiplication it asks (written in words) and OK
+// with `press(text)`. `scene()` reads the dump's nodes, `wait(s)` moves the clock on.
+export async function passParentalGate(page, { scene, wait, press }) {
+  await wait(0.1);
+  const hold = (await scene()).find((n) => n.visible && n.text === 'Hold');
+  if (!hold) throw new Error('the gate shows no hold button');
+  const at = await designToPage(page, hold.x, hold.y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await wait(2.5);
+  await page.mouse.up();
+  await wait(0.1);
+  const question = (await scene()).find((n) => n.visible && /^What is \w+ times \w+\?$/.test(n.text || ''));
+  if (!question) throw new Error('after holding, the gate asks no question');
+  const [, a, b] = question.text.match(/^What is (\w+) times (\w+)\?$/);
+  for (const digit of String(NUMBER_WORDS.indexOf(a) * NUMBER_WORDS.indexOf(b))) await press(digit);
+  await press('OK');
+}

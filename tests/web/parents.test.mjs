@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './static_server.mjs';
-import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf, site, shotsFolder, NUMBER_WORDS } from './browser.mjs';
+import { TIMEOUT, launchBrowser, designToPage, parseDump, labelOf, site, shotsFolder, passParentalGate } from './browser.mjs';
 
 const shots = shotsFolder('parents');
 const SEED = 1767312000;  // 2026-01-02 00:00 UTC
@@ -50,23 +50,7 @@ async function tapText(text) {
   await wait(0.1);
 }
 
-// Holds the gate's button for its time, then types the answer to the multiplication it
-// asks (written in words) on its pad.
-async function passParentalGate() {
-  await wait(0.1);
-  const hold = (await scene()).find((n) => n.visible && n.text === 'Hold');
-  assert.ok(hold, 'the gate shows its hold button');
-  const at = await designToPage(page, hold.x, hold.y);
-  await page.mouse.move(at.x, at.y);
-  await page.mouse.down();
-  await wait(2.5);
-  await page.mouse.up();
-  const question = (await scene()).find((n) => n.visible && /^What is \w+ times \w+\?$/.test(n.text || ''));
-  assert.ok(question, 'after holding, the gate asks its question');
-  const [, a, b] = question.text.match(/^What is (\w+) times (\w+)\?$/);
-  for (const digit of String(NUMBER_WORDS.indexOf(a) * NUMBER_WORDS.indexOf(b))) await tapText(digit);
-  await tapText('OK');
-}
+const passGate = () => passParentalGate(page, { scene, wait, press: tapText });
 
 test('a child plays a chapter; a grown-up passes the gate, names the child and downloads its answers', { timeout: 180_000 }, async () => {
   await page.goto(`${server.url}?driven=${SEED}`);
@@ -105,7 +89,7 @@ test('a child plays a chapter; a grown-up passes the gate, names the child and d
 
   // The grown-up: the padlock, the gate, the first child's profile.
   await tap(660, 1220);
-  await passParentalGate();
+  await passGate();
   await wait(1);
   assert.equal(await screen(), 'ParentsCornerLayer');
   const edit = (await scene()).find((n) => n.tag === 3201);  // the first child's Edit button

@@ -43,6 +43,7 @@ EXPECTED_KEYS = (
     + [key for key, _ in texts.SKILL_PROMPTS]
     + [key for key, _ in texts.SKILL_STORIES]
     + [key for key, _ in texts.WORKSHEET_TEXTS]
+    + [key for key, _ in texts.SCREEN_READER_TEXTS]
 )
 
 # Prompts drawn as one centred line on the question panel: key -> font size. The panel is

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes assets/fonts/NotoSansSC-Bold.otf: Debian's Noto Sans CJK SC Bold cut down to the
-characters of the Chinese dictionary (plus printable ASCII, for numbers and signs mixed in),
-so the download carries a few hundred glyphs instead of the whole face. Run it after
-make_strdata.py. The face keeps its CFF outlines, so it is an OpenType (.otf) file.
+characters of the Chinese dictionary and of what the Chinese voice says (its captions,
+voice/zh/texts.txt) plus printable ASCII, for numbers and signs mixed in, so the download
+carries a few hundred glyphs, without hints, instead of the whole face. Run it after
+make_strdata.py and make_voice.py --texts. The face keeps its CFF outlines, so it is an OpenType (.otf) file.
 
 Usage: subset_cjk_font.py [ASSETS_DIR]
 """
@@ -17,6 +18,7 @@ SOURCE = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 FACE = "Noto Sans CJK SC Bold"
 OUTPUT = "fonts/NotoSansSC-Bold.otf"
 DICTIONARIES = ["strData_zh.xml"]
+SPOKEN_TEXTS = ["voice/zh/texts.txt"]  # "clip<TAB>text" lines (make_voice.py)
 
 
 def used_characters(assets):
@@ -24,6 +26,10 @@ def used_characters(assets):
     for name in DICTIONARIES:
         for node in ElementTree.parse(os.path.join(assets, name)).getroot().iter("string"):
             chars.update(node.text or "")
+    for name in SPOKEN_TEXTS:
+        with open(os.path.join(assets, name), encoding="utf-8") as f:
+            for line in f:
+                chars.update(line.rstrip("\n").partition("\t")[2])
     chars.discard("\n")
     return chars
 
@@ -37,6 +43,9 @@ def main():
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.notdef_outline = True
+    # No hints: the game draws its texts at 28 px and more, where unhinted outlines look the
+    # same, and the hints are a sixth of the face's download.
+    options.hinting = False
     subsetter = subset.Subsetter(options)
     chars = used_characters(assets)
     subsetter.populate(unicodes=sorted(ord(c) for c in chars))

@@ -215,6 +215,8 @@ WORDS = [
     ("word_parents_voice", "Voice"),
     ("word_parents_calm", "Calm"),
     ("word_parents_slow_voice", "Slow voice"),
+    ("word_parents_captions", "Captions"),
+    ("word_parents_motion", "Less motion"),
     ("word_parents_on", "on"),
     ("word_parents_off", "off"),
     ("word_parents_switch_access", "Switch access"),
@@ -334,6 +336,18 @@ WORKSHEET_TEXTS = [
     ("worksheet_nothing_missed", "Nothing missed lately in this section."),
 ]
 
+# The names a screen reader gives the buttons that show only a picture (the browser's
+# buttons beside the canvas); {} is the answer's place, 1-4.
+SCREEN_READER_TEXTS = [
+    ("a11y_back", "Back"),
+    ("a11y_music_on", "Music on"),
+    ("a11y_music_off", "Music off"),
+    ("a11y_voice_on", "Voice on"),
+    ("a11y_voice_off", "Voice off"),
+    ("a11y_say_again", "Hear it again"),
+    ("a11y_answer", "Answer {}"),
+]
+
 GROUPS = [
     ("Chapter list and chapter intro: chapter titles", _titles()),
     ("Signs: EquationYesNoQuestion, SeqWhichBigQuestion, MuldivQuestion, ModQuestion, "
@@ -403,4 +417,5 @@ GROUPS = [
     ("Skills: SkillStoryQuestion", SKILL_STORIES),
     ("Words on buttons, captions and banners (the pictures carry none)", WORDS),
     ("Printed worksheets: the header's lines and the answer key's title", WORKSHEET_TEXTS),
+    ("The screen reader's names of picture buttons (app/AccessibleNames.cpp)", SCREEN_READER_TEXTS),
 ] + SKILL_TEXTS_B

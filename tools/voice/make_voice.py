@@ -25,7 +25,11 @@ the encoder's gapless header, and word ends are heard with an extra "eight".) Ne
 espeak-ng, sox and lame. Deterministic: the same inputs always give the same files; clips
 no longer listed are removed.
 
-  make_voice.py [LANGUAGE...]   (all languages when none is named)
+Each folder also gets texts.txt, "clip name<TAB>what it says" a line: the captions and the
+browser's screen reader show what the voice says from it. --texts writes only those files
+(no synthesiser needed).
+
+  make_voice.py [--texts] [LANGUAGE...]   (all languages when none is named)
 """
 import concurrent.futures
 import os
@@ -213,10 +217,18 @@ def make(code, name, text, work, out):
                     os.path.join(out, name + ".mp3")], check=True)
 
 
-def make_language(code, pool, work):
-    clips = read_clips(code)
+def write_texts(code, clips):
     out = os.path.join(ASSETS, "voice", code)
     os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, "texts.txt"), "w", encoding="utf-8", newline="\n") as f:
+        for name in sorted(clips):
+            f.write(f"{name}\t{' '.join(clips[name].split())}\n")
+
+
+def make_language(code, pool, work):
+    clips = read_clips(code)
+    write_texts(code, clips)
+    out = os.path.join(ASSETS, "voice", code)
     for old in os.listdir(out):
         if old.endswith(".mp3") and old[:-4] not in clips:
             os.remove(os.path.join(out, old))
@@ -228,10 +240,15 @@ def make_language(code, pool, work):
 
 
 def main(argv):
-    codes = argv or list(VOICES)
+    texts_only = "--texts" in argv
+    codes = [a for a in argv if a != "--texts"] or list(VOICES)
     for code in codes:
         if code not in VOICES:
             raise SystemExit(f"make_voice: no voice for the language \"{code}\"")
+    if texts_only:
+        for code in codes:
+            write_texts(code, read_clips(code))
+        return
     with tempfile.TemporaryDirectory() as work, concurrent.futures.ThreadPoolExecutor(4) as pool:
         for code in codes:
             make_language(code, pool, work)

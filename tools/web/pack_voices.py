@@ -2,7 +2,7 @@
 """Packs each language's voice clips into one file that the browser fetches when the
 language is chosen (platform/backend/web/tamu_web.js, TamuWeb.voice): SITE/voice-<code>.pack
 for every folder of VOICE_DIR. A pack is a little-endian 32-bit length, that many bytes of
-UTF-8 JSON listing [clip file name, size] in order, then the clips' bytes one after
+UTF-8 JSON listing [file name, size] in order (the clips and texts.txt), then the clips' bytes one after
 another. Deterministic: the clips in name order.
 
   pack_voices.py VOICE_DIR SITE_DIR
@@ -18,7 +18,8 @@ def main(voice_dir, site):
         folder = os.path.join(voice_dir, code)
         if not os.path.isdir(folder):
             continue
-        names = sorted(n for n in os.listdir(folder) if n.endswith(".mp3"))
+        # The clips and what each says (texts.txt, for the captions and the screen reader).
+        names = sorted(n for n in os.listdir(folder) if n.endswith(".mp3") or n == "texts.txt")
         blobs = []
         for name in names:
             with open(os.path.join(folder, name), "rb") as f:

@@ -1,8 +1,10 @@
-// The desktop's answers to what the system is asked: its locale variables, and no asset
+// The desktop's answers to what the system is asked: its locale variables, no wish for
+// less motion (the game's own setting is the only one), and no asset
 // packs (everything is installed with the program).
 #include <cstdlib>
 
 #include "system/AssetPacks.h"
+#include "system/MotionPreference.h"
 #include "system/SystemLocales.h"
 
 namespace eng {
@@ -20,6 +22,8 @@ std::vector<std::string> systemLocales() {
     }
     return locales;
 }
+
+bool systemPrefersLessMotion() { return false; }
 
 bool assetPacksArriveLater() { return false; }
 void fetchAssetPack(const std::string&, const std::string&) {}

@@ -10,6 +10,7 @@
 #include "backend/web/LocalStorageSettings.h"
 #include "backend/web/WebAudioDevice.h"
 #include "backend/web/WebRenderDevice.h"
+#include "backend/web/WebScreenReader.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "scene/Director.h"
@@ -251,6 +252,7 @@ void WebPlatform::tick() {
     tamu_fit_canvas();  // follows window resizes and rotation
     if (driven_) {  // time moves only when the test says so; the picture follows the canvas
         director.drawFrame();
+        syncScreenReader();
         if (++framesShown_ == 10) tamu_mark_ready();
         return;
     }
@@ -258,6 +260,7 @@ void WebPlatform::tick() {
     if (!(canvas == lastCanvas_)) director.invalidateFrame();  // a resized canvas starts blank
     lastCanvas_ = canvas;
     director.step(float(std::clamp(dt, 0.0, 0.1)));
+    syncScreenReader();
     if (device_->picturesPending()) return;  // drawn once they are in
     // Drawn only when it differs from the frame on the canvas.
     if (director.drawChangedFrame()) tamu_mark_first_frame();

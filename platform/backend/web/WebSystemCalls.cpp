@@ -1,8 +1,10 @@
-// The browser's answers to what the system is asked: the page's languages, and asset packs
+// The browser's answers to what the system is asked: the page's languages, its wish for
+// less motion, and asset packs
 // fetched and unpacked by the page's script (TamuWeb.voice in tamu_web.js).
 #include <emscripten.h>
 
 #include "system/AssetPacks.h"
+#include "system/MotionPreference.h"
 #include "system/SystemLocales.h"
 
 namespace {
@@ -13,6 +15,9 @@ EM_JS(void, tamu_browser_languages, (char* out, int size), {
 });
 EM_JS(void, tamu_fetch_voice, (const char* url, const char* folder), {
     TamuWeb.voice.fetch(UTF8ToString(url), UTF8ToString(folder));
+});
+EM_JS(int, tamu_prefers_less_motion, (), {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
 });
 // clang-format on
 }  // namespace
@@ -26,6 +31,8 @@ std::vector<std::string> systemLocales() {
     appendLocaleList(list, ',', locales);
     return locales;
 }
+
+bool systemPrefersLessMotion() { return tamu_prefers_less_motion() != 0; }
 
 bool assetPacksArriveLater() { return true; }
 

@@ -910,7 +910,8 @@ var TamuWeb = {
       }, { once: true });
     },
 
-    // A little-endian length, a JSON list of [file name, size], then the files' bytes.
+    // A little-endian length, a JSON list of [file name, size], then the files' bytes: the
+    // clips and texts.txt (what each clip says).
     unpack: function (bytes, folder) {
       var length = (bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24) >>> 0;
       if (bytes.length < 4 + length) throw new Error('the voice file is cut short');
@@ -919,7 +920,7 @@ var TamuWeb = {
       var files = [];
       index.forEach(function (entry) {
         var name = String(entry[0]), size = Number(entry[1]);
-        if (!/^[A-Za-z0-9_]+\.mp3$/.test(name) || !(size >= 0) || at + size > bytes.length)
+        if (!(/^[A-Za-z0-9_]+\.mp3$/.test(name) || name === 'texts.txt') || !(size >= 0) || at + size > bytes.length)
           throw new Error('the voice file is damaged at ' + name);
         files.push([name, bytes.subarray(at, at + size)]);
         at += size;

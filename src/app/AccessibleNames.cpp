@@ -1,0 +1,67 @@
+#include "app/AccessibleNames.h"
+
+#include "common/StringDictionary.h"
+#include "quiz/MyOptionItem.h"
+#include "quiz/Question.h"
+#include "speech/SpeechRules.h"
+#include "speech/SpokenText.h"
+#include "ui/AccessibleScreen.h"
+#include "scene/Label.h"
+#include "ui/Menu.h"
+#include "ui/TableView.h"
+
+namespace {
+
+// Picture buttons, by the first characters of their picture's name.
+struct PictureName {
+    const char* picturePrefix;
+    const char* key;
+};
+constexpr PictureName kPictureNames[] = {
+    {"music_on_", "a11y_music_on"},     {"music_off_", "a11y_music_off"},
+    {"voice_on_", "a11y_voice_on"},     {"voice_off_", "a11y_voice_off"},
+    {"say_again_", "a11y_say_again"},   {"parents_btn", "word_parents_title"},
+    {"userLine", "word_agreement_title"}, {"mark_btn", "word_rate"},
+    {"dlgmark_btn", "word_rate"},       {"next_btn", "word_next"},
+    {"up1", "a11y_back"},
+};
+
+std::optional<std::string> nameOf(const eng::Node& node) {
+    if (auto* option = dynamic_cast<const MyOptionItem*>(&node)) {
+        if (!option->question) return std::nullopt;  // its question has gone
+        for (auto& child : option->children())
+            if (auto* label = dynamic_cast<const eng::Label*>(child.get())) return label->string();
+        std::string name = g_getString("a11y_answer");
+        if (size_t at = name.find("{}"); at != std::string::npos) name.replace(at, 2, std::to_string(option->optionIndex + 1));
+        return name;
+    }
+    if (dynamic_cast<const eng::TableViewCell*>(&node)) {
+        // A chapter or level row; a locked one (its greyed background) is not offered.
+        for (auto& child : node.children())
+            if (child->dumpFrame() == "item_bg_dis.png") return std::nullopt;
+        return eng::firstTextIn(node);
+    }
+    auto* item = dynamic_cast<const eng::MenuItem*>(&node);
+    if (!item || !item->isEnabled()) return std::nullopt;
+    std::string picture = node.dumpFrame();
+    for (const PictureName& p : kPictureNames)
+        if (picture.rfind(p.picturePrefix, 0) == 0) return g_getString(p.key);
+    return std::nullopt;  // named by its label, or not offered when it has none
+}
+
+const Question* shownQuestion(const eng::Node& node) {
+    if (!node.isVisible()) return nullptr;
+    if (auto* option = dynamic_cast<const MyOptionItem*>(&node)) return option->question;
+    for (auto& child : node.children())
+        if (const Question* q = shownQuestion(*child)) return q;
+    return nullptr;
+}
+
+std::string headingOf(eng::Node& scene) {
+    const Question* question = shownQuestion(scene);
+    return question ? g_spokenText(g_speechRules(), question->spoken()) : std::string();
+}
+
+}  // namespace
+
+void g_installAccessibleNames() { eng::setAccessibleNaming({nameOf, headingOf}); }
