@@ -83,6 +83,17 @@ public:
     int answerCount(int profile) const;
     // Every answer of the profile as CSV with a header line, oldest first.
     std::string exportCsv(int profile) const;
+    // The same CSV a page at a time, for an export spread over frames: appends the next
+    // `maxRows` rows after `cursor` to `out` (no header: kCsvHeader) and moves the cursor;
+    // 0 when none are left. Each page is its own query, so answers written between pages
+    // do not disturb the ones still to come.
+    struct CsvCursor {
+        int64_t at = INT64_MIN;
+        int source = 0;  // 0 the file, 1 memory (the file's come first at the same second)
+        int64_t id = INT64_MIN;
+    };
+    int appendCsvRows(int profile, CsvCursor& cursor, int maxRows, std::string& out) const;
+    static constexpr const char* kCsvHeader = "time,mode,grade,chapter,kind,answer,correct,first_try,seconds\n";
     // Forgets every answer of the profile: in memory at once, in the file as soon as it can
     // be written (retried with every later write; until then the queries leave the file's
     // answers of it out). True when no answer of it is left anywhere.
@@ -108,12 +119,22 @@ private:
     bool fileAttached() const { return file_ == File::Writable || file_ == File::ReadOnly; }
     // The answers to query: the file's and memory's together.
     std::string answers() const;
+    // Whether the profile's figures can come from the running totals (AnswerHistoryFile.h):
+    // memory's always, and the file's unless it is a read-only one without them.
+    bool totalsCover(int profile) const;
+    // The schemas whose totals hold the profile's answers ("main", and "stored" unless its
+    // answers of the profile are being forgotten).
+    std::vector<std::string> totalsOf(int profile) const;
+    // Per kind over [since, ...): answers n, right answers c and seconds s, from the
+    // totals of whole UTC days and the answers of the part day before the first.
+    std::string kindTotals(int profile, int64_t since) const;
 
     std::unique_ptr<eng::Database> db_;
     std::string path_;  // empty: memory only
     File file_ = File::None;
     std::set<int> forgetting_;  // profiles whose answers the file may still hold
     bool outageLogged_ = false;
+    bool memoryTotals_ = false, fileTotals_ = false;
     long taken_ = 0;
 };
 
