@@ -54,7 +54,6 @@ std::unique_ptr<AnswerHistory> AnswerHistory::openInMemory() {
 AnswerHistory::AnswerHistory(std::unique_ptr<eng::Database> db, std::string path)
     : db_(std::move(db)), path_(std::move(path)) {
     migrateAnswerSchema(*db_, "main");
-    memoryTotals_ = hasAnswerSummary(*db_, "main");
 }
 
 AnswerHistory::~AnswerHistory() {
@@ -209,34 +208,22 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kQuarter = 900;  // every offset from UTC in use is whole quarters of an hour
 }  // namespace
 
-bool AnswerHistory::totalsCover(int profile) const {
-    return memoryTotals_ && (!fileAttached() || fileTotals_ || forgetting_.count(profile));
-}
-
-std::vector<std::string> AnswerHistory::totalsOf(int profile) const {
-    std::vector<std::string> schemas{"main"};
-    if (fileAttached() && !forgetting_.count(profile)) schemas.push_back(kStoredSchema);
-    return schemas;
-}
-
 std::string AnswerHistory::kindTotals(int profile, int64_t since) const {
     const std::string child = std::to_string(profile);
+    const std::string fromSince = " WHERE profile = " + child + " AND at >= " + std::to_string(since);
+    std::string rows = "SELECT kind, 1 AS n, correct AS c, seconds AS s FROM main.answer" + fromSince;
+    if (!fileCounts(profile)) return "(" + rows + ")";
+    if (!fileTotals_) return "(" + rows + " UNION ALL SELECT kind, 1, correct, seconds FROM stored.answer" + fromSince + ")";
     const int64_t firstDay = since <= 0 ? 0 : (since + kDay - 1) / kDay;  // the first whole UTC day
-    std::string rows;
-    for (const std::string& schema : totalsOf(profile))
-        rows += "SELECT kind, answers AS n, correct AS c, seconds AS s FROM " + schema + ".answer_day WHERE profile = " +
-                child + " AND day >= " + std::to_string(firstDay) + " UNION ALL ";
-    return "(" + rows + "SELECT kind, 1, correct, seconds FROM " + answers() + " WHERE profile = " + child +
-           " AND at >= " + std::to_string(since) + " AND at < " + std::to_string(firstDay * kDay) + ")";
+    return "(" + rows + " UNION ALL SELECT kind, answers, correct, seconds FROM stored.answer_day WHERE profile = " +
+           child + " AND day >= " + std::to_string(firstDay) +
+           " UNION ALL SELECT kind, 1, correct, seconds FROM stored.answer" + fromSince + " AND at < " +
+           std::to_string(firstDay * kDay) + ")";
 }
 
 std::vector<KindSummary> AnswerHistory::summaryByKind(int profile, int64_t since) const {
-    eng::Statement q = totalsCover(profile)
-                           ? db_->prepare("SELECT kind, SUM(n), SUM(c), SUM(s) / SUM(n) FROM " + kindTotals(profile, since) +
-                                          " GROUP BY kind ORDER BY SUM(n) DESC, kind")
-                           : db_->prepare("SELECT kind, COUNT(*), SUM(correct), AVG(seconds) FROM " + answers() +
-                                          " WHERE profile = ?1 AND at >= ?2 GROUP BY kind ORDER BY COUNT(*) DESC, kind");
-    if (!totalsCover(profile)) q.bind(1, profile).bind(2, since);
+    eng::Statement q = db_->prepare("SELECT kind, SUM(n), SUM(c), SUM(s) / SUM(n) FROM " + kindTotals(profile, since) +
+                                    " GROUP BY kind ORDER BY SUM(n) DESC, kind");
     std::vector<KindSummary> rows;
     while (q.step()) {
         rows.push_back({q.columnText(0), static_cast<int>(q.columnInt(1)), static_cast<int>(q.columnInt(2)),
@@ -246,14 +233,9 @@ std::vector<KindSummary> AnswerHistory::summaryByKind(int profile, int64_t since
 }
 
 std::vector<KindMisses> AnswerHistory::mostMissed(int profile, int64_t since, int limit) const {
-    eng::Statement q = totalsCover(profile)
-                           ? db_->prepare("SELECT kind, SUM(n) - SUM(c) AS misses FROM " + kindTotals(profile, since) +
-                                          " GROUP BY kind HAVING misses > 0 ORDER BY misses DESC, kind LIMIT ?3")
-                           : db_->prepare("SELECT kind, SUM(1 - correct) AS misses FROM " + answers() +
-                                          " WHERE profile = ?1 AND at >= ?2"
-                                          " GROUP BY kind HAVING misses > 0 ORDER BY misses DESC, kind LIMIT ?3");
-    if (!totalsCover(profile)) q.bind(1, profile).bind(2, since);
-    q.bind(3, limit);
+    eng::Statement q = db_->prepare("SELECT kind, SUM(n) - SUM(c) AS misses FROM " + kindTotals(profile, since) +
+                                    " GROUP BY kind HAVING misses > 0 ORDER BY misses DESC, kind LIMIT ?");
+    q.bind(1, limit);
     std::vector<KindMisses> rows;
     while (q.step()) rows.push_back({q.columnText(0), static_cast<int>(q.columnInt(1))});
     return rows;
@@ -261,14 +243,13 @@ std::vector<KindMisses> AnswerHistory::mostMissed(int profile, int64_t since, in
 
 int AnswerHistory::daysPlayed(int profile, int64_t since, int64_t utcOffset) const {
     // Integer division rounds toward zero; times before 1970 do not occur.
-    if (totalsCover(profile) && since % kQuarter == 0 && utcOffset % kQuarter == 0) {
+    if (fileCounts(profile) && fileTotals_ && since % kQuarter == 0 && utcOffset % kQuarter == 0) {
         // A quarter of an hour lies within one local day, so its start tells the day.
-        std::string quarters;
-        for (const std::string& schema : totalsOf(profile))
-            quarters += (quarters.empty() ? "" : " UNION ALL ") + std::string("SELECT quarter FROM ") + schema +
-                        ".answer_quarter WHERE profile = ?2 AND quarter >= ?3";
-        eng::Statement q = db_->prepare("SELECT COUNT(DISTINCT (quarter * 900 + ?1) / 86400) FROM (" + quarters + ")");
-        q.bind(1, utcOffset).bind(2, profile).bind(3, since / kQuarter);
+        eng::Statement q = db_->prepare(
+            "SELECT COUNT(DISTINCT (quarter * 900 + ?1) / 86400) FROM (SELECT quarter FROM stored.answer_quarter"
+            " WHERE profile = ?2 AND quarter >= ?3 UNION ALL SELECT at / 900 FROM main.answer WHERE profile = ?2"
+            " AND at >= ?4)");
+        q.bind(1, utcOffset).bind(2, profile).bind(3, since / kQuarter).bind(4, since);
         return q.step() ? static_cast<int>(q.columnInt(0)) : 0;
     }
     eng::Statement q = db_->prepare(
@@ -278,16 +259,11 @@ int AnswerHistory::daysPlayed(int profile, int64_t since, int64_t utcOffset) con
 }
 
 int AnswerHistory::answerCount(int profile) const {
-    if (totalsCover(profile)) {
-        std::string counts;
-        for (const std::string& schema : totalsOf(profile))
-            counts += (counts.empty() ? "" : " UNION ALL ") + std::string("SELECT answers FROM ") + schema +
-                      ".answer_count WHERE profile = ?1";
-        eng::Statement q = db_->prepare("SELECT COALESCE(SUM(answers), 0) FROM (" + counts + ")");
-        q.bind(1, profile);
-        return q.step() ? static_cast<int>(q.columnInt(0)) : 0;
-    }
-    eng::Statement q = db_->prepare("SELECT COUNT(*) FROM " + answers() + " WHERE profile = ?");
+    std::string counts = "SELECT COUNT(*) AS n FROM main.answer WHERE profile = ?1";
+    if (fileCounts(profile))
+        counts += fileTotals_ ? " UNION ALL SELECT answers FROM stored.answer_count WHERE profile = ?1"
+                              : " UNION ALL SELECT COUNT(*) FROM stored.answer WHERE profile = ?1";
+    eng::Statement q = db_->prepare("SELECT COALESCE(SUM(n), 0) FROM (" + counts + ")");
     q.bind(1, profile);
     return q.step() ? static_cast<int>(q.columnInt(0)) : 0;
 }
@@ -306,7 +282,7 @@ int AnswerHistory::appendCsvRows(int profile, CsvCursor& cursor, int maxRows, st
                ".answer" + where;
     };
     std::string sql = side(1, "main", "4");
-    if (fileAttached() && !forgetting_.count(profile)) sql = side(0, kStoredSchema, "3") + " UNION ALL " + sql;
+    if (fileCounts(profile)) sql = side(0, kStoredSchema, "3") + " UNION ALL " + sql;
     eng::Statement q = db_->prepare(sql + " ORDER BY at, source, id LIMIT ?5");
     q.bind(1, profile).bind(2, cursor.at);
     q.bind(3, cursor.source == 0 ? cursor.id : INT64_MAX).bind(4, cursor.source == 1 ? cursor.id : INT64_MIN);

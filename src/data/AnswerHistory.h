@@ -119,14 +119,12 @@ private:
     bool fileAttached() const { return file_ == File::Writable || file_ == File::ReadOnly; }
     // The answers to query: the file's and memory's together.
     std::string answers() const;
-    // Whether the profile's figures can come from the running totals (AnswerHistoryFile.h):
-    // memory's always, and the file's unless it is a read-only one without them.
-    bool totalsCover(int profile) const;
-    // The schemas whose totals hold the profile's answers ("main", and "stored" unless its
-    // answers of the profile are being forgotten).
-    std::vector<std::string> totalsOf(int profile) const;
-    // Per kind over [since, ...): answers n, right answers c and seconds s, from the
-    // totals of whole UTC days and the answers of the part day before the first.
+    // Whether the file's answers of the profile count in its figures (not while they are
+    // being forgotten).
+    bool fileCounts(int profile) const { return fileAttached() && !forgetting_.count(profile); }
+    // Per kind over [since, ...): answers n, right answers c and seconds s, from the file's
+    // totals of whole UTC days (AnswerHistoryFile.h) and, counted one by one, its answers
+    // of the part day before the first and memory's.
     std::string kindTotals(int profile, int64_t since) const;
 
     std::unique_ptr<eng::Database> db_;
@@ -134,7 +132,7 @@ private:
     File file_ = File::None;
     std::set<int> forgetting_;  // profiles whose answers the file may still hold
     bool outageLogged_ = false;
-    bool memoryTotals_ = false, fileTotals_ = false;
+    bool fileTotals_ = false;  // the file keeps the running totals
     long taken_ = 0;
 };
 

@@ -164,7 +164,7 @@ bool addAnswerSummary(eng::Database& db, const std::string& schema) {
 
 }  // namespace
 
-bool migrateAnswerSchema(eng::Database& db, const std::string& schema) {
+bool migrateAnswerSchema(eng::Database& db, const std::string& schema, bool withTotals) {
     for (int version = db.userVersion(schema); version < kAnswerSchemaVersion; ++version) {
         // Deferred, so it locks only the file it changes, not every one attached.
         if (!db.exec("BEGIN")) return false;
@@ -176,7 +176,7 @@ bool migrateAnswerSchema(eng::Database& db, const std::string& schema) {
     }
     // Without totals the report counts the answers themselves: slower, never wrong, so a
     // file that cannot take them now (a full disk) is used as it is.
-    if (!addAnswerSummary(db, schema))
+    if (withTotals && !addAnswerSummary(db, schema))
         eng::logWarning("the answer totals of " + schema + " could not be added (" + db.lastError() +
                         "); the report counts the answers themselves");
     return true;
@@ -236,7 +236,7 @@ HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, s
             db.detach(stored);  // nothing in it this version can read
             return HistoryFileState::Unusable;
         }
-        if (!migrateAnswerSchema(db, stored)) {
+        if (!migrateAnswerSchema(db, stored, true)) {
             eng::DbFailure why = db.lastFailure();
             std::string error = db.lastError();
             db.detach(stored);
