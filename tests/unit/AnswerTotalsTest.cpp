@@ -4,12 +4,14 @@
 // answers waiting in memory while another program holds the file, a deleted child whose
 // answers the file has not let go yet, offsets from UTC of whole hours, half and quarter
 // hours and an odd one, and rows written, changed and deleted by another program or by an
-// older version that knew no totals.
+// older version that knew no totals, and a read-only file without them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
+#include <sys/stat.h>
 
 #include "data/AnswerHistory.h"
 #include "storage/Database.h"
@@ -55,38 +57,48 @@ int64_t reportSince(int64_t offset) {
     return localToday - 29 * kDay;
 }
 
-void expectFigures(const AnswerHistory& h, const std::vector<AnswerRecord>& given, int profile) {
+// What differs between the history's figures and those counted from `given`, or "".
+std::string differences(const AnswerHistory& h, const std::vector<AnswerRecord>& given, int profile) {
+    std::ostringstream out;
     for (int64_t offset : kOffsets) {
         for (int64_t since : {reportSince(offset), reportSince(offset) + 7}) {
-            SCOPED_TRACE("profile " + std::to_string(profile) + ", offset " + std::to_string(offset) + ", since " +
-                         std::to_string(since));
+            const std::string where = "profile " + std::to_string(profile) + ", offset " + std::to_string(offset) +
+                                      ", since " + std::to_string(since) + ": ";
             const Figures expected = countedFrom(given, profile, since, offset);
             std::vector<KindSummary> kinds = h.summaryByKind(profile, since);
-            ASSERT_EQ(kinds.size(), expected.kinds.size());
+            if (kinds.size() != expected.kinds.size()) out << where << kinds.size() << " kinds\n";
             for (size_t i = 0; i < kinds.size(); ++i) {
-                const KindSummary& e = expected.kinds.at(kinds[i].kind);
-                EXPECT_EQ(kinds[i].answers, e.answers) << kinds[i].kind;
-                EXPECT_EQ(kinds[i].correct, e.correct) << kinds[i].kind;
-                // Summed in another order: equal to far below the tenth of a second shown.
-                EXPECT_NEAR(kinds[i].averageSeconds, e.averageSeconds, 1e-9) << kinds[i].kind;
-                if (i > 0) EXPECT_GE(kinds[i - 1].answers, kinds[i].answers);  // most answered first
+                auto e = expected.kinds.find(kinds[i].kind);
+                // Averages are summed in another order: equal far below the tenth of a second shown.
+                if (e == expected.kinds.end() || kinds[i].answers != e->second.answers ||
+                    kinds[i].correct != e->second.correct ||
+                    std::abs(kinds[i].averageSeconds - e->second.averageSeconds) > 1e-9)
+                    out << where << kinds[i].kind << " " << kinds[i].answers << " " << kinds[i].correct << " "
+                        << kinds[i].averageSeconds << "\n";
+                if (i > 0 && kinds[i - 1].answers < kinds[i].answers) out << where << "not most answered first\n";
             }
-            std::vector<KindMisses> missed = h.mostMissed(profile, since, 5);
             std::vector<KindMisses> expectedMissed;
             for (const auto& [kind, k] : expected.kinds)
                 if (k.answers > k.correct) expectedMissed.push_back({kind, k.answers - k.correct});
             std::stable_sort(expectedMissed.begin(), expectedMissed.end(),
                              [](const KindMisses& a, const KindMisses& b) { return a.misses > b.misses; });
             expectedMissed.resize(std::min<size_t>(expectedMissed.size(), 5));
-            ASSERT_EQ(missed.size(), expectedMissed.size());
-            for (size_t i = 0; i < missed.size(); ++i) {
-                EXPECT_EQ(missed[i].kind, expectedMissed[i].kind);
-                EXPECT_EQ(missed[i].misses, expectedMissed[i].misses);
-            }
-            EXPECT_EQ(h.daysPlayed(profile, since, offset), expected.days);
-            EXPECT_EQ(h.answerCount(profile), expected.answers);
+            std::vector<KindMisses> missed = h.mostMissed(profile, since, 5);
+            bool same = missed.size() == expectedMissed.size();
+            for (size_t i = 0; same && i < missed.size(); ++i)
+                same = missed[i].kind == expectedMissed[i].kind && missed[i].misses == expectedMissed[i].misses;
+            if (!same) out << where << "most missed differ\n";
+            if (h.daysPlayed(profile, since, offset) != expected.days)
+                out << where << h.daysPlayed(profile, since, offset) << " days, not " << expected.days << "\n";
+            if (h.answerCount(profile) != expected.answers)
+                out << where << h.answerCount(profile) << " answers, not " << expected.answers << "\n";
         }
     }
+    return out.str();
+}
+
+void expectFigures(const AnswerHistory& h, const std::vector<AnswerRecord>& given, int profile) {
+    EXPECT_EQ(differences(h, given, profile), "");
 }
 
 // Answers over the last 60 days at any second, in a dozen kinds.
@@ -159,6 +171,17 @@ TEST(AnswerTotals, StayTrueWhenAnotherProgramOrAnOlderVersionWritesTheFile) {
         }
         ASSERT_TRUE(t.commit());
     }
+    // Read-only, it cannot take the totals: its figures are counted from its answers.
+    chmod(dir.path().c_str(), 0777);  // a folder the check's user may enter
+    chmod(path.c_str(), 0444);
+    EXPECT_EQ(test::asPlainUser([&]() -> std::string {
+                  auto readOnly = AnswerHistory::open(path);
+                  std::string failure = differences(*readOnly, given, 1) + differences(*readOnly, given, 2);
+                  return readOnly->inMemory() ? failure : "not read-only";
+              }),
+              "");
+    chmod(path.c_str(), 0644);
+
     auto h = AnswerHistory::open(path);  // counts what the file holds once
     for (int profile = 1; profile <= 2; ++profile) expectFigures(*h, given, profile);
 
