@@ -10,7 +10,9 @@
 // outage is logged once, and a later answer or flush() writes them; waiting for a lock
 // never holds a frame; answers still waiting when the program ends wait beside the file
 // for the next start. A read-only file is kept as it is, with the run's answers in memory
-// beside it. The queries read the file and memory together, so the report shows both.
+// beside it. The queries read the file and memory together, so the report shows both; the
+// file's answers are read through the running totals it keeps (AnswerHistoryFile.h), so
+// the report costs the same over years of answers as over a week.
 // A damaged file is set aside and a new one started (AnswerHistoryFile.h); when no file
 // can be used the history is kept in memory for the run, so play never stops for it.
 #pragma once
