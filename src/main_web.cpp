@@ -10,6 +10,7 @@
 #include "data/AnswerHistory.h"
 #include "data/Profiles.h"
 #include "data/YearOfPlay.h"
+#include "parents/HistoryExportJob.h"
 #include "resources/Assets.h"
 
 // Read-only, for the browser tests: how many answers the playing child has kept.
@@ -42,6 +43,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tamuWebBenchWriteYear(int answers) {
 // One pass of the report's queries over that database: the rows read (0 before it is written).
 extern "C" EMSCRIPTEN_KEEPALIVE int tamuWebBenchReport() {
     return g_benchHistory ? g_runReportQueries(*g_benchHistory, 1, kBenchNow) : 0;
+}
+
+// One frame's page of the CSV export over that database (the pages follow on from call
+// to call, and start again after the last): the rows written.
+extern "C" EMSCRIPTEN_KEEPALIVE int tamuWebBenchExportPage() {
+    static AnswerHistory::CsvCursor cursor;
+    static std::string page;
+    if (!g_benchHistory) return 0;
+    page.clear();
+    const int rows = g_benchHistory->appendCsvRows(1, cursor, HistoryExportJob::kRowsPerStep, page);
+    if (rows == 0) cursor = AnswerHistory::CsvCursor();
+    return rows;
 }
 
 int main() {

@@ -76,6 +76,9 @@ void AnswerHistory::attachFile() {
     std::string reason;
     db_->setLogsFailures(false);  // what matters is logged here, once
     HistoryFileState state = attachHistoryFile(*db_, path_, &reason);
+    fileTotals_ = state == HistoryFileState::Writable || state == HistoryFileState::ReadOnly
+                      ? hasAnswerSummary(*db_, kStoredSchema)
+                      : false;
     db_->setLogsFailures(true);
     switch (state) {
         case HistoryFileState::Writable: file_ = File::Writable; break;
@@ -111,8 +114,10 @@ bool AnswerHistory::writeKept(int busyWaitMs, bool reopen) {
     db_->setLogsFailures(false);  // an outage is logged once below, not at every answer
     bool written = db_->exec("BEGIN");
     // The forgotten profiles' answers go first, so a new child given the number keeps its own.
-    for (int profile : forgetting_)
+    for (int profile : forgetting_) {
+        if (fileTotals_) written = written && db_->exec(forgetSummarySql(kStoredSchema, profile));
         written = written && db_->exec("DELETE FROM stored.answer WHERE profile = " + std::to_string(profile));
+    }
     written = written && db_->exec(std::string("INSERT INTO stored.answer (") + kAnswerColumns + ") SELECT " + kAnswerColumns +
                                    " FROM main.answer ORDER BY id");
     // Only the file changes in this transaction, so its commit is the file's own, whole or not at all.
@@ -198,11 +203,27 @@ bool AnswerHistory::forgetProfile(int profile) {
     return false;
 }
 
+namespace {
+constexpr int64_t kDay = 86400;
+constexpr int64_t kQuarter = 900;  // every offset from UTC in use is whole quarters of an hour
+}  // namespace
+
+std::string AnswerHistory::kindTotals(int profile, int64_t since) const {
+    const std::string child = std::to_string(profile);
+    const std::string fromSince = " WHERE profile = " + child + " AND at >= " + std::to_string(since);
+    std::string rows = "SELECT kind, 1 AS n, correct AS c, seconds AS s FROM main.answer" + fromSince;
+    if (!fileCounts(profile)) return "(" + rows + ")";
+    if (!fileTotals_) return "(" + rows + " UNION ALL SELECT kind, 1, correct, seconds FROM stored.answer" + fromSince + ")";
+    const int64_t firstDay = since <= 0 ? 0 : (since + kDay - 1) / kDay;  // the first whole UTC day
+    return "(" + rows + " UNION ALL SELECT kind, answers, correct, seconds FROM stored.answer_day WHERE profile = " +
+           child + " AND day >= " + std::to_string(firstDay) +
+           " UNION ALL SELECT kind, 1, correct, seconds FROM stored.answer" + fromSince + " AND at < " +
+           std::to_string(firstDay * kDay) + ")";
+}
+
 std::vector<KindSummary> AnswerHistory::summaryByKind(int profile, int64_t since) const {
-    eng::Statement q = db_->prepare(
-        "SELECT kind, COUNT(*), SUM(correct), AVG(seconds) FROM " + answers() +
-        " WHERE profile = ? AND at >= ? GROUP BY kind ORDER BY COUNT(*) DESC, kind");
-    q.bind(1, profile).bind(2, since);
+    eng::Statement q = db_->prepare("SELECT kind, SUM(n), SUM(c), SUM(s) / SUM(n) FROM " + kindTotals(profile, since) +
+                                    " GROUP BY kind ORDER BY SUM(n) DESC, kind");
     std::vector<KindSummary> rows;
     while (q.step()) {
         rows.push_back({q.columnText(0), static_cast<int>(q.columnInt(1)), static_cast<int>(q.columnInt(2)),
@@ -212,10 +233,9 @@ std::vector<KindSummary> AnswerHistory::summaryByKind(int profile, int64_t since
 }
 
 std::vector<KindMisses> AnswerHistory::mostMissed(int profile, int64_t since, int limit) const {
-    eng::Statement q = db_->prepare(
-        "SELECT kind, SUM(1 - correct) AS misses FROM " + answers() + " WHERE profile = ? AND at >= ?"
-        " GROUP BY kind HAVING misses > 0 ORDER BY misses DESC, kind LIMIT ?");
-    q.bind(1, profile).bind(2, since).bind(3, limit);
+    eng::Statement q = db_->prepare("SELECT kind, SUM(n) - SUM(c) AS misses FROM " + kindTotals(profile, since) +
+                                    " GROUP BY kind HAVING misses > 0 ORDER BY misses DESC, kind LIMIT ?");
+    q.bind(1, limit);
     std::vector<KindMisses> rows;
     while (q.step()) rows.push_back({q.columnText(0), static_cast<int>(q.columnInt(1))});
     return rows;
@@ -223,6 +243,15 @@ std::vector<KindMisses> AnswerHistory::mostMissed(int profile, int64_t since, in
 
 int AnswerHistory::daysPlayed(int profile, int64_t since, int64_t utcOffset) const {
     // Integer division rounds toward zero; times before 1970 do not occur.
+    if (fileCounts(profile) && fileTotals_ && since % kQuarter == 0 && utcOffset % kQuarter == 0) {
+        // A quarter of an hour lies within one local day, so its start tells the day.
+        eng::Statement q = db_->prepare(
+            "SELECT COUNT(DISTINCT (quarter * 900 + ?1) / 86400) FROM (SELECT quarter FROM stored.answer_quarter"
+            " WHERE profile = ?2 AND quarter >= ?3 UNION ALL SELECT at / 900 FROM main.answer WHERE profile = ?2"
+            " AND at >= ?4)");
+        q.bind(1, utcOffset).bind(2, profile).bind(3, since / kQuarter).bind(4, since);
+        return q.step() ? static_cast<int>(q.columnInt(0)) : 0;
+    }
     eng::Statement q = db_->prepare(
         "SELECT COUNT(DISTINCT (at + ?) / 86400) FROM " + answers() + " WHERE profile = ? AND at >= ?");
     q.bind(1, utcOffset).bind(2, profile).bind(3, since);
@@ -230,23 +259,52 @@ int AnswerHistory::daysPlayed(int profile, int64_t since, int64_t utcOffset) con
 }
 
 int AnswerHistory::answerCount(int profile) const {
-    eng::Statement q = db_->prepare("SELECT COUNT(*) FROM " + answers() + " WHERE profile = ?");
+    std::string counts = "SELECT COUNT(*) AS n FROM main.answer WHERE profile = ?1";
+    if (fileCounts(profile))
+        counts += fileTotals_ ? " UNION ALL SELECT answers FROM stored.answer_count WHERE profile = ?1"
+                              : " UNION ALL SELECT COUNT(*) FROM stored.answer WHERE profile = ?1";
+    eng::Statement q = db_->prepare("SELECT COALESCE(SUM(n), 0) FROM (" + counts + ")");
     q.bind(1, profile);
     return q.step() ? static_cast<int>(q.columnInt(0)) : 0;
 }
 
-std::string AnswerHistory::exportCsv(int profile) const {
-    eng::Statement q = db_->prepare(
-        "SELECT strftime('%Y-%m-%dT%H:%M:%SZ', at, 'unixepoch'), mode, grade, chapter, kind, given,"
-        " correct, first_try, seconds FROM " + answers() + " WHERE profile = ? ORDER BY at, source, id");
-    q.bind(1, profile);
-    std::string csv = "time,mode,grade,chapter,kind,answer,correct,first_try,seconds\n";
+int AnswerHistory::appendCsvRows(int profile, CsvCursor& cursor, int maxRows, std::string& out) const {
+    // The next rows in (at, source, id) order: each side's own next ones by its (profile,
+    // at) index, the two merged. A side's rows at the cursor's second are done when the
+    // cursor is past that side (the file's come before memory's at the same second).
+    const std::string columns = "strftime('%Y-%m-%dT%H:%M:%SZ', at, 'unixepoch') AS t, mode, grade, chapter, kind,"
+                                " given, correct, first_try, seconds, at, id";
+    const std::string page = " WHERE profile = ?1 AND (at, id) > (?2, ?{}) ORDER BY at, id LIMIT ?5)";
+    auto side = [&](int source, const std::string& schema, const char* bound) {
+        std::string where = page;
+        where.replace(where.find("{}"), 2, bound);
+        return "SELECT * FROM (SELECT " + std::to_string(source) + " AS source, " + columns + " FROM " + schema +
+               ".answer" + where;
+    };
+    std::string sql = side(1, "main", "4");
+    if (fileCounts(profile)) sql = side(0, kStoredSchema, "3") + " UNION ALL " + sql;
+    eng::Statement q = db_->prepare(sql + " ORDER BY at, source, id LIMIT ?5");
+    q.bind(1, profile).bind(2, cursor.at);
+    q.bind(3, cursor.source == 0 ? cursor.id : INT64_MAX).bind(4, cursor.source == 1 ? cursor.id : INT64_MIN);
+    q.bind(5, maxRows);
+    int rows = 0;
     while (q.step()) {
+        // source 0, t 1, mode 2, grade 3, chapter 4, kind 5, given 6, correct 7, first_try 8, seconds 9, at 10, id 11
         char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.1f", q.columnDouble(8));
-        csv += q.columnText(0) + "," + q.columnText(1) + "," + q.columnText(2) + "," + q.columnText(3) + "," +
-               csvField(q.columnText(4)) + "," + csvField(q.columnText(5)) + "," + q.columnText(6) + "," +
-               q.columnText(7) + "," + seconds + "\n";
+        std::snprintf(seconds, sizeof seconds, "%.1f", q.columnDouble(9));
+        out += q.columnText(1) + "," + q.columnText(2) + "," + q.columnText(3) + "," + q.columnText(4) + "," +
+               csvField(q.columnText(5)) + "," + csvField(q.columnText(6)) + "," + q.columnText(7) + "," +
+               q.columnText(8) + "," + seconds + "\n";
+        cursor = {q.columnInt(10), static_cast<int>(q.columnInt(0)), q.columnInt(11)};
+        ++rows;
+    }
+    return rows;
+}
+
+std::string AnswerHistory::exportCsv(int profile) const {
+    std::string csv = kCsvHeader;
+    CsvCursor cursor;
+    while (appendCsvRows(profile, cursor, 5000, csv) > 0) {
     }
     return csv;
 }

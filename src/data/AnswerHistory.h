@@ -10,7 +10,9 @@
 // outage is logged once, and a later answer or flush() writes them; waiting for a lock
 // never holds a frame; answers still waiting when the program ends wait beside the file
 // for the next start. A read-only file is kept as it is, with the run's answers in memory
-// beside it. The queries read the file and memory together, so the report shows both.
+// beside it. The queries read the file and memory together, so the report shows both; the
+// file's answers are read through the running totals it keeps (AnswerHistoryFile.h), so
+// the report costs the same over years of answers as over a week.
 // A damaged file is set aside and a new one started (AnswerHistoryFile.h); when no file
 // can be used the history is kept in memory for the run, so play never stops for it.
 #pragma once
@@ -83,6 +85,17 @@ public:
     int answerCount(int profile) const;
     // Every answer of the profile as CSV with a header line, oldest first.
     std::string exportCsv(int profile) const;
+    // The same CSV a page at a time, for an export spread over frames: appends the next
+    // `maxRows` rows after `cursor` to `out` (no header: kCsvHeader) and moves the cursor;
+    // 0 when none are left. Each page is its own query, so answers written between pages
+    // do not disturb the ones still to come.
+    struct CsvCursor {
+        int64_t at = INT64_MIN;
+        int source = 0;  // 0 the file, 1 memory (the file's come first at the same second)
+        int64_t id = INT64_MIN;
+    };
+    int appendCsvRows(int profile, CsvCursor& cursor, int maxRows, std::string& out) const;
+    static constexpr const char* kCsvHeader = "time,mode,grade,chapter,kind,answer,correct,first_try,seconds\n";
     // Forgets every answer of the profile: in memory at once, in the file as soon as it can
     // be written (retried with every later write; until then the queries leave the file's
     // answers of it out). True when no answer of it is left anywhere.
@@ -108,12 +121,20 @@ private:
     bool fileAttached() const { return file_ == File::Writable || file_ == File::ReadOnly; }
     // The answers to query: the file's and memory's together.
     std::string answers() const;
+    // Whether the file's answers of the profile count in its figures (not while they are
+    // being forgotten).
+    bool fileCounts(int profile) const { return fileAttached() && !forgetting_.count(profile); }
+    // Per kind over [since, ...): answers n, right answers c and seconds s, from the file's
+    // totals of whole UTC days (AnswerHistoryFile.h) and, counted one by one, its answers
+    // of the part day before the first and memory's.
+    std::string kindTotals(int profile, int64_t since) const;
 
     std::unique_ptr<eng::Database> db_;
     std::string path_;  // empty: memory only
     File file_ = File::None;
     std::set<int> forgetting_;  // profiles whose answers the file may still hold
     bool outageLogged_ = false;
+    bool fileTotals_ = false;  // the file keeps the running totals
     long taken_ = 0;
 };
 

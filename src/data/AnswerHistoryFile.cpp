@@ -90,9 +90,81 @@ void setAside(const std::string& path, const std::string& why) {
                   " and a new one is started");
 }
 
+// The report's running totals, kept beside the answers by triggers, so they stay true
+// whichever program writes the answers (this version, an older one, another tool): per
+// child, UTC day and kind the answers, right answers and seconds; per child and quarter
+// of an hour the answers (every offset from UTC in use is whole quarters, so a quarter
+// never spans two local days); per child all answers. A total that falls to zero goes.
+// They add no schema version: an older version reads and writes the file as before.
+const char* const kSummaryTables =
+    "CREATE TABLE {db}.answer_day (profile INTEGER NOT NULL, day INTEGER NOT NULL, kind TEXT NOT NULL,"
+    "  answers INTEGER NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
+    "  PRIMARY KEY (profile, day, kind)) WITHOUT ROWID;"
+    "CREATE TABLE {db}.answer_quarter (profile INTEGER NOT NULL, quarter INTEGER NOT NULL,"
+    "  answers INTEGER NOT NULL, PRIMARY KEY (profile, quarter)) WITHOUT ROWID;"
+    "CREATE TABLE {db}.answer_count (profile INTEGER PRIMARY KEY, answers INTEGER NOT NULL);"
+    "INSERT INTO {db}.answer_day SELECT profile, at / 86400, kind, COUNT(*), SUM(correct), SUM(seconds)"
+    "  FROM {db}.answer GROUP BY 1, 2, 3;"
+    "INSERT INTO {db}.answer_quarter SELECT profile, at / 900, COUNT(*) FROM {db}.answer GROUP BY 1, 2;"
+    "INSERT INTO {db}.answer_count SELECT profile, COUNT(*) FROM {db}.answer GROUP BY 1;";
+
+// Adds the answer `r` ("new" or "old") to the totals, or takes it off them.
+std::string countIn(const std::string& r) {
+    return "INSERT INTO answer_day VALUES (" + r + ".profile, " + r + ".at / 86400, " + r + ".kind, 1, " + r +
+           ".correct, " + r + ".seconds) ON CONFLICT (profile, day, kind) DO UPDATE SET answers = answers + 1,"
+           " correct = correct + excluded.correct, seconds = seconds + excluded.seconds;"
+           "INSERT INTO answer_quarter VALUES (" + r + ".profile, " + r + ".at / 900, 1)"
+           " ON CONFLICT (profile, quarter) DO UPDATE SET answers = answers + 1;"
+           "INSERT INTO answer_count VALUES (" + r + ".profile, 1)"
+           " ON CONFLICT (profile) DO UPDATE SET answers = answers + 1;";
+}
+
+std::string countOut(const std::string& r) {
+    const std::string day = " WHERE profile = " + r + ".profile AND day = " + r + ".at / 86400 AND kind = " + r + ".kind";
+    const std::string quarter = " WHERE profile = " + r + ".profile AND quarter = " + r + ".at / 900";
+    const std::string child = " WHERE profile = " + r + ".profile";
+    return "UPDATE answer_day SET answers = answers - 1, correct = correct - " + r + ".correct, seconds = seconds - " +
+           r + ".seconds" + day + ";DELETE FROM answer_day" + day + " AND answers <= 0;" +
+           "UPDATE answer_quarter SET answers = answers - 1" + quarter + ";DELETE FROM answer_quarter" + quarter +
+           " AND answers <= 0;" + "UPDATE answer_count SET answers = answers - 1" + child +
+           ";DELETE FROM answer_count" + child + " AND answers <= 0;";
+}
+
+std::string summaryTriggers(const std::string& schema) {
+    const std::string on = " ON answer FOR EACH ROW BEGIN ";
+    return "CREATE TRIGGER " + schema + ".answer_counted AFTER INSERT" + on + countIn("new") + " END;" +
+           "CREATE TRIGGER " + schema + ".answer_uncounted AFTER DELETE" + on + countOut("old") + " END;" +
+           "CREATE TRIGGER " + schema + ".answer_recounted AFTER UPDATE OF profile, at, kind, correct, seconds" + on +
+           countOut("old") + countIn("new") + " END;";
+}
+
+// Whether `schema` has every total and every trigger that keeps them.
+bool summaryComplete(eng::Database& db, const std::string& schema) {
+    eng::Statement q = db.prepare("SELECT COUNT(*) FROM " + schema +
+                                  ".sqlite_master WHERE name IN ('answer_day', 'answer_quarter', 'answer_count',"
+                                  " 'answer_counted', 'answer_uncounted', 'answer_recounted')");
+    return q.step() && q.columnInt(0) == 6;
+}
+
+// Adds the totals to a file that has none yet (one an older version made), counting the
+// answers it holds once.
+bool addAnswerSummary(eng::Database& db, const std::string& schema) {
+    if (summaryComplete(db, schema)) return true;
+    if (!db.exec("BEGIN")) return false;
+    for (const char* name : {"answer_counted", "answer_uncounted", "answer_recounted"})
+        db.exec("DROP TRIGGER IF EXISTS " + schema + "." + name);
+    for (const char* name : {"answer_day", "answer_quarter", "answer_count"})
+        db.exec("DROP TABLE IF EXISTS " + schema + "." + name);
+    if (!db.exec(inSchema(kSummaryTables, schema)) || !db.exec(summaryTriggers(schema)) || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool migrateAnswerSchema(eng::Database& db, const std::string& schema) {
+bool migrateAnswerSchema(eng::Database& db, const std::string& schema, bool withTotals) {
     for (int version = db.userVersion(schema); version < kAnswerSchemaVersion; ++version) {
         // Deferred, so it locks only the file it changes, not every one attached.
         if (!db.exec("BEGIN")) return false;
@@ -102,7 +174,20 @@ bool migrateAnswerSchema(eng::Database& db, const std::string& schema) {
             return false;
         }
     }
+    // Without totals the report counts the answers themselves: slower, never wrong, so a
+    // file that cannot take them now (a full disk) is used as it is.
+    if (withTotals && !addAnswerSummary(db, schema))
+        eng::logWarning("the answer totals of " + schema + " could not be added (" + db.lastError() +
+                        "); the report counts the answers themselves");
     return true;
+}
+
+bool hasAnswerSummary(eng::Database& db, const std::string& schema) { return summaryComplete(db, schema); }
+
+std::string forgetSummarySql(const std::string& schema, int profile) {
+    const std::string where = " WHERE profile = " + std::to_string(profile) + ";";
+    return "DELETE FROM " + schema + ".answer_day" + where + "DELETE FROM " + schema + ".answer_quarter" + where +
+           "DELETE FROM " + schema + ".answer_count" + where;
 }
 
 HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, std::string* reason) {
@@ -151,7 +236,7 @@ HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, s
             db.detach(stored);  // nothing in it this version can read
             return HistoryFileState::Unusable;
         }
-        if (!migrateAnswerSchema(db, stored)) {
+        if (!migrateAnswerSchema(db, stored, true)) {
             eng::DbFailure why = db.lastFailure();
             std::string error = db.lastError();
             db.detach(stored);

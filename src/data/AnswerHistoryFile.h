@@ -28,9 +28,18 @@ enum class HistoryFileState {
 // place. For Unreachable, *reason says why. Logs what it sets aside and what it leaves alone.
 HistoryFileState attachHistoryFile(eng::Database& db, const std::string& path, std::string* reason);
 
-// Brings the answer table under `schema` to today's version; false (nothing half done) when
-// a step fails, db.lastFailure() says why.
-bool migrateAnswerSchema(eng::Database& db, const std::string& schema);
+// Brings the answer table under `schema` to today's version and, `withTotals`, adds the
+// running totals the report reads (answer_day, answer_quarter, answer_count, kept by
+// triggers: the file's; memory holds few answers and counts them as they are); false
+// (nothing half done) when a step fails, db.lastFailure() says why.
+bool migrateAnswerSchema(eng::Database& db, const std::string& schema, bool withTotals = false);
+
+// Whether `schema` holds the running totals with their triggers (a read-only file an
+// older version wrote has none; its report is counted from the answers).
+bool hasAnswerSummary(eng::Database& db, const std::string& schema);
+// Drops a child's totals before its answers are deleted, so the delete's triggers find
+// nothing to count down (one lookup an answer, not an update).
+std::string forgetSummarySql(const std::string& schema, int profile);
 
 // Answers the file could not take by the end of a run wait beside it, in "<path>.waiting"
 // (a database of the same schema), for the next run to take back into memory. Both are

@@ -26,8 +26,11 @@ bool g_writeYearOfPlay(const std::string& path, int profile, int answers, int64_
 }
 
 int g_runReportQueries(const AnswerHistory& history, int profile, int64_t now) {
-    const int64_t since = now - 30 * 86400;
+    // The 30 local days the report shows, one hour east of UTC.
+    const int64_t day = 86400, offset = 3600;
+    const int64_t since = (now + offset) / day * day - offset - 29 * day;
     int rows = static_cast<int>(history.summaryByKind(profile, since).size());
     rows += static_cast<int>(history.mostMissed(profile, since, 5).size());
-    return rows + (history.daysPlayed(profile, since, 3600) > 0 ? 1 : 0);
+    rows += history.answerCount(profile) > 0 ? 1 : 0;
+    return rows + (history.daysPlayed(profile, since, offset) > 0 ? 1 : 0);
 }

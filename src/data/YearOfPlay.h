@@ -14,6 +14,7 @@ constexpr int kYearOfPlayAnswers = 100000;
 // when missing), in one transaction. The same answers every time (srand48(7)).
 bool g_writeYearOfPlay(const std::string& path, int profile, int answers, int64_t now);
 
-// What the report asks the history for (the last 30 days per kind, the kinds most missed,
-// the days played); returns the rows read, so no call can be left out.
+// What the report asks the history for (the last 30 local days per kind, the kinds most
+// missed, the days played, the answers ever); returns the rows read, so no call can be
+// left out.
 int g_runReportQueries(const AnswerHistory& history, int profile, int64_t now);

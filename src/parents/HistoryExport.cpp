@@ -4,9 +4,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "base/Log.h"
 #include "data/CsvField.h"
+#include "parents/HistoryExportJob.h"
 
 namespace fs = std::filesystem;
 
@@ -57,30 +59,9 @@ std::string g_exportFileName(int profile, int64_t now) {
 
 std::optional<std::string> g_exportHistory(const AnswerHistory& history, int profile, int64_t now,
                                            const std::string& folder) {
-    if (folder.empty()) {
-        eng::logWarning("history export: no documents folder is known");
-        return std::nullopt;
+    std::unique_ptr<HistoryExportJob> job = HistoryExportJob::toFolder(history, profile, now, folder);
+    if (!job) return std::nullopt;
+    while (job->step(history)) {
     }
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const fs::path target = fs::path(folder) / g_exportFileName(profile, now);
-    const fs::path part = target.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << g_historyCsvFile(history, profile);
-        out.flush();
-        if (!out) {
-            eng::logWarning("history export: cannot write " + part.string());
-            fs::remove(part, error);
-            return std::nullopt;
-        }
-    }
-    fs::rename(part, target, error);
-    if (error) {
-        eng::logWarning("history export: cannot write " + target.string() + ": " + error.message());
-        fs::remove(part, error);
-        return std::nullopt;
-    }
-    eng::logInfo("history export: wrote " + target.string());
-    return target.string();
+    return job->result();
 }

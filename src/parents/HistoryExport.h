@@ -21,6 +21,7 @@ std::string g_historyCsvFile(const AnswerHistory& history, int profile);
 // "tamu-child<profile>-<YYYY-MM-DD>.csv", the date in UTC.
 std::string g_exportFileName(int profile, int64_t now);
 // Writes the file into `folder` (made when missing) through a temporary file renamed into
-// place; the path written, or nullopt (logged) when it could not be written.
+// place, all at once (HistoryExportJob spreads it over frames); the path written, or
+// nullopt (logged) when it could not be written.
 std::optional<std::string> g_exportHistory(const AnswerHistory& history, int profile, int64_t now,
                                            const std::string& folder);

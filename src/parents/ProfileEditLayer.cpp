@@ -268,19 +268,55 @@ void ProfileEditLayer::showSwitchPlay() {
     switchPlay_->setText(g_getString("word_parents_switch_access") + ": " + value);
     switchPlay_->setFill(s.switchPlay == SwitchPlay::Off ? parentcolors::grey : parentcolors::green);
 }
+namespace {
+constexpr float kExportBarX = 110, kExportBarY = 103, kExportBarWidth = 500, kExportBarHeight = 12;
+constexpr const char* kExportStep = "export";
+}  // namespace
 
 void ProfileEditLayer::exportHistory() {
     g_playSound("btn_click.mp3");
+    if (exportJob_) return;
     const int64_t now = currentTimeSeconds();
-    if (downloadsOffered()) {  // the browser saves it with the user's downloads
-        std::string name = g_exportFileName(id_, now);
-        bool offered = offerDownload(name, g_historyCsvFile(g_answerHistory(), id_), "text/csv");
-        setStatus(offered ? g_getString("word_parents_exported") + " " + name : g_getString("word_parents_export_failed"));
+    // The browser saves it with the user's downloads; the desktop in the documents folder.
+    exportJob_ = downloadsOffered()
+                     ? HistoryExportJob::toDownload(g_answerHistory(), id_, now)
+                     : HistoryExportJob::toFolder(g_answerHistory(), id_, now,
+                                                  g_documentsFolder([](const char* name) { return std::getenv(name); }));
+    if (!exportJob_) {
+        setStatus(g_getString("word_parents_export_failed"));
         return;
     }
-    auto path = g_exportHistory(g_answerHistory(), id_, now,
-                                g_documentsFolder([](const char* name) { return std::getenv(name); }));
-    setStatus(path ? g_getString("word_parents_exported") + " " + *path : g_getString("word_parents_export_failed"));
+    setStatus(g_getString("word_parents_exporting"));
+    showExportBar(0);
+    schedule(kExportStep, [this](float) { exportStep(); }, 0);
+}
+
+void ProfileEditLayer::exportStep() {
+    if (exportJob_->step(g_answerHistory())) {
+        showExportBar(exportJob_->progress());
+        return;
+    }
+    unschedule(kExportStep);
+    const std::optional<std::string> written = exportJob_->result();
+    exportJob_.reset();
+    removeChild(exportTrack_.get());
+    removeChild(exportFill_.get());
+    exportTrack_ = exportFill_ = nullptr;
+    setStatus(written ? g_getString("word_parents_exported") + " " + *written
+                      : g_getString("word_parents_export_failed"));
+}
+
+void ProfileEditLayer::showExportBar(float progress) {
+    if (!exportTrack_) {
+        exportTrack_ = ColorLayer::create(Color4{226, 230, 238, 255}, kExportBarWidth, kExportBarHeight);
+        exportTrack_->setPosition(kExportBarX, kExportBarY);
+        addChild(exportTrack_, 1);
+        const Color3 blue = parentcolors::blue;
+        exportFill_ = ColorLayer::create(Color4{blue.r, blue.g, blue.b, 255}, kExportBarWidth, kExportBarHeight);
+        exportFill_->setPosition(kExportBarX, kExportBarY);
+        addChild(exportFill_, 2);
+    }
+    exportFill_->setContentSize(Size(kExportBarWidth * progress, kExportBarHeight));
 }
 
 void ProfileEditLayer::deletePressed() {
@@ -299,6 +335,6 @@ void ProfileEditLayer::setStatus(const std::string& text) {
     statusText_ = text;
     if (status_) removeChild(status_.get());
     status_ = g_makeWordText(text, WordStyle{28, parentcolors::ink, 680});
-    status_->setPosition(360, 118);
+    status_->setPosition(360, 128);
     addChild(status_, 1);
 }

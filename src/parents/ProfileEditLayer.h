@@ -1,10 +1,12 @@
 // One child's profile in the parents' corner: the name typed on a physical keyboard or on
 // the letter grid (for a phone with none), the avatar, the sound, voice and calm-mode switches, the answer
-// history exported as CSV, and deleting the profile, which asks twice and forgets the
+// history exported as CSV (a page of rows a frame, under a progress bar), and deleting the profile, which asks twice and forgets the
 // child's answers too. Every change is stored at once.
 #pragma once
+#include <memory>
 #include <string>
 
+#include "parents/HistoryExportJob.h"
 #include "parents/ParentButton.h"
 #include "scene/Layer.h"
 #include "ui/Menu.h"
@@ -26,7 +28,10 @@ public:
     void startTyping();
     bool typing() const { return typing_; }
     void chooseAvatar(int avatar);
+    // Starts the export (a press while one runs is ignored); it goes on a page a frame.
     void exportHistory();
+    bool exporting() const { return exportJob_ != nullptr; }
+    float exportProgress() const { return exportJob_ ? exportJob_->progress() : 0; }
     void deletePressed();
 
     ParentButton* deleteButton() const { return delete_.get(); }
@@ -46,6 +51,8 @@ private:
     // time, two switches.
     void nextSwitchPlay();
     void showSwitchPlay();
+    void exportStep();
+    void showExportBar(float progress);
 
     int id_;
     std::string name_;
@@ -55,4 +62,6 @@ private:
     eng::Ptr<eng::Node> nameWord_, status_;
     eng::Ptr<eng::ColorLayer> avatarMark_;
     eng::Ptr<ParentButton> switches_[kSwitchCount], switchPlay_, delete_;
+    std::unique_ptr<HistoryExportJob> exportJob_;  // dropped (and its file with it) when the screen goes
+    eng::Ptr<eng::ColorLayer> exportTrack_, exportFill_;
 };

@@ -42,7 +42,7 @@ export async function launchBrowser({ locale } = {}) {
   });
   const page = context.pages()[0] || await context.newPage();
   return {
-    context, page,
+    context, page, profile,
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

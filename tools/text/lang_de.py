@@ -219,6 +219,7 @@ TEXTS = {
     "word_parents_export": "Antworten exportieren",
     "word_parents_exported": "Gespeichert:",
     "word_parents_export_failed": "Die Datei ließ sich nicht speichern.",
+    "word_parents_exporting": "Die Antworten werden gespeichert...",
     "word_parents_delete": "Löschen",
     "word_parents_delete_again": "Zum Löschen noch einmal tippen",
     "word_parents_delete_warning": "Beim Löschen gehen auch alle Antworten dieses Kindes verloren.",

@@ -219,6 +219,7 @@ TEXTS = {
     "word_parents_export": "Exportar respuestas",
     "word_parents_exported": "Guardado:",
     "word_parents_export_failed": "No se pudo guardar el archivo.",
+    "word_parents_exporting": "Guardando las respuestas...",
     "word_parents_delete": "Borrar",
     "word_parents_delete_again": "Toque otra vez para borrar",
     "word_parents_delete_warning": "Al borrar se olvidan también todas las respuestas de este niño.",

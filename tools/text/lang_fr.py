@@ -219,6 +219,7 @@ TEXTS = {
     "word_parents_export": "Exporter les réponses",
     "word_parents_exported": "Enregistré :",
     "word_parents_export_failed": "Impossible d'enregistrer le fichier.",
+    "word_parents_exporting": "Enregistrement des réponses...",
     "word_parents_delete": "Supprimer",
     "word_parents_delete_again": "Touchez encore pour supprimer",
     "word_parents_delete_warning": "Supprimer efface aussi toutes les réponses de cet enfant.",

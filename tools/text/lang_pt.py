@@ -220,6 +220,7 @@ TEXTS = {
     "word_parents_export": "Exportar respostas",
     "word_parents_exported": "Salvo:",
     "word_parents_export_failed": "Não foi possível salvar o arquivo.",
+    "word_parents_exporting": "Salvando as respostas...",
     "word_parents_delete": "Apagar",
     "word_parents_delete_again": "Toque de novo para apagar",
     "word_parents_delete_warning": "Apagar também esquece todas as respostas desta criança.",

@@ -218,6 +218,7 @@ TEXTS = {
     "word_parents_export": "导出答题记录",
     "word_parents_exported": "已保存：",
     "word_parents_export_failed": "无法保存文件。",
+    "word_parents_exporting": "正在保存答题记录……",
     "word_parents_delete": "删除",
     "word_parents_delete_again": "再点一次即删除",
     "word_parents_delete_warning": "删除后，这个孩子的所有答题记录也会一起清除。",

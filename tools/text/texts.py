@@ -225,6 +225,7 @@ WORDS = [
     ("word_parents_export", "Export answers"),
     ("word_parents_exported", "Saved:"),
     ("word_parents_export_failed", "Could not save the file."),
+    ("word_parents_exporting", "Saving the answers..."),
     ("word_parents_delete", "Delete"),
     ("word_parents_delete_again", "Tap again to delete"),
     ("word_parents_delete_warning", "Deleting also forgets every answer of this child."),
