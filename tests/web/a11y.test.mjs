@@ -119,7 +119,7 @@ test('a question is read from the tree and answered through it, and the game mov
     await press(String(fruit));
     const cheered = await accessibilityTree();
     assert.match(cheered.textOf(cheered.byRole('status')[0]), /^(Great!|Well done!|Super!|You got it!)$/, 'a cheer is said');
-    await wait(0.6);
+    await wait(1.2);  // the right answer is held 0.6 s, then the boards slide
     const next = (await scene()).find((n) => n.tag === 121 && n.visible);
     assert.notEqual(JSON.stringify(next.children.map((n) => [n.frame, n.x, n.y])), before, 'the next question is on the board');
   }
