@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/ScreenCommon.h"
 #include "crossword/LevelView.h"
@@ -36,17 +38,28 @@ constexpr double kObjectContrast = 3.0;  // WCAG 1.4.11
 constexpr long kGallerySeed = 20240601;
 
 // What is still to be mended (tests/data/contrast_to_mend.tsv): "text" or "picture" and
-// the text or frame name, to the lowest ratio it may show until it is mended.
-std::map<std::string, double> readStillToMend() {
-    std::map<std::string, double> list;
+// the text or frame name, to the lowest ratio it may show until it is mended and the
+// screen it shows that on.
+struct StillToMend {
+    double lowest = 0;
+    std::string where;
+};
+std::map<std::string, StillToMend> readStillToMend() {
+    std::map<std::string, StillToMend> list;
     std::ifstream in(std::string(TAMU_SOURCE_ASSETS) + "/../tests/data/contrast_to_mend.tsv");
     EXPECT_TRUE(in) << "the list of contrasts to mend is missing";
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
-        size_t first = line.find('\t'), last = line.rfind('\t');
-        if (first == std::string::npos || first == last) continue;
-        list[line.substr(0, last)] = std::stod(line.substr(last + 1));
+        // kind, what, the lowest ratio, where it was seen (a note for the reader)
+        std::vector<std::string> fields;
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+        if (fields.size() < 3) {
+            ADD_FAILURE() << "a line of the list of contrasts to mend has no ratio: " << line;
+            continue;
+        }
+        list[fields[0] + "\t" + fields[1]] = {std::atof(fields[2].c_str()), fields.size() > 3 ? fields[3] : ""};
     }
     return list;
 }
@@ -60,8 +73,12 @@ protected:
         advance(0.1);
     }
     void TearDown() override {
+        for (const auto& [what, low] : lowestBelow_)
+            std::printf("below its floor: %s\t%.2f\t(%s)\n", what.c_str(), low.first, low.second.c_str());
         for (const std::string& what : passedButListed_)
-            std::printf("now passes everywhere it was seen, can leave the list to mend: %s\n", what.c_str());
+            if (!failedListed_.count(what))
+            std::printf("passes on the screen it was listed for (mended? then take it off the list): %s\n",
+                        what.c_str());
         std::printf("%-34s %-28s %s\n", "screen", "lowest text", "lowest object");
         for (const auto& [where, low] : lowest_)
             std::printf("%-34s %-28s %s\n", where.c_str(), low.text.c_str(), low.object.c_str());
@@ -75,10 +92,13 @@ protected:
             double floor = m.text ? kTextContrast : kObjectContrast;
             std::string key = std::string(m.text ? "text" : "picture") + "\t" + m.what;
             if (auto listed = toMend_.find(key); listed != toMend_.end()) {
-                if (m.ratio < floor) passedButListed_.erase(key), failedListed_.insert(key);
-                else if (!failedListed_.count(key)) passedButListed_.insert(key);
-                floor = std::min(floor, listed->second);  // not yet mended: no worse than it was
+                // Mended where it was lowest: the list can lose it.
+                if (where == listed->second.where) (m.ratio >= floor ? passedButListed_ : failedListed_).insert(key);
+                floor = std::min(floor, listed->second.lowest);  // not yet mended: no worse than it was
             }
+            if (m.ratio < (m.text ? kTextContrast : kObjectContrast) &&
+                (!lowestBelow_.count(key) || m.ratio < lowestBelow_[key].first))
+                lowestBelow_[key] = {m.ratio, where};
             EXPECT_GE(m.ratio, floor) << where << ": " << (m.text ? "text '" : "picture ") << m.what
                                       << (m.text ? "'" : "");
             double& lowestSoFar = m.text ? lowText : lowObject;
@@ -105,8 +125,10 @@ protected:
         std::string text = "-", object = "-";
     };
     std::map<std::string, Lowest> lowest_;
-    std::map<std::string, double> toMend_ = readStillToMend();
+    std::map<std::string, StillToMend> toMend_ = readStillToMend();
     std::set<std::string> passedButListed_, failedListed_;
+    // What is below 4.5 or 3: its lowest ratio and the screen it was seen on.
+    std::map<std::string, std::pair<double, std::string>> lowestBelow_;
 };
 
 TEST_F(Contrast, EveryQuestionKind) {
