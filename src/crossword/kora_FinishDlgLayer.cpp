@@ -84,7 +84,7 @@ void kora_FinishDlgLayer::addRows(Node* panel) {
     levelLabel->setPosition(360, 1800);
     levelLabel->runAction(sequence({delayTime(0.2f), g_moveBy(0.2f, Vec2(0, -800))}));
     panel->addChild(levelLabel, 1);
-    g_addWord(panel, "word_level_complete", Vec2(360, 1135), WordStyle{48, Color3{179, 64, 26}, 560});
+    g_addWord(panel, "word_level_complete", Vec2(360, 1135), WordStyle{48, Color3{160, 56, 22}, 560});
 
     // Captions end at x 170 of their frame (370 of the panel), clear of the values.
     auto caption = [panel](const char* frame, const char* word, float y, float lift) {
@@ -136,7 +136,7 @@ void kora_FinishDlgLayer::addSolvedLine(Node* panel) {
         auto cell = Sprite::createWithFrame("solved_cell.png");
         cell->setPosition(kPitch * (float(i) + 0.5f) - width / 2, 0);
         Size size = cell->contentSize();
-        auto text = g_makeWordText(tokens[i], WordStyle{tokens[i].size() > 2 ? 24.0f : 34.0f, Color3{108, 51, 101}, 54});
+        auto text = g_makeWordText(tokens[i], WordStyle{tokens[i].size() > 2 ? 24.0f : 34.0f, Color3{88, 40, 82}, 54});
         text->setPosition(size.width / 2, size.height / 2);
         cell->addChild(text);
         line->addChild(cell);

@@ -28,8 +28,9 @@ private:
     float textSize_ = 40;
 };
 
-// The colours the grown-ups' screens use.
+// The colours the grown-ups' screens use: white text on each fill, and the grey as text on
+// the panel, at 4.5:1 or more.
 namespace parentcolors {
-constexpr eng::Color3 panel{250, 246, 236}, ink{40, 44, 56}, blue{52, 120, 196}, green{46, 150, 90},
-    red{196, 64, 56}, grey{120, 126, 138}, light{222, 226, 234}, orange{236, 146, 48};
+constexpr eng::Color3 panel{250, 246, 236}, ink{40, 44, 56}, blue{44, 106, 176}, green{40, 130, 78},
+    red{196, 64, 56}, grey{104, 110, 121}, light{222, 226, 234}, orange{236, 146, 48};
 }

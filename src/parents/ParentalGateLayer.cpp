@@ -59,6 +59,8 @@ constexpr float kPanelX = 40, kPanelY = 150, kPanelWidth = 640, kPanelHeight = 9
 constexpr float kHoldWidth = 360, kHoldHeight = 200;
 const Vec2 kHoldCentre(320, 480);  // in the panel
 const WordStyle kInstructionStyle{40, parentcolors::ink, 580};
+
+Color4 opaque(Color3 c) { return Color4{c.r, c.g, c.b, 255}; }
 }  // namespace
 
 Ptr<ParentalGateLayer> ParentalGateLayer::create(std::function<void()> onPassed) {
@@ -86,10 +88,10 @@ bool ParentalGateLayer::init() {
     setUpModalTouches(menu.get());
     buildPad(menu.get());
 
-    holdBox_ = ColorLayer::create(Color4{52, 120, 196, 255}, kHoldWidth, kHoldHeight);
+    holdBox_ = ColorLayer::create(opaque(parentcolors::blue), kHoldWidth, kHoldHeight);
     holdBox_->setPosition(kHoldCentre.x - kHoldWidth / 2, kHoldCentre.y - kHoldHeight / 2);
     panel_->addChild(holdBox_, 1);
-    holdBar_ = ColorLayer::create(Color4{46, 150, 90, 255}, 0, kHoldHeight);
+    holdBar_ = ColorLayer::create(opaque(parentcolors::green), 0, kHoldHeight);
     holdBox_->addChild(holdBar_, 0);
     holdWord_ = g_makeWord("word_gate_hold_button", WordStyle{44, colors::white, kHoldWidth - 30});
     holdWord_->setPosition(kHoldWidth / 2, kHoldHeight / 2);

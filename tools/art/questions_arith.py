@@ -33,6 +33,8 @@ def block(filled):
         s.add(rrect(m, m - 1, size, size, 13, fill=BLOCK_FILL, stroke=pal.darker(BLOCK_FILL, 0.35), sw=4))
         s.add(rrect(m + 6, m + 4, size - 12, 18, 8, fill="#FFFFFF", extra='opacity="0.3"'))
         s.add(rrect(m + 6, m + size - 20, size - 12, 13, 6, fill=pal.darker(BLOCK_FILL, 0.15), extra='opacity="0.6"'))
+        # The light rim of counted things: a block stands out on the board and on a button.
+        s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
     else:
         s.add(rrect(m + 2, m + 1, size - 4, size - 4, 12, fill="#FFFFFF", stroke="#FFFFFF", sw=3,
                     extra='fill-opacity="0.12" stroke-opacity="0.6" stroke-dasharray="8 6"'))

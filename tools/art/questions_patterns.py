@@ -123,6 +123,8 @@ def question_mark_tile():
     s.add(rrect(4, 3, 56, 56, 14, fill=pal.BTN_PURPLE, stroke=pal.darker(pal.BTN_PURPLE, 0.35), sw=4))
     pal.require_contrast(pal.WHITE, pal.BTN_PURPLE, what="quPic")
     s.add(text("?", 32, 31, 44, pal.WHITE))
+    # The light rim of counted things: the purple tile is as dark as the green board.
+    s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
     return s
 
 

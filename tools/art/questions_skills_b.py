@@ -38,6 +38,7 @@ from pathd import Path
 GRAPH_FRUITS = [0, 4, 5, 6, 1]
 # A bar in its fruit's colour, by fruit kind as GRAPH_FRUITS lists them: apple red, orange,
 # pear green, strawberry pink (apart from the apple), banana yellow.
+SEAM = "#263238"  # between the stacked blocks of a bar
 BAR_COLOURS = ["#E53935", "#FB8C00", "#7CB342", "#EC407A", "#FBC02D"]
 BOARD = "#FFF8E8"
 BOARD_EDGE = "#C9A66B"
@@ -82,7 +83,8 @@ def closed_cell():
 def bead(name, fill):
     """A counter of the turned-around trains: 40 units, laid 46 apart in rows of ten."""
     s = Svg(40, 40)
-    s.add(circle(20, 20, 17.5, fill=fill, stroke=line(fill), sw=3))
+    # A light rim: a red counter on the green board is as dark as the board itself.
+    s.add(circle(20, 20, 17.5, fill=fill, stroke=pal.COUNTED_RIM, sw=3))
     write(s, name)
 
 
@@ -152,7 +154,8 @@ def bar_grid():
     write(s, "bargrid.png")
     for i, colour in enumerate(BAR_COLOURS):
         b = Svg(80, 44)
-        b.add(rrect(2, 2, 76, 40, 6, fill=colour, stroke=line(colour), sw=4))
+        # A thin dark seam: blocks stacked into a bar stay countable one by one.
+        b.add(rrect(2, 2, 76, 40, 6, fill=colour, stroke=SEAM, sw=4))
         write(b, "barblock%d.png" % i)
 
 

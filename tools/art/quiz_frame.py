@@ -113,13 +113,14 @@ def countdown():
 
 def marks():
     # 80 units: the third mistake mark stands at x 700 at scale 0.4, so it ends at 716,
-    # inside the screen
+    # inside the screen. Both marks have a white rim: they stand out on the dark bar and
+    # on the purple answer buttons alike.
     s = Svg(80, 80)
-    s.add(circle(40, 40, 36, fill=pal.WRONG, stroke=pal.darker(pal.WRONG, 0.35), sw=4))
+    s.add(circle(40, 40, 36, fill=pal.WRONG, stroke=pal.WHITE, sw=4))
     s.add(path(cross_d(40, 40, 32), stroke=pal.WHITE, sw=11))
     s.write_png(frame(SHEET, "false.png"))
     s = Svg(100, 100)
-    s.add(circle(50, 50, 45, fill=pal.RIGHT, stroke=pal.darker(pal.RIGHT, 0.35), sw=5))
+    s.add(circle(50, 50, 45, fill=pal.RIGHT, stroke=pal.WHITE, sw=5))
     s.add(path(tick_d(50, 52, 56), stroke=pal.WHITE, sw=14))
     s.write_png(frame(SHEET, "true.png"))
 
