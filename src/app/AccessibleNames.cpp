@@ -1,7 +1,7 @@
 #include "app/AccessibleNames.h"
 
 #include "common/StringDictionary.h"
-#include "quiz/MyOptionItem.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/Question.h"
 #include "speech/SpeechRules.h"
 #include "speech/SpokenText.h"
@@ -27,7 +27,7 @@ constexpr PictureName kPictureNames[] = {
 };
 
 std::optional<std::string> nameOf(const eng::Node& node) {
-    if (auto* option = dynamic_cast<const MyOptionItem*>(&node)) {
+    if (auto* option = dynamic_cast<const AnswerButton*>(&node)) {
         if (!option->question) return std::nullopt;  // its question has gone
         for (auto& child : option->children())
             if (auto* label = dynamic_cast<const eng::Label*>(child.get())) return label->string();
@@ -51,7 +51,7 @@ std::optional<std::string> nameOf(const eng::Node& node) {
 
 const Question* shownQuestion(const eng::Node& node) {
     if (!node.isVisible()) return nullptr;
-    if (auto* option = dynamic_cast<const MyOptionItem*>(&node)) return option->question;
+    if (auto* option = dynamic_cast<const AnswerButton*>(&node)) return option->question;
     for (auto& child : node.children())
         if (const Question* q = shownQuestion(*child)) return q;
     return nullptr;

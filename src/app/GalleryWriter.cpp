@@ -8,7 +8,7 @@
 #include "data/LanguageChoice.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "scene/Director.h"
 #include "speech/SpeechRules.h"
 
@@ -34,10 +34,10 @@ void advance(double seconds) {
 
 // A play screen of the question's grade on the stage, the old one gone first: it drops
 // the sheets when it goes.
-GameLayer* stagePlayScreen(int grade) {
+QuizScreen* stagePlayScreen(int grade) {
     eng::Director::instance().replaceScene(eng::Scene::create());
     advance(2.0 / 60);
-    auto screen = GameLayer::createForPreview(grade > 0 ? grade : 1);
+    auto screen = QuizScreen::createForPreview(grade > 0 ? grade : 1);
     auto scene = eng::Scene::create();
     scene->addChild(screen);
     eng::Director::instance().replaceScene(scene);
@@ -53,7 +53,7 @@ void writeSpeech(std::ostream& out) {
         g_loadLanguage(code);
         for (const std::string& className : registeredQuestionClasses()) {
             // One screen for every draw of the class: each preview replaces the last.
-            GameLayer* screen = stagePlayScreen(g_firstGradeOf(className));
+            QuizScreen* screen = stagePlayScreen(g_firstGradeOf(className));
             for (int argument : galleryArguments(className))
                 for (long seed = kGallerySeed; seed < kGallerySeed + kSpeechSeeds; ++seed) {
                     srand48(seed);
@@ -80,7 +80,7 @@ int g_writeGallery(AppDelegate& app, const ShotFunction& shot, const std::string
     int written = 0, failed = 0;
     for (const std::string& className : registeredQuestionClasses()) {
         for (int argument : galleryArguments(className)) {
-            GameLayer* screen = stagePlayScreen(g_firstGradeOf(className));
+            QuizScreen* screen = stagePlayScreen(g_firstGradeOf(className));
             srand48(kGallerySeed);
             if (!screen->previewQuestion(className, argument)) continue;
             advance(kSettleSeconds);

@@ -6,7 +6,7 @@
 #include "data/Profiles.h"
 #include "data/UserData.h"
 #include "parents/ParentalGateLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "speech/Speaker.h"
 
 GameState& GameState::instance() {
@@ -21,7 +21,7 @@ void GameState::reset() {
     g_forgetLanguage();
     g_resetSpeechTurns();
     ParentalGateLayer::endRest();
-    GameLayer::resetAdPacing();
+    QuizScreen::resetAdPacing();
     g_startScene = nullptr;
 }
 

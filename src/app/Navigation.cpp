@@ -5,14 +5,14 @@
 #include "common/ScreenCommon.h"
 #include "data/Profiles.h"
 #include "crossword/LevelView.h"
-#include "menus/ListLayer.h"
+#include "menus/ChapterListLayer.h"
 #include "menus/ProfilePickerLayer.h"
-#include "menus/SelectPassLayer.h"
-#include "menus/SimpleDlgLayer.h"
+#include "menus/GradeSelectLayer.h"
+#include "menus/RatingPromptDialog.h"
 #include "menus/StartLayer.h"
 #include "parents/ParentalGateLayer.h"
 #include "parents/ParentsCornerLayer.h"
-#include "quiz/LoadingScene.h"
+#include "quiz/QuizLoadingScene.h"
 #include "worksheet/WorksheetLayer.h"
 
 void AppNavigation::showAfterTitle() {
@@ -24,19 +24,19 @@ void AppNavigation::playAsProfile(int id) {
     if (g_useProfile(id)) showGradeSelect(eng::TransitionKind::Fade);
 }
 
-void AppNavigation::showGradeSelect(eng::TransitionKind transition) { g_replaceScreen(SelectPassLayer::create(), transition); }
+void AppNavigation::showGradeSelect(eng::TransitionKind transition) { g_replaceScreen(GradeSelectLayer::create(), transition); }
 
-void AppNavigation::showChapterList(int grade) { g_replaceScreen(ListLayer::create(grade), eng::TransitionKind::Fade); }
+void AppNavigation::showChapterList(int grade) { g_replaceScreen(ChapterListLayer::create(grade), eng::TransitionKind::Fade); }
 
 void AppNavigation::showLevelMap() { g_replaceScreen(LevelView::create(1), eng::TransitionKind::PageTurnForward); }
 
-void AppNavigation::startChapter(PassPara para) {
-    if (auto loading = LoadingScene::sceneWithTargetPara(para)) eng::Director::instance().replaceScene(loading);
+void AppNavigation::startChapter(PlayChoice para) {
+    if (auto loading = QuizLoadingScene::sceneWithTargetPara(para)) eng::Director::instance().replaceScene(loading);
 }
 
 void AppNavigation::showRatingPrompt(eng::Node* screen) {
     if (!screen) return;
-    if (auto prompt = SimpleDlgLayer::create()) screen->addChild(prompt, kDialogZOrder, kRatingPromptTag);
+    if (auto prompt = RatingPromptDialog::create()) screen->addChild(prompt, kDialogZOrder, kRatingPromptTag);
 }
 
 void AppNavigation::askParent(std::function<void()> onPassed) {

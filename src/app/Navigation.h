@@ -11,7 +11,7 @@ public:
     void showGradeSelect(eng::TransitionKind transition) override;
     void showChapterList(int grade) override;
     void showLevelMap() override;
-    void startChapter(PassPara para) override;
+    void startChapter(PlayChoice para) override;
     void showRatingPrompt(eng::Node* screen) override;
     void askParent(std::function<void()> onPassed) override;
     void showParentsCorner() override;

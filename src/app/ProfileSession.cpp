@@ -12,7 +12,7 @@ void g_startProfileSession() {
     g_readProfiles();
     g_setDefaultUserData();
     g_readUserData();
-    g_readKoraUserData();
+    g_readCrosswordProgress();
     g_applyProfileSwitches();
 }
 
@@ -24,7 +24,7 @@ bool g_useProfile(int id) {
 
 void g_applyProfileSwitches() {
     const ProfileSwitches switches = g_profileSwitches(g_currentProfile().id);
-    g_bBGMusic = switches.sound;
+    g_soundOn = switches.sound;
     g_applySwitchPlay(switches);
     g_setVoiceSwitchKey(g_profileKey(kVoiceSwitchKey));
     g_setSlowVoiceKey(g_profileKey(kSlowVoiceKey));

@@ -1,4 +1,4 @@
 #include "common/CrosswordSymbols.h"
 
-std::string g_symbolDivStr;
-std::string g_symbolMulStr;
+std::string g_divideSign;
+std::string g_multiplySign;

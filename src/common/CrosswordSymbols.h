@@ -3,5 +3,5 @@
 #pragma once
 #include <string>
 
-extern std::string g_symbolDivStr;
-extern std::string g_symbolMulStr;
+extern std::string g_divideSign;
+extern std::string g_multiplySign;

@@ -6,7 +6,7 @@
 
 using namespace eng;
 
-bool LogoLoadingScene::initWithTargetScenePara(PassPara& para) {
+bool LogoLoadingScene::initWithTargetScenePara(PlayChoice& para) {
     para_ = para;
     Size win = Director::instance().designSize();
     auto logo = Sprite::createWithFile("myLogo.png");

@@ -3,27 +3,27 @@
 // play screen of its mode and replaces the running scene with it; the play screen's
 // pictures are decoded over that frame and the next (TextureCache::DeferDecoding).
 #pragma once
-#include "common/PassPara.h"
+#include "common/PlayChoice.h"
 #include "scene/Layer.h"
 
 class LogoLoadingScene : public eng::Scene {
 public:
-    bool initWithTargetScenePara(PassPara& para);
+    bool initWithTargetScenePara(PlayChoice& para);
     void update(float dt) override;
 
-    const PassPara& targetPara() const { return para_; }
+    const PlayChoice& targetPara() const { return para_; }
 
 protected:
     virtual void showTarget() = 0;
 
     // A scene of type T holding `para`, or null when it could not be built.
     template <class T>
-    static eng::Ptr<T> createFor(PassPara& para) {
+    static eng::Ptr<T> createFor(PlayChoice& para) {
         auto scene = eng::make<T>();
         if (!scene->initWithTargetScenePara(para)) return nullptr;
         return scene;
     }
 
 private:
-    PassPara para_;
+    PlayChoice para_;
 };

@@ -32,7 +32,7 @@ void g_showChapterList(int grade) {
 void g_showLevelMap() {
     if (Navigation* n = installed("the level map")) n->showLevelMap();
 }
-void g_startChapter(PassPara para) {
+void g_startChapter(PlayChoice para) {
     if (Navigation* n = installed("a quiz chapter")) n->startChapter(para);
 }
 void g_showRatingPrompt(eng::Node* screen) {

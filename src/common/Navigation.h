@@ -6,7 +6,7 @@
 #pragma once
 #include <functional>
 
-#include "common/PassPara.h"
+#include "common/PlayChoice.h"
 #include "scene/Director.h"
 
 namespace eng {
@@ -22,7 +22,7 @@ public:
     virtual void showGradeSelect(eng::TransitionKind transition) = 0;
     virtual void showChapterList(int grade) = 0;
     virtual void showLevelMap() = 0;
-    virtual void startChapter(PassPara para) = 0;
+    virtual void startChapter(PlayChoice para) = 0;
     virtual void showRatingPrompt(eng::Node* screen) = 0;
     virtual void askParent(std::function<void()> onPassed) = 0;
     virtual void showParentsCorner() = 0;
@@ -48,7 +48,7 @@ void g_showChapterList(int grade);
 // The crossword's level map at its first page, turning the page forward.
 void g_showLevelMap();
 // The quiz chapter `para` names, through the logo scene.
-void g_startChapter(PassPara para);
+void g_startChapter(PlayChoice para);
 // The rating prompt over `screen`, unless `screen` is null.
 void g_showRatingPrompt(eng::Node* screen);
 // The parental gate over the running screen; `onPassed` runs once a grown-up has passed

@@ -6,14 +6,14 @@
 
 #include "base/Log.h"
 
-void g_randomArr(int* values, int count) {
+void g_shuffle(int* values, int count) {
     for (int i = 0; i < count; ++i) {
         int j = i + static_cast<int>(lrand48() % (count - i));
         std::swap(values[i], values[j]);
     }
 }
 
-void g_getUnReaptRandNum(int range, int count, int* out) {
+void g_distinctRandomNumbers(int range, int count, int* out) {
     if (count > range) {
         // Drawing more distinct numbers than exist would divide by zero below.
         eng::logError("asked for " + std::to_string(count) + " distinct numbers below " + std::to_string(range) +

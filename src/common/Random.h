@@ -3,8 +3,8 @@
 #pragma once
 
 // Shuffles the first `count` elements of `values` in place (forward Fisher-Yates).
-void g_randomArr(int* values, int count);
+void g_shuffle(int* values, int count);
 
 // Writes `count` distinct numbers from 0 .. range-1, in random order, to out[0 .. count-1].
 // Callers keep count <= range.
-void g_getUnReaptRandNum(int range, int count, int* out);
+void g_distinctRandomNumbers(int range, int count, int* out);

@@ -3,8 +3,8 @@
 #include "audio/Audio.h"
 #include "base/Log.h"
 
-bool g_bBGMusic = true;
-std::string g_bgName;
+bool g_soundOn = true;
+std::string g_musicPlaying;
 
 namespace {
 constexpr const char* kMenuMusic = "bg.mp3";
@@ -15,7 +15,7 @@ void g_playSound(const char* name) {
         eng::logWarning("a sound effect was requested without a name");
         return;
     }
-    if (!g_bBGMusic) return;
+    if (!g_soundOn) return;
     eng::Audio::instance().playEffect(name, false, 1.0f, 0.0f, 1.0f);
 }
 
@@ -24,7 +24,7 @@ void g_playBgMusic(const char* name) {
         eng::logWarning("background music was requested without a name");
         return;
     }
-    if (g_bgName == name && g_bgName == kMenuMusic) return;
-    g_bgName = name;
-    if (g_bBGMusic) eng::Audio::instance().playBackgroundMusic(name, true);
+    if (g_musicPlaying == name && g_musicPlaying == kMenuMusic) return;
+    g_musicPlaying = name;
+    if (g_soundOn) eng::Audio::instance().playBackgroundMusic(name, true);
 }

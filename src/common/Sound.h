@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-extern bool g_bBGMusic;        // false: neither music nor effects are started
-extern std::string g_bgName;   // the background music requested last
+extern bool g_soundOn;        // false: neither music nor effects are started
+extern std::string g_musicPlaying;   // the background music requested last
 
 // Plays the effect file once (pitch 1, centre, full gain) when the switch is on.
 void g_playSound(const char* name);

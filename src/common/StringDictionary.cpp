@@ -2,11 +2,11 @@
 
 #include "base/Log.h"
 
-eng::StringDictionary g_strdic;
+eng::StringDictionary g_stringDictionary;
 
 bool g_loadStringDictionary(const std::string& assetName) {
     auto loaded = eng::loadStringDictionary(assetName);
-    g_strdic = loaded ? std::move(*loaded) : eng::StringDictionary();
+    g_stringDictionary = loaded ? std::move(*loaded) : eng::StringDictionary();
     return loaded.has_value();
 }
 
@@ -24,7 +24,7 @@ bool g_loadLanguageDictionary(const std::string& language) {
     }
     std::string untranslated;
     int missing = 0;
-    for (auto& [key, text] : g_strdic) {
+    for (auto& [key, text] : g_stringDictionary) {
         auto it = translated->find(key);
         if (it != translated->end()) {
             text = std::move(it->second);
@@ -40,8 +40,8 @@ bool g_loadLanguageDictionary(const std::string& language) {
 }
 
 const std::string* g_findString(const std::string& key) {
-    auto it = g_strdic.find(key);
-    return it == g_strdic.end() ? nullptr : &it->second;
+    auto it = g_stringDictionary.find(key);
+    return it == g_stringDictionary.end() ? nullptr : &it->second;
 }
 
 std::string g_getString(const std::string& key) {

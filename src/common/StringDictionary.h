@@ -5,9 +5,9 @@
 
 #include "resources/PropertyList.h"
 
-extern eng::StringDictionary g_strdic;
+extern eng::StringDictionary g_stringDictionary;
 
-// Loads the dictionary asset into g_strdic (replacing what was there). A missing or
+// Loads the dictionary asset into g_stringDictionary (replacing what was there). A missing or
 // damaged file is logged by the reader and leaves the dictionary empty; returns false then.
 bool g_loadStringDictionary(const std::string& assetName = "strData.xml");
 

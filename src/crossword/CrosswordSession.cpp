@@ -62,25 +62,25 @@ AnswerRecord CrosswordSession::fill(const std::string& given, const std::string&
     return a;
 }
 
-int CrosswordSession::points() const { return g_userData.koraScore; }
+int CrosswordSession::points() const { return g_userData.crosswordPoints; }
 
 bool CrosswordSession::canPayForTip() const { return points() >= kTipCost; }
 
 void CrosswordSession::payForTip() {
-    g_userData.koraScore -= kTipCost;
-    g_saveKoraUserData();
+    g_userData.crosswordPoints -= kTipCost;
+    g_saveCrosswordProgress();
 }
 
 CrosswordOutcome CrosswordSession::finish() const {
-    KORA_FINISH_DLG_PARA run;
+    LevelRun run;
     run.level = level_;
     run.fillCount = fills_;
-    run.tianKongCount = blanks_;
-    run.passSeconds = std::max(0, seconds_);
+    run.blankCount = blanks_;
+    run.secondsTaken = std::max(0, seconds_);
     return finishRun(run);
 }
 
-CrosswordOutcome CrosswordSession::finishRun(const KORA_FINISH_DLG_PARA& run) {
+CrosswordOutcome CrosswordSession::finishRun(const LevelRun& run) {
     CrosswordOutcome out;
     out.run = run;
     out.earned = score(run);
@@ -88,17 +88,17 @@ CrosswordOutcome CrosswordSession::finishRun(const KORA_FINISH_DLG_PARA& run) {
     out.totalPoints = changed.totalPoints;
     out.openedLevel = changed.openedLevel;
     out.lastLevelDone = changed.lastLevelDone;
-    g_writeKoraUserData();
+    g_writeCrosswordProgress();
     g_flushProgress(true);
     return out;
 }
 
-KoraFinishScore CrosswordSession::score(const KORA_FINISH_DLG_PARA& run) {
-    KoraFinishScore out;
+LevelScore CrosswordSession::score(const LevelRun& run) {
+    LevelScore out;
     // No placement at all (a board without blanks) counts as nothing to measure.
-    out.accuracy = run.fillCount > 0 ? float(run.tianKongCount) / float(run.fillCount) * 100.0f : 0.0f;
-    int allowance = timeAllowance(run.level, run.tianKongCount);
-    int speed = run.passSeconds < allowance / 2 ? 2 : run.passSeconds < allowance ? 1 : 0;
+    out.accuracy = run.fillCount > 0 ? float(run.blankCount) / float(run.fillCount) * 100.0f : 0.0f;
+    int allowance = timeAllowance(run.level, run.blankCount);
+    int speed = run.secondsTaken < allowance / 2 ? 2 : run.secondsTaken < allowance ? 1 : 0;
     out.score = accuracyPoints(out.accuracy) + speed;
     out.starNum = out.score == 0 ? 0 : out.score <= 2 ? 1 : out.score <= 4 ? 2 : 3;
     return out;

@@ -10,15 +10,15 @@
 #include "data/AnswerHistory.h"
 
 // How a level's play ended: what its result is worked out from.
-struct KORA_FINISH_DLG_PARA {
+struct LevelRun {
     int level = 1;          // the level just solved
     int fillCount = 0;      // option placements made on the board (taps and tips)
-    int tianKongCount = 0;  // blanks on the board
-    int passSeconds = 0;    // seconds taken, never negative
+    int blankCount = 0;  // blanks on the board
+    int secondsTaken = 0;    // seconds taken, never negative
 };
 
 // The points and stars a solved level earns.
-struct KoraFinishScore {
+struct LevelScore {
     float accuracy = 0;  // percent of placements that were needed: 100 when none was undone
     int score = 0;       // points for the level, 0-5
     int starNum = 0;     // 0-3
@@ -26,8 +26,8 @@ struct KoraFinishScore {
 
 // What a solved level earned and changed: what the result dialog shows.
 struct CrosswordOutcome {
-    KORA_FINISH_DLG_PARA run;
-    KoraFinishScore earned;
+    LevelRun run;
+    LevelScore earned;
     int totalPoints = 0;         // the crossword points with the level's added
     int openedLevel = 0;         // the level this one opened, or 0
     bool lastLevelDone = false;  // the last level was solved for the first time: no next
@@ -72,10 +72,10 @@ public:
     // the highest open one, saves and flushes.
     CrosswordOutcome finish() const;
     // The same for a level's play described from outside (the result dialog's tests).
-    static CrosswordOutcome finishRun(const KORA_FINISH_DLG_PARA& run);
+    static CrosswordOutcome finishRun(const LevelRun& run);
     // Accuracy points (placements needed against placements made) plus speed points
     // against a time allowance that grows with the level, and the stars they give.
-    static KoraFinishScore score(const KORA_FINISH_DLG_PARA& run);
+    static LevelScore score(const LevelRun& run);
 
 private:
     int level_;

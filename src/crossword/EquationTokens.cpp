@@ -16,7 +16,7 @@ bool isTermOperator(char c) {
 
 }  // namespace
 
-std::vector<std::string> segmentProcess(const std::string& term) {
+std::vector<std::string> splitEquationTerm(const std::string& term) {
     static const std::vector<std::string> kSeparators{"+", "-", "*", "/", "="};
     std::vector<std::string> numbers;
     g_splitString(term, kSeparators, numbers);

@@ -7,7 +7,7 @@
 // "12+3=15" -> 12, +, 3, =, 15: the numbers between the operators + - * / =, each
 // followed by the operator after it. Two operators side by side give an empty number
 // between them; a trailing operator has no number after it.
-std::vector<std::string> segmentProcess(const std::string& term);
+std::vector<std::string> splitEquationTerm(const std::string& term);
 
 // The decimal integer at the start of `text`: optional white space, an optional sign,
 // then digits up to the first other character. No digits read as 0; values beyond the

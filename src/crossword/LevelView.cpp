@@ -11,9 +11,9 @@
 #include "common/ScreenCommon.h"
 #include "base/Log.h"
 #include "common/WordLabel.h"
-#include "crossword/LsTouch.h"
+#include "crossword/MapButton.h"
 #include "crossword/PuzzlePlayability.h"
-#include "crossword/kora_LoadingScene.h"
+#include "crossword/CrosswordLoadingScene.h"
 #include "data/UserData.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -44,7 +44,7 @@ Vec2 LevelView::levelPosition(int i) {
 
 bool LevelView::init() {
     Size win = Director::instance().designSize();
-    openLevels = g_userData.koraPassNum;
+    openLevels = g_userData.openCrosswordLevel;
 
     auto background = Sprite::createWithFile("kora/abg.jpg");
     background->setPosition(win.width / 2, win.height / 2);
@@ -63,9 +63,9 @@ bool LevelView::init() {
     touch.ended = [this](const Touch& t) { onTouchEnded(t); };
     touch.cancelled = [this](const Touch& t) { onTouchCancelled(t); };
     setTouchListener(std::move(touch));
-    setKeyListener(KeyListener{[this](KeyCode key) { mykeyBackClicked(key); }});
+    setKeyListener(KeyListener{[this](KeyCode key) { onBackKey(key); }});
 
-    curPage = std::clamp((g_userData.koraPassNum - 1) / kLevelsPerPage, 0, pageCount - 1);
+    curPage = std::clamp((g_userData.openCrosswordLevel - 1) / kLevelsPerPage, 0, pageCount - 1);
     scrollToCurPage(0.02f);
     setCurPageBall();
 
@@ -91,14 +91,14 @@ Ptr<Node> LevelView::getContainLayer() {
     auto pages = Layer::create();
     pages->setContentSize(Size(kPageWidth * float(pageCount), 1280));
     for (int i = 0; i < kKoraLevelCount; ++i) {
-        Ptr<LsTouch> item = getSpriteByLevel(i, i >= openLevels);
+        Ptr<MapButton> item = getSpriteByLevel(i, i >= openLevels);
         item->setPosition(levelPosition(i));
         pages->addChild(item, 2, i);
     }
     return pages;
 }
 
-Ptr<LsTouch> LevelView::getSpriteByLevel(int index, bool locked) {
+Ptr<MapButton> LevelView::getSpriteByLevel(int index, bool locked) {
     Ptr<Sprite> picture = Sprite::createWithFile(locked ? "level/lock_level.png" : "level/unlock_level.png");
     if (!locked) {
         auto number = BitmapFontLabel::create(std::to_string(index + 1), "level/prim30.fnt");
@@ -108,9 +108,9 @@ Ptr<LsTouch> LevelView::getSpriteByLevel(int index, bool locked) {
         number->setPosition(picture->contentSize().width / 2, picture->contentSize().height / 2);
         picture->addChild(number);
     }
-    auto item = LsTouch::create();
+    auto item = MapButton::create();
     item->setDisplay(picture);
-    addLsTouch(item, index);
+    addButton(item, index);
     return item;
 }
 
@@ -144,7 +144,7 @@ void LevelView::setCurPageBall() {
     }
 }
 
-void LevelView::touchEventAction(LsTouch* item, int phase) {
+void LevelView::buttonTouched(MapButton* item, int phase) {
     Node* pages = scrollView->container();
     pages->removeChildByTag(kHighlightTag);
     if (!item) return;
@@ -168,10 +168,10 @@ void LevelView::touchEventAction(LsTouch* item, int phase) {
             showUnplayableNotice();
             return;
         }
-        PassPara para;
+        PlayChoice para;
         para.grade = 1;
-        para.passNum = levelNumber;
-        if (auto loading = kora_LoadingScene::sceneWithTargetPara(para)) Director::instance().replaceScene(loading);
+        para.chapterOrLevel = levelNumber;
+        if (auto loading = CrosswordLoadingScene::sceneWithTargetPara(para)) Director::instance().replaceScene(loading);
     }
 }
 
@@ -225,7 +225,7 @@ void LevelView::returnMain(MenuItem*) {
     g_showGradeSelect(TransitionKind::PageTurnBackward);
 }
 
-void LevelView::mykeyBackClicked(KeyCode key) {
+void LevelView::onBackKey(KeyCode key) {
     if (key != KeyCode::Back) return;
     g_playSound("btn_click.mp3");
     g_showGradeSelect(TransitionKind::Fade);

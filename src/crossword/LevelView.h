@@ -3,13 +3,13 @@
 // A tap on an open level starts it through the crossword loading scene, unless its
 // puzzle cannot be played: then a short notice says so and the map stays.
 #pragma once
-#include "crossword/LsTouch.h"
-#include "crossword/LsTouchEvent.h"
+#include "crossword/MapButton.h"
+#include "crossword/MapButtonTouches.h"
 #include "scene/Layer.h"
 #include "ui/Menu.h"
 #include "ui/ScrollView.h"
 
-class LevelView : public eng::Layer, public LsTouchEvent {
+class LevelView : public eng::Layer, public MapButtonTouches {
 public:
     static constexpr int kTitleTag = 129;
     static constexpr int kHighlightTag = 10001;
@@ -27,12 +27,12 @@ public:
     bool init();
 
     eng::Ptr<eng::Node> getContainLayer();
-    eng::Ptr<LsTouch> getSpriteByLevel(int index, bool locked);
+    eng::Ptr<MapButton> getSpriteByLevel(int index, bool locked);
     void setCurPageBall();
-    void touchEventAction(LsTouch* item, int phase) override;
+    void buttonTouched(MapButton* item, int phase) override;
     void adjustScrollView(float dx);
     void returnMain(eng::MenuItem* sender);
-    void mykeyBackClicked(eng::KeyCode key);
+    void onBackKey(eng::KeyCode key);
     eng::ScrollView* getScrollView() const { return scrollView.get(); }
     void setScrollView(eng::ScrollView* view) { scrollView = eng::Ptr<eng::ScrollView>(view); }
 

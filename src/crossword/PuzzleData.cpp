@@ -40,7 +40,7 @@ public:
         PuzzleLine out;
         out.number = line_;
         out.vertical = readLeadingInt(*ori) == 1;
-        std::vector<std::string> tokens = segmentProcess(*term);
+        std::vector<std::string> tokens = splitEquationTerm(*term);
         if (tokens.empty()) return fail("the term \"" + *term + "\" has no tokens");
         std::vector<std::string> positions = piecesOf(*pos, ";");
         if (positions.size() < tokens.size())

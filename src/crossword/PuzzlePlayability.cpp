@@ -25,7 +25,7 @@ std::string cellName(const PuzzleCell& cell) {
     return "cell " + std::to_string(cell.col) + "," + std::to_string(cell.row);
 }
 
-// Numbers stand at even places (segmentProcess puts the operators at odd ones).
+// Numbers stand at even places (splitEquationTerm puts the operators at odd ones).
 std::string tokenReason(const PuzzleLine& line) {
     for (size_t j = 0; j < line.tokens.size(); j += 2)
         if (!isAsciiNumber(line.tokens[j].text))

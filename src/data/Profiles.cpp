@@ -106,7 +106,7 @@ int ownerOf(const std::string& key) {
 void readCurrentProgress() {
     g_setDefaultUserData();
     g_readUserData();
-    g_readKoraUserData();
+    g_readCrosswordProgress();
 }
 
 }  // namespace

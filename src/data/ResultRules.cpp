@@ -20,14 +20,14 @@ namespace {
 // The grade and chapter a run was played in, with the result's sizes filled in; null
 // members when they do not exist (the result is then not `known`).
 struct ChapterPlace {
-    StageSavaData* stage = nullptr;
-    QuestionSaveData* saved = nullptr;
+    GradeProgress* stage = nullptr;
+    ChapterProgress* saved = nullptr;
 };
 
 ChapterPlace findChapter(UserData& progress, int grade, int chapter, ChapterResult& r) {
     r.gradeChapters = kChaptersPerGrade;
     if (grade < 1 || grade > static_cast<int>(progress.stages.size())) return {};
-    StageSavaData& stage = progress.stages[grade - 1];
+    GradeProgress& stage = progress.stages[grade - 1];
     r.gradeChapters = static_cast<int>(stage.chapters.size());
     r.gradeStars = stage.starNum;
     if (chapter < 1 || chapter > r.gradeChapters) return {};
@@ -43,8 +43,8 @@ ChapterResult g_recordChapterResult(UserData& progress, int grade, int chapter, 
     r.bestScore = r.score;
     ChapterPlace place = findChapter(progress, grade, chapter, r);
     if (!place.saved) return r;
-    StageSavaData& stage = *place.stage;
-    QuestionSaveData& saved = *place.saved;
+    GradeProgress& stage = *place.stage;
+    ChapterProgress& saved = *place.saved;
 
     r.newBest = saved.bestScore < r.score;
     if (r.newBest) saved.bestScore = r.score;
@@ -56,8 +56,8 @@ ChapterResult g_recordChapterResult(UserData& progress, int grade, int chapter, 
     }
     r.gradeStars = stage.starNum;
     if (gameOver) return r;
-    if (chapter == stage.enableQuestionNum && chapter < r.gradeChapters) {
-        stage.enableQuestionNum = chapter + 1;
+    if (chapter == stage.openChapters && chapter < r.gradeChapters) {
+        stage.openChapters = chapter + 1;
         r.openedChapter = chapter + 1;
     }
     r.save = true;
@@ -74,15 +74,15 @@ ChapterResult g_recordCalmChapterResult(UserData& progress, int grade, int chapt
     r.stars = g_calmStars(r.score);
     ChapterPlace place = findChapter(progress, grade, chapter, r);
     if (!place.saved) return r;
-    StageSavaData& stage = *place.stage;
-    QuestionSaveData& saved = *place.saved;
+    GradeProgress& stage = *place.stage;
+    ChapterProgress& saved = *place.saved;
     r.bestScore = saved.bestScore;
     if (saved.calmStars < r.stars) {
         r.starsGained = r.stars - saved.calmStars;
         saved.calmStars = r.stars;
     }
-    if (r.stars > 0 && chapter == stage.enableQuestionNum && chapter < r.gradeChapters) {
-        stage.enableQuestionNum = chapter + 1;
+    if (r.stars > 0 && chapter == stage.openChapters && chapter < r.gradeChapters) {
+        stage.openChapters = chapter + 1;
         r.openedChapter = chapter + 1;
     }
     r.save = true;
@@ -91,12 +91,12 @@ ChapterResult g_recordCalmChapterResult(UserData& progress, int grade, int chapt
 
 LevelResult g_recordLevelResult(UserData& progress, int level, int points) {
     LevelResult r;
-    progress.koraScore = g_addSaturated(progress.koraScore, points);
-    r.totalPoints = progress.koraScore;
-    if (level == progress.koraPassNum) {
-        r.lastLevelDone = progress.koraPassNum == kKoraLevelCount;
-        progress.koraPassNum += 1;
-        if (!r.lastLevelDone) r.openedLevel = progress.koraPassNum;
+    progress.crosswordPoints = g_addSaturated(progress.crosswordPoints, points);
+    r.totalPoints = progress.crosswordPoints;
+    if (level == progress.openCrosswordLevel) {
+        r.lastLevelDone = progress.openCrosswordLevel == kKoraLevelCount;
+        progress.openCrosswordLevel += 1;
+        if (!r.lastLevelDone) r.openedLevel = progress.openCrosswordLevel;
     }
     return r;
 }

@@ -55,22 +55,22 @@ int readInt(const std::string& key, int defaultValue, int lowest, int highest) {
 void g_setDefaultUserData() {
     g_userData.stages.clear();
     for (int g = 0; g < kGradeCount; ++g) {
-        StageSavaData stage;
-        stage.chapters.assign(size_t(g_chaptersInGrade(g + 1)), QuestionSaveData{});
+        GradeProgress stage;
+        stage.chapters.assign(size_t(g_chaptersInGrade(g + 1)), ChapterProgress{});
         g_userData.stages.push_back(std::move(stage));
     }
-    g_userData.goodMarkFlag = false;
-    g_userData.koraPassNum = 1;
-    g_userData.koraScore = 50;
+    g_userData.ratingAccepted = false;
+    g_userData.openCrosswordLevel = 1;
+    g_userData.crosswordPoints = 50;
 }
 
 void g_readUserData() {
     const bool stored = store().getBool(g_profileKey(kQuizExistsKey), false);
     for (size_t gi = 0; gi < g_userData.stages.size(); ++gi) {
-        StageSavaData& stage = g_userData.stages[gi];
+        GradeProgress& stage = g_userData.stages[gi];
         const int g = static_cast<int>(gi) + 1;
         for (size_t ci = 0; ci < stage.chapters.size(); ++ci) {
-            QuestionSaveData& chapter = stage.chapters[ci];
+            ChapterProgress& chapter = stage.chapters[ci];
             const int c = static_cast<int>(ci) + 1;
             if (stored) {
                 chapter.starNum = readInt(chapterKey(g, c, "StarNum"), 0, 0, kMaxChapterStars);
@@ -80,17 +80,17 @@ void g_readUserData() {
         }
         if (stored) {
             const int chapters = static_cast<int>(stage.chapters.size());
-            stage.enableQuestionNum = readInt(gradeKey(g, "EnableQuestionNum"), 1, 1, chapters);
+            stage.openChapters = readInt(gradeKey(g, "EnableQuestionNum"), 1, 1, chapters);
             stage.starNum = readInt(gradeKey(g, "StarNum"), 0, 0, chapters * kMaxChapterStars);
         }
     }
-    g_userData.goodMarkFlag = store().getBool(g_profileKey(kGoodMarkKey), false);
+    g_userData.ratingAccepted = store().getBool(g_profileKey(kGoodMarkKey), false);
     g_readChapterTitles();
 }
 
 void g_readChapterTitles() {
     for (size_t gi = 0; gi < g_userData.stages.size(); ++gi) {
-        std::vector<QuestionSaveData>& chapters = g_userData.stages[gi].chapters;
+        std::vector<ChapterProgress>& chapters = g_userData.stages[gi].chapters;
         for (size_t ci = 0; ci < chapters.size(); ++ci) {
             // A title missing from the dictionary leaves the chapter's title as it was.
             const std::string key = titleKey(static_cast<int>(gi) + 1, static_cast<int>(ci) + 1);
@@ -99,42 +99,42 @@ void g_readChapterTitles() {
     }
 }
 
-void g_readKoraUserData() {
+void g_readCrosswordProgress() {
     if (!store().getBool(g_profileKey(kKoraExistsKey), false)) return;  // never played: keep the 50 starting points
-    g_userData.koraPassNum = readInt(g_profileKey(kKoraPassKey), 1, 1, kKoraLevelCount + 1);
-    g_userData.koraScore = readInt(g_profileKey(kKoraScoreKey), 0, 0, INT_MAX);
-    g_userData.goodMarkFlag = store().getBool(g_profileKey(kGoodMarkKey), false);
+    g_userData.openCrosswordLevel = readInt(g_profileKey(kKoraPassKey), 1, 1, kKoraLevelCount + 1);
+    g_userData.crosswordPoints = readInt(g_profileKey(kKoraScoreKey), 0, 0, INT_MAX);
+    g_userData.ratingAccepted = store().getBool(g_profileKey(kGoodMarkKey), false);
 }
 
-void g_savePassUserData(int grade, int chapter) {
+void g_saveChapterProgress(int grade, int chapter) {
     if (grade < 1 || grade > static_cast<int>(g_userData.stages.size()) || chapter < 1 ||
         chapter > static_cast<int>(g_userData.stages[grade - 1].chapters.size())) {
         eng::logError("cannot save chapter " + std::to_string(chapter) + " of grade " + std::to_string(grade) +
                       ": there is no such chapter");
         return;
     }
-    const StageSavaData& stage = g_userData.stages[grade - 1];
-    const QuestionSaveData& saved = stage.chapters[chapter - 1];
+    const GradeProgress& stage = g_userData.stages[grade - 1];
+    const ChapterProgress& saved = stage.chapters[chapter - 1];
     store().setBool(g_profileKey(kQuizExistsKey), true);
     store().setInt(chapterKey(grade, chapter, "StarNum"), saved.starNum);
     store().setInt(chapterKey(grade, chapter, "BestScore"), saved.bestScore);
     if (saved.calmStars > 0) store().setInt(chapterKey(grade, chapter, "CalmStarNum"), saved.calmStars);
-    store().setInt(gradeKey(grade, "EnableQuestionNum"), stage.enableQuestionNum);
+    store().setInt(gradeKey(grade, "EnableQuestionNum"), stage.openChapters);
     store().setInt(gradeKey(grade, "StarNum"), stage.starNum);
 }
 
-void g_writeKoraUserData() {
+void g_writeCrosswordProgress() {
     store().setBool(g_profileKey(kKoraExistsKey), true);
-    store().setInt(g_profileKey(kKoraPassKey), g_userData.koraPassNum);
-    store().setInt(g_profileKey(kKoraScoreKey), g_userData.koraScore);
+    store().setInt(g_profileKey(kKoraPassKey), g_userData.openCrosswordLevel);
+    store().setInt(g_profileKey(kKoraScoreKey), g_userData.crosswordPoints);
 }
 
-void g_saveKoraUserData() {
-    g_writeKoraUserData();
+void g_saveCrosswordProgress() {
+    g_writeCrosswordProgress();
     store().flush();
 }
 
 void g_saveGoodMarkFlag() {
-    store().setBool(g_profileKey(kGoodMarkKey), g_userData.goodMarkFlag);
+    store().setBool(g_profileKey(kGoodMarkKey), g_userData.ratingAccepted);
     store().flush();
 }

@@ -15,10 +15,10 @@ constexpr int g_chaptersInGrade(int grade) {
     return grade >= 1 && grade <= kGradeCount ? kChaptersPerGrade : 0;
 }
 constexpr int kMaxChapterStars = 3;
-constexpr int kKoraLevelCount = 200;  // koraPassNum may be one past it: every level solved
+constexpr int kKoraLevelCount = 200;  // openCrosswordLevel may be one past it: every level solved
 
 // One chapter of a grade.
-struct QuestionSaveData {
+struct ChapterProgress {
     int bestScore = 0;
     int starNum = 0;    // best star count, 0 to 3
     std::string title;  // from the string dictionary, never stored
@@ -26,17 +26,17 @@ struct QuestionSaveData {
 };
 
 // One grade: its chapters (chapter 1 first), how many are open, and its star total.
-struct StageSavaData {
-    std::vector<QuestionSaveData> chapters;
-    int enableQuestionNum = 1;  // chapters 1 .. enableQuestionNum may be played
+struct GradeProgress {
+    std::vector<ChapterProgress> chapters;
+    int openChapters = 1;  // chapters 1 .. openChapters may be played
     int starNum = 0;            // sum of the chapters' best stars, 0 to 3 per chapter
 };
 
 struct UserData {
-    std::vector<StageSavaData> stages;  // grade 1 first
-    bool goodMarkFlag = false;          // the player accepted the rating prompt
-    int koraPassNum = 1;                // highest open crossword level
-    int koraScore = 50;                 // crossword points
+    std::vector<GradeProgress> stages;  // grade 1 first
+    bool ratingAccepted = false;          // the player accepted the rating prompt
+    int openCrosswordLevel = 1;                // highest open crossword level
+    int crosswordPoints = 50;                 // crossword points
 };
 
 extern UserData g_userData;
@@ -48,12 +48,12 @@ void g_readUserData();
 // The chapter titles alone, from the string dictionary (after the language changed).
 void g_readChapterTitles();
 // The crossword progress, if any was stored.
-void g_readKoraUserData();
+void g_readCrosswordProgress();
 // Writes one chapter and its grade (grade and chapter count from 1); does not flush.
-void g_savePassUserData(int grade, int chapter);
+void g_saveChapterProgress(int grade, int chapter);
 // Writes the crossword progress; does not flush.
-void g_writeKoraUserData();
+void g_writeCrosswordProgress();
 // Writes the crossword progress and flushes the store (points spent or earned in play).
-void g_saveKoraUserData();
+void g_saveCrosswordProgress();
 // Writes the rating flag and flushes the store.
 void g_saveGoodMarkFlag();

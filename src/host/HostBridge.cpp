@@ -22,7 +22,7 @@ bool g_sendHostMessage(int code) {
     return eng::host::callStaticVoidInt(kHostClassPath, kHostSendMethod, kHostSendSignature, code);
 }
 
-void g_marketClick(std::function<void()> afterRating) {
+void g_openRatingPage(std::function<void()> afterRating) {
     g_askParent([afterRating = std::move(afterRating)] {
         g_rateApp();
         if (afterRating) afterRating();
@@ -31,11 +31,11 @@ void g_marketClick(std::function<void()> afterRating) {
 
 bool g_rateApp() {
     if (!g_sendHostMessage(kHostMessageRateApp)) return false;
-    g_userData.koraScore = g_addSaturated(g_userData.koraScore, kRatingPoints);
-    g_saveKoraUserData();
+    g_userData.crosswordPoints = g_addSaturated(g_userData.crosswordPoints, kRatingPoints);
+    g_saveCrosswordProgress();
     return true;
 }
 
-std::string g_getOnlinePara(const char*) { return std::string(); }
+std::string g_onlineParameter(const char*) { return std::string(); }
 
-void g_shareClick() {}
+void g_shareApp() {}

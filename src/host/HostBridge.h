@@ -24,14 +24,14 @@ HostMessageObserver g_setHostMessageObserver(HostMessageObserver observer);
 // parental gate first; then g_rateApp() runs, and `afterRating` after it (the screen
 // shows the points). Nothing is sent when the gate is closed.
 constexpr int kRatingPoints = 50;
-void g_marketClick(std::function<void()> afterRating = {});
+void g_openRatingPage(std::function<void()> afterRating = {});
 // Asks the host to open the market page. Only when the host took the message does it earn
 // kRatingPoints crossword points (the total stops at the largest the store keeps), saved at
 // once: without a host (the desktop, a browser) nothing opened, so nothing is earned.
 bool g_rateApp();
 
 // A remotely configured parameter; there is no remote configuration, so always "".
-std::string g_getOnlinePara(const char* name);
+std::string g_onlineParameter(const char* name);
 
 // The share buttons: sharing is not offered, so this does nothing.
-void g_shareClick();
+void g_shareApp();

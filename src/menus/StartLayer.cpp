@@ -10,8 +10,8 @@
 #include "common/WordLabel.h"
 #include "data/Profiles.h"
 #include "host/HostBridge.h"
-#include "menus/SelectPassLayer.h"
-#include "menus/UserLineDlgLayer.h"
+#include "menus/GradeSelectLayer.h"
+#include "menus/AgreementDialog.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "speech/Speaker.h"
@@ -106,17 +106,17 @@ void StartLayer::repeatQiuMv() {
 }
 
 void StartLayer::ChangeMusicState(MenuItem*) {
-    g_bBGMusic = !g_bBGMusic;
+    g_soundOn = !g_soundOn;
     // Each child keeps its own sound switch.
     ProfileSwitches switches = g_profileSwitches(g_currentProfile().id);
-    switches.sound = g_bBGMusic;
+    switches.sound = g_soundOn;
     g_setProfileSwitches(g_currentProfile().id, switches);
     updateBgMusicState();
 }
 
 void StartLayer::updateBgMusicState() {
     Audio& audio = Audio::instance();
-    if (g_bBGMusic) {
+    if (g_soundOn) {
         audio.resumeBackgroundMusic();
         audio.resumeAllEffects();
         musicBtn->setPictures("music_on_btn1.png", "music_on_btn2.png");
@@ -137,10 +137,10 @@ void StartLayer::updateVoiceState() {
     else voiceBtn->setPictures("voice_off_btn1.png", "voice_off_btn1.png");
 }
 
-void StartLayer::marketClick(MenuItem*) { g_marketClick(); }
+void StartLayer::marketClick(MenuItem*) { g_openRatingPage(); }
 
 void StartLayer::agreementClick(MenuItem*) {
-    auto dialog = UserLineDlgLayer::create("agreement");
+    auto dialog = AgreementDialog::create("agreement");
     if (dialog) addChild(dialog, kDialogZOrder, kDialogTag);
 }
 

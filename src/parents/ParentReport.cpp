@@ -13,7 +13,7 @@ ParentReport g_makeParentReport(const AnswerHistory& history, const UserData& pr
     for (size_t g = 0; g < progress.stages.size(); ++g) {
         GradeStars grade;
         grade.grade = static_cast<int>(g) + 1;
-        for (const QuestionSaveData& chapter : progress.stages[g].chapters) {
+        for (const ChapterProgress& chapter : progress.stages[g].chapters) {
             int stars = std::max(chapter.starNum, chapter.calmStars);
             grade.stars.push_back(stars);
             grade.total += stars;

@@ -9,7 +9,7 @@ REGISTER_QUESTION_CLASS(BigSmallNumQuestion);
 
 void BigSmallNumQuestion::createData() {
     int v[6];
-    g_getUnReaptRandNum(100, 6, v);
+    g_distinctRandomNumbers(100, 6, v);
     answer = v[0];
     numbers.clear();
     for (int value : v) {

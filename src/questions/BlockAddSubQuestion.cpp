@@ -46,7 +46,7 @@ int BlockAddSubQuestion::nthCellOf(const BlockGrid& grid, int value, int k) {
 
 void BlockAddSubQuestion::createData() {
     int d[6];
-    g_getUnReaptRandNum(8, 6, d);
+    g_distinctRandomNumbers(8, 6, d);
     gridA.fill(0);
     gridB.fill(0);
     gridAB.fill(0);
@@ -102,7 +102,7 @@ void BlockAddSubQuestion::addGridButtons(const BlockGrid& right, const BlockGrid
     const BlockGrid* others[2] = {&wrong1, &wrong2};
     int nextOther = 0;
     for (int slot = 0; slot < 3; ++slot) {
-        MyOptionItem* item = addOption(this, slot, 3);
+        AnswerButton* item = addOption(this, slot, 3);
         if (slot == rightSlot) rightAnswerIndex = slot;
         drawGrid(item, slot == rightSlot ? right : *others[nextOther++], 60, 160, 0.5f);
     }

@@ -11,6 +11,6 @@ class Question;
 int wrapIntoCycle(int value, int first, int length);
 
 // k = lrand48() % 3 picks the run as the standard builder does, the slots [0..3] are
-// shuffled with g_randomArr, and the four buttons of layout 4 get nameOf(value) at size 36.
+// shuffled with g_shuffle, and the four buttons of layout 4 get nameOf(value) at size 36.
 void buildCyclicNameOptions(Question* question, int answer, int first, int length,
                             const std::function<std::string(int)>& nameOf);

@@ -36,7 +36,7 @@ void PatternFruitQuestion::createData() {
     hiddenRow = randomBelow(3);
     if (variant >= 0 && variant < kFruitGridCount) grid = kFruitGrids[variant];
     int fruits[3];
-    g_getUnReaptRandNum(10, 3, fruits);
+    g_distinctRandomNumbers(10, 3, fruits);
     fruitPics.clear();
     for (int f : fruits) fruitPics.push_back(formatText("f%d.png", f));
 }
@@ -68,9 +68,9 @@ void PatternFruitQuestion::createOptions() {
     clearOptions(this);
     std::vector<std::string> rows = candidateRows();
     int slots[4] = {0, 1, 2, 3};
-    g_randomArr(slots, 4);
+    g_shuffle(slots, 4);
     for (int i = 0; i < 4; ++i) {
-        MyOptionItem* item = addOption(this, slots[i], 4);
+        AnswerButton* item = addOption(this, slots[i], 4);
         if (i == 0) rightAnswerIndex = slots[i];
         Size size = item->contentSize();
         for (int j = 0; j < 3; ++j) {

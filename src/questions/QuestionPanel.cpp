@@ -5,7 +5,7 @@
 
 #include "common/StringDictionary.h"
 #include "common/Random.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "quiz/Question.h"
 
 using namespace eng;
@@ -22,7 +22,7 @@ Ptr<Sprite> addQuestionPanel(Question* question, const std::string& frameName) {
 
 std::vector<Vec2> randomGridSpots(int count) {
     std::vector<int> cells(count);
-    g_getUnReaptRandNum(100, count, cells.data());
+    g_distinctRandomNumbers(100, count, cells.data());
     std::vector<Vec2> spots;
     for (int cell : cells) {
         int column = (cell + 1) % 10, row = (cell + 1) / 10;

@@ -17,7 +17,7 @@ constexpr float kPanelY = 820;
 // play screen as the picture container (replacing an older one).
 eng::Ptr<eng::Sprite> addQuestionPanel(Question* question, const std::string& frameName = "pan.png");
 
-// `count` distinct cells of the counting grid, drawn at random as one g_getUnReaptRandNum
+// `count` distinct cells of the counting grid, drawn at random as one g_distinctRandomNumbers
 // draw over 0..99, as centres on the plate: drawn cell c is c + 1 split into a column (its
 // last digit) and a row (its tens), 60 apart from (60, 60), so cell 9 is column 0 of row 1.
 std::vector<eng::Vec2> randomGridSpots(int count);

@@ -22,7 +22,7 @@ std::string letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
 void SelectQuestion::createData() {
     answerValue = 1;
     int pictures[4] = {0, 1, 2, 3};
-    g_randomArr(pictures, 4);
+    g_shuffle(pictures, 4);
     order.assign(pictures, pictures + 4);
 }
 

@@ -1,5 +1,5 @@
 // Four texts on the four-button layout in shuffled slots: the texts are made in their
-// given order, going to the slots [0..3] shuffled with g_randomArr, size 36; the button of
+// given order, going to the slots [0..3] shuffled with g_shuffle, size 36; the button of
 // texts[rightIndex] is the right one. Ends by making the option container.
 #pragma once
 #include <string>

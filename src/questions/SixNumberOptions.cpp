@@ -9,7 +9,7 @@
 void buildSixNumberOptions(Question* question, const std::vector<int>& numbers, int answer) {
     clearOptions(question);
     int slots[6] = {0, 1, 2, 3, 4, 5};
-    g_randomArr(slots, 6);
+    g_shuffle(slots, 6);
     for (size_t i = 0; i < numbers.size() && i < 6; ++i) {
         addTextOption(question, slots[i], 6, std::to_string(numbers[i]));
         if (numbers[i] == answer) question->rightAnswerIndex = slots[i];

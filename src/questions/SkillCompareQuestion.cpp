@@ -104,7 +104,7 @@ void SkillCompareQuestion::createData() {
         return;
     }
     int kinds[2];
-    g_getUnReaptRandNum(kSkillFruitKinds, 2, kinds);
+    g_distinctRandomNumbers(kSkillFruitKinds, 2, kinds);
     topFruit = g_skillFruit(kinds[0]);
     bottomFruit = g_skillFruit(kinds[1]);
     left = 1 + randomBelow(10);

@@ -2,7 +2,7 @@
 // with the signs <, = and >.
 //
 // Variant 0, more, fewer or the same (up to 10): the first draw picks the form.
-//   Form 0, two groups: two fruit kinds (one g_getUnReaptRandNum draw of the skill
+//   Form 0, two groups: two fruit kinds (one g_distinctRandomNumbers draw of the skill
 //   fruits), top = 1 + lrand48() % 10 of the first kind in the top row, then the relation
 //   (lrand48() % 3: 0 the same, 1 the top row has more, 2 fewer) and the gap 1 +
 //   lrand48() % 3; the bottom row holds top -+ gap of the second kind (the other way round

@@ -18,11 +18,11 @@ constexpr int kFlatShapeIndex[SkillFlatSolidQuestion::kFlatShapes] = {0, 2, 3, 7
 // Each solid's faces and outlines among the flat shapes (as in skill_solids.json).
 const std::vector<int> kFaces[SkillFlatSolidQuestion::kSolids] = {{1}, {2}, {3}, {0, 3}, {3, 2}};
 
-// `first`, then the numbers 0 ... n - 1 in one g_getUnReaptRandNum order, without
+// `first`, then the numbers 0 ... n - 1 in one g_distinctRandomNumbers order, without
 // repeats, the first three kept.
 std::vector<int> threeOf(std::vector<int> first, int n) {
     std::vector<int> order(static_cast<size_t>(n));
-    g_getUnReaptRandNum(n, n, order.data());
+    g_distinctRandomNumbers(n, n, order.data());
     first.insert(first.end(), order.begin(), order.end());
     std::vector<int> out;
     for (int v : first)
@@ -62,7 +62,7 @@ Utterance SkillFlatSolidQuestion::spoken() const {
 void SkillFlatSolidQuestion::createOptions() {
     clearOptions(this);
     int slots[4] = {0, 1, 2, 3};
-    g_randomArr(slots, 4);
+    g_shuffle(slots, 4);
     addPictureOption(this, slots[0], 4, asksSolid ? solidFrame(right) : flatFrame(right), 1.0f);
     for (size_t i = 0; i < wrong.size() && i < 3; ++i)
         addPictureOption(this, slots[i + 1], 4, asksSolid ? flatFrame(wrong[i]) : solidFrame(wrong[i]), 1.0f);

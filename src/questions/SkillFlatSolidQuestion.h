@@ -6,12 +6,12 @@
 // The first draw asks for a solid (0) or a flat shape (1).
 //   Solid: the solid s = lrand48() % 5. Wrong pictures, in this order: the flat shapes
 //   that are its faces or its outline (a cube's square, a ball's circle: the face taken
-//   for the solid), then the other flat shapes in the order of one g_getUnReaptRandNum
+//   for the solid), then the other flat shapes in the order of one g_distinctRandomNumbers
 //   draw of the four, until there are three.
 //   Flat: the flat shape f = lrand48() % 4. Wrong pictures: the solids it is a face of,
-//   in the table's order, then the other solids in the order of one g_getUnReaptRandNum
+//   in the table's order, then the other solids in the order of one g_distinctRandomNumbers
 //   draw of the five, until there are three.
-// The four pictures go to slots shuffled with g_randomArr.
+// The four pictures go to slots shuffled with g_shuffle.
 #pragma once
 #include <string>
 #include <vector>

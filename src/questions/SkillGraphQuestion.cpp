@@ -35,12 +35,12 @@ float SkillGraphQuestion::lineY(int value) { return kZeroUp + kUnit * value; }
 void SkillGraphQuestion::createData() {
     int columns = variant == 1 ? 4 : 3, most = variant == 1 ? 10 : 6;
     kinds.assign(columns, 0);
-    g_getUnReaptRandNum(kSkillFruitKinds, columns, kinds.data());
+    g_distinctRandomNumbers(kSkillFruitKinds, columns, kinds.data());
     counts.clear();
     for (int c = 0; c < columns; ++c) counts.push_back(1 + randomBelow(most));
     asked = randomBelow(3);
     int pair[2];
-    g_getUnReaptRandNum(columns, 2, pair);
+    g_distinctRandomNumbers(columns, 2, pair);
     first = pair[0];
     second = pair[1];
     if (asked == 0) {

@@ -1,6 +1,6 @@
 // Picture graphs and bar graphs of fruit: read one column, compare two, add two.
 //
-// Variant 0, a picture graph: three fruit kinds (one g_getUnReaptRandNum draw of 3 of the
+// Variant 0, a picture graph: three fruit kinds (one g_distinctRandomNumbers draw of 3 of the
 // skill fruits), then their counts 1 + lrand48() % 6 each, in that order; each column
 // stands the fruit of its kind in a stack, one picture per fruit.
 // Variant 1, a bar graph: four kinds the same way, counts 1 + lrand48() % 10; each bar is
@@ -8,7 +8,7 @@
 // count, the kind's fruit under it and the numbers 0 to 10 up the side.
 //
 // Then the question (lrand48() % 3) and its columns: two different columns i and j
-// (one g_getUnReaptRandNum draw of 2).
+// (one g_distinctRandomNumbers draw of 2).
 //   0 "How many X?", the count of column i. Wrong: read off by one (the grid line above
 //     and below), then the neighbouring column's count.
 //   1 "How many more X than Y?", the difference; X is the longer column (the columns

@@ -97,7 +97,7 @@ void SkillOddEvenQuestion::createOptions() {
         return;
     }
     int slots[2] = {0, 1};
-    g_randomArr(slots, 2);
+    g_shuffle(slots, 2);
     // "odd" is made first, "even" second.
     buildTextOptions(this, {g_getString("skill_word_odd"), g_getString("skill_word_even")}, {slots[0], slots[1]},
                      answer == 1 ? 0 : 1, 2);

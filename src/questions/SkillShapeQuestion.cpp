@@ -45,7 +45,7 @@ void SkillShapeQuestion::createData() {
         return;
     }
     int order[kShapes];
-    g_getUnReaptRandNum(kShapes, kShapes, order);
+    g_distinctRandomNumbers(kShapes, kShapes, order);
     wrongShapes.clear();
     for (int s : order)
         if (std::abs(kSides[s] - answer) == 1) {
@@ -96,7 +96,7 @@ void SkillShapeQuestion::createOptions() {
     clearOptions(this);
     std::vector<std::string> frames = optionFrames();
     int slots[4] = {0, 1, 2, 3};
-    g_randomArr(slots, 4);
+    g_shuffle(slots, 4);
     for (size_t i = 0; i < frames.size() && i < 4; ++i) addPictureOption(this, slots[i], 4, frames[i]);
     rightAnswerIndex = slots[0];
     makeOptionContainer(this);

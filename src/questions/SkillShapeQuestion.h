@@ -7,7 +7,7 @@
 //   for its sides (0) or corners (1), as many as each other. Wrong options: one corner
 //   missed and one counted twice (the answer -+ 1), then two more.
 //   Form 1: "Which shape has n sides?" for the sides n of a polygon s = lrand48() % 7, then
-//   one g_getUnReaptRandNum order of all eight shapes (the circle too): the first shape of
+//   one g_distinctRandomNumbers order of all eight shapes (the circle too): the first shape of
 //   that order with n - 1 or n + 1 sides (the shape a child mistakes it for), then the next
 //   ones whose sides are not n, until there are three. Four pictures on the buttons.
 // Variant 1, equal parts: n = 2 + lrand48() % 3 parts (halves, thirds, quarters), the

@@ -34,7 +34,7 @@ const char* balancePictureFor(const std::string& comparison) {
 
 void WhoWeightQuestion::createData() {
     int fruits[kFruits];
-    g_getUnReaptRandNum(kFruitKinds, kFruits, fruits);
+    g_distinctRandomNumbers(kFruitKinds, kFruits, fruits);
     fruitPics.clear();
     for (int fruit : fruits) fruitPics.push_back(formatText("f%d.png", fruit));
     comparisons.clear();

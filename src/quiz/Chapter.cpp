@@ -11,7 +11,7 @@
 #include "common/WordLabel.h"
 #include "data/UserData.h"
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "speech/Speaker.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
@@ -35,11 +35,11 @@ std::string chapterTitle(int grade, int chapterIndex) {
 }
 }  // namespace
 
-Chapter::Chapter(GameLayer* gameLayer) : gameLayer(gameLayer) {}
+Chapter::Chapter(QuizScreen* gameLayer) : gameLayer(gameLayer) {}
 
 Chapter::~Chapter() = default;
 
-void Chapter::createByChapterIndex(int grade, int chapterNumber) {
+void Chapter::fillFromCurriculum(int grade, int chapterNumber) {
     for (auto& q : g_buildChapterQuestions(this, grade, chapterNumber)) questions.push_back(std::move(q));
     currentIndex = 0;
 }
@@ -88,8 +88,8 @@ void Chapter::run() {
     if (!run.practice())
         g_sayPhrase("question_title_" + std::to_string(run.grade()) + "_" + std::to_string(run.chapter()));
 
-    GameLayer* screen = gameLayer;
-    gameLayer->schedule("updateStartTimeNum", [screen](float dt) { screen->updateStartTimeNum(dt); }, 1.0f,
+    QuizScreen* screen = gameLayer;
+    gameLayer->schedule("updateStartTimeNum", [screen](float dt) { screen->countDown(dt); }, 1.0f,
                         kCountdownCalls, kCountdownFirstDelay);
 }
 
@@ -98,20 +98,20 @@ void Chapter::start() {
         if (Node* n = gameLayer->getChildByTag(tag))
             n->runAction(sequence({g_moveBy(kIntroLeaveSeconds, Vec2(0, 750)), removeSelf()}));
     g_playBgMusic("bg_in.mp3");
-    if (Question* q = currentQuestion()) q->createTiMu();
+    if (Question* q = currentQuestion()) q->showQuestion();
     if (gameLayer->backButton) gameLayer->backButton->setVisible(true);
     if (eng::Node* clockIcon = gameLayer->getChildByTag(kBarClockTag)) clockIcon->setVisible(!gameLayer->session.calm());
     gameLayer->startClock();
-    gameLayer->msecondAnimation();
+    gameLayer->runTenths();
 }
 
 void Chapter::nextQuestion() {
     if (currentIndex + 1 >= static_cast<int>(questions.size())) {
-        showFinishDlg();
+        showResult();
         return;
     }
     ++currentIndex;
-    questions[currentIndex]->createTiMu();
+    questions[currentIndex]->showQuestion();
 }
 
 void Chapter::updateScore() {
@@ -123,4 +123,4 @@ void Chapter::updateScore() {
     gameLayer->addChild(counter, 0, kCounterLabelTag);
 }
 
-void Chapter::showFinishDlg() { gameLayer->showFinishLayer(); }
+void Chapter::showResult() { gameLayer->showResult(); }

@@ -7,15 +7,15 @@
 
 #include "quiz/Question.h"
 
-class GameLayer;
+class QuizScreen;
 
 class Chapter {
 public:
-    explicit Chapter(GameLayer* gameLayer);
+    explicit Chapter(QuizScreen* gameLayer);
     ~Chapter();
 
     // Fills the chapter from the curriculum (see Curriculum.h) and sets currentIndex to 0.
-    void createByChapterIndex(int grade, int chapter);
+    void fillFromCurriculum(int grade, int chapter);
     // Fills a practice round of the grade from the classes `kinds` (see PracticeRound.h).
     void createPractice(int grade, const std::vector<std::string>& kinds);
 
@@ -23,11 +23,11 @@ public:
     void start();  // play begins: the first question, the clock
     void nextQuestion();
     void updateScore();
-    void showFinishDlg();
+    void showResult();
 
     Question* currentQuestion() const;
 
-    GameLayer* gameLayer;  // not owned
+    QuizScreen* gameLayer;  // not owned
     std::vector<std::unique_ptr<Question>> questions;
     int currentIndex = 0;
 };

@@ -197,7 +197,7 @@ std::vector<int> drawArguments(const CurriculumRow& row) {
             for (int& a : args) a = lrand48() % 2 == 0 ? 1 : 0;
             break;
         case K::Distinct:
-            g_getUnReaptRandNum(row.value, row.count, args.data());
+            g_distinctRandomNumbers(row.value, row.count, args.data());
             for (int& a : args) a += row.offset;
             break;
         case K::LoopPosition:

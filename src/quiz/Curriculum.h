@@ -3,7 +3,7 @@
 // by name. A class registers once, in its own source file, under its own name:
 //
 //   REGISTER_QUESTION_CLASS(CountQuestion);              // made as CountQuestion(chapter)
-//   REGISTER_QUESTION_CLASS(LawQuestion, 0, 1, 2, 3);    // (chapter, argument); the gallery
+//   REGISTER_QUESTION_CLASS(PairRuleQuestion, 0, 1, 2, 3);    // (chapter, argument); the gallery
 //                                                         // shows arguments 0 to 3
 //
 // A chapter whose classes are not all registered yet cannot be played; the chapter list
@@ -63,7 +63,7 @@ enum class ArgumentKind {
     Constant,      // `value`
     Random,        // lrand48() % value, for each question
     RandomBool,    // 1 when lrand48() is even
-    Distinct,      // g_getUnReaptRandNum(value, count, ...) drawn before the row, + offset
+    Distinct,      // g_distinctRandomNumbers(value, count, ...) drawn before the row, + offset
     LoopPosition,  // 0 for the row's first question, 1 for the second ...
 };
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "common/Random.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "quiz/Question.h"
 
 using namespace eng;
@@ -16,13 +16,13 @@ void clearOptions(Question* question) {
     question->options.clear();
 }
 
-MyOptionItem* addOption(Question* question, int slot, int optionCount) {
-    auto item = MyOptionItem::create(question, slot, optionCount);
+AnswerButton* addOption(Question* question, int slot, int optionCount) {
+    auto item = AnswerButton::create(question, slot, optionCount);
     question->options.push_back(item);
     return item.get();
 }
 
-Label* addLabelToOption(MyOptionItem* item, const std::string& text, float fontSize) {
+Label* addLabelToOption(AnswerButton* item, const std::string& text, float fontSize) {
     auto label = Label::create(text, "Arial", fontSize);
     float room = item->contentSize().width - 2 * kOptionLabelMargin;
     if (room > 0 && label->contentSize().width > room) label->setScale(room / label->contentSize().width);
@@ -30,13 +30,13 @@ Label* addLabelToOption(MyOptionItem* item, const std::string& text, float fontS
     return label.get();
 }
 
-void addNodeToOption(MyOptionItem* item, Node* node) {
+void addNodeToOption(AnswerButton* item, Node* node) {
     node->setPosition(item->contentSize().width / 2, item->contentSize().height / 2);
     item->addChild(node, kOptionLabelZOrder);
 }
 
-MyOptionItem* addTextOption(Question* question, int slot, int optionCount, const std::string& text, float fontSize) {
-    MyOptionItem* item = addOption(question, slot, optionCount);
+AnswerButton* addTextOption(Question* question, int slot, int optionCount, const std::string& text, float fontSize) {
+    AnswerButton* item = addOption(question, slot, optionCount);
     addLabelToOption(item, text, fontSize);
     return item;
 }
@@ -65,7 +65,7 @@ void buildShuffledNumberOptions(Question* question, const std::vector<int>& valu
                                 const std::string& suffix) {
     clearOptions(question);
     int slots[4] = {0, 1, 2, 3};
-    g_randomArr(slots, 4);
+    g_shuffle(slots, 4);
     for (int i = 0; i < 4 && i < static_cast<int>(values.size()); ++i) {
         addTextOption(question, slots[i], 4, std::to_string(values[i]) + suffix);
         if (values[i] == answer) question->rightAnswerIndex = slots[i];

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/MyOptionItem.h"
+#include "quiz/AnswerButton.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -30,17 +30,17 @@ constexpr float kOptionLabelMargin = 24;  // kept clear on each side of a button
 void clearOptions(Question* question);
 
 // A new button in `slot` of the layout, appended to the question's options.
-MyOptionItem* addOption(Question* question, int slot, int optionCount);
+AnswerButton* addOption(Question* question, int slot, int optionCount);
 
 // The same with a text ("%d" of a number, a sign, a letter) centred on it at z 1000.
-MyOptionItem* addTextOption(Question* question, int slot, int optionCount, const std::string& text,
+AnswerButton* addTextOption(Question* question, int slot, int optionCount, const std::string& text,
                             float fontSize = kOptionLabelFontSize);
 
 // Centres a label on a button (half its width, half its height), z 1000, scaled down when
 // it is wider than the button less its margins.
-eng::Label* addLabelToOption(MyOptionItem* item, const std::string& text, float fontSize = kOptionLabelFontSize);
+eng::Label* addLabelToOption(AnswerButton* item, const std::string& text, float fontSize = kOptionLabelFontSize);
 // Centres any node (a picture) on a button, z 1000.
-void addNodeToOption(MyOptionItem* item, eng::Node* node);
+void addNodeToOption(AnswerButton* item, eng::Node* node);
 
 // The option container: an empty sprite at (0, 0), tag 122, on the play screen, holding
 // every button of the question's options in list order. Replaces an older container.
@@ -50,14 +50,14 @@ eng::Sprite* makeOptionContainer(Question* question);
 // `step` apart that holds `answer` as its second, third or first value.
 std::vector<int> standardOptionValues(int answer, int k, int step = 1);
 
-// Four numbers in the order given, to slots [0..3] shuffled with g_randomArr, as "%d"
+// Four numbers in the order given, to slots [0..3] shuffled with g_shuffle, as "%d"
 // labels (followed by `suffix`, such as a constant's sign) on buttons of layout 4; the
 // button showing `answer` is right. Ends by making the container.
 void buildShuffledNumberOptions(Question* question, const std::vector<int>& values, int answer,
                                 const std::string& suffix = "");
 
 // The standard option builder: k = lrand48() % 3 picks the run, the slots [0..3] are
-// shuffled with g_randomArr, buttons of layout 4 get "%d" labels, and the container is made.
+// shuffled with g_shuffle, buttons of layout 4 get "%d" labels, and the container is made.
 void buildStandardOptions(Question* question, int answer, int step = 1);
 
 // Buttons of one layout for given texts: text i goes to slots[i]; the button of

@@ -12,7 +12,7 @@ constexpr float kSignFontSize = 45;
 void buildTrueFalseOptions(Question* question, bool isTrue) {
     clearOptions(question);
     int slots[2] = {0, 1};
-    g_randomArr(slots, 2);
+    g_shuffle(slots, 2);
     const bool values[2] = {true, false};
     for (int i = 0; i < 2; ++i) {
         addPictureOption(question, slots[i], 2, values[i] ? "true.png" : "false.png");
@@ -23,7 +23,7 @@ void buildTrueFalseOptions(Question* question, bool isTrue) {
 
 void buildLessGreaterOptions(Question* question, int answer) {
     int slots[2] = {0, 1};
-    g_randomArr(slots, 2);
+    g_shuffle(slots, 2);
     buildTextOptions(question, {"<", ">"}, {slots[0], slots[1]}, answer, 2, kSignFontSize);
 }
 
@@ -31,7 +31,7 @@ void buildShiftedRunOptions(Question* question, int answer, int d0, int d2, int 
     clearOptions(question);
     const int values[4] = {answer + d0, answer, answer + d2, answer + d3};
     int slots[4] = {0, 1, 2, 3};
-    g_randomArr(slots, 4);
+    g_shuffle(slots, 4);
     for (int i = 0; i < 4; ++i) {
         addTextOption(question, slots[i], 4, std::to_string(values[i]));
         if (values[i] == answer) question->rightAnswerIndex = slots[i];
@@ -39,9 +39,9 @@ void buildShiftedRunOptions(Question* question, int answer, int d0, int d2, int 
     makeOptionContainer(question);
 }
 
-MyOptionItem* addPictureOption(Question* question, int slot, int optionCount, const std::string& frameName,
+AnswerButton* addPictureOption(Question* question, int slot, int optionCount, const std::string& frameName,
                                float scale) {
-    MyOptionItem* item = addOption(question, slot, optionCount);
+    AnswerButton* item = addOption(question, slot, optionCount);
     auto picture = eng::Sprite::createWithFrame(frameName);
     picture->setScale(scale);
     addNodeToOption(item, picture.get());

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-class MyOptionItem;
+class AnswerButton;
 class Question;
 
 // Two buttons of the two-button layout showing "true.png" and "false.png" (made in that
@@ -20,5 +20,5 @@ void buildLessGreaterOptions(Question* question, int answer);
 void buildShiftedRunOptions(Question* question, int answer, int d0, int d2, int d3);
 
 // A new button in `slot` showing a sheet frame centred on it (z 1000) at `scale`.
-MyOptionItem* addPictureOption(Question* question, int slot, int optionCount, const std::string& frameName,
+AnswerButton* addPictureOption(Question* question, int slot, int optionCount, const std::string& frameName,
                                float scale = 1.0f);

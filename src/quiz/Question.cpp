@@ -7,8 +7,8 @@
 #include "common/Sound.h"
 #include "scene/Director.h"
 #include "quiz/Chapter.h"
-#include "quiz/GameLayer.h"
-#include "quiz/MyOptionItem.h"
+#include "quiz/QuizScreen.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/SpeakerButton.h"
 #include "speech/Speaker.h"
 
@@ -35,7 +35,7 @@ Question::~Question() {
 
 QuizSession* Question::session() const { return gameLayer ? &gameLayer->session : nullptr; }
 
-void Question::createTiMu() {
+void Question::showQuestion() {
     answeredRight = false;
     if (QuizSession* run = session()) run->questionShown(kind, Director::instance().elapsedTime());
     if (chapter) chapter->updateScore();
@@ -50,7 +50,7 @@ void Question::createTiMu() {
     slideUpIntoPlace(gameLayer->getChildByTag(kOptionContainerTag));
 }
 
-int Question::checkResult(MyOptionItem* item) {
+int Question::checkResult(AnswerButton* item) {
     // The question is already leaving: a late tap on any of its buttons changes nothing.
     if (answeredRight || !item) return 0;
     const bool right = item->optionIndex == rightAnswerIndex;
@@ -60,7 +60,7 @@ int Question::checkResult(MyOptionItem* item) {
     if (run) answer = run->answer(item->shownAnswer(), right, Director::instance().elapsedTime());
     if (answer.right) {
         answeredRight = true;
-        item->changeToTrueState();
+        item->showRight();
         g_playSound("ok.mp3");
         g_sayRightAnswer();
         removeDrawObjects();
@@ -69,19 +69,19 @@ int Question::checkResult(MyOptionItem* item) {
     g_playSound("false.mp3");
     g_sayMistake();
     if (gameLayer) {
-        gameLayer->showFalseAnimation();
+        gameLayer->showMistakeMark();
         if (answer.gameOver) gameLayer->showGameOver();
     }
     // Calm mode leaves no cross behind: the button shakes, dims and the child tries again.
     if (run && run->calm()) item->shakeAndDim();
-    else item->changeToFalseState();
+    else item->showWrong();
     return 0;
 }
 
 void Question::removeDrawObjects() {
     if (!gameLayer) return;
     // The right answer stays in sight for a moment first; that moment costs no time.
-    GameLayer* screen = gameLayer;
+    QuizScreen* screen = gameLayer;
     screen->pauseClock();
     // The chapter moves on only once the picture has left, so the next question's
     // containers never meet the old ones.

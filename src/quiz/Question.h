@@ -1,5 +1,5 @@
 // The base of every quiz question. A question lives in its chapter from the start of the
-// chapter; when it becomes current, createTiMu generates its numbers (createData), draws
+// chapter; when it becomes current, showQuestion generates its numbers (createData), draws
 // its picture container (tag 121, draw) and its answer buttons in the option container
 // (tag 122, createOptions), and slides both up into place. A tap on a button is judged by
 // checkResult, which asks the play screen's session what the answer leads to and shows
@@ -16,8 +16,8 @@
 #include "speech/Utterance.h"
 
 class Chapter;
-class GameLayer;
-class MyOptionItem;
+class QuizScreen;
+class AnswerButton;
 
 constexpr int kPictureContainerTag = 121;
 constexpr int kOptionContainerTag = 122;
@@ -48,19 +48,19 @@ public:
     virtual void removeDrawObjects();
     virtual void next();
 
-    void createTiMu();
+    void showQuestion();
     // 1 when the button carries the right answer, 0 when not.
-    int checkResult(MyOptionItem* item);
+    int checkResult(AnswerButton* item);
 
     // Once the right button was tapped the question is on its way out: further taps on
     // any of its buttons are ignored, so the chapter never moves on twice.
     bool isAnsweredRight() const { return answeredRight; }
 
     Chapter* chapter;
-    GameLayer* gameLayer;  // the play screen, not owned
+    QuizScreen* gameLayer;  // the play screen, not owned
     std::string kind;      // the class name the curriculum made it by (for the answer history)
     int rightAnswerIndex = 0;
-    std::vector<eng::Ptr<MyOptionItem>> options;  // in the order they were made
+    std::vector<eng::Ptr<AnswerButton>> options;  // in the order they were made
 
 private:
     // The run this question is part of; null for a question shown on its own (tests).

@@ -87,7 +87,7 @@ QuizAnswer QuizSession::answer(const std::string& given, bool right, double elap
 
 QuizOutcome QuizSession::finish(bool gameOver) {
     if (finished_) return outcome_;
-    FINISH_DLG_PARA run;
+    ChapterRun run;
     run.grade = grade_;
     run.chapterIndex = chapter_;
     run.mistakeCount = mistakes_;
@@ -100,7 +100,7 @@ QuizOutcome QuizSession::finish(bool gameOver) {
     return outcome_;
 }
 
-QuizOutcome QuizSession::finishRun(const FINISH_DLG_PARA& run) {
+QuizOutcome QuizSession::finishRun(const ChapterRun& run) {
     QuizOutcome out;
     out.run = run;
     out.tenths = static_cast<int>(lrand48() % 10);  // drawn in every case
@@ -110,7 +110,7 @@ QuizOutcome QuizSession::finishRun(const FINISH_DLG_PARA& run) {
     out.result = run.calm ? g_recordCalmChapterResult(g_userData, run.grade, run.chapterIndex, run.firstTryRight)
                           : g_recordChapterResult(g_userData, run.grade, run.chapterIndex,
                                                   g_chapterScore(run.timeLeft, out.tenths), run.isGameOver);
-    if (out.result.save) g_savePassUserData(run.grade, run.chapterIndex);
+    if (out.result.save) g_saveChapterProgress(run.grade, run.chapterIndex);
     g_flushProgress(out.result.save);
     return out;
 }

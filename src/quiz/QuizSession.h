@@ -15,7 +15,7 @@ constexpr int kWrongAnswerPenaltySeconds = 15;
 constexpr int kMistakesThatEndAChapter = 3;
 
 // How a chapter run ended: what its result is worked out from.
-struct FINISH_DLG_PARA {
+struct ChapterRun {
     int grade = 1;
     int chapterIndex = 1;
     int mistakeCount = 0;
@@ -27,7 +27,7 @@ struct FINISH_DLG_PARA {
 
 // What a finished run earned and changed: what the result dialog shows.
 struct QuizOutcome {
-    FINISH_DLG_PARA run;
+    ChapterRun run;
     int tenths = 0;        // the tenths digit of the time shown ("87.4"); 0 with no time left
     ChapterResult result;  // score, stars, best score, the grade's stars, the chapter opened
 };
@@ -80,7 +80,7 @@ public:
     // Asked again before begin(), it changes nothing and answers the same.
     QuizOutcome finish(bool gameOver);
     // The same for a run described from outside (the result dialog's tests, the tools).
-    static QuizOutcome finishRun(const FINISH_DLG_PARA& run);
+    static QuizOutcome finishRun(const ChapterRun& run);
 
 private:
     int grade_;

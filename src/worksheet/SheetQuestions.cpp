@@ -9,8 +9,8 @@
 #include "data/UserData.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
-#include "quiz/MyOptionItem.h"
+#include "quiz/QuizScreen.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/SpeakerButton.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
@@ -131,10 +131,10 @@ bool isWholeNumber(const std::string& s) {
 
 // The buttons in their places' order: each one's text, or its picture without the button.
 void takeOptions(SheetQuestion& q, const Question& question, float scale) {
-    std::vector<MyOptionItem*> items;
+    std::vector<AnswerButton*> items;
     for (const auto& item : question.options) items.push_back(item.get());
-    sortStably(items, [](const MyOptionItem* a, const MyOptionItem* b) { return a->optionIndex < b->optionIndex; });
-    for (MyOptionItem* item : items) {
+    sortStably(items, [](const AnswerButton* a, const AnswerButton* b) { return a->optionIndex < b->optionIndex; });
+    for (AnswerButton* item : items) {
         q.options.push_back(firstText(*item));
         Size size;
         PixelPicture picture;
@@ -182,7 +182,7 @@ void takePlate(SheetQuestion& q, Node& plate, float scale) {
     for (Label* label : labels) label->setVisible(true);
 }
 
-SheetQuestion takeQuestion(GameLayer& screen, const Question& question, float scale) {
+SheetQuestion takeQuestion(QuizScreen& screen, const Question& question, float scale) {
     SheetQuestion q;
     q.kind = question.kind;
     q.rightIndex = question.rightAnswerIndex;
@@ -224,7 +224,7 @@ SheetMaker::SheetMaker(const SheetRequest& request, float mostPixelsAUnit) : sca
     // show and in charge of touches and keys); with none, on a screen of its own.
     Director& director = Director::instance();
     g_holdSpeech(true);
-    screen_ = GameLayer::createForPreview(request.grade);
+    screen_ = QuizScreen::createForPreview(request.grade);
     if (screen_->backButton) screen_->backButton->setVisible(false);
     screen_->removeKeyListener();
     host_ = director.runningScene();
@@ -292,7 +292,7 @@ bool SheetMaker::prepareNext() {
             screen_->chapter = std::make_unique<Chapter>(screen_.get());
             Chapter& chapter = *screen_->chapter;
             if (missed_) chapter.createPractice(sheet_.request.grade, sheet_.request.missedKinds);
-            else chapter.createByChapterIndex(sheet_.request.grade, sheet_.request.chapter);
+            else chapter.fillFromCurriculum(sheet_.request.grade, sheet_.request.chapter);
             if (chapter.questions.empty()) {
                 logWarning("a worksheet found no questions to ask");
                 round_ = rounds;  // every round would find none
@@ -301,7 +301,7 @@ bool SheetMaker::prepareNext() {
         }
         Chapter& chapter = *screen_->chapter;
         chapter.currentIndex = static_cast<int>(index_);
-        chapter.questions[index_]->createTiMu();
+        chapter.questions[index_]->showQuestion();
         settle();
         prepared_ = true;
     });

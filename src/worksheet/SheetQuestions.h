@@ -13,7 +13,7 @@
 #include "scene/NodePicture.h"
 #include "scene/Layer.h"
 
-class GameLayer;
+class QuizScreen;
 
 // What a sheet is made of: a chapter (grade 1, 2 or the skills grade; chapter from 1) or
 // the question kinds a child missed (a practice round of the grade), and the seed.
@@ -109,7 +109,7 @@ private:
     SheetContent sheet_;
     float scale_;
     bool missed_ = false;
-    eng::Ptr<GameLayer> screen_;
+    eng::Ptr<QuizScreen> screen_;
     eng::Ptr<eng::Scene> host_, ownScene_;
     int round_ = 0;
     size_t index_ = 0;

@@ -1,4 +1,4 @@
-// How long one question takes from createTiMu to its first drawn frame, for every
+// How long one question takes from showQuestion to its first drawn frame, for every
 // question class: generating its numbers, building its picture and buttons, and drawing
 // the whole play screen once into the offscreen picture.
 //
@@ -10,7 +10,7 @@
 #include "app/AppDelegate.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "resources/Assets.h"
 #include "scene/Director.h"
 
@@ -41,7 +41,7 @@ void BM_QuestionToFirstFrame(benchmark::State& state, const std::string& classNa
     game();
     eng::Director& director = eng::Director::instance();
     int grade = g_firstGradeOf(className);
-    auto screen = GameLayer::createForPreview(grade > 0 ? grade : 1);
+    auto screen = QuizScreen::createForPreview(grade > 0 ? grade : 1);
     auto scene = eng::Scene::create();
     scene->addChild(screen);
     director.replaceScene(scene);
@@ -52,7 +52,7 @@ void BM_QuestionToFirstFrame(benchmark::State& state, const std::string& classNa
     screen->previewQuestion(className, argument);
     director.drawFrame();
     for (auto _ : state) {
-        screen->previewQuestion(className, argument);  // createTiMu of a new question
+        screen->previewQuestion(className, argument);  // showQuestion of a new question
         director.drawFrame();
     }
 }

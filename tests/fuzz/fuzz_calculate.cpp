@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
 
     // The same bytes as an equation term, tokenised and checked as a board line.
-    checkEquationTokens(segmentProcess(text));
+    checkEquationTokens(splitEquationTerm(text));
     return 0;
 }

@@ -18,11 +18,11 @@ protected:
 };
 
 TEST_F(HostBridgeOverJni, TwoRatingsSendCodeTwoTwiceAndStoreAHundredPoints) {
-    const int before = g_userData.koraScore;
+    const int before = g_userData.crosswordPoints;
     EXPECT_TRUE(g_rateApp());
     EXPECT_TRUE(g_rateApp());
     EXPECT_EQ(test::hostCodesReceived(), (std::vector<int>{2, 2}));
-    EXPECT_EQ(g_userData.koraScore, before + 100);
+    EXPECT_EQ(g_userData.crosswordPoints, before + 100);
 
     auto stored = eng::Settings::parse(dir.read("settings.txt"));
     ASSERT_TRUE(stored.has_value());
@@ -33,9 +33,9 @@ TEST_F(HostBridgeOverJni, TwoRatingsSendCodeTwoTwiceAndStoreAHundredPoints) {
 TEST_F(HostBridgeOverJni, RatingPointsStopAtTheLargestTotalTheStoreKeeps) {
     // Instead of wrapping to a negative number, which the next start would read as 0.
     for (auto [before, after] : {std::pair{INT_MAX - 10, INT_MAX}, {INT_MAX, INT_MAX}}) {
-        g_userData.koraScore = before;
+        g_userData.crosswordPoints = before;
         EXPECT_TRUE(g_rateApp());
-        EXPECT_EQ(g_userData.koraScore, after) << before;
+        EXPECT_EQ(g_userData.crosswordPoints, after) << before;
         auto stored = eng::Settings::parse(dir.read("settings.txt"));
         ASSERT_TRUE(stored.has_value());
         EXPECT_EQ(stored->at("kora_Score").number, after);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "JniHostFixture.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "resources/Assets.h"
 #include "resources/SpriteFrameCache.h"
 #include "scene/Director.h"
@@ -20,10 +20,10 @@ protected:
 };
 
 TEST_F(QuizOverJni, TheAdvertisementIsAskedForOnTheSecondAndFourthCall) {
-    GameLayer::resetAdPacing();
+    QuizScreen::resetAdPacing();
     std::vector<std::vector<int>> afterEachCall;
     for (int call = 1; call <= 5; ++call) {
-        GameLayer::showADS2();
+        QuizScreen::maybeShowAd();
         afterEachCall.push_back(test::hostCodesReceived());
     }
     using V = std::vector<int>;
@@ -37,7 +37,7 @@ TEST_F(QuizOverJni, TheResultDialogsRatingButtonSendsCodeTwo) {
     eng::SpriteFrameCache::instance().addSheet("res.plist");
     eng::Director& director = eng::Director::instance();
     auto scene = eng::Scene::create();
-    auto dialog = FinishDlgLayer::create(QuizSession::finishRun({1, 1, 0, 80, false}));
+    auto dialog = QuizResultDialog::create(QuizSession::finishRun({1, 1, 0, 80, false}));
     scene->addChild(dialog, 666, 123456);
     director.runWithScene(scene);
     for (int i = 0; i < 30; ++i) director.step(1.0f / 60);  // the panel has arrived

@@ -8,12 +8,12 @@
 #include "data/Profiles.h"
 #include "data/ResultRules.h"
 #include "data/UserData.h"
-#include "menus/ListLayer.h"
+#include "menus/ChapterListLayer.h"
 #include "parents/ParentReport.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
 #include "support/HistoryConditions.h"
@@ -32,16 +32,16 @@ protected:
         launch();
     }
 
-    GameLayer* startChapterOne() {
-        runScene(ListLayer::create(1));
+    QuizScreen* startChapterOne() {
+        runScene(ChapterListLayer::create(1));
         tap(200, 1070);
         advance(3.0 / 60);
-        GameLayer* screen = g_mainlayer;
+        QuizScreen* screen = g_quizScreen;
         if (screen) advance(3.15 + 0.3);
         return screen;
     }
 
-    void tapItem(MyOptionItem* item) {
+    void tapItem(AnswerButton* item) {
         ASSERT_NE(item, nullptr);
         tap(item->position().x, item->position().y);
     }
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(CalmAndHistory, ACalmChapterWithThreeMistakesEndsInItsOwnStars) {
     launchWith(true);
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->session.calm());
     EXPECT_EQ(screen->getChildByTag(kTimeLabelTag), nullptr) << "no clock in calm mode";
@@ -66,7 +66,7 @@ TEST_F(CalmAndHistory, ACalmChapterWithThreeMistakesEndsInItsOwnStars) {
         tapItem(test::rightButton(screen));
         advance(test::kNextQuestionSeconds);
     }
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->para.isGameOver);
     EXPECT_EQ(dialog->para.mistakeCount, 4);
@@ -74,7 +74,7 @@ TEST_F(CalmAndHistory, ACalmChapterWithThreeMistakesEndsInItsOwnStars) {
     EXPECT_EQ(dialog->starCount, 2) << "8 of 10 at the first try";
     EXPECT_NE(findByText("8/10", dialog), nullptr);
 
-    const QuestionSaveData& saved = g_userData.stages[0].chapters[0];
+    const ChapterProgress& saved = g_userData.stages[0].chapters[0];
     EXPECT_EQ(saved.calmStars, 2);
     EXPECT_EQ(saved.bestScore, 812) << "the timed best score is untouched";
     EXPECT_EQ(saved.starNum, 3);
@@ -97,7 +97,7 @@ TEST_F(CalmAndHistory, ACalmChapterWithThreeMistakesEndsInItsOwnStars) {
 
 TEST_F(CalmAndHistory, ATimedChapterLeavesTenRightRowsInTheHistory) {
     launchWith(false);
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->session.calm());
     tapItem(test::wrongButton(screen));
@@ -123,7 +123,7 @@ TEST_F(CalmAndHistory, ATimedChapterLeavesTenRightRowsInTheHistory) {
 
 TEST_F(CalmAndHistory, AChapterPlayedWhileAnotherProgramHoldsTheHistoryLosesNoAnswer) {
     launchWith(false);
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     const std::string path = dataDir().file("history.db");
     {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/UserData.h"
-#include "menus/ListLayer.h"
+#include "menus/ChapterListLayer.h"
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
-#include "quiz/LoadingScene.h"
+#include "quiz/QuizScreen.h"
+#include "quiz/QuizLoadingScene.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 #include "support/QuizTestSupport.h"
@@ -16,9 +16,9 @@ constexpr double kFrame = 1.0 / 60;
 
 class ChapterList : public test::GameFixture {
 protected:
-    ListLayer* showList(int grade) {
+    ChapterListLayer* showList(int grade) {
         launch();
-        auto list = ListLayer::create(grade);
+        auto list = ChapterListLayer::create(grade);
         runScene(list);
         return list.get();
     }
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ChapterList, OnFirstLaunchOnlyChapterOneIsOpen) {
-    ListLayer* list = showList(1);
+    ChapterListLayer* list = showList(1);
     eng::TableViewCell* first = list->tableView()->cellAtIndex(0);
     eng::TableViewCell* second = list->tableView()->cellAtIndex(1);
     ASSERT_NE(first, nullptr);
@@ -43,7 +43,7 @@ TEST_F(ChapterList, OnFirstLaunchOnlyChapterOneIsOpen) {
 }
 
 TEST_F(ChapterList, ScrollingStopsAtBothEnds) {
-    ListLayer* list = showList(2);
+    ChapterListLayer* list = showList(2);
     eng::TableView* table = list->tableView();
     const float top = 1066.f - 27 * 123.f;
     EXPECT_FLOAT_EQ(table->contentOffset().y, top);
@@ -73,9 +73,9 @@ TEST_F(ChapterList, AChapterWhoseQuestionsAreNotThereYetStaysOnTheList) {
     const std::string name = g_curriculumRows(2, 26).front().className;
     QuestionFactory saved = findQuestionFactory(name);
     unregisterQuestionClass(name);
-    g_userData.stages[1].enableQuestionNum = 27;
-    runScene(ListLayer::create(2));
-    eng::TableView* table = static_cast<ListLayer*>(findByClass("ListLayer"))->tableView();
+    g_userData.stages[1].openChapters = 27;
+    runScene(ChapterListLayer::create(2));
+    eng::TableView* table = static_cast<ChapterListLayer*>(findByClass("ListLayer"))->tableView();
     table->setContentOffset({0, 0});  // the last rows
     test::LogCapture log;
     tap(200, 70 + 123 + 61);  // row 25: chapter 26
@@ -90,16 +90,16 @@ TEST_F(ChapterList, AnOpenChapterLeadsThroughTheLogoToItsPlayScreen) {
     showList(2);
     tap(rowCentre(0).x, rowCentre(0).y);
     advance(kFrame);
-    auto* loading = dynamic_cast<LoadingScene*>(scene());
+    auto* loading = dynamic_cast<QuizLoadingScene*>(scene());
     ASSERT_NE(loading, nullptr) << "the logo scene comes at once, without a fade";
     EXPECT_EQ(loading->targetPara().grade, 2);
-    EXPECT_EQ(loading->targetPara().passNum, 1);
+    EXPECT_EQ(loading->targetPara().chapterOrLevel, 1);
     EXPECT_NE(findByFrame("myLogo.png"), nullptr);
     advance(2 * kFrame);
-    ASSERT_NE(g_mainlayer, nullptr);
-    EXPECT_EQ(g_mainlayer->session.grade(), 2);
-    EXPECT_EQ(g_mainlayer->session.chapter(), 1);
-    EXPECT_EQ(g_mainlayer->session.timeLeft(), 180);
+    ASSERT_NE(g_quizScreen, nullptr);
+    EXPECT_EQ(g_quizScreen->session.grade(), 2);
+    EXPECT_EQ(g_quizScreen->session.chapter(), 1);
+    EXPECT_EQ(g_quizScreen->session.timeLeft(), 180);
 }
 
 TEST_F(ChapterList, TheBackKeyReturnsToTheGradeSelection) {

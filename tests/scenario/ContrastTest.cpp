@@ -15,17 +15,17 @@
 
 #include "common/ScreenCommon.h"
 #include "crossword/LevelView.h"
-#include "crossword/kora_FinishDlgLayer.h"
-#include "crossword/kora_GameLayer.h"
-#include "menus/ListLayer.h"
-#include "menus/SelectPassLayer.h"
-#include "menus/SimpleDlgLayer.h"
+#include "crossword/CrosswordResultDialog.h"
+#include "crossword/CrosswordScreen.h"
+#include "menus/ChapterListLayer.h"
+#include "menus/GradeSelectLayer.h"
+#include "menus/RatingPromptDialog.h"
 #include "menus/StartLayer.h"
 #include "parents/ParentalGateLayer.h"
 #include "parents/ParentsCornerLayer.h"
 #include "quiz/Curriculum.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "resources/SpriteFrameCache.h"
 #include "speech/Speaker.h"
 #include "support/GameFixture.h"
@@ -135,7 +135,7 @@ TEST_F(Contrast, EveryQuestionKind) {
     for (const std::string& className : registeredQuestionClasses()) {
         int grade = std::max(1, g_firstGradeOf(className));
         for (int argument : galleryArguments(className)) {
-            auto screen = show([&] { return GameLayer::createForPreview(grade); }, 1.0 / 60);
+            auto screen = show([&] { return QuizScreen::createForPreview(grade); }, 1.0 / 60);
             srand48(kGallerySeed);
             ASSERT_TRUE(screen->previewQuestion(className, argument)) << className;
             advance(0.5);
@@ -147,33 +147,33 @@ TEST_F(Contrast, EveryQuestionKind) {
 TEST_F(Contrast, MenusDialogsAndTheCrossword) {
     show([] { return StartLayer::create(); }, 1.0);
     check("title");
-    show([] { return SelectPassLayer::create(); });
+    show([] { return GradeSelectLayer::create(); });
     check("grade selection");
     for (int grade = 1; grade <= 3; ++grade) {
-        show([&] { return ListLayer::create(grade); });
+        show([&] { return ChapterListLayer::create(grade); });
         check("chapter list " + std::to_string(grade));
     }
     auto rating = show([] { return eng::Layer::create(); });
-    rating->addChild(SimpleDlgLayer::create(), kDialogZOrder);
+    rating->addChild(RatingPromptDialog::create(), kDialogZOrder);
     advance(0.6);
     check("rating prompt");
-    show([] { return GameLayer::create(PassPara{1, 1, {}}); }, 0.5);
+    show([] { return QuizScreen::create(PlayChoice{1, 1, {}}); }, 0.5);
     check("chapter intro");
-    for (const FINISH_DLG_PARA& r : {FINISH_DLG_PARA{2, 27, 0, 95}, FINISH_DLG_PARA{2, 27, 3, 47, true}}) {
+    for (const ChapterRun& r : {ChapterRun{2, 27, 0, 95}, ChapterRun{2, 27, 3, 47, true}}) {
         auto screen = show([] { return eng::Layer::create(); });
         eng::SpriteFrameCache::instance().addSheet("res.plist");
         eng::SpriteFrameCache::instance().addSheet("resFinishDlg.plist");
-        screen->addChild(FinishDlgLayer::create(QuizSession::finishRun(r)), kDialogZOrder, kDialogTag);
+        screen->addChild(QuizResultDialog::create(QuizSession::finishRun(r)), kDialogZOrder, kDialogTag);
         advance(3.0);
         check(r.isGameOver ? "result, game over" : "result, three stars");
     }
     show([] { return LevelView::create(1); });
     check("level map");
-    PassPara para;
-    para.passNum = 1;
-    auto board = show([&] { return kora_GameLayer::create(para); }, 2.0);
+    PlayChoice para;
+    para.chapterOrLevel = 1;
+    auto board = show([&] { return CrosswordScreen::create(para); }, 2.0);
     check("crossword board");
-    board->addChild(kora_FinishDlgLayer::create(CrosswordSession::finishRun({1, 9, 8, 75})), kDialogZOrder,
+    board->addChild(CrosswordResultDialog::create(CrosswordSession::finishRun({1, 9, 8, 75})), kDialogZOrder,
                     kDialogTag);
     advance(1.5);
     check("crossword result");

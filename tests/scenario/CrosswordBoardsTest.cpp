@@ -18,27 +18,27 @@ using test::CrosswordFixture;
 class CrosswordBoards : public CrosswordFixture {};
 
 TEST_F(CrosswordBoards, EveryLevelBuildsAndIsSolvedWithItsOwnTokens) {
-    kora_GameLayer* layer = startLevel(1, 50, 1);
+    CrosswordScreen* layer = startLevel(1, 50, 1);
     for (int level = 1; level <= kPuzzleLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         layer->session.moveToLevel(level);
-        g_userData.koraPassNum = level;
+        g_userData.openCrosswordLevel = level;
         if (level % kPuzzlesPerFile == 1) {
-            layer->initDic();
+            layer->loadPuzzleFile();
             auto file = eng::loadStringDictionary(puzzleFileForLevel(level));
             ASSERT_TRUE(file);
             ASSERT_EQ(layer->dic, *file);
         }
-        layer->internalNextPass();
+        layer->startPlay();
 
         auto puzzle = parsePuzzle(layer->dic, puzzleNumberForLevel(level), boardSizeForLevel(level));
         PuzzleGrid grid(puzzle);
-        ASSERT_EQ(layer->chengYuArr.size(), puzzle.lines.size());
-        ASSERT_EQ(layer->chengYuBoxes.size(), grid.cells().size()) << "crossings are shared";
+        ASSERT_EQ(layer->equationLines.size(), puzzle.lines.size());
+        ASSERT_EQ(layer->boardCells.size(), grid.cells().size()) << "crossings are shared";
         ASSERT_EQ(layer->session.blanks(), grid.blankCount());
-        ASSERT_EQ(layer->optionBoxes.size(), size_t(layer->session.blanks())) << "one option per blank";
-        EXPECT_EQ(layer->bSmall, level > 100);
-        for (const auto& line : layer->chengYuArr) ASSERT_FALSE(line->bCheckChengYuOK());
+        ASSERT_EQ(layer->trayTiles.size(), size_t(layer->session.blanks())) << "one option per blank";
+        EXPECT_EQ(layer->smallCells, level > 100);
+        for (const auto& line : layer->equationLines) ASSERT_FALSE(line->holds());
 
         solveByCode(layer);
         ASSERT_NE(dialog(layer), nullptr);
@@ -46,25 +46,25 @@ TEST_F(CrosswordBoards, EveryLevelBuildsAndIsSolvedWithItsOwnTokens) {
         EXPECT_EQ(dialog(layer)->score >= 3, true) << "all right at the first try";
         advance(1.0 / 60);  // one frame between boards, as on a device
     }
-    EXPECT_EQ(g_userData.koraPassNum, 201);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 201);
 }
 
 // Every board stands in the middle of its panel, under the level header, and inside the
 // screen (the small boards of levels 101-200 reach the grid's first column, x 0); the tray
 // keeps even margins.
 TEST_F(CrosswordBoards, EveryBoardAndTrayFitTheScreenCentred) {
-    kora_GameLayer* layer = startLevel(1, 50, 1);
+    CrosswordScreen* layer = startLevel(1, 50, 1);
     auto worldRect = [](const eng::Node* n) {
         return n->nodeToWorldTransform().applyToRect(eng::Rect(0, 0, n->contentSize().width, n->contentSize().height));
     };
     for (int level = 1; level <= kPuzzleLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         layer->session.moveToLevel(level);
-        if (level % kPuzzlesPerFile == 1) layer->initDic();
+        if (level % kPuzzlesPerFile == 1) layer->loadPuzzleFile();
         layer->buildBoard();  // the board without its entry animation: cells at home
-        if (layer->chengYuBoxes.empty()) continue;
+        if (layer->boardCells.empty()) continue;
         float x0 = 720, x1 = 0, y0 = 1280, y1 = 0;
-        for (ChengYu_Box* cell : layer->chengYuBoxes) {
+        for (BoardCell* cell : layer->boardCells) {
             eng::Rect r = worldRect(cell);
             x0 = std::min(x0, r.minX()), x1 = std::max(x1, r.maxX());
             y0 = std::min(y0, r.minY()), y1 = std::max(y1, r.maxY());
@@ -75,7 +75,7 @@ TEST_F(CrosswordBoards, EveryBoardAndTrayFitTheScreenCentred) {
         EXPECT_LE(y1, 1210) << "under the level header";
         EXPECT_NEAR((x0 + x1) / 2, 360, 1);
         float t0 = 720, t1 = 0;
-        for (Box* option : layer->optionBoxes) {
+        for (Tile* option : layer->trayTiles) {
             eng::Rect r = worldRect(option);
             t0 = std::min(t0, r.minX()), t1 = std::max(t1, r.maxX());
         }
@@ -85,22 +85,22 @@ TEST_F(CrosswordBoards, EveryBoardAndTrayFitTheScreenCentred) {
 }
 
 TEST_F(CrosswordBoards, CellsSitOnTheGridOfTheirBoardSize) {
-    kora_GameLayer* layer = startLevel(100);
-    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+    CrosswordScreen* layer = startLevel(100);
+    for (BoardCell* cell : layer->boardCells) {
         EXPECT_EQ(cell->contentSize().width, 69);
         EXPECT_EQ(cell->contentSize().height, 70);
     }
     advance(3);  // after the cells' entry
-    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+    for (BoardCell* cell : layer->boardCells) {
         EXPECT_EQ(cell->position().x, 49 + 69 * cell->col);
         EXPECT_EQ(cell->position().y, 590 + 70 * cell->row);
     }
     layer->session.moveToLevel(101);
-    layer->initDic();
-    layer->internalNextPass();
+    layer->loadPuzzleFile();
+    layer->startPlay();
     advance(3);
-    EXPECT_TRUE(layer->bSmall);
-    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+    EXPECT_TRUE(layer->smallCells);
+    for (BoardCell* cell : layer->boardCells) {
         EXPECT_EQ(cell->contentSize().width, 60);
         EXPECT_EQ(cell->position().x, 30 + 60 * cell->col);
         EXPECT_EQ(cell->position().y, 582 + 60 * cell->row);
@@ -110,14 +110,14 @@ TEST_F(CrosswordBoards, CellsSitOnTheGridOfTheirBoardSize) {
 
 TEST_F(CrosswordBoards, ACrossingIsOneCellThatKeepsTheStateOfItsFirstLine) {
     // The shared cell is a blank in the row (first) and given in the column
-    kora_GameLayer* layer = startBoard(crossingPuzzle("1+2=3", "11110", "3+4=7", "11111"));
-    ChengYu_Box* shared = layer->boxGrid[4][4];
+    CrosswordScreen* layer = startBoard(crossingPuzzle("1+2=3", "11110", "3+4=7", "11111"));
+    BoardCell* shared = layer->cellGrid[4][4];
     ASSERT_NE(shared, nullptr);
-    EXPECT_EQ(layer->chengYuBoxes.size(), 9u);
-    EXPECT_TRUE(shared->bTianKong);
-    ASSERT_EQ(shared->fathers.size(), 2u);
-    EXPECT_EQ(shared->fathers[0], layer->chengYuArr[0].get());
-    EXPECT_EQ(shared->fathers[1], layer->chengYuArr[1].get());
+    EXPECT_EQ(layer->boardCells.size(), 9u);
+    EXPECT_TRUE(shared->isBlank);
+    ASSERT_EQ(shared->linesThrough.size(), 2u);
+    EXPECT_EQ(shared->linesThrough[0], layer->equationLines[0].get());
+    EXPECT_EQ(shared->linesThrough[1], layer->equationLines[1].get());
     EXPECT_EQ(layer->session.blanks(), 1);
 }
 
@@ -149,11 +149,11 @@ std::map<std::string, std::string> onesLine(int ones) {
 
 TEST_P(CrosswordTray, LaysEightOptionsARowDownFromTheBoard) {
     const TrayCase& c = GetParam();
-    kora_GameLayer* layer = startBoard(onesLine(c.blanks));
-    ASSERT_EQ(int(layer->optionBoxes.size()), c.blanks);
+    CrosswordScreen* layer = startBoard(onesLine(c.blanks));
+    ASSERT_EQ(int(layer->trayTiles.size()), c.blanks);
     std::set<std::pair<float, float>> places;
     std::set<float> ys;
-    for (Box* option : layer->optionBoxes) {
+    for (Tile* option : layer->trayTiles) {
         places.insert({option->position().x, option->position().y});
         ys.insert(option->position().y);
         EXPECT_LE(option->position().x + option->contentSize().width / 2, 720);
@@ -187,10 +187,10 @@ std::map<std::string, std::string> withSoundLine(std::map<std::string, std::stri
 
 TEST_P(DamagedBoard, IsLoggedAndTheSoundLinesStillPlay) {
     test::LogCapture log;
-    kora_GameLayer* layer = startBoard(withSoundLine(GetParam().puzzle));
+    CrosswordScreen* layer = startBoard(withSoundLine(GetParam().puzzle));
     EXPECT_TRUE(log.said(eng::LogLevel::Warning, {GetParam().logged})) << GetParam().what;
-    ASSERT_EQ(layer->chengYuArr.size(), 1u) << "the damaged line is left out";
-    for (ChengYu_Box* cell : layer->chengYuBoxes) {
+    ASSERT_EQ(layer->equationLines.size(), 1u) << "the damaged line is left out";
+    for (BoardCell* cell : layer->boardCells) {
         EXPECT_GE(cell->col, 0);
         EXPECT_LT(cell->col, 12);
         EXPECT_GE(cell->row, 0);
@@ -224,36 +224,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CrosswordBoards, AMissingPuzzleFileGivesAnEmptyBoardThatWaits) {
     allowMissingAssets();
     test::LogCapture log;
-    kora_GameLayer* layer = startLevel(201, 50, 201);
+    CrosswordScreen* layer = startLevel(201, 50, 201);
     EXPECT_TRUE(log.said(eng::LogLevel::Error, {"kora/dicData4.xml"}));
-    EXPECT_TRUE(layer->chengYuBoxes.empty());
-    EXPECT_TRUE(layer->optionBoxes.empty());
+    EXPECT_TRUE(layer->boardCells.empty());
+    EXPECT_TRUE(layer->trayTiles.empty());
     advance(2);
-    EXPECT_EQ(layer->selectedBox, nullptr);
+    EXPECT_EQ(layer->selectedCell, nullptr);
     EXPECT_EQ(dialog(layer), nullptr) << "without a filling the board never finishes";
-    tapNode(layer->tipBtn);
-    EXPECT_EQ(g_userData.koraScore, 50) << "no selection: the tip does nothing";
+    tapNode(layer->tipButton);
+    EXPECT_EQ(g_userData.crosswordPoints, 50) << "no selection: the tip does nothing";
 }
 
 // Read without damage but meaningless: the board is not built and says why it is empty.
 TEST_F(CrosswordBoards, AMeaninglessPuzzleLeavesTheBoardEmptyWithANotice) {
     test::LogCapture log;
-    kora_GameLayer* layer = startBoard(crossingPuzzle("5/0=5", "11110", "5+4=9", "11110"));
+    CrosswordScreen* layer = startBoard(crossingPuzzle("5/0=5", "11110", "5+4=9", "11110"));
     EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"level 1", "divides by zero"}));
-    EXPECT_TRUE(layer->chengYuBoxes.empty());
-    EXPECT_TRUE(layer->optionBoxes.empty());
-    EXPECT_NE(layer->getChildByTag(kora_GameLayer::kUnplayableTag), nullptr);
+    EXPECT_TRUE(layer->boardCells.empty());
+    EXPECT_TRUE(layer->trayTiles.empty());
+    EXPECT_NE(layer->getChildByTag(CrosswordScreen::kUnplayableTag), nullptr);
 
     layer->dic["term1_1"] = "5/1=5";  // mended, the next build plays and drops the notice
-    layer->internalNextPass();
-    EXPECT_EQ(layer->chengYuBoxes.size(), 9u);
-    EXPECT_EQ(layer->getChildByTag(kora_GameLayer::kUnplayableTag), nullptr);
+    layer->startPlay();
+    EXPECT_EQ(layer->boardCells.size(), 9u);
+    EXPECT_EQ(layer->getChildByTag(CrosswordScreen::kUnplayableTag), nullptr);
 }
 
 TEST_F(CrosswordBoards, ALineCountOfZeroBuildsNoCells) {
-    kora_GameLayer* layer = startBoard({{"ciNum", "0"}});
-    EXPECT_TRUE(layer->chengYuBoxes.empty());
-    EXPECT_TRUE(layer->checkGameFinish()) << "no lines: all of them hold";
+    CrosswordScreen* layer = startBoard({{"ciNum", "0"}});
+    EXPECT_TRUE(layer->boardCells.empty());
+    EXPECT_TRUE(layer->allLinesHold()) << "no lines: all of them hold";
     EXPECT_EQ(dialog(layer), nullptr);
 }
 

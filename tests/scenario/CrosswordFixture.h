@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/StringDictionary.h"
-#include "crossword/kora_FinishDlgLayer.h"
-#include "crossword/kora_GameLayer.h"
+#include "crossword/CrosswordResultDialog.h"
+#include "crossword/CrosswordScreen.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "common/ScreenCommon.h"
@@ -19,29 +19,29 @@ namespace test {
 class CrosswordFixture : public GameFixture {
 protected:
     // The play screen of `level` on a fresh engine, with the given crossword progress.
-    kora_GameLayer* startLevel(int level, int koraScore = 50, int koraPassNum = 1) {
+    CrosswordScreen* startLevel(int level, int crosswordPoints = 50, int openCrosswordLevel = 1) {
         startEngineOnly();
         g_loadStringDictionary("strData.xml");
         g_setDefaultUserData();
-        g_userData.koraScore = koraScore;
-        g_userData.koraPassNum = koraPassNum;
-        PassPara para;
-        para.passNum = level;
-        runScene(kora_GameLayer::create(para));
-        return g_kora_mainlayer;
+        g_userData.crosswordPoints = crosswordPoints;
+        g_userData.openCrosswordLevel = openCrosswordLevel;
+        PlayChoice para;
+        para.chapterOrLevel = level;
+        runScene(CrosswordScreen::create(para));
+        return g_crosswordScreen;
     }
 
     // Level 1's screen rebuilt from a hand-made puzzle 1 (keys without the number: "ciNum",
     // "term_1", ... become "ciNum1", "term1_1", ...).
-    kora_GameLayer* startBoard(const std::map<std::string, std::string>& puzzleOne) {
-        kora_GameLayer* layer = startLevel(1);
+    CrosswordScreen* startBoard(const std::map<std::string, std::string>& puzzleOne) {
+        CrosswordScreen* layer = startLevel(1);
         layer->dic.clear();
         for (const auto& [key, value] : puzzleOne) {
             size_t cut = key.find('_');
             std::string name = cut == std::string::npos ? key + "1" : key.substr(0, cut) + "1" + key.substr(cut);
             layer->dic[name] = value;
         }
-        layer->internalNextPass();
+        layer->startPlay();
         return layer;
     }
 
@@ -54,23 +54,23 @@ protected:
                 {"term_2", colTerm}, {"pos_2", "4,4;4,3;4,2;4,1;4,0"}, {"vis_2", colVis}, {"ori_2", "1"}};
     }
 
-    static Box* optionFor(const kora_GameLayer* layer, const char* token) {
-        for (Box* option : layer->optionBoxes)
+    static Tile* optionFor(const CrosswordScreen* layer, const char* token) {
+        for (Tile* option : layer->trayTiles)
             if (option->isVisible() && std::strcmp(option->para.text, token) == 0) return option;
         return nullptr;
     }
 
     // Fills every blank with its own token through the cells' and options' tap handlers.
-    static void solveByCode(kora_GameLayer* layer) {
-        for (ChengYu_Box* cell : layer->chengYuBoxes) {
-            if (!cell->bTianKong || cell->tianKongBox) continue;
+    static void solveByCode(CrosswordScreen* layer) {
+        for (BoardCell* cell : layer->boardCells) {
+            if (!cell->isBlank || cell->placedTile) continue;
             cell->touched(nullptr);
-            if (Box* option = optionFor(layer, cell->answer)) option->touched(option);
+            if (Tile* option = optionFor(layer, cell->answer)) option->touched(option);
         }
     }
 
-    kora_FinishDlgLayer* dialog(kora_GameLayer* layer) const {
-        return dynamic_cast<kora_FinishDlgLayer*>(layer->getChildByTag(kDialogTag));
+    CrosswordResultDialog* dialog(CrosswordScreen* layer) const {
+        return dynamic_cast<CrosswordResultDialog*>(layer->getChildByTag(kDialogTag));
     }
 
     int stored(const std::string& key) const {

@@ -27,9 +27,9 @@ protected:
     }
 
     // Places the tray's `token` in the cell, as tapping the cell and then the token does.
-    static void fill(kora_GameLayer* layer, ChengYu_Box* cell, const char* token) {
+    static void fill(CrosswordScreen* layer, BoardCell* cell, const char* token) {
         cell->touched(nullptr);
-        Box* option = optionFor(layer, token);
+        Tile* option = optionFor(layer, token);
         ASSERT_NE(option, nullptr) << token;
         option->touched(option);
     }
@@ -51,12 +51,12 @@ TEST_F(CrosswordSpeech, TheCompletedLineIsSaidWithACheerOrAGentleWord) {
         {"3", "7", "three minus seven equals four, say_wrong_"},
     };
     for (const Case& c : cases) {
-        kora_GameLayer* layer = startBoard({{"ciNum", "1"}, {"term_1", "7-3=4"}, {"pos_1", "0,0;1,0;2,0;3,0;4,0"},
+        CrosswordScreen* layer = startBoard({{"ciNum", "1"}, {"term_1", "7-3=4"}, {"pos_1", "0,0;1,0;2,0;3,0;4,0"},
                                             {"vis_1", "01011"}, {"ori_1", "0"}});
         clearAudio();
-        fill(layer, layer->boxGrid[0][0], c.first);
+        fill(layer, layer->cellGrid[0][0], c.first);
         EXPECT_EQ(said(), std::vector<std::string>{}) << "the line still has a blank";
-        fill(layer, layer->boxGrid[0][2], c.second);
+        fill(layer, layer->cellGrid[0][2], c.second);
         std::vector<std::string> heard = said();
         ASSERT_FALSE(heard.empty()) << c.heard;
         EXPECT_EQ(withoutTurn(heard.front()), c.heard);
@@ -66,9 +66,9 @@ TEST_F(CrosswordSpeech, TheCompletedLineIsSaidWithACheerOrAGentleWord) {
 TEST_F(CrosswordSpeech, ATokenFinishingTwoLinesSaysBothThenTheLevel) {
     // 1+1=2 across and 2+2=4 down share the final 2, the only blank; the row is the line
     // the child works along.
-    kora_GameLayer* layer = startBoard(crossingPuzzle("1+1=2", "11110", "2+2=4", "11111"));
+    CrosswordScreen* layer = startBoard(crossingPuzzle("1+1=2", "11110", "2+2=4", "11111"));
     clearAudio();
-    fill(layer, layer->firstTianKong, "2");
+    fill(layer, layer->firstBlank, "2");
     std::vector<std::string> heard = said();
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(withoutTurn(heard[0]), "one plus one equals two, two plus two equals four, say_right_");

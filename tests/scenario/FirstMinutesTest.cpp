@@ -9,8 +9,8 @@
 #include "data/UserData.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "scene/Director.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
@@ -24,7 +24,7 @@ constexpr double kFrame = 1.0 / 60;
 class FirstMinutes : public test::GameFixture {
 protected:
     // Title, Start, grade 1, chapter 1, as a child taps them; stops as the intro begins.
-    GameLayer* openChapterOneFromTheTitle() {
+    QuizScreen* openChapterOneFromTheTitle() {
         advance(1.0);
         tap(360, 630);  // Start
         advance(0.7);
@@ -32,10 +32,10 @@ protected:
         advance(0.7);
         tap(200, 1070);  // the top row: chapter 1
         advance(3 * kFrame);
-        return g_mainlayer;
+        return g_quizScreen;
     }
 
-    void tapButton(MyOptionItem* item) {
+    void tapButton(AnswerButton* item) {
         ASSERT_NE(item, nullptr);
         tap(item->position().x, item->position().y);
     }
@@ -50,7 +50,7 @@ protected:
 TEST_F(FirstMinutes, ANewChildPlaysTheFirstChapterCalmlyThroughThreeWrongTaps) {
     launch();  // no settings file: a new install
     EXPECT_TRUE(g_calmMode()) << "the first child starts in calm mode";
-    GameLayer* screen = openChapterOneFromTheTitle();
+    QuizScreen* screen = openChapterOneFromTheTitle();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->session.calm());
 
@@ -81,12 +81,12 @@ TEST_F(FirstMinutes, ANewChildPlaysTheFirstChapterCalmlyThroughThreeWrongTaps) {
     // Three wrong taps on the first question: each wrong button shakes, comes back to its
     // place and stays dimmed with its own picture; nothing marks the mistakes and the
     // chapter goes on.
-    std::vector<MyOptionItem*> wrong;
-    for (MyOptionItem* b : test::currentButtons(screen))
+    std::vector<AnswerButton*> wrong;
+    for (AnswerButton* b : test::currentButtons(screen))
         if (b != test::rightButton(screen)) wrong.push_back(b);
     ASSERT_EQ(wrong.size(), 3u);
     std::vector<eng::Vec2> places;
-    for (MyOptionItem* b : wrong) places.push_back(b->position());
+    for (AnswerButton* b : wrong) places.push_back(b->position());
     for (size_t i = 0; i < wrong.size(); ++i) {
         tapButton(wrong[i]);
         advance(0.05);  // the end of its first swing
@@ -109,7 +109,7 @@ TEST_F(FirstMinutes, ANewChildPlaysTheFirstChapterCalmlyThroughThreeWrongTaps) {
     EXPECT_EQ(screen->session.mistakes(), 5);
 
     // The right answer stays in sight, green, for a moment before the board slides away.
-    MyOptionItem* right = test::rightButton(screen);
+    AnswerButton* right = test::rightButton(screen);
     tapButton(right);
     advance(kRightAnswerHoldSeconds - 0.1);
     EXPECT_EQ(right->frameName(), "optbg_t.png");
@@ -124,7 +124,7 @@ TEST_F(FirstMinutes, ANewChildPlaysTheFirstChapterCalmlyThroughThreeWrongTaps) {
     }
 
     // One reward: the stars of the first-try answers and that count, no grade total.
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
     advance(1.6);
     EXPECT_FALSE(dialog->para.isGameOver);
@@ -158,7 +158,7 @@ TEST_F(FirstMinutes, ProgressFromBeforeTheChoiceKeepsTheTimedGame) {
 // later, and the seconds already begun are kept.
 TEST_F(FirstMinutes, TheTimedClockStandsStillWhileARightAnswerIsShown) {
     launchTimed();
-    GameLayer* screen = openChapterOneFromTheTitle();
+    QuizScreen* screen = openChapterOneFromTheTitle();
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->session.calm());
     advance(3.15 + 0.3);  // play began 0.3 s ago, the clock showing 119

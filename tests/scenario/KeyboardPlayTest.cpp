@@ -12,14 +12,14 @@
 #include "app/AppDelegate.h"
 #include "app/ScriptDriver.h"
 #include "crossword/LevelView.h"
-#include "crossword/LsTouch.h"
+#include "crossword/MapButton.h"
 #include "data/Profiles.h"
 #include "data/SwitchPlay.h"
-#include "menus/ListLayer.h"
-#include "menus/SelectPassLayer.h"
+#include "menus/ChapterListLayer.h"
+#include "menus/GradeSelectLayer.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/FinishDlgLayer.h"
+#include "quiz/QuizResultDialog.h"
 #include "scenario/CrosswordFixture.h"
 #include "parents/ParentsCornerLayer.h"
 #include "support/ParentalGateSteps.h"
@@ -68,7 +68,7 @@ protected:
         return focused() == target;
     }
 
-    eng::Node* gradeButton(int index) { return findByTag(SelectPassLayer::kFirstButtonTag + index); }
+    eng::Node* gradeButton(int index) { return findByTag(GradeSelectLayer::kFirstButtonTag + index); }
     eng::Node* chapterRow(int index) {
         for (eng::Node* row : findAllByClass("TableViewCell"))
             if (static_cast<eng::TableViewCell*>(row)->index() == index) return row;
@@ -115,13 +115,13 @@ TEST_F(KeyboardPlay, AQuizChapterIsPlayedWithKeysAlone) {
     keepShot("focus_chapter_list.png");
     key("enter");
     advance(3.0 / 60);
-    GameLayer* screen = g_mainlayer;
+    QuizScreen* screen = g_quizScreen;
     ASSERT_NE(screen, nullptr) << "Enter on chapter 1 opens it";
     advance(3.15 + 0.3);
 
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         ASSERT_EQ(screen->chapter->currentIndex, i);
-        MyOptionItem* right = test::rightButton(screen);
+        AnswerButton* right = test::rightButton(screen);
         ASSERT_NE(right, nullptr);
         std::vector<eng::Node*> choices;
         for (eng::Node* n : eng::Focus::focusables(scene()))
@@ -139,10 +139,10 @@ TEST_F(KeyboardPlay, AQuizChapterIsPlayedWithKeysAlone) {
         }
         advance(test::kNextQuestionSeconds);
     }
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr) << "ten right answers by keys end the chapter";
     EXPECT_EQ(dialog->para.mistakeCount, 0);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 2) << "chapter 2 opens";
+    EXPECT_EQ(g_userData.stages[0].openChapters, 2) << "chapter 2 opens";
     // The ring stays on the dialog while it is open.
     key("tab");
     ASSERT_NE(focused(), nullptr);
@@ -161,15 +161,15 @@ TEST_F(KeyboardPlay, ACrosswordLevelIsPlayedWithKeysAlone) {
     key("tab");
     ASSERT_TRUE(arrowTo(map->touches[0]));
     key("enter");
-    for (int frame = 0; frame < 10 && !g_kora_mainlayer; ++frame) advance(1.0 / 60);
-    kora_GameLayer* layer = g_kora_mainlayer;
+    for (int frame = 0; frame < 10 && !g_crosswordScreen; ++frame) advance(1.0 / 60);
+    CrosswordScreen* layer = g_crosswordScreen;
     ASSERT_NE(layer, nullptr) << "Enter on level 1 opens it";
     advance(1.05 + 1.5);  // the first blank is selected, the cells have dropped in
 
     bool shotTaken = false;
     for (int placed = 0; !dialog(layer); ++placed) {
         ASSERT_LE(placed, layer->session.blanks());
-        ChengYu_Box* cell = layer->selectedBox;
+        BoardCell* cell = layer->selectedCell;
         ASSERT_NE(cell, nullptr);
         // Select the blank with the keys as a tap would (it is selected already: pressing
         // it again keeps it), then the tile.
@@ -179,15 +179,15 @@ TEST_F(KeyboardPlay, ACrosswordLevelIsPlayedWithKeysAlone) {
             shotTaken = true;
         }
         key("enter");
-        ASSERT_EQ(layer->selectedBox, cell);
-        Box* tile = optionFor(layer, cell->answer);
+        ASSERT_EQ(layer->selectedCell, cell);
+        Tile* tile = optionFor(layer, cell->answer);
         ASSERT_NE(tile, nullptr);
         ASSERT_TRUE(arrowTo(tile)) << "the arrows reach the tray";
         key("enter");
-        EXPECT_STREQ(cell->tianKongStr, tile->para.text);
+        EXPECT_STREQ(cell->placedToken, tile->para.text);
     }
-    for (ChengYu_Box* cell : layer->chengYuBoxes) EXPECT_TRUE(cell->bOK);
-    EXPECT_EQ(g_userData.koraPassNum, 2) << "level 2 opens";
+    for (BoardCell* cell : layer->boardCells) EXPECT_TRUE(cell->solved);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 2) << "level 2 opens";
 }
 
 // One switch: the ring steps by itself on the clock; the switch (Space, Enter or a tap
@@ -219,35 +219,35 @@ TEST_F(KeyboardPlay, OneSwitchPlaysAChapterAndALevel) {
     ASSERT_TRUE(waitForStepTo(chapterRow(0)));
     tap(40, 40);  // a tap anywhere is the switch
     advance(3.0 / 60);
-    GameLayer* screen = g_mainlayer;
+    QuizScreen* screen = g_quizScreen;
     ASSERT_NE(screen, nullptr);
     advance(3.15 + 0.3);
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
-        MyOptionItem* right = test::rightButton(screen);
+        AnswerButton* right = test::rightButton(screen);
         ASSERT_TRUE(waitForStepTo(right)) << "question " << i;
         key("space");
         advance(test::kNextQuestionSeconds);
     }
-    ASSERT_NE(dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag)), nullptr);
+    ASSERT_NE(dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag)), nullptr);
 
     runScene(LevelView::create(1));
     advance(0.2);
     auto* map = dynamic_cast<LevelView*>(findByClass("LevelView"));
     ASSERT_TRUE(waitForStepTo(map->touches[0]));
     key("space");
-    for (int frame = 0; frame < 10 && !g_kora_mainlayer; ++frame) advance(1.0 / 60);
-    kora_GameLayer* layer = g_kora_mainlayer;
+    for (int frame = 0; frame < 10 && !g_crosswordScreen; ++frame) advance(1.0 / 60);
+    CrosswordScreen* layer = g_crosswordScreen;
     ASSERT_NE(layer, nullptr);
     advance(1.05 + 1.5);
     for (int placed = 0; !dialog(layer); ++placed) {
         ASSERT_LE(placed, layer->session.blanks());
-        ChengYu_Box* cell = layer->selectedBox;
+        BoardCell* cell = layer->selectedCell;
         ASSERT_NE(cell, nullptr);
-        Box* tile = optionFor(layer, cell->answer);
+        Tile* tile = optionFor(layer, cell->answer);
         ASSERT_TRUE(waitForStepTo(tile));
         key("space");
     }
-    EXPECT_EQ(g_userData.koraPassNum, 2);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 2);
 }
 
 // Two switches: Space steps, Enter presses; nothing steps by itself.

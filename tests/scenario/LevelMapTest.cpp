@@ -6,10 +6,10 @@
 #include <regex>
 
 #include "crossword/LevelView.h"
-#include "crossword/LsTouch.h"
-#include "crossword/kora_GameLayer.h"
+#include "crossword/MapButton.h"
+#include "crossword/CrosswordScreen.h"
 #include "data/UserData.h"
-#include "crossword/kora_LoadingScene.h"
+#include "crossword/CrosswordLoadingScene.h"
 #include "resources/Assets.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
@@ -18,9 +18,9 @@ namespace {
 
 class LevelMap : public test::GameFixture {
 protected:
-    LevelView* openMap(int koraPassNum) {
+    LevelView* openMap(int openCrosswordLevel) {
         launch();
-        g_userData.koraPassNum = koraPassNum;
+        g_userData.openCrosswordLevel = openCrosswordLevel;
         runScene(LevelView::create(1));
         advance(0.1);
         return dynamic_cast<LevelView*>(findByClass("LevelView"));
@@ -32,14 +32,14 @@ protected:
 };
 
 struct OpeningCase {
-    int koraPassNum, page, lastOpenIndex;
+    int openCrosswordLevel, page, lastOpenIndex;
 };
 
 class LevelMapOpening : public LevelMap, public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(LevelMapOpening, ShowsThePageOfTheHighestOpenLevel) {
     const OpeningCase& c = GetParam();
-    LevelView* map = openMap(c.koraPassNum);
+    LevelView* map = openMap(c.openCrosswordLevel);
     ASSERT_NE(map, nullptr);
     advance(0.2);  // the ball of the page grows
     ASSERT_EQ(map->touches.size(), 200u);
@@ -115,8 +115,8 @@ TEST_F(LevelMap, AnOpenLevelStartsThroughTheLoadingSceneWithAFade) {
     eng::Director::instance().step(float(1.0 / 60));
     EXPECT_TRUE(eng::Director::instance().isInTransition()) << "and fades over to the play screen";
     advance(0.6);
-    ASSERT_NE(g_kora_mainlayer, nullptr);
-    EXPECT_EQ(g_kora_mainlayer->session.level(), 12);
+    ASSERT_NE(g_crosswordScreen, nullptr);
+    EXPECT_EQ(g_crosswordScreen->session.level(), 12);
 }
 
 // A locked level used to start all the same, so the lock meant nothing. Now it stays
@@ -173,9 +173,9 @@ TEST_F(LevelMap, AMeaninglessLevelShowsANoticeAndTheOthersStillStart) {
 
     tap(285, 881);  // level 6 beside it
     advance(1.0);
-    ASSERT_NE(g_kora_mainlayer, nullptr);
-    EXPECT_EQ(g_kora_mainlayer->session.level(), 6);
-    EXPECT_FALSE(g_kora_mainlayer->chengYuBoxes.empty());
+    ASSERT_NE(g_crosswordScreen, nullptr);
+    EXPECT_EQ(g_crosswordScreen->session.level(), 6);
+    EXPECT_FALSE(g_crosswordScreen->boardCells.empty());
 }
 
 TEST_F(LevelMap, ReturnButtonAndBackKeyLeaveForTheGradeSelection) {

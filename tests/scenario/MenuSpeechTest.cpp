@@ -12,12 +12,12 @@
 
 #include "audio/Audio.h"
 #include "crossword/LevelView.h"
-#include "crossword/kora_GameLayer.h"
+#include "crossword/CrosswordScreen.h"
 #include "data/Profiles.h"
 #include "data/UserData.h"
-#include "menus/ListLayer.h"
+#include "menus/ChapterListLayer.h"
 #include "menus/ProfilePickerLayer.h"
-#include "menus/SelectPassLayer.h"
+#include "menus/GradeSelectLayer.h"
 #include "speech/Speaker.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
@@ -48,8 +48,8 @@ TEST_F(MenuSpeech, EachMenuSaysWhatItIsWhenItAppears) {
         std::function<eng::Ptr<eng::Node>()> make;
         const char* says;
     } screens[] = {
-        {"grade selection", [] { return eng::Ptr<eng::Node>(SelectPassLayer::create()); }, "say_choose_grade"},
-        {"chapter list", [] { return eng::Ptr<eng::Node>(ListLayer::create(1)); }, "say_choose_chapter"},
+        {"grade selection", [] { return eng::Ptr<eng::Node>(GradeSelectLayer::create()); }, "say_choose_grade"},
+        {"chapter list", [] { return eng::Ptr<eng::Node>(ChapterListLayer::create(1)); }, "say_choose_chapter"},
         {"who is playing", [] { return eng::Ptr<eng::Node>(ProfilePickerLayer::create()); }, "word_who_is_playing"},
         {"level map", [] { return eng::Ptr<eng::Node>(LevelView::create(1)); }, "say_choose_level"},
     };
@@ -64,9 +64,9 @@ TEST_F(MenuSpeech, EachMenuSaysWhatItIsWhenItAppears) {
 // Held for 0.6 s, the Grade 1 button says "Grade 1" and stays; a tap opens the grade.
 TEST_F(MenuSpeech, AHeldButtonSaysItsNameAndATapStillActs) {
     launch();
-    runScene(SelectPassLayer::create());
+    runScene(GradeSelectLayer::create());
     advance(0.1);
-    eng::Node* grade1 = findByTag(SelectPassLayer::kFirstButtonTag + 1);
+    eng::Node* grade1 = findByTag(GradeSelectLayer::kFirstButtonTag + 1);
     ASSERT_NE(grade1, nullptr);
     const eng::Vec2 at = centreOf(grade1);
     clearAudio();
@@ -87,8 +87,8 @@ TEST_F(MenuSpeech, AHeldButtonSaysItsNameAndATapStillActs) {
 TEST_F(MenuSpeech, ALockedChapterSaysWhichToFinishFirst) {
     g_setDefaultUserData();
     launch();
-    g_userData.stages[0].enableQuestionNum = 3;
-    runScene(ListLayer::create(1));
+    g_userData.stages[0].openChapters = 3;
+    runScene(ChapterListLayer::create(1));
     advance(0.1);
     clearAudio();
     const float row5 = 70.f + 1066.f - 123.f * 4 - 61.f;
@@ -113,14 +113,14 @@ TEST_F(MenuSpeech, TheCrosswordExplainsItselfOnceToEachChild) {
     launch();
     auto open = [this] {
         clearAudio();
-        PassPara para;
-        para.passNum = 1;
-        runScene(kora_GameLayer::create(para));
+        PlayChoice para;
+        para.chapterOrLevel = 1;
+        runScene(CrosswordScreen::create(para));
         advance(0.1);
         return saidOnce("say_crossword_help");
     };
     EXPECT_TRUE(open()) << "the first time";
-    EXPECT_TRUE(eng::Settings::instance().getBool(g_profileKey(kora_GameLayer::kCrosswordExplainedKey), false));
+    EXPECT_TRUE(eng::Settings::instance().getBool(g_profileKey(CrosswordScreen::kCrosswordExplainedKey), false));
     EXPECT_FALSE(open()) << "said once";
     std::optional<int> other = g_addProfile("Mia", 2);
     ASSERT_TRUE(other);

@@ -69,7 +69,7 @@ TEST_F(ParentsCorner, ShowsAChildsReportDrawnFromItsAnswersAndStars) {
     g_renameProfile(1, "Mia");
     for (int c = 0; c < 6; ++c) {
         g_userData.stages[0].chapters[c].starNum = 3 - c % 3;
-        g_savePassUserData(1, c + 1);
+        g_saveChapterProgress(1, c + 1);
     }
     for (int i = 0; i < 12; ++i) record(1, "AddSubQuestion", i % 4 != 0, 4 + i % 3, i % 5);
     for (int i = 0; i < 6; ++i) record(1, "CountQuestion", true, 3, 2);

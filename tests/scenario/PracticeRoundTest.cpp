@@ -7,11 +7,11 @@
 #include "common/ScreenCommon.h"
 #include "data/AnswerHistory.h"
 #include "data/UserData.h"
-#include "menus/ListLayer.h"
+#include "menus/ChapterListLayer.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "quiz/PracticeRound.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
@@ -40,7 +40,7 @@ protected:
             ASSERT_TRUE(g_answerHistory().record(a));
         }
     }
-    eng::Node* practiseButton() { return findByTag(ListLayer::kPracticeButtonTag); }
+    eng::Node* practiseButton() { return findByTag(ChapterListLayer::kPracticeButtonTag); }
 };
 
 TEST_F(PracticeRound, TheKindsMissedMostOfTheGradeOnceThereAreEnoughAnswers) {
@@ -57,16 +57,16 @@ TEST_F(PracticeRound, TheKindsMissedMostOfTheGradeOnceThereAreEnoughAnswers) {
 }
 
 TEST_F(PracticeRound, IsOfferedAndPlayedWithoutStoringStarsOrOpeningChapters) {
-    runScene(ListLayer::create(1));
+    runScene(ChapterListLayer::create(1));
     EXPECT_EQ(practiseButton(), nullptr) << "no history yet";
 
     answers("AddSubQuestion", 15, 6);
     answers("CountQuestion", 5, 2);
-    runScene(ListLayer::create(1));
+    runScene(ChapterListLayer::create(1));
     ASSERT_NE(practiseButton(), nullptr);
     tapNode(practiseButton());
     advance(3.0 / 60);
-    GameLayer* screen = g_mainlayer;
+    QuizScreen* screen = g_quizScreen;
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->session.practice());
     EXPECT_NE(findByText("Practice"), nullptr);
@@ -77,20 +77,20 @@ TEST_F(PracticeRound, IsOfferedAndPlayedWithoutStoringStarsOrOpeningChapters) {
 
     const int before = g_answerHistory().answerCount(1);
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
-        MyOptionItem* right = test::rightButton(screen);
+        AnswerButton* right = test::rightButton(screen);
         ASSERT_NE(right, nullptr) << i;
         tap(right->position().x, right->position().y);
         advance(test::kNextQuestionSeconds);
     }
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(g_answerHistory().answerCount(1), before + 10) << "the round's answers are kept";
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1) << "no chapter opens";
+    EXPECT_EQ(g_userData.stages[0].openChapters, 1) << "no chapter opens";
     EXPECT_EQ(g_userData.stages[0].starNum, 0) << "no stars are stored";
-    for (const QuestionSaveData& c : g_userData.stages[0].chapters) EXPECT_EQ(c.starNum, 0);
+    for (const ChapterProgress& c : g_userData.stages[0].chapters) EXPECT_EQ(c.starNum, 0);
     EXPECT_EQ(dataDir().read("settings.txt").find("1_1_StarNum"), std::string::npos);
 
-    screen->nextPass();  // "Next" leads back to the list
+    screen->playNext();  // "Next" leads back to the list
     advance(1.0);
     EXPECT_NE(findByClass("ListLayer"), nullptr);
 }

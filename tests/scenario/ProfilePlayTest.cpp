@@ -5,12 +5,12 @@
 #include "common/ScreenCommon.h"
 #include "data/Profiles.h"
 #include "data/UserData.h"
-#include "menus/ListLayer.h"
+#include "menus/ChapterListLayer.h"
 #include "menus/ProfilePickerLayer.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
 #include "support/QuizTestSupport.h"
@@ -44,19 +44,19 @@ protected:
 
     // Plays chapter 1 of grade 1 from its list to the result, every answer right.
     int playChapterOne() {
-        runScene(ListLayer::create(1));
+        runScene(ChapterListLayer::create(1));
         tap(200, 1070);
         advance(3 * kFrame);
-        GameLayer* screen = g_mainlayer;
+        QuizScreen* screen = g_quizScreen;
         if (!screen) return -1;
         advance(3.15 + 0.3);
         for (int i = 0; i < kQuestionsPerChapter; ++i) {
-            MyOptionItem* right = test::rightButton(screen);
+            AnswerButton* right = test::rightButton(screen);
             if (!right) return -1;
             tap(right->position().x, right->position().y);
             advance(test::kNextQuestionSeconds);
         }
-        auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+        auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
         return dialog ? dialog->score : -1;
     }
 
@@ -88,7 +88,7 @@ TEST_F(ProfilePlay, TwoChildrenPlayAChapterEachAndNeverMix) {
     startAs(0);
     EXPECT_EQ(g_currentProfile().id, 1);
     EXPECT_EQ(g_userData.stages[0].chapters[0].bestScore, 350) << "Mia's result is not the first child's";
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 2);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 2);
     int firstScore = playChapterOne();
     ASSERT_GT(firstScore, 0);
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/ResultRules.h"
-#include "menus/ListLayer.h"
+#include "menus/ChapterListLayer.h"
 #include "common/ScreenCommon.h"
 #include "quiz/Curriculum.h"
 #include "quiz/Chapter.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
 #include "support/QuizTestSupport.h"
@@ -22,24 +22,24 @@ class QuizChapter : public test::GameFixture {
 protected:
     // From the list of grade 1: tap chapter 1, pass the loading scene, sit through the
     // intro until the first question is on screen.
-    GameLayer* startChapterOne() {
+    QuizScreen* startChapterOne() {
         launchTimed();
-        runScene(ListLayer::create(1));
+        runScene(ChapterListLayer::create(1));
         tap(200, 1070);  // the top row of the table: chapter 1
         advance(3 * kFrame);
         EXPECT_NE(findByClass("GameLayer"), nullptr) << "tapping chapter 1 opens the play screen";
-        GameLayer* screen = g_mainlayer;
+        QuizScreen* screen = g_quizScreen;
         if (screen) advance(kIntroSeconds + 0.3);
         return screen;
     }
 
     std::string clockText() {
-        eng::Node* clock = g_mainlayer ? g_mainlayer->getChildByTag(kTimeLabelTag) : nullptr;
+        eng::Node* clock = g_quizScreen ? g_quizScreen->getChildByTag(kTimeLabelTag) : nullptr;
         return clock ? clock->dumpText() : std::string();
     }
 
     // Taps a button where it rests (the container slides, the buttons test their rest).
-    void tapButton(MyOptionItem* item) {
+    void tapButton(AnswerButton* item) {
         ASSERT_NE(item, nullptr);
         tap(item->position().x, item->position().y);
     }
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(QuizChapter, AChapterAnsweredRightEndsInTheSavedResult) {
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(clockText(), "119") << "the clock shows one second less as soon as play starts";
     EXPECT_EQ(findByTag(kCounterLabelTag)->dumpText(), "1/10");
@@ -59,7 +59,7 @@ TEST_F(QuizChapter, AChapterAnsweredRightEndsInTheSavedResult) {
         tapButton(test::rightButton(screen));
         advance(test::kNextQuestionSeconds);
     }
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";
     EXPECT_FALSE(dialog->para.isGameOver);
     EXPECT_EQ(dialog->para.mistakeCount, 0);
@@ -69,8 +69,8 @@ TEST_F(QuizChapter, AChapterAnsweredRightEndsInTheSavedResult) {
     EXPECT_EQ(dialog->starCount, g_chapterStars(dialog->score));
     EXPECT_EQ(dialog->starCount, 3);
 
-    const StageSavaData& grade1 = g_userData.stages[0];
-    EXPECT_EQ(grade1.enableQuestionNum, 2) << "chapter 2 opens";
+    const GradeProgress& grade1 = g_userData.stages[0];
+    EXPECT_EQ(grade1.openChapters, 2) << "chapter 2 opens";
     EXPECT_EQ(grade1.chapters[0].bestScore, dialog->score);
     EXPECT_EQ(grade1.chapters[0].starNum, 3);
     EXPECT_EQ(grade1.starNum, 3);
@@ -92,7 +92,7 @@ TEST_F(QuizChapter, AChapterAnsweredRightEndsInTheSavedResult) {
 // The top bar a child reads: the seconds and the counter on one line inside the screen,
 // the mistake marks clear of every digit, and each wrong answer shown as "-15" at the clock.
 TEST_F(QuizChapter, TheTopBarKeepsItsDigitsInLineAndClearOfTheMarks) {
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     for (int i = 0; i < 2; ++i) {
         tapButton(test::wrongButton(screen));
@@ -119,13 +119,13 @@ TEST_F(QuizChapter, TheTopBarKeepsItsDigitsInLineAndClearOfTheMarks) {
 }
 
 TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     for (int i = 0; i < 3; ++i) {
         tapButton(test::wrongButton(screen));
         advance(0.5);
     }
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->para.isGameOver);
     EXPECT_EQ(dialog->score, 0);
@@ -139,7 +139,7 @@ TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
         EXPECT_NEAR(mark->scale(), 0.4f, 1e-4);
     }
     EXPECT_EQ(screen->session.timeLeft(), 119 - 45 - 1) << "each wrong tap costs 15 s";
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 1);
     EXPECT_FALSE(eng::Settings::instance().has("1_1_BestScore"));
     EXPECT_FALSE(dataDir().exists("settings.txt")) << "the game-over form writes nothing";
     EXPECT_EQ(countAudio("effect", "gameover.mp3"), 1);
@@ -168,11 +168,11 @@ TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
 }
 
 TEST_F(QuizChapter, ATapOnTheRightButtonWhileTheQuestionLeavesIsIgnored) {
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     // Nine questions with a second tap on the right button during the slide-out.
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
-        MyOptionItem* right = test::rightButton(screen);
+        AnswerButton* right = test::rightButton(screen);
         ASSERT_NE(right, nullptr);
         tapButton(right);
         advance(0.1);
@@ -188,9 +188,9 @@ TEST_F(QuizChapter, ATapOnTheRightButtonWhileTheQuestionLeavesIsIgnored) {
 }
 
 TEST_F(QuizChapter, AWrongButtonCanBeTappedAgainAndCostsAgain) {
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
-    MyOptionItem* wrong = test::wrongButton(screen);
+    AnswerButton* wrong = test::wrongButton(screen);
     tapButton(wrong);
     advance(0.2);
     tapButton(wrong);
@@ -201,12 +201,12 @@ TEST_F(QuizChapter, AWrongButtonCanBeTappedAgainAndCostsAgain) {
 }
 
 TEST_F(QuizChapter, AWrongTapWithTwelveSecondsLeftEndsTheChapterAtOnce) {
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     advance(107.0);  // the clock showed 119 about 0.3 s ago
     ASSERT_EQ(screen->session.timeLeft(), 12);
     tapButton(test::wrongButton(screen));
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->para.isGameOver);
     EXPECT_EQ(dialog->para.timeLeft, 0);
@@ -214,26 +214,26 @@ TEST_F(QuizChapter, AWrongTapWithTwelveSecondsLeftEndsTheChapterAtOnce) {
 }
 
 TEST_F(QuizChapter, WithNoAnswerTheChapterEndsOneSecondAfterTheClockShowsZero) {
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     advance(118.7);  // the clock showed 119 about 0.3 s ago
     EXPECT_EQ(clockText(), "0");
     EXPECT_EQ(screen->getChildByTag(kDialogTag), nullptr);
     advance(1.0);
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->para.isGameOver);
     EXPECT_EQ(clockText(), "0");
 }
 
 TEST_F(QuizChapter, TheBackKeyDuringPlayReturnsToTheChapterListWithoutSaving) {
-    GameLayer* screen = startChapterOne();
+    QuizScreen* screen = startChapterOne();
     ASSERT_NE(screen, nullptr);
     tapButton(test::rightButton(screen));
     back();
     advance(0.7);
     EXPECT_NE(findByClass("ListLayer"), nullptr);
-    EXPECT_EQ(g_mainlayer, nullptr) << "the play screen is gone";
+    EXPECT_EQ(g_quizScreen, nullptr) << "the play screen is gone";
     EXPECT_FALSE(dataDir().exists("settings.txt"));
 }
 

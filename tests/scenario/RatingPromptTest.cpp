@@ -5,7 +5,7 @@
 #include "data/UserData.h"
 #include "host/HostBridge.h"
 #include "common/ScreenCommon.h"
-#include "menus/SimpleDlgLayer.h"
+#include "menus/RatingPromptDialog.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
 #include "support/ParentalGateSteps.h"
@@ -24,7 +24,7 @@ protected:
         menu->addItem(item);
         screen_->addChild(menu);
         runScene(screen_);
-        auto prompt = SimpleDlgLayer::create();
+        auto prompt = RatingPromptDialog::create();
         screen_->addChild(prompt, kDialogZOrder, kRatingPromptTag);
         advance(0.7);
         previous_ = g_setHostMessageObserver([this](int code) { sent.push_back(code); });
@@ -60,18 +60,18 @@ TEST_F(RatingPrompt, CancelClosesItAndRateOpensTheMarketAndIsRemembered) {
     tapNode(button("goodmark_cancel.png"));
     EXPECT_EQ(screen_->getChildByTag(kRatingPromptTag), nullptr);
     EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(g_userData.goodMarkFlag);
+    EXPECT_FALSE(g_userData.ratingAccepted);
 
-    auto again = SimpleDlgLayer::create();
+    auto again = RatingPromptDialog::create();
     screen_->addChild(again, kDialogZOrder, kRatingPromptTag);
     advance(0.7);
     tapNode(button("goodmark_ok.png"));
     EXPECT_EQ(screen_->getChildByTag(kRatingPromptTag), nullptr);
     EXPECT_TRUE(sent.empty()) << "the parental gate stands before the market page";
-    EXPECT_FALSE(g_userData.goodMarkFlag);
+    EXPECT_FALSE(g_userData.ratingAccepted);
     ASSERT_TRUE(test::passParentalGate());
     EXPECT_EQ(sent, std::vector<int>{kHostMessageRateApp});
-    EXPECT_TRUE(g_userData.goodMarkFlag);
+    EXPECT_TRUE(g_userData.ratingAccepted);
     auto stored = eng::Settings::parse(dataDir().read("settings.txt"));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->at("GoodMark_Flag").number, 1);

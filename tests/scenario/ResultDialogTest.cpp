@@ -5,8 +5,8 @@
 #include "data/UserData.h"
 #include "common/ScreenCommon.h"
 #include "host/HostBridge.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "resources/SpriteFrameCache.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
@@ -24,8 +24,8 @@ protected:
         screen_ = eng::Layer::create();
         runScene(screen_);
     }
-    FinishDlgLayer* open(const FINISH_DLG_PARA& para) {
-        auto dialog = FinishDlgLayer::create(QuizSession::finishRun(para));
+    QuizResultDialog* open(const ChapterRun& para) {
+        auto dialog = QuizResultDialog::create(QuizSession::finishRun(para));
         screen_->addChild(dialog, kDialogZOrder, kDialogTag);
         return dialog.get();
     }
@@ -54,17 +54,17 @@ TEST_F(ResultDialog, KeepsTheBestResultOpensTheNextChapterAndSaves) {
         SCOPED_TRACE(c.what);
         g_setDefaultUserData();
         eng::Settings::instance().clear();
-        StageSavaData& stage = g_userData.stages[c.grade - 1];
-        stage.enableQuestionNum = c.openBefore;
+        GradeProgress& stage = g_userData.stages[c.grade - 1];
+        stage.openChapters = c.openBefore;
         stage.chapters[c.chapter - 1].starNum = c.starsBefore;
         stage.chapters[c.chapter - 1].bestScore = c.bestBefore;
         stage.starNum = c.starsBefore;
 
-        FinishDlgLayer* dialog = open({c.grade, c.chapter, c.mistakes, c.timeLeft, c.gameOver});
+        QuizResultDialog* dialog = open({c.grade, c.chapter, c.mistakes, c.timeLeft, c.gameOver});
         EXPECT_GE(dialog->score, c.minScore);
         EXPECT_LE(dialog->score, c.maxScore);
         EXPECT_EQ(dialog->starCount, c.stars);
-        EXPECT_EQ(stage.enableQuestionNum, c.openAfter);
+        EXPECT_EQ(stage.openChapters, c.openAfter);
         EXPECT_EQ(stage.chapters[c.chapter - 1].starNum, c.chapterStarsAfter);
         EXPECT_EQ(stage.starNum, c.chapterStarsAfter) << "the grade total follows the chapter's best";
         int best = std::max(c.bestAfter, dialog->score);
@@ -79,7 +79,7 @@ TEST_F(ResultDialog, KeepsTheBestResultOpensTheNextChapterAndSaves) {
 }
 
 TEST_F(ResultDialog, TheNumbersSlideInOneAfterAnotherAndEndInTheirColumn) {
-    FinishDlgLayer* dialog = open({1, 1, 2, 60, false});
+    QuizResultDialog* dialog = open({1, 1, 2, 60, false});
     eng::Node* panel = dialog->getChildByTag(kFinishPanelTag);
     advance(1.25);
     EXPECT_FLOAT_EQ(panel->position().y, 640);
@@ -120,7 +120,7 @@ TEST_F(ResultDialog, HeadlineMascotAndBurstFollowTheResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headline);
-        FinishDlgLayer* dialog = open({1, 1, c.gameOver ? 3 : 0, c.timeLeft, c.gameOver});
+        QuizResultDialog* dialog = open({1, 1, c.gameOver ? 3 : 0, c.timeLeft, c.gameOver});
         EXPECT_NE(findByText(c.headline, dialog), nullptr);
         eng::Node* panel = dialog->getChildByTag(kFinishPanelTag);
         ASSERT_NE(panel->getChildByTag(kFinishMascotTag), nullptr);
@@ -162,8 +162,8 @@ protected:
     }
     void playScreen(int chapter) {
         launch();
-        runScene(GameLayer::create(PassPara{1, chapter}));
-        ASSERT_NE(g_mainlayer, nullptr);
+        runScene(QuizScreen::create(PlayChoice{1, chapter}));
+        ASSERT_NE(g_quizScreen, nullptr);
     }
     test::StandInQuestions standIns{{{1, 2}, {1, 3}}};
 };
@@ -179,16 +179,16 @@ TEST_F(AfterTheResult, FromChapterThreeOnTheRatingPromptMayFollow) {
     for (const Case& c : cases) {
         SCOPED_TRACE("chapter " + std::to_string(c.chapter) + " draw " + std::to_string(c.draw));
         playScreen(c.chapter);
-        g_userData.goodMarkFlag = c.rated;
-        int adCalls = GameLayer::adCallCount();
+        g_userData.ratingAccepted = c.rated;
+        int adCalls = QuizScreen::adCallCount();
         srand48(seedWithSecondDraw(c.draw));
-        if (c.gameOver) g_mainlayer->showGameOver();
-        else g_mainlayer->showFinishLayer();
+        if (c.gameOver) g_quizScreen->showGameOver();
+        else g_quizScreen->showResult();
         advance(0.25);
-        EXPECT_EQ(g_mainlayer->getChildByTag(kRatingPromptTag), nullptr) << "only when the panel has arrived";
+        EXPECT_EQ(g_quizScreen->getChildByTag(kRatingPromptTag), nullptr) << "only when the panel has arrived";
         advance(0.1);
-        EXPECT_EQ(g_mainlayer->getChildByTag(kRatingPromptTag) != nullptr, c.prompt);
-        EXPECT_EQ(GameLayer::adCallCount(), adCalls + (c.prompt ? 0 : 1));
+        EXPECT_EQ(g_quizScreen->getChildByTag(kRatingPromptTag) != nullptr, c.prompt);
+        EXPECT_EQ(QuizScreen::adCallCount(), adCalls + (c.prompt ? 0 : 1));
         eng::Director::instance().reset();
     }
 }
@@ -196,15 +196,15 @@ TEST_F(AfterTheResult, FromChapterThreeOnTheRatingPromptMayFollow) {
 TEST(AdvertisementPacing, EverySecondCallAsksTheHost) {
     std::vector<int> sent;
     auto previous = g_setHostMessageObserver([&](int code) { sent.push_back(code); });
-    GameLayer::resetAdPacing();
+    QuizScreen::resetAdPacing();
     std::vector<size_t> after;
     for (int call = 1; call <= 6; ++call) {
-        GameLayer::showADS2();
+        QuizScreen::maybeShowAd();
         after.push_back(sent.size());
     }
     EXPECT_EQ(after, (std::vector<size_t>{0, 1, 1, 2, 2, 3}));
     EXPECT_EQ(sent, (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(GameLayer::adCallCount(), 6);
+    EXPECT_EQ(QuizScreen::adCallCount(), 6);
     g_setHostMessageObserver(previous);
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "quiz/Chapter.h"
-#include "quiz/GameLayer.h"
-#include "quiz/MyOptionItem.h"
+#include "quiz/QuizScreen.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/Question.h"
 #include "speech/SpeechRules.h"
 #include "speech/Speaker.h"
@@ -63,7 +63,7 @@ TEST_F(ScreenReader, AQuestionsAnswersAreHeadedByWhatTheVoiceSaysAndAnsweredThro
     press("Grade 1");
     press("Count the Fruit");
     advance(3);  // the countdown
-    auto* game = dynamic_cast<GameLayer*>(findByClass("GameLayer"));
+    auto* game = dynamic_cast<QuizScreen*>(findByClass("GameLayer"));
     ASSERT_NE(game, nullptr);
     eng::AccessibleScreen shown = screen();
     EXPECT_EQ(shown.heading, "How many fruits?");
@@ -73,7 +73,7 @@ TEST_F(ScreenReader, AQuestionsAnswersAreHeadedByWhatTheVoiceSaysAndAnsweredThro
     std::string right;
     std::vector<std::string> answers;
     for (auto* option : findAllByClass("MyOptionItem")) {
-        auto* item = static_cast<MyOptionItem*>(option);
+        auto* item = static_cast<AnswerButton*>(option);
         answers.push_back(item->shownAnswer());
         if (first->checkResult(item) == 1) right = item->shownAnswer();
     }

@@ -95,7 +95,7 @@ TEST_F(ScriptDriverTest, RefusesWordsThatAreNotTheNumbersACommandTakes) {
 
 TEST_F(ScriptDriverTest, AFarDragOnTheLevelMapLeavesEveryPositionFiniteAndTheDumpValid) {
     launch();
-    g_userData.koraPassNum = 30;
+    g_userData.openCrosswordLevel = 30;
     runScene(LevelView::create(1));
     advance(0.3);
     auto* map = dynamic_cast<LevelView*>(findByClass("LevelView"));

@@ -9,8 +9,8 @@
 #include "data/UserData.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
 #include "support/QuizTestSupport.h"
@@ -25,25 +25,25 @@ TEST_P(SkillsChapter, PlaysToItsResultAndIsKeptUnderGradeThree) {
     const int chapterNumber = GetParam();
     if (!g_chapterIsPlayable(kSkillsGrade, chapterNumber)) GTEST_SKIP() << "its question classes are not in the game yet";
     launchTimed();
-    g_userData.stages[kSkillsGrade - 1].enableQuestionNum = chapterNumber;
-    auto screen = GameLayer::create(PassPara{kSkillsGrade, chapterNumber});
+    g_userData.stages[kSkillsGrade - 1].openChapters = chapterNumber;
+    auto screen = QuizScreen::create(PlayChoice{kSkillsGrade, chapterNumber});
     runScene(screen.get());
     advance(kIntroSeconds + 0.3);
     ASSERT_NE(screen->chapter, nullptr);
     ASSERT_EQ(screen->chapter->questions.size(), static_cast<size_t>(kQuestionsPerChapter));
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
-        MyOptionItem* right = test::rightButton(screen.get());
+        AnswerButton* right = test::rightButton(screen.get());
         ASSERT_NE(right, nullptr) << "question " << i + 1;
         tap(right->position().x, right->position().y);
         advance(test::kNextQuestionSeconds);
     }
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";
     EXPECT_EQ(dialog->para.mistakeCount, 0);
     const std::string key = "3_" + std::to_string(chapterNumber) + "_StarNum";
     EXPECT_GT(eng::Settings::instance().getInt(key, 0), 0) << key;
     if (chapterNumber < g_chaptersInGrade(kSkillsGrade))
-        EXPECT_EQ(g_userData.stages[kSkillsGrade - 1].enableQuestionNum, chapterNumber + 1) << "the next one opens";
+        EXPECT_EQ(g_userData.stages[kSkillsGrade - 1].openChapters, chapterNumber + 1) << "the next one opens";
 }
 
 // Every chapter of the section has all its question classes in the game.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "quiz/SpeakerButton.h"
 #include "support/GameFixture.h"
 
@@ -59,7 +59,7 @@ TEST_F(SpeakerButtonSpot, CoversNoPictureOrTextOfAnyBoard) {
         // One play screen for the class: each preview replaces the board before it.
         eng::Director::instance().replaceScene(eng::Scene::create());
         advance(2.0 / 60);
-        auto screen = GameLayer::createForPreview(std::max(1, g_firstGradeOf(className)));
+        auto screen = QuizScreen::createForPreview(std::max(1, g_firstGradeOf(className)));
         runScene(screen.get());
         for (int argument : galleryArguments(className))
             for (long seed = 1; seed <= kSeedsPerVariant; ++seed) {

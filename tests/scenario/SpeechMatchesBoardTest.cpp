@@ -19,7 +19,7 @@
 #include "questions/QuestionPanel.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "quiz/SpeakerButton.h"
 #include "speech/SpeechRules.h"
 #include "support/GameFixture.h"
@@ -50,7 +50,7 @@ TEST_P(SpeechMatchesBoard, EveryNumberTheBoardShowsIsSaid) {
             for (long seed = 1; seed <= seeds; ++seed) {
                 eng::Director::instance().replaceScene(eng::Scene::create());
                 advance(2.0 / 60);
-                auto screen = GameLayer::createForPreview(grade);
+                auto screen = QuizScreen::createForPreview(grade);
                 runScene(screen.get());
                 srand48(seed * 104729 + argument);
                 ASSERT_TRUE(screen->previewQuestion(className, argument)) << className;

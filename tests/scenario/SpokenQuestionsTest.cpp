@@ -20,7 +20,7 @@
 #include "menus/StartLayer.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "quiz/SpeakerButton.h"
 #include "resources/Assets.h"
 #include "speech/SpeechRules.h"
@@ -109,7 +109,7 @@ void SpokenQuestions::expectEveryKindSaysWhatItsBoardShows(int seedsPerVariant) 
                 // The old play screen goes first: it drops the question sheets with it.
                 eng::Director::instance().replaceScene(eng::Scene::create());
                 advance(2.0 / 60);
-                auto screen = GameLayer::createForPreview(grade);
+                auto screen = QuizScreen::createForPreview(grade);
                 runScene(screen.get());
                 clearAudio();
                 srand48(seed * 7919 + argument);
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, SpokenQuestionsInLanguage, ::testing::Values
 // Taps the board's speaker button: the question is said again, the same words.
 TEST_F(SpokenQuestions, TheSpeakerButtonSaysTheQuestionAgain) {
     launch();
-    auto screen = GameLayer::createForPreview(1);
+    auto screen = QuizScreen::createForPreview(1);
     runScene(screen.get());
     srand48(5);
     ASSERT_TRUE(screen->previewQuestion("AddSubQuestion", 0));
@@ -238,11 +238,11 @@ TEST_P(SpokenChapter, SaysTheTitleCountdownEveryQuestionAndTheResult) {
     eng::ScriptDriver driver(app, nullptr, out);
     driver.run("sounds");  // what the launch asked for
     out.str("");
-    auto screen = GameLayer::create(PassPara{grade, chapterNumber});
+    auto screen = QuizScreen::create(PlayChoice{grade, chapterNumber});
     runScene(screen.get());
     advance(kIntroSeconds + 0.3);
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
-        MyOptionItem* right = test::rightButton(screen.get());
+        AnswerButton* right = test::rightButton(screen.get());
         ASSERT_NE(right, nullptr) << "question " << i + 1;
         tap(right->position().x, right->position().y);
         advance(test::kNextQuestionSeconds);

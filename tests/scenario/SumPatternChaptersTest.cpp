@@ -9,8 +9,8 @@
 #include "common/ScreenCommon.h"
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "support/GameFixture.h"
 #include "support/QuizTestSupport.h"
 
@@ -39,19 +39,19 @@ TEST_P(SumPatternChapter, PlaysToTheResultWhenEveryAnswerIsRight) {
     auto [grade, chapterNumber] = GetParam();
     ASSERT_TRUE(g_chapterIsPlayable(grade, chapterNumber)) << "the chapter list lets this chapter be played";
     launch();
-    auto screen = GameLayer::create(PassPara{grade, chapterNumber});
+    auto screen = QuizScreen::create(PlayChoice{grade, chapterNumber});
     runScene(screen.get());
     advance(kIntroSeconds + 0.3);
     ASSERT_NE(screen->chapter, nullptr);
     ASSERT_EQ(screen->chapter->questions.size(), static_cast<size_t>(kQuestionsPerChapter));
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         ASSERT_EQ(screen->chapter->currentIndex, i);
-        MyOptionItem* right = test::rightButton(screen.get());
+        AnswerButton* right = test::rightButton(screen.get());
         ASSERT_NE(right, nullptr) << "question " << i + 1 << " has a right button";
         tap(right->position().x, right->position().y);
         advance(test::kNextQuestionSeconds);
     }
-    auto* dialog = dynamic_cast<FinishDlgLayer*>(screen->getChildByTag(kDialogTag));
+    auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));
     ASSERT_NE(dialog, nullptr) << "the tenth right answer opens the result dialog";
     EXPECT_FALSE(dialog->para.isGameOver);
     EXPECT_EQ(dialog->para.mistakeCount, 0);

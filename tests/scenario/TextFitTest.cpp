@@ -17,19 +17,19 @@
 #include "common/ScreenCommon.h"
 #include "common/StringDictionary.h"
 #include "crossword/LevelView.h"
-#include "crossword/kora_FinishDlgLayer.h"
-#include "crossword/kora_GameLayer.h"
+#include "crossword/CrosswordResultDialog.h"
+#include "crossword/CrosswordScreen.h"
 #include "base/Clock.h"
 #include "data/AnswerHistory.h"
 #include "data/LanguageChoice.h"
 #include "data/Profiles.h"
 #include "data/UserData.h"
-#include "menus/ListLayer.h"
+#include "menus/ChapterListLayer.h"
 #include "menus/ProfilePickerLayer.h"
-#include "menus/SelectPassLayer.h"
-#include "menus/SimpleDlgLayer.h"
+#include "menus/GradeSelectLayer.h"
+#include "menus/RatingPromptDialog.h"
 #include "menus/StartLayer.h"
-#include "menus/UserLineDlgLayer.h"
+#include "menus/AgreementDialog.h"
 #include "parents/ParentalGateLayer.h"
 #include "parents/ParentsCornerLayer.h"
 #include "parents/ProfileEditLayer.h"
@@ -37,8 +37,8 @@
 #include "worksheet/WorksheetLayer.h"
 #include "quiz/Curriculum.h"
 #include "quiz/PracticeRound.h"
-#include "quiz/FinishDlgLayer.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizResultDialog.h"
+#include "quiz/QuizScreen.h"
 #include "resources/SpriteFrameCache.h"
 #include "speech/Speaker.h"
 #include "ui/TextFit.h"
@@ -109,11 +109,11 @@ TEST_P(TextFit, MenusListsAndDialogs) {
     recordMissedSums();
     show([&] { return StartLayer::create(); }, 1.0);
     check("title");
-    show([&] { return SelectPassLayer::create(); });
+    show([&] { return GradeSelectLayer::create(); });
     check("grade selection");
-    g_userData.stages[0].enableQuestionNum = 27;  // open rows show the best score line
+    g_userData.stages[0].openChapters = 27;  // open rows show the best score line
     for (int grade = 1; grade <= 3; ++grade) {
-        auto list = show([&] { return ListLayer::create(grade); });
+        auto list = show([&] { return ChapterListLayer::create(grade); });
         eng::TableView* table = list->tableView();
         // From the first row down to the last, a few rows at a time.
         for (float y = table->contentOffset().y; y < 123; y += 369) {
@@ -123,11 +123,11 @@ TEST_P(TextFit, MenusListsAndDialogs) {
         }
     }
     auto agreement = show([] { return eng::Layer::create(); });
-    agreement->addChild(UserLineDlgLayer::create(g_getString("agreement")), kDialogZOrder);
+    agreement->addChild(AgreementDialog::create(g_getString("agreement")), kDialogZOrder);
     advance(0.6);
     check("agreement");
     auto rating = show([] { return eng::Layer::create(); });
-    rating->addChild(SimpleDlgLayer::create(), kDialogZOrder);
+    rating->addChild(RatingPromptDialog::create(), kDialogZOrder);
     advance(0.6);
     check("rating prompt");
 }
@@ -135,21 +135,21 @@ TEST_P(TextFit, MenusListsAndDialogs) {
 TEST_P(TextFit, EveryChapterIntroAndBothResultDialogs) {
     for (int grade = 1; grade <= 3; ++grade)
         for (int chapter = 1; !g_curriculumRows(grade, chapter).empty(); ++chapter) {
-            show([&] { return GameLayer::create(PassPara{grade, chapter}); }, 0.5);
+            show([&] { return QuizScreen::create(PlayChoice{grade, chapter}); }, 0.5);
             check("intro of chapter " + std::to_string(grade) + "_" + std::to_string(chapter));
         }
-    show([] { return GameLayer::create(PassPara{1, 0, {"AddSubQuestion", "CountQuestion"}}); }, 0.5);
+    show([] { return QuizScreen::create(PlayChoice{1, 0, {"AddSubQuestion", "CountQuestion"}}); }, 0.5);
     check("intro of a practice round");
     // Each headline (by stars), the game over, and a calm round's first-try count.
-    const FINISH_DLG_PARA results[] = {
+    const ChapterRun results[] = {
         {2, 27, 0, 95}, {2, 27, 1, 47}, {2, 27, 2, 25}, {2, 27, 2, 0},
         {2, 27, 3, 47, true}, {2, 27, 1, 0, false, true, 7},
     };
-    for (const FINISH_DLG_PARA& r : results) {
+    for (const ChapterRun& r : results) {
         auto screen = show([] { return eng::Layer::create(); });
         eng::SpriteFrameCache::instance().addSheet("res.plist");
         eng::SpriteFrameCache::instance().addSheet("resFinishDlg.plist");
-        screen->addChild(FinishDlgLayer::create(QuizSession::finishRun(r)), kDialogZOrder, kDialogTag);
+        screen->addChild(QuizResultDialog::create(QuizSession::finishRun(r)), kDialogZOrder, kDialogTag);
         advance(3.0);
         check("result dialog, " + std::to_string(r.mistakeCount) + " mistakes, " + std::to_string(r.timeLeft) +
               " s left" + (r.isGameOver ? ", game over" : "") + (r.calm ? ", calm" : ""));
@@ -162,7 +162,7 @@ TEST_P(TextFit, EveryQuestionKind) {
     for (const std::string& className : registeredQuestionClasses())
         classesOfGrade[std::max(1, g_firstGradeOf(className))].push_back(className);
     for (const auto& [grade, classes] : classesOfGrade) {
-        auto screen = show([&, grade = grade] { return GameLayer::createForPreview(grade); }, 1.0 / 60);
+        auto screen = show([&, grade = grade] { return QuizScreen::createForPreview(grade); }, 1.0 / 60);
         for (const std::string& className : classes)
         for (int argument : galleryArguments(className))
             for (long seed = 1; seed <= kSeedsPerKind; ++seed) {
@@ -177,15 +177,15 @@ TEST_P(TextFit, EveryQuestionKind) {
 TEST_P(TextFit, CrosswordMapBoardAndResult) {
     show([&] { return LevelView::create(1); });
     check("level map");
-    PassPara para;
-    para.passNum = 1;
-    auto board = show([&] { return kora_GameLayer::create(para); }, 2.0);
+    PlayChoice para;
+    para.chapterOrLevel = 1;
+    auto board = show([&] { return CrosswordScreen::create(para); }, 2.0);
     check("board");
-    g_userData.koraScore = 1;  // a tip costs 2: the banner offers points for a rating
-    tapNode(board->tipBtn.get());
+    g_userData.crosswordPoints = 1;  // a tip costs 2: the banner offers points for a rating
+    tapNode(board->tipButton.get());
     advance(0.7);
     check("board, tip without points");
-    board->addChild(kora_FinishDlgLayer::create(CrosswordSession::finishRun({1, 9, 8, 75})), kDialogZOrder,
+    board->addChild(CrosswordResultDialog::create(CrosswordSession::finishRun({1, 9, 8, 75})), kDialogZOrder,
                     kDialogTag);
     advance(1.5);
     check("crossword result");

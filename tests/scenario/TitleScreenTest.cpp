@@ -5,7 +5,7 @@
 #include "common/GameHelpers.h"
 #include "data/UserData.h"
 #include "host/HostBridge.h"
-#include "menus/SelectPassLayer.h"
+#include "menus/GradeSelectLayer.h"
 #include "menus/StartLayer.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
@@ -19,11 +19,11 @@ class TitleScreen : public test::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        g_bBGMusic = true;
-        g_bgName.clear();
+        g_soundOn = true;
+        g_musicPlaying.clear();
     }
     void TearDown() override {
-        g_bBGMusic = true;
+        g_soundOn = true;
         GameFixture::TearDown();
     }
     Node* title() const { return findByClass("StartLayer"); }
@@ -87,8 +87,8 @@ TEST_F(TitleScreen, StartFadesToGradeSelectionAndTheBackKeyReturns) {
 // The words on the pictures come from the string dictionary, so a translation reaches them.
 TEST_F(TitleScreen, ButtonWordsComeFromTheStringDictionary) {
     launch();
-    g_strdic["word_start"] = "Los";
-    g_strdic["word_grade1"] = "Klasse 1";
+    g_stringDictionary["word_start"] = "Los";
+    g_stringDictionary["word_grade1"] = "Klasse 1";
     runScene(StartLayer::create());
     advance(1.0);
     EXPECT_NE(findByText("Los"), nullptr);
@@ -148,11 +148,11 @@ TEST_F(TitleScreen, SoundSwitchFlipsAndTwoTapsRestoreIt) {
     advance(1.0);
     auto* layer = static_cast<StartLayer*>(title());
     tap(300, 195);
-    EXPECT_FALSE(g_bBGMusic);
+    EXPECT_FALSE(g_soundOn);
     EXPECT_EQ(layer->musicButton()->normalImage()->frameName(), "music_off_btn1.png");
     EXPECT_EQ(layer->musicButton()->selectedImage()->frameName(), "music_off_btn1.png");
     tap(300, 195);
-    EXPECT_TRUE(g_bBGMusic);
+    EXPECT_TRUE(g_soundOn);
     EXPECT_EQ(layer->musicButton()->normalImage()->frameName(), "music_on_btn1.png");
 }
 
@@ -163,7 +163,7 @@ TEST_F(TitleScreen, WithSoundOffTheLandingMusicStaysSilent) {
     EXPECT_EQ(findByFrame("music_off_btn1.png") != nullptr, true);
     advance(1.0);
     EXPECT_EQ(countAudio("music"), 0);
-    EXPECT_EQ(g_bgName, "bg.mp3");
+    EXPECT_EQ(g_musicPlaying, "bg.mp3");
 }
 
 TEST_F(TitleScreen, RatingButtonAsksAGrownUpFirstAndEarnsNothingWithoutAHost) {
@@ -177,7 +177,7 @@ TEST_F(TitleScreen, RatingButtonAsksAGrownUpFirstAndEarnsNothingWithoutAHost) {
     g_setHostMessageObserver(previous);
     EXPECT_EQ(sent, std::vector<int>{kHostMessageRateApp});
     // No host took the message on the desktop: no market page opened, no points earned.
-    EXPECT_EQ(g_userData.koraScore, 50);
+    EXPECT_EQ(g_userData.crosswordPoints, 50);
     EXPECT_EQ(dataDir().read("settings.txt").find("kora_Score"), std::string::npos);
 }
 
@@ -199,9 +199,9 @@ TEST_F(TitleScreen, BackgroundStopsTimeAndForegroundGoesOn) {
 
 TEST_F(TitleScreen, TwoFreshLaunchesShowTheSameDefaults) {
     launch(1);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1);
-    EXPECT_EQ(g_userData.koraPassNum, 1);
-    EXPECT_EQ(g_userData.koraScore, 50);
-    EXPECT_FALSE(g_userData.goodMarkFlag);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 1);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 1);
+    EXPECT_EQ(g_userData.crosswordPoints, 50);
+    EXPECT_FALSE(g_userData.ratingAccepted);
     EXPECT_FALSE(g_userData.stages[1].chapters[26].title.empty());
 }

@@ -9,7 +9,7 @@
 
 #include "quiz/Chapter.h"
 #include "quiz/Curriculum.h"
-#include "quiz/GameLayer.h"
+#include "quiz/QuizScreen.h"
 #include "scene/Label.h"
 #include "support/GameFixture.h"
 #include "support/QuizTestSupport.h"
@@ -35,7 +35,7 @@ std::vector<std::string> labelTexts(eng::Node* root) {
     return texts;
 }
 
-std::string buttonText(MyOptionItem* item) {
+std::string buttonText(AnswerButton* item) {
     std::vector<std::string> texts = labelTexts(item);
     return texts.empty() ? std::string() : texts.front();
 }
@@ -58,7 +58,7 @@ TEST_P(WorksheetQuestions, AreTheQuestionsTheGameAsksForTheSeed) {
 
     // The game: the same seed, then the chapter as the chapter list starts it.
     srand48(static_cast<long>(kSeed));
-    auto screen = GameLayer::create(PassPara{grade, chapter});
+    auto screen = QuizScreen::create(PlayChoice{grade, chapter});
     runScene(screen.get());
     advance(kIntroSeconds + 0.3);
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
@@ -68,12 +68,12 @@ TEST_P(WorksheetQuestions, AreTheQuestionsTheGameAsksForTheSeed) {
         const SheetQuestion& printed = sheet.questions[i];
         EXPECT_EQ(printed.kind, played->kind);
 
-        std::vector<MyOptionItem*> buttons = test::currentButtons(screen.get());
+        std::vector<AnswerButton*> buttons = test::currentButtons(screen.get());
         std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->optionIndex < b->optionIndex; });
         std::vector<std::string> shown;
-        for (MyOptionItem* b : buttons) shown.push_back(buttonText(b));
+        for (AnswerButton* b : buttons) shown.push_back(buttonText(b));
         EXPECT_EQ(printed.options, shown);
-        MyOptionItem* right = test::rightButton(screen.get());
+        AnswerButton* right = test::rightButton(screen.get());
         ASSERT_NE(right, nullptr);
         EXPECT_EQ(printed.rightIndex, right->optionIndex);
         EXPECT_EQ(printed.answer(), buttonText(right));

@@ -19,10 +19,10 @@
 #include "app/ScriptDriver.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "base/Log.h"
-#include "crossword/ChengYu_Box.h"
+#include "crossword/BoardCell.h"
 #include "crossword/LevelView.h"
-#include "crossword/LsTouch.h"
-#include "crossword/kora_GameLayer.h"
+#include "crossword/MapButton.h"
+#include "crossword/CrosswordScreen.h"
 #include "data/AnswerHistory.h"
 #include "data/Profiles.h"
 #include "data/UserData.h"
@@ -47,9 +47,9 @@ struct Progress {
 Progress progressNow() {
     Progress p;
     for (size_t g = 0; g < g_userData.stages.size(); ++g) {
-        const StageSavaData& stage = g_userData.stages[g];
+        const GradeProgress& stage = g_userData.stages[g];
         std::string grade = "grade " + std::to_string(g + 1);
-        p.values.push_back({grade + " open chapters", stage.enableQuestionNum});
+        p.values.push_back({grade + " open chapters", stage.openChapters});
         p.values.push_back({grade + " stars", stage.starNum});
         for (size_t c = 0; c < stage.chapters.size(); ++c) {
             std::string chapter = grade + " chapter " + std::to_string(c + 1);
@@ -57,7 +57,7 @@ Progress progressNow() {
             p.values.push_back({chapter + " stars", stage.chapters[c].starNum});
         }
     }
-    p.values.push_back({"open crossword level", g_userData.koraPassNum});
+    p.values.push_back({"open crossword level", g_userData.openCrosswordLevel});
     return p;
 }
 
@@ -195,20 +195,20 @@ std::string tapAt(const eng::Node* node) {
 // The taps that answer what the screen asks, or none.
 std::vector<std::string> knownAnswer() {
     eng::Node* screen = screenNode();
-    if (auto* quiz = dynamic_cast<GameLayer*>(screen)) {
-        if (MyOptionItem* right = test::rightButton(quiz); right && right->isVisibleInTree()) return {tapAt(right)};
+    if (auto* quiz = dynamic_cast<QuizScreen*>(screen)) {
+        if (AnswerButton* right = test::rightButton(quiz); right && right->isVisibleInTree()) return {tapAt(right)};
     } else if (auto* map = dynamic_cast<LevelView*>(screen)) {
-        size_t open = size_t(std::clamp(g_userData.koraPassNum, 1, int(map->touches.size()))) - 1;
+        size_t open = size_t(std::clamp(g_userData.openCrosswordLevel, 1, int(map->touches.size()))) - 1;
         if (open < map->touches.size()) {
             eng::Node* level = map->touches[open];
             std::string tap = tapAt(level);
             int x = std::atoi(tap.c_str() + 4);
             if (x > 0 && x < 720) return {tap};  // on the page shown
         }
-    } else if (auto* board = dynamic_cast<kora_GameLayer*>(screen)) {
-        for (ChengYu_Box* cell : board->chengYuBoxes) {
-            if (!cell->bTianKong || cell->tianKongBox || !cell->isVisibleInTree()) continue;
-            for (Box* option : board->optionBoxes)
+    } else if (auto* board = dynamic_cast<CrosswordScreen*>(screen)) {
+        for (BoardCell* cell : board->boardCells) {
+            if (!cell->isBlank || cell->placedTile || !cell->isVisibleInTree()) continue;
+            for (Tile* option : board->trayTiles)
                 if (option->isVisibleInTree() && std::strcmp(option->para.text, cell->answer) == 0)
                     return {tapAt(cell), "wait 0.3", tapAt(option)};
         }
@@ -500,9 +500,9 @@ Report run(const Options& options) {
             if (!drop.empty()) { fail("progress went down: " + drop); break; }
             progress = now;
             int stars = 0;
-            for (const StageSavaData& stage : g_userData.stages) stars += stage.starNum;
+            for (const GradeProgress& stage : g_userData.stages) stars += stage.starNum;
             report.mostStars = std::max(report.mostStars, stars);
-            report.highestLevel = std::max(report.highestLevel, g_userData.koraPassNum);
+            report.highestLevel = std::max(report.highestLevel, g_userData.openCrosswordLevel);
             std::string bad = file.check();
             if (!bad.empty()) { fail(bad); break; }
             int answersAfter = answersNow();

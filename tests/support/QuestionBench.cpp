@@ -51,7 +51,7 @@ void QuestionBench::prepareScreen(int grade) {
         // The first chapter that plays: in the skills it need not be chapter 1.
         int chapter = 1;
         while (chapter < g_chaptersInGrade(grade) && !g_chapterIsPlayable(grade, chapter)) ++chapter;
-        screen_ = GameLayer::create(PassPara{grade, chapter});
+        screen_ = QuizScreen::create(PlayChoice{grade, chapter});
         runScene(screen_.get());
     }
     screen_->removeChildByTag(kPictureContainerTag);
@@ -67,8 +67,8 @@ std::vector<std::string> QuestionBench::panelTexts() const {
     return out;
 }
 
-MyOptionItem* QuestionBench::theRightButton(int layout) {
-    MyOptionItem* right = nullptr;
+AnswerButton* QuestionBench::theRightButton(int layout) {
+    AnswerButton* right = nullptr;
     int rights = 0;
     std::set<int> slots;
     for (auto& item : question_->options) {
@@ -88,7 +88,7 @@ MyOptionItem* QuestionBench::theRightButton(int layout) {
 }
 
 std::string QuestionBench::rightText() {
-    MyOptionItem* right = theRightButton(4);
+    AnswerButton* right = theRightButton(4);
     return right ? labelOf(right) : "no right button";
 }
 
@@ -99,7 +99,7 @@ std::vector<int> QuestionBench::optionNumbers() const {
 }
 
 int QuestionBench::rightNumber() {
-    MyOptionItem* right = theRightButton(4);
+    AnswerButton* right = theRightButton(4);
     return right ? std::atoi(labelOf(right).c_str()) : -9999999;
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/StringDictionary.h"
-#include "quiz/GameLayer.h"
-#include "quiz/MyOptionItem.h"
+#include "quiz/QuizScreen.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/Question.h"
 #include "support/GameFixture.h"
 
@@ -54,7 +54,7 @@ protected:
         question_ = std::make_unique<Q>(screen_->chapter.get(), args...);
         srand48(seed);
         for (int i = 0; i < burn; ++i) lrand48();
-        question_->createTiMu();
+        question_->showQuestion();
         return static_cast<Q*>(question_.get());
     }
 
@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> panelTexts() const;
     // The button in the right slot; fails the test unless exactly one button is there,
     // every button is in its layout and in the option container.
-    MyOptionItem* theRightButton(int layout);
+    AnswerButton* theRightButton(int layout);
     // The label of the one right button of the four-button layout.
     std::string rightText();
     // The four numbers of a four-button question, and the one on the right button.
@@ -74,7 +74,7 @@ protected:
     void expectStandardRun(int answer, int step = 1);
 
     int burn = 0;
-    eng::Ptr<GameLayer> screen_;
+    eng::Ptr<QuizScreen> screen_;
     std::unique_ptr<Question> question_;
 
 private:

@@ -39,8 +39,8 @@ StandInQuestions::~StandInQuestions() {
     for (const std::string& name : added_) unregisterQuestionClass(name);
 }
 
-std::vector<MyOptionItem*> currentButtons(GameLayer* screen) {
-    std::vector<MyOptionItem*> out;
+std::vector<AnswerButton*> currentButtons(QuizScreen* screen) {
+    std::vector<AnswerButton*> out;
     if (!screen || !screen->chapter) return out;
     Question* q = screen->chapter->currentQuestion();
     if (!q) return out;
@@ -48,14 +48,14 @@ std::vector<MyOptionItem*> currentButtons(GameLayer* screen) {
     return out;
 }
 
-MyOptionItem* rightButton(GameLayer* screen) {
-    for (MyOptionItem* item : currentButtons(screen))
+AnswerButton* rightButton(QuizScreen* screen) {
+    for (AnswerButton* item : currentButtons(screen))
         if (item->question && item->optionIndex == item->question->rightAnswerIndex) return item;
     return nullptr;
 }
 
-MyOptionItem* wrongButton(GameLayer* screen) {
-    for (MyOptionItem* item : currentButtons(screen))
+AnswerButton* wrongButton(QuizScreen* screen) {
+    for (AnswerButton* item : currentButtons(screen))
         if (item->question && item->optionIndex != item->question->rightAnswerIndex) return item;
     return nullptr;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "quiz/GameLayer.h"
-#include "quiz/MyOptionItem.h"
+#include "quiz/QuizScreen.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/Question.h"
 
 namespace test {
@@ -40,8 +40,8 @@ private:
 };
 
 // The buttons of the question on screen; the right one and a wrong one.
-std::vector<MyOptionItem*> currentButtons(GameLayer* screen);
-MyOptionItem* rightButton(GameLayer* screen);
-MyOptionItem* wrongButton(GameLayer* screen);
+std::vector<AnswerButton*> currentButtons(QuizScreen* screen);
+AnswerButton* rightButton(QuizScreen* screen);
+AnswerButton* wrongButton(QuizScreen* screen);
 
 }  // namespace test

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "quiz/MyOptionItem.h"
+#include "quiz/AnswerButton.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/NodePicture.h"
@@ -37,7 +37,7 @@ bool isText(eng::Node* n) {
 // A button's own face: a button is told by its text or icon, not by its edge (WCAG 1.4.11
 // asks no contrast of a labelled button's boundary).
 bool isButtonFace(eng::Node* n) {
-    return dynamic_cast<MyOptionItem*>(n) || dynamic_cast<eng::MenuItem*>(n->parent());
+    return dynamic_cast<AnswerButton*>(n) || dynamic_cast<eng::MenuItem*>(n->parent());
 }
 
 bool isObject(eng::Node* n, const eng::Rect& box) {

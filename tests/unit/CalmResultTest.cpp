@@ -21,8 +21,8 @@ class CalmResult : public ::testing::TestWithParam<CalmCase> {};
 TEST_P(CalmResult, KeepsCalmStarsApartAndOpensWithAStar) {
     const CalmCase& c = GetParam();
     g_setDefaultUserData();
-    StageSavaData& stage = g_userData.stages[0];
-    stage.enableQuestionNum = c.openChapters;
+    GradeProgress& stage = g_userData.stages[0];
+    stage.openChapters = c.openChapters;
     stage.starNum = 5;
     stage.chapters[size_t(c.chapter - 1)].bestScore = 640;
     stage.chapters[size_t(c.chapter - 1)].starNum = 2;

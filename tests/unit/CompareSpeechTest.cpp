@@ -9,7 +9,7 @@
 
 #include "questions/CompareMultDivQuestion.h"
 #include "questions/CompareQuestion.h"
-#include "questions/FruitEquQuestion.h"
+#include "questions/FruitEquationQuestion.h"
 #include "resources/Assets.h"
 #include "speech/SpeechRules.h"
 #include "support/QuestionBench.h"
@@ -40,7 +40,7 @@ TEST_F(CompareSpeech, SumsAndFruitAskBiggerOrSmaller) {
     for (long seed = 1; seed <= 20; ++seed) {
         for (int variant : {0, 1})
             expectAsksBiggerOrSmaller(*show<CompareQuestion>(1, seed, variant), "CompareQuestion");
-        expectAsksBiggerOrSmaller(*show<FruitEquQuestion>(1, seed), "FruitEquQuestion");
+        expectAsksBiggerOrSmaller(*show<FruitEquationQuestion>(1, seed), "FruitEquQuestion");
     }
 }
 

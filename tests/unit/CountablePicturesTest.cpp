@@ -9,7 +9,7 @@
 
 #include "questions/LongLineQuestion.h"
 #include "questions/NumberBallQuestion.h"
-#include "questions/NumberofSweetQuestion.h"
+#include "questions/NumberOfSweetsQuestion.h"
 #include "questions/PatternFruitQuestion.h"
 #include "questions/SkillSumsToTwentyQuestion.h"
 #include "data/UserData.h"
@@ -120,7 +120,7 @@ TEST_F(CountablePictures, NumberBoxesWithDigitsToRead) {
 
 TEST_F(CountablePictures, SweetsStandApart) {
     for (int index = 0; index < 20; ++index) {
-        show<NumberofSweetQuestion>(2, index + 1, index);
+        show<NumberOfSweetsQuestion>(2, index + 1, index);
         expectCountable("t3", 45, 8, "sweets " + std::to_string(index));
     }
 }

@@ -19,13 +19,13 @@
 #include "questions/EstimateQuestion.h"
 #include "questions/NumberBallQuestion.h"
 #include "questions/NumberTriangleQuestion.h"
-#include "questions/NumberofSweetQuestion.h"
+#include "questions/NumberOfSweetsQuestion.h"
 #include "questions/RandomBelow.h"
 #include "questions/SelectQuestion.h"
 #include "questions/SmallBigQuestion.h"
 #include "quiz/Chapter.h"
-#include "quiz/GameLayer.h"
-#include "quiz/MyOptionItem.h"
+#include "quiz/QuizScreen.h"
+#include "quiz/AnswerButton.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "support/QuestionBench.h"
@@ -53,7 +53,7 @@ protected:
     // Exactly one right button, showing `rightText` (see theRightButton). Returns the
     // buttons' labels in slot order.
     std::map<int, std::string> expectOneRightButton(int layout, const std::string& rightText) {
-        MyOptionItem* right = theRightButton(layout);
+        AnswerButton* right = theRightButton(layout);
         EXPECT_EQ(right ? labelOf(right) : std::string("no right button"), rightText);
         std::map<int, std::string> bySlot;
         for (auto& item : question_->options) bySlot[item->optionIndex] = labelOf(item.get());
@@ -242,7 +242,7 @@ TEST_F(CountingQuestions, NumberBallWithFiveZerosOffersNegativeNumbersAsTheyAre)
 
 TEST_F(CountingQuestions, NumberofSweetDrawsEveryPictureWithItsCount) {
     for (int index = 0; index < 20; ++index) {
-        auto* q = show<NumberofSweetQuestion>(2, index + 1, index);
+        auto* q = show<NumberOfSweetsQuestion>(2, index + 1, index);
         ASSERT_EQ(q->pattern.size(), 100u);
         auto sweets = panelPictures("t3.png");
         EXPECT_EQ(static_cast<int>(std::count(q->pattern.begin(), q->pattern.end(), '1')), q->answer);
@@ -267,7 +267,7 @@ TEST_F(CountingQuestions, NumberofSweetDrawsEveryPictureWithItsCount) {
 
 TEST_F(CountingQuestions, PictureIndicesOutsideTheTablesChangeNothing) {
     for (int index : {-1, 20}) {
-        NumberofSweetQuestion q(nullptr, index);
+        NumberOfSweetsQuestion q(nullptr, index);
         q.createData();
         EXPECT_EQ(q.answer, 0);
         EXPECT_TRUE(q.pattern.empty());

@@ -45,8 +45,8 @@ TEST_F(CrosswordSessionTest, EachTileIsKeptWithTheTimeSinceTheLastOne) {
 }
 
 TEST_F(CrosswordSessionTest, SolvingTheHighestLevelAddsThePointsOpensTheNextAndSaves) {
-    g_userData.koraPassNum = 3;
-    g_userData.koraScore = 50;
+    g_userData.openCrosswordLevel = 3;
+    g_userData.crosswordPoints = 50;
     CrosswordSession s = board(3, 5);
     for (int i = 0; i < 5; ++i) s.fill("1", "1", true, i);
     for (int i = 0; i < 20; ++i) s.tick();
@@ -56,16 +56,16 @@ TEST_F(CrosswordSessionTest, SolvingTheHighestLevelAddsThePointsOpensTheNextAndS
     EXPECT_EQ(out.earned.starNum, 3);
     EXPECT_EQ(out.totalPoints, 55);
     EXPECT_EQ(out.openedLevel, 4);
-    EXPECT_EQ(out.run.passSeconds, 20);
+    EXPECT_EQ(out.run.secondsTaken, 20);
     EXPECT_EQ(stored("kora_Score"), 55) << "saved and flushed";
     EXPECT_EQ(stored("kora_passNum"), 4);
 
     CrosswordSession replay = board(1, 1);
     replay.fill("1", "1", true, 1);
     EXPECT_EQ(replay.finish().openedLevel, 0) << "an earlier level opens nothing";
-    EXPECT_EQ(g_userData.koraPassNum, 4);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 4);
 
-    g_userData.koraPassNum = kKoraLevelCount;
+    g_userData.openCrosswordLevel = kKoraLevelCount;
     CrosswordSession last = board(kKoraLevelCount, 1);
     last.fill("1", "1", true, 1);
     CrosswordOutcome end = last.finish();
@@ -76,7 +76,7 @@ TEST_F(CrosswordSessionTest, SolvingTheHighestLevelAddsThePointsOpensTheNextAndS
 }
 
 TEST_F(CrosswordSessionTest, ATipCostsTwoPointsAndIsSavedAtOnce) {
-    g_userData.koraScore = 3;
+    g_userData.crosswordPoints = 3;
     CrosswordSession s(1);
     ASSERT_TRUE(s.canPayForTip());
     s.payForTip();

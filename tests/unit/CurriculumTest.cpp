@@ -42,7 +42,7 @@ public:
     std::vector<Made> build(int grade, int chapter) {
         made.clear();
         Chapter ch(nullptr);
-        ch.createByChapterIndex(grade, chapter);
+        ch.fillFromCurriculum(grade, chapter);
         EXPECT_EQ(ch.currentIndex, 0);
         EXPECT_EQ(ch.questions.size(), made.size());
         return made;

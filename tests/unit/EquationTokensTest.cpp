@@ -7,16 +7,16 @@ namespace {
 using Tokens = std::vector<std::string>;
 
 TEST(SegmentProcess, SplitsNumbersAndOperatorsInOrder) {
-    EXPECT_EQ(segmentProcess("12+3=15"), (Tokens{"12", "+", "3", "=", "15"}));
-    EXPECT_EQ(segmentProcess("15=12+3"), (Tokens{"15", "=", "12", "+", "3"}));
-    EXPECT_EQ(segmentProcess("8*3-4=20"), (Tokens{"8", "*", "3", "-", "4", "=", "20"}));
-    EXPECT_EQ(segmentProcess("100/4=25"), (Tokens{"100", "/", "4", "=", "25"}));
-    EXPECT_EQ(segmentProcess("7"), (Tokens{"7"}));
-    EXPECT_EQ(segmentProcess(""), Tokens{});
+    EXPECT_EQ(splitEquationTerm("12+3=15"), (Tokens{"12", "+", "3", "=", "15"}));
+    EXPECT_EQ(splitEquationTerm("15=12+3"), (Tokens{"15", "=", "12", "+", "3"}));
+    EXPECT_EQ(splitEquationTerm("8*3-4=20"), (Tokens{"8", "*", "3", "-", "4", "=", "20"}));
+    EXPECT_EQ(splitEquationTerm("100/4=25"), (Tokens{"100", "/", "4", "=", "25"}));
+    EXPECT_EQ(splitEquationTerm("7"), (Tokens{"7"}));
+    EXPECT_EQ(splitEquationTerm(""), Tokens{});
     // Damaged terms keep their shape visible instead of losing tokens.
-    EXPECT_EQ(segmentProcess("3++4"), (Tokens{"3", "+", "", "+", "4"}));
-    EXPECT_EQ(segmentProcess("+3"), (Tokens{"", "+", "3"}));
-    EXPECT_EQ(segmentProcess("3+4="), (Tokens{"3", "+", "4", "="}));
+    EXPECT_EQ(splitEquationTerm("3++4"), (Tokens{"3", "+", "", "+", "4"}));
+    EXPECT_EQ(splitEquationTerm("+3"), (Tokens{"", "+", "3"}));
+    EXPECT_EQ(splitEquationTerm("3+4="), (Tokens{"3", "+", "4", "="}));
 }
 
 TEST(ReadLeadingInt, ReadsSignAndDigitsUpToTheFirstOtherCharacter) {

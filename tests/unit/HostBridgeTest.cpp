@@ -29,9 +29,9 @@ TEST(HostBridgeWithoutVm, ARatingThatReachedNoHostEarnsNoPoints) {
     test::TempDir dir;
     eng::Settings::instance().attach(std::make_unique<eng::FileSettingsStorage>(dir.file("settings.txt")));
     g_setDefaultUserData();
-    g_userData.koraScore = 50;
+    g_userData.crosswordPoints = 50;
     for (int press = 0; press < 5; ++press) EXPECT_FALSE(g_rateApp());
-    EXPECT_EQ(g_userData.koraScore, 50);
+    EXPECT_EQ(g_userData.crosswordPoints, 50);
     EXPECT_EQ(dir.read("settings.txt").find("kora_Score"), std::string::npos);
     eng::resetEngine();
 }
@@ -41,7 +41,7 @@ TEST(HostBridgeWithoutVm, ARatingPressWithNoScreenForTheGateSendsNothing) {
     test::LogCapture log;
     std::vector<int> sent;
     auto previous = g_setHostMessageObserver([&](int code) { sent.push_back(code); });
-    g_marketClick();
+    g_openRatingPage();
     g_setHostMessageObserver(previous);
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"parental gate", "nothing passes"}));
@@ -49,8 +49,8 @@ TEST(HostBridgeWithoutVm, ARatingPressWithNoScreenForTheGateSendsNothing) {
 
 TEST(HostBridge, HasNoOnlineParametersAndNoSharing) {
     test::LogCapture log;
-    EXPECT_EQ(g_getOnlinePara("paraGoodMark"), "");
-    g_shareClick();
+    EXPECT_EQ(g_onlineParameter("paraGoodMark"), "");
+    g_shareApp();
     EXPECT_TRUE(log.lines().empty()) << "neither makes a host call";
 }
 

@@ -42,7 +42,7 @@ protected:
     void SetUp() override { previousRoot = eng::Assets::root(); }
     void TearDown() override {
         eng::Assets::setRoot(previousRoot);
-        g_strdic.clear();
+        g_stringDictionary.clear();
         eng::resetAssetProblems();
     }
     std::string previousRoot;

@@ -12,10 +12,10 @@
 #include "common/StringDictionary.h"
 #include "questions/AreaQuestion.h"
 #include "questions/LongLineQuestion.h"
-#include "questions/PeriQuestion.h"
+#include "questions/PerimeterQuestion.h"
 #include "questions/ThreeViewQuestion.h"
 #include "questions/WhoWeightQuestion.h"
-#include "quiz/MyOptionItem.h"
+#include "quiz/AnswerButton.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "support/QuestionBench.h"
@@ -76,7 +76,7 @@ TEST_F(MeasureQuestions, PerimeterOfEachFigureIsItsSidesSummedAndTheRightButtonS
     const char* pictures[4] = {"tri.png", "cfx.png", "zfx.png", "yuan.png"};
     for (int variant = 0; variant < 4; ++variant)
         for (long seed = 1; seed <= kSeeds; ++seed) {
-            auto* q = show<PeriQuestion>(2, seed, variant);
+            auto* q = show<PerimeterQuestion>(2, seed, variant);
             std::vector<std::string> measures;
             switch (variant) {
                 case 0:
@@ -146,7 +146,7 @@ TEST_F(MeasureQuestions, AreaOfEachFigureAndItsOptionsOneBelowOrTensAbove) {
             ASSERT_NE(fig, nullptr);
             EXPECT_EQ(fig->frameName(), pictures[variant]);
             EXPECT_EQ(textsUnder(fig), measures);
-            MyOptionItem* right = theRightButton(4);
+            AnswerButton* right = theRightButton(4);
             ASSERT_NE(right, nullptr);
             EXPECT_EQ(std::atoi(labelOf(right).c_str()), q->answer);
             std::vector<int> offsets;
@@ -191,7 +191,7 @@ TEST_F(MeasureQuestions, WhoWeightShowsFourDistinctFruitsOnItsBalancesAndTheHeav
                     if (c >= 'a' && c <= 'd') expected.push_back(q->fruitPics[c - 'a']);
                 EXPECT_EQ(framesOn(balances[i]), expected) << comparison;
             }
-            MyOptionItem* right = theRightButton(4);
+            AnswerButton* right = theRightButton(4);
             ASSERT_NE(right, nullptr);
             EXPECT_EQ(right->optionIndex, kBalanceRows[variant].heaviest - 'a');
             for (auto& item : q->options) EXPECT_EQ(framesOn(item.get()), std::vector<std::string>{q->fruitPics[item->optionIndex]});
@@ -225,7 +225,7 @@ TEST_F(MeasureQuestions, LongLineDrawsEveryStepOfBothLinesAndTheLongerIsRight) {
             EXPECT_EQ(y, 40) << "a line ends on the grid's last row, above the board's edge";
         }
         EXPECT_EQ(next, pictures.size());
-        MyOptionItem* right = theRightButton(2);
+        AnswerButton* right = theRightButton(2);
         ASSERT_NE(right, nullptr);
         EXPECT_EQ(labelOf(right), q->answer);
         EXPECT_EQ(right->optionIndex, q->answer == "A" ? 0 : 1);
@@ -255,7 +255,7 @@ TEST_F(MeasureQuestions, ThreeViewShowsTheViewsInOrderExactlyWhenTrueIsRight) {
             EXPECT_EQ(inOrder, q->viewsCorrect == 1);
             if (inOrder) ++rightOrders;
             else wrongOrders.insert(order);
-            MyOptionItem* right = theRightButton(2);
+            AnswerButton* right = theRightButton(2);
             ASSERT_NE(right, nullptr);
             EXPECT_EQ(framesOn(right), std::vector<std::string>{q->viewsCorrect == 1 ? "true.png" : "false.png"});
         }

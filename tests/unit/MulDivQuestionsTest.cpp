@@ -14,8 +14,8 @@
 #include "questions/AddSubMulDivQuestion.h"
 #include "questions/CompareMultDivQuestion.h"
 #include "questions/GraphMultDivQuestion.h"
-#include "questions/ModQuestion.h"
-#include "questions/MuldivQuestion.h"
+#include "questions/RemainderQuestion.h"
+#include "questions/MulDivQuestion.h"
 #include "questions/TwoEquationMulDivQuestion.h"
 #include "questions/WhichIsMultQuestion.h"
 #include "scene/Sprite.h"
@@ -61,7 +61,7 @@ TEST_F(MulDivQuestions, MuldivSolvesProductsAndExactQuotientsWithOptionsTenApart
     std::set<int> quotients;
     for (int variant : {0, 1})
         for (long seed = 1; seed <= kSeeds; ++seed) {
-            auto* q = build<MuldivQuestion>(seed, variant);
+            auto* q = build<MulDivQuestion>(seed, variant);
             EXPECT_TRUE(q->operandB >= 2 && q->operandB <= 9) << q->operandB;
             if (variant == 0) {
                 EXPECT_TRUE(q->operandA >= 10 && q->operandA <= 49) << q->operandA;
@@ -83,7 +83,7 @@ TEST_F(MulDivQuestions, ModAsksForTheRemainderAsOneOfTheTwoSmallestOptions) {
     int zeroRemainders = 0;
     std::set<int> positions;  // where the answer stands among the sorted options
     for (long seed = 1; seed <= kSeeds; ++seed) {
-        auto* q = build<ModQuestion>(seed);
+        auto* q = build<RemainderQuestion>(seed);
         EXPECT_TRUE(q->operandA >= 10 && q->operandA <= 108) << q->operandA;
         EXPECT_TRUE(q->operandB >= 2 && q->operandB <= 9) << q->operandB;
         EXPECT_EQ(q->answer, q->operandA % q->operandB);
@@ -129,7 +129,7 @@ TEST_F(MulDivQuestions, CompareMultDivNeverShowsTwoEqualSides) {
             EXPECT_EQ(panelTexts(), std::vector<std::string>{"( " + number(q->leftA) + " " + sign + " " +
                                                              number(q->leftB) + " )  ?  ( " + number(q->rightA) +
                                                              " " + sign + " " + number(q->rightB) + " )"});
-            MyOptionItem* rightButton = theRightButton(2);
+            AnswerButton* rightButton = theRightButton(2);
             ASSERT_NE(rightButton, nullptr);
             EXPECT_EQ(test::labelOf(rightButton), left > right ? ">" : "<");
         }

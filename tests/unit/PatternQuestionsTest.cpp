@@ -10,7 +10,7 @@
 
 #include "questions/BigSeqQuestion.h"
 #include "questions/FruitSequenceQuestion.h"
-#include "questions/LawQuestion.h"
+#include "questions/PairRuleQuestion.h"
 #include "questions/PatternChartQuestion.h"
 #include "questions/PatternFruitQuestion.h"
 #include "questions/SeqWhichBigQuestion.h"
@@ -97,7 +97,7 @@ TEST_F(PatternQuestions, FruitRowsHideOneFruitAndOfferBoth) {
                 EXPECT_EQ(row[i], static_cast<int>(i) == q->hiddenIndex ? "quPic.png"
                                   : q->pattern[i]                       ? q->fruitPicB
                                                                         : q->fruitPicA);
-            MyOptionItem* right = theRightButton(2);
+            AnswerButton* right = theRightButton(2);
             ASSERT_NE(right, nullptr);
             EXPECT_EQ(test::framesOn(right),
                       std::vector<std::string>{q->pattern[q->hiddenIndex] ? q->fruitPicB : q->fruitPicA});
@@ -115,7 +115,7 @@ TEST_F(PatternQuestions, ChartsOfferTheHiddenCardAndTheNamedWrongCard) {
                 EXPECT_EQ(cards[cell], cell == q->hiddenCell ? "chartqu.png"
                                                              : PatternChartQuestion::cardFrame({variant, cell}));
             EXPECT_EQ(test::textsUnder(panel()).back(), "(4)");
-            MyOptionItem* right = theRightButton(2);
+            AnswerButton* right = theRightButton(2);
             ASSERT_NE(right, nullptr);
             EXPECT_EQ(test::framesOn(right)[0], PatternChartQuestion::cardFrame({variant, q->hiddenCell}));
             for (auto& item : q->options)
@@ -147,7 +147,7 @@ TEST_F(PatternQuestions, FruitGridsHideOneRowAndOfferFourDifferentOrders) {
             ASSERT_NE(tray, nullptr);
             EXPECT_EQ(test::textsUnder(tray), std::vector<std::string>(3, "?"));
             EXPECT_EQ(test::framesOn(tray).size(), 6u);
-            MyOptionItem* right = theRightButton(4);
+            AnswerButton* right = theRightButton(4);
             ASSERT_NE(right, nullptr);
             std::vector<std::string> expected;
             for (int c = 0; c < 3; ++c) expected.push_back(q->fruitPics[grid[q->hiddenRow * 3 + c] - 1]);
@@ -159,7 +159,7 @@ TEST_F(PatternQuestions, FruitGridsHideOneRowAndOfferFourDifferentOrders) {
 TEST_F(PatternQuestions, RulePairsFollowOneRuleAndAskForTheHiddenNumber) {
     for (int variant : {0, 1, 2, 3})
         for (long seed = 1; seed <= kSeeds; ++seed) {
-            auto* q = show<LawQuestion>(1, seed, variant);
+            auto* q = show<PairRuleQuestion>(1, seed, variant);
             std::set<int> firsts;
             int k = 0;
             for (int j = 0; j < 3; ++j) {
@@ -191,7 +191,7 @@ TEST_F(PatternQuestions, LargestProductIsTheOnlyRightButtonAndProductsDiffer) {
         }
         EXPECT_EQ(products.size(), 4u) << "never two equal products";
         EXPECT_EQ(q->product(q->largestIndex), *products.rbegin());
-        MyOptionItem* right = theRightButton(4);
+        AnswerButton* right = theRightButton(4);
         ASSERT_NE(right, nullptr);
         EXPECT_EQ(right->optionIndex, q->largestIndex);
         EXPECT_EQ(test::labelOf(right), std::to_string(q->factors[2 * q->largestIndex]) + " " + q->mulSign + " " +

@@ -38,7 +38,7 @@ protected:
         g_readProfiles();
         g_setDefaultUserData();
         g_readUserData();
-        g_readKoraUserData();
+        g_readCrosswordProgress();
     }
 };
 
@@ -52,16 +52,16 @@ TEST_F(Profiles, TodaysProgressFileIsTheFirstProfile) {
     ASSERT_EQ(g_profiles().size(), 1u);
     EXPECT_EQ(g_currentProfile().id, 1);
     EXPECT_EQ(g_userData.stages[0].chapters[0].bestScore, 812);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 2);
-    EXPECT_EQ(g_userData.koraPassNum, 7);
-    EXPECT_EQ(g_userData.koraScore, 130);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 2);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 7);
+    EXPECT_EQ(g_userData.crosswordPoints, 130);
 }
 
 TEST_F(Profiles, ADamagedOldValueIsRepairedInTheFirstProfile) {
     loadOldFormat("b Torvi_Data_Existed 1\ni 1_1_StarNum 9\ni 1_EnableQuestionNum -4\n", 3);
     readProgress();
     EXPECT_EQ(g_userData.stages[0].chapters[0].starNum, 3);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 1);
 }
 
 TEST_F(Profiles, EachChildKeepsItsOwnProgressAndSwitches) {
@@ -73,16 +73,16 @@ TEST_F(Profiles, EachChildKeepsItsOwnProgressAndSwitches) {
 
     ASSERT_TRUE(g_selectProfile(2));
     EXPECT_EQ(g_userData.stages[0].chapters[0].bestScore, 0) << "a new child starts afresh";
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 1);
     g_userData.stages[0].chapters[0].bestScore = 640;
-    g_savePassUserData(1, 1);
+    g_saveChapterProgress(1, 1);
     g_setProfileSwitches(2, ProfileSwitches{false, true, true});
     EXPECT_TRUE(g_calmMode());
     EXPECT_EQ(store().getInt("p2.1_1_BestScore", 0), 640);
 
     ASSERT_TRUE(g_selectProfile(1));
     EXPECT_EQ(g_userData.stages[0].chapters[0].bestScore, 500);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 3);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 3);
     EXPECT_FALSE(g_calmMode());
     EXPECT_TRUE(g_profileSwitches(1).sound);
     EXPECT_FALSE(g_profileSwitches(2).sound);
@@ -109,7 +109,7 @@ TEST_F(Profiles, DeletingAChildForgetsOnlyItsOwnKeys) {
     g_addProfile("Ben", 1);
     g_selectProfile(2);
     g_userData.stages[0].chapters[0].bestScore = 300;
-    g_savePassUserData(1, 1);
+    g_saveChapterProgress(1, 1);
 
     EXPECT_TRUE(g_deleteProfile(1));
     EXPECT_FALSE(store().has("1_1_BestScore"));

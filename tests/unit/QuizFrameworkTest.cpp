@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "quiz/MyOptionItem.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/OptionBuilders.h"
 #include "quiz/Question.h"
 #include "resources/SpriteFrameCache.h"
@@ -27,14 +27,14 @@ TEST(OptionSlots, ButtonsRestWhereTheirLayoutPutsThem) {
         {5, 0, 100, 0, 28},
     };
     for (const SlotCase& c : cases) {
-        eng::Vec2 p = MyOptionItem::slotPosition(c.slot, c.optionCount, c.h);
+        eng::Vec2 p = AnswerButton::slotPosition(c.slot, c.optionCount, c.h);
         EXPECT_FLOAT_EQ(p.x, c.x) << "layout " << c.optionCount << " slot " << c.slot;
         EXPECT_FLOAT_EQ(p.y, c.y) << "layout " << c.optionCount << " slot " << c.slot;
     }
-    EXPECT_EQ(MyOptionItem::pictureFor(2, 1), "optbg_t.png");
-    EXPECT_EQ(MyOptionItem::pictureFor(3, -1), "optbg3_f.png");
-    EXPECT_EQ(MyOptionItem::pictureFor(6, 0), "optbg2.png");
-    EXPECT_EQ(MyOptionItem::pictureFor(5, 0), "");
+    EXPECT_EQ(AnswerButton::pictureFor(2, 1), "optbg_t.png");
+    EXPECT_EQ(AnswerButton::pictureFor(3, -1), "optbg3_f.png");
+    EXPECT_EQ(AnswerButton::pictureFor(6, 0), "optbg2.png");
+    EXPECT_EQ(AnswerButton::pictureFor(5, 0), "");
 }
 
 class OptionBuilder : public test::GameFixture {
@@ -84,15 +84,15 @@ TEST(OptionValues, RunsAroundZeroAndWithAStepOfTen) {
 
 TEST_F(OptionBuilder, AWrongJudgementShowsTheWrongPictureAndLeavesTheNumberUncovered) {
     Question question(nullptr);
-    MyOptionItem* item = addTextOption(&question, 3, 4, "7");
+    AnswerButton* item = addTextOption(&question, 3, 4, "7");
     EXPECT_EQ(item->frameName(), "optbg.png");
     EXPECT_GE(item->contentSize().height, 150) << "big enough for a child's finger";
-    item->changeToFalseState();
+    item->showWrong();
     EXPECT_EQ(item->answerState, -1);
     EXPECT_EQ(item->frameName(), "optbg_f.png");
     ASSERT_EQ(item->children().size(), 1u) << "nothing is laid over the button's number";
     EXPECT_EQ(item->children().front()->dumpText(), "7");
-    item->changeToTrueState();
+    item->showRight();
     EXPECT_EQ(item->frameName(), "optbg_t.png");
     clearOptions(&question);
     EXPECT_TRUE(question.options.empty());

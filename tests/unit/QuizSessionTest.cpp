@@ -113,7 +113,7 @@ TEST_F(QuizSessionTest, FinishingScoresTheTimeLeftSavesAndOpensTheNextChapter) {
     EXPECT_EQ(out.result.stars, 3);
     EXPECT_EQ(out.result.openedChapter, 2);
     EXPECT_EQ(out.run.timeLeft, 93);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 2);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 2);
     ASSERT_TRUE(onDisk()) << "saved and flushed";
     EXPECT_EQ(stored("1_1_BestScore"), 930 + tenths);
     EXPECT_EQ(stored("1_1_StarNum"), 3);

@@ -33,7 +33,7 @@ TEST(DistinctRandomNumbers, FollowTheDrawsOneByOne) {
             std::vector<int> expected = modelPicks(range, count);
             srand48(seed);
             std::vector<int> out(count, -1);
-            g_getUnReaptRandNum(range, count, out.data());
+            g_distinctRandomNumbers(range, count, out.data());
             EXPECT_EQ(out, expected) << "range " << range << ", count " << count << ", seed " << seed;
         }
     }
@@ -43,7 +43,7 @@ TEST(DistinctRandomNumbers, TenOfTenIsAPermutationAndOneOfFiveIsInRange) {
     srand48(7);
     for (int round = 0; round < 50; ++round) {
         int all[10];
-        g_getUnReaptRandNum(10, 10, all);
+        g_distinctRandomNumbers(10, 10, all);
         std::vector<int> sorted(all, all + 10);
         std::sort(sorted.begin(), sorted.end());
         std::vector<int> expected(10);
@@ -51,7 +51,7 @@ TEST(DistinctRandomNumbers, TenOfTenIsAPermutationAndOneOfFiveIsInRange) {
         EXPECT_EQ(sorted, expected);
 
         int one = -1;
-        g_getUnReaptRandNum(5, 1, &one);
+        g_distinctRandomNumbers(5, 1, &one);
         EXPECT_GE(one, 0);
         EXPECT_LT(one, 5);
     }
@@ -61,7 +61,7 @@ TEST(DistinctRandomNumbers, AskingForMoreThanTheRangeHoldsIsLoggedNotACrash) {
     test::LogCapture log;
     int out[4] = {-1, -1, -1, -1};
     srand48(3);
-    g_getUnReaptRandNum(3, 4, out);
+    g_distinctRandomNumbers(3, 4, out);
     EXPECT_TRUE(log.said(eng::LogLevel::Error, {"distinct"}));
     std::vector<int> first(out, out + 3);
     std::sort(first.begin(), first.end());
@@ -72,11 +72,11 @@ TEST(DistinctRandomNumbers, AskingForMoreThanTheRangeHoldsIsLoggedNotACrash) {
 TEST(Shuffle, KeepsTheElementsAndLeavesASingleOneAlone) {
     srand48(11);
     int single = 42;
-    g_randomArr(&single, 1);
+    g_shuffle(&single, 1);
     EXPECT_EQ(single, 42);
 
     int values[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-    g_randomArr(values, 8);
+    g_shuffle(values, 8);
     std::vector<int> sorted(values, values + 8);
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
@@ -90,9 +90,9 @@ TEST(Shuffle, DrawsOnceForEveryPositionAndNotAtAllForAnEmptyArray) {
 
     int values[5] = {10, 11, 12, 13, 14};
     srand48(5);
-    g_randomArr(values, 0);
-    g_randomArr(values, -2);
-    g_randomArr(values, 5);
+    g_shuffle(values, 0);
+    g_shuffle(values, -2);
+    g_shuffle(values, 5);
     EXPECT_EQ(lrand48(), afterFive);
 }
 

@@ -47,8 +47,8 @@ TEST(RecordChapterResult, KeepsTheBestOpensTheNextChapterAndSaysWhatChanged) {
     for (const ChapterCase& c : cases) {
         SCOPED_TRACE(c.what);
         g_setDefaultUserData();
-        StageSavaData& stage = g_userData.stages[c.grade - 1];
-        stage.enableQuestionNum = c.openBefore;
+        GradeProgress& stage = g_userData.stages[c.grade - 1];
+        stage.openChapters = c.openBefore;
         stage.chapters[c.chapter - 1].starNum = c.starsBefore;
         stage.chapters[c.chapter - 1].bestScore = c.bestBefore;
         stage.starNum = c.starsBefore;
@@ -68,7 +68,7 @@ TEST(RecordChapterResult, KeepsTheBestOpensTheNextChapterAndSaysWhatChanged) {
         EXPECT_EQ(stage.chapters[c.chapter - 1].bestScore, c.best);
         EXPECT_EQ(stage.chapters[c.chapter - 1].starNum, std::max(c.starsBefore, c.stars));
         EXPECT_EQ(stage.starNum, c.gradeStars);
-        EXPECT_EQ(stage.enableQuestionNum, c.openAfter);
+        EXPECT_EQ(stage.openChapters, c.openAfter);
     }
 }
 
@@ -81,7 +81,7 @@ TEST(RecordChapterResult, AnUnknownGradeOrChapterChangesNothing) {
         EXPECT_FALSE(r.save);
         EXPECT_EQ(r.score, 934) << "the dialog still shows the run";
         EXPECT_EQ(r.bestScore, 934);
-        EXPECT_EQ(g_userData.stages[0].enableQuestionNum, before.stages[0].enableQuestionNum);
+        EXPECT_EQ(g_userData.stages[0].openChapters, before.stages[0].openChapters);
         EXPECT_EQ(g_userData.stages[0].chapters[0].bestScore, 0);
     }
 }
@@ -105,12 +105,12 @@ TEST(RecordLevelResult, AddsThePointsAndOpensTheNextLevel) {
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
         g_setDefaultUserData();
-        g_userData.koraPassNum = c.openBefore;
-        g_userData.koraScore = c.pointsBefore;
+        g_userData.openCrosswordLevel = c.openBefore;
+        g_userData.crosswordPoints = c.pointsBefore;
         LevelResult r = g_recordLevelResult(g_userData, c.level, c.points);
         EXPECT_EQ(r.totalPoints, c.totalAfter);
-        EXPECT_EQ(g_userData.koraScore, c.totalAfter);
-        EXPECT_EQ(g_userData.koraPassNum, c.openAfter);
+        EXPECT_EQ(g_userData.crosswordPoints, c.totalAfter);
+        EXPECT_EQ(g_userData.openCrosswordLevel, c.openAfter);
         EXPECT_EQ(r.openedLevel, c.opened);
         EXPECT_EQ(r.lastLevelDone, c.lastLevelDone);
     }

@@ -201,7 +201,7 @@ TEST_F(SkillsBQuestions, OddOrEvenCountsThePairsOnTheCards) {
         }
         EXPECT_EQ(fruit, q->count) << where;
         EXPECT_EQ(lonely, fruit % 2) << where << ": only an odd count leaves one fruit alone";
-        MyOptionItem* right = theRightButton(2);
+        AnswerButton* right = theRightButton(2);
         ASSERT_NE(right, nullptr);
         EXPECT_EQ(test::labelOf(right), g_getString(fruit % 2 ? "skill_word_odd" : "skill_word_even")) << where;
         EXPECT_EQ(question_->options.size(), 2u);
@@ -407,7 +407,7 @@ TEST_F(SkillsBQuestions, ShapeQuestionsHaveExactlyOneRightPicture) {
             for (char c : words)
                 if (std::isdigit(static_cast<unsigned char>(c))) asked = c - '0';
             ASSERT_GT(asked, 0) << where << ": " << words;
-            MyOptionItem* right = theRightButton(4);
+            AnswerButton* right = theRightButton(4);
             ASSERT_NE(right, nullptr);
             std::set<std::string> pictures;
             int fitting = 0;
@@ -482,7 +482,7 @@ TEST_F(SkillsBQuestions, FlatOrSolidHasOneShapeOfTheAskedKindAndTheFaceAsTheMist
         bool solid = prompt == g_getString("skill_which_solid");
         ASSERT_TRUE(solid || prompt == g_getString("skill_which_flat")) << where << ": " << prompt;
         ++asked[solid];
-        MyOptionItem* right = theRightButton(4);
+        AnswerButton* right = theRightButton(4);
         ASSERT_NE(right, nullptr) << where;
         std::set<std::string> pictures;
         int ofTheKind = 0;

@@ -116,7 +116,7 @@ TEST_F(SkillsCountCompare, TheRightButtonNamesTheRowWithMoreOrFewerOrTheSame) {
         std::string prompt = test::textsUnder(panel()).front();
         bool fewer = prompt == g_getString("skill_which_fewer");
         ASSERT_TRUE(fewer || prompt == g_getString("skill_which_more")) << where << ": " << prompt;
-        MyOptionItem* right = theRightButton(3);
+        AnswerButton* right = theRightButton(3);
         ASSERT_NE(right, nullptr) << where;
         ASSERT_EQ(question_->options.size(), 3u) << where;
         if (top.count == bottom.count) {
@@ -152,7 +152,7 @@ TEST_F(SkillsCountCompare, TwoNumbersUpToTenOneBiggerOneSmaller) {
         if (q->form != 1) continue;
         std::string where = "seed " + std::to_string(seed);
         ++asked;
-        MyOptionItem* right = theRightButton(2);
+        AnswerButton* right = theRightButton(2);
         ASSERT_NE(right, nullptr) << where;
         std::vector<int> shown = optionNumbers();
         ASSERT_EQ(shown.size(), 2u) << where;
@@ -182,7 +182,7 @@ TEST_F(SkillsCountCompare, TheRightSignFollowsFromTheTwoNumbers) {
         int digits = a >= 100 ? 3 : 2;
         EXPECT_TRUE(a >= 10 && a <= 999 && b >= 10 && b <= 999) << where;
         EXPECT_EQ(b >= 100 ? 3 : 2, digits) << where << ": both numbers have as many digits";
-        MyOptionItem* right = theRightButton(3);
+        AnswerButton* right = theRightButton(3);
         ASSERT_NE(right, nullptr) << where;
         std::vector<std::string> labels;
         for (auto& item : question_->options) labels.push_back(test::labelOf(item.get()));

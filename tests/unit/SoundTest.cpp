@@ -15,14 +15,14 @@ protected:
         for (const char* name : {"bg.mp3", "bg_in.mp3", "btn_click.mp3"}) assets.write(name, "");
         eng::Assets::setRoot(assets.path().string());
         eng::Audio::instance().clearRequests();
-        g_bBGMusic = true;
-        g_bgName.clear();
+        g_soundOn = true;
+        g_musicPlaying.clear();
     }
     void TearDown() override {
         eng::Assets::setRoot(previousRoot);
         eng::Audio::instance().clearRequests();
-        g_bBGMusic = true;
-        g_bgName.clear();
+        g_soundOn = true;
+        g_musicPlaying.clear();
     }
     // The music started so far, in order.
     std::vector<std::string> musicStarted() const {
@@ -54,31 +54,31 @@ TEST_F(SoundSwitch, TheInGameMusicRestartsAtEveryRequest) {
 }
 
 TEST_F(SoundSwitch, WithTheSwitchOffMusicIsRememberedButNotPlayed) {
-    g_bBGMusic = false;
+    g_soundOn = false;
     g_playBgMusic("bg_in.mp3");
     EXPECT_TRUE(musicStarted().empty());
-    EXPECT_EQ(g_bgName, "bg_in.mp3");
+    EXPECT_EQ(g_musicPlaying, "bg_in.mp3");
 
-    g_bBGMusic = true;
+    g_soundOn = true;
     g_playBgMusic("bg_in.mp3");
     EXPECT_EQ(musicStarted(), (std::vector<std::string>{"bg_in.mp3"}));
 }
 
 TEST_F(SoundSwitch, TheMenuMusicRequestedWhileSilentStaysSilentWhenRepeated) {
     // Its name is remembered, so a repeat with the switch back on does not start it.
-    g_bBGMusic = false;
+    g_soundOn = false;
     g_playBgMusic("bg.mp3");
-    g_bBGMusic = true;
+    g_soundOn = true;
     g_playBgMusic("bg.mp3");
     EXPECT_TRUE(musicStarted().empty());
 }
 
 TEST_F(SoundSwitch, EffectsPlayOnceAtFullGainOnlyWithTheSwitchOn) {
-    g_bBGMusic = false;
+    g_soundOn = false;
     g_playSound("btn_click.mp3");
     EXPECT_TRUE(eng::Audio::instance().requests().empty());
 
-    g_bBGMusic = true;
+    g_soundOn = true;
     g_playSound("btn_click.mp3");
     ASSERT_EQ(eng::Audio::instance().requests().size(), 1u);
     const eng::AudioRequest& r = eng::Audio::instance().requests()[0];

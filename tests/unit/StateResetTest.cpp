@@ -82,7 +82,7 @@ TEST_F(StateReset, TheEngineForgetsEveryServiceAndCache) {
 
 TEST_F(StateReset, TheGameForgetsTheChildItsLanguageAndItsAnswers) {
     g_setDefaultUserData();
-    g_userData.koraScore = 120;
+    g_userData.crosswordPoints = 120;
     g_loadLanguage("de");
     ASSERT_EQ(g_moneyRegion(), MoneyRegion::Euro);
     AnswerRecord answer;
@@ -95,7 +95,7 @@ TEST_F(StateReset, TheGameForgetsTheChildItsLanguageAndItsAnswers) {
     resetGameState();
 
     EXPECT_TRUE(g_userData.stages.empty());
-    EXPECT_EQ(g_userData.koraScore, 50);
+    EXPECT_EQ(g_userData.crosswordPoints, 50);
     EXPECT_EQ(g_currentLanguage(), "en");
     EXPECT_EQ(g_moneyRegion(), MoneyRegion::UnitedStates);
     EXPECT_TRUE(g_profiles().empty());

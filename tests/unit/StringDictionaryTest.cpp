@@ -18,7 +18,7 @@ protected:
     void TearDown() override {
         eng::Assets::setRoot(previousRoot);
         eng::resetAssetProblems();
-        g_strdic.clear();
+        g_stringDictionary.clear();
     }
     test::TempDir assets;
     std::string previousRoot;
@@ -47,10 +47,10 @@ TEST_F(StringDictionary, AMissingKeyGivesAnEmptyTextAndIsLoggedOnce) {
 }
 
 TEST_F(StringDictionary, AMissingFileLeavesItEmpty) {
-    g_strdic["left"] = "over";
+    g_stringDictionary["left"] = "over";
     test::LogCapture log;
     EXPECT_FALSE(g_loadStringDictionary());
-    EXPECT_TRUE(g_strdic.empty());
+    EXPECT_TRUE(g_stringDictionary.empty());
 }
 
 }  // namespace

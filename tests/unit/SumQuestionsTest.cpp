@@ -13,8 +13,8 @@
 #include "questions/EquationQuestion.h"
 #include "questions/EquationYesNoQuestion.h"
 #include "questions/FruitAlgebraQuestion.h"
-#include "questions/FruitEquQuestion.h"
-#include "questions/GraphAddSubeQuestion.h"
+#include "questions/FruitEquationQuestion.h"
+#include "questions/GraphAddSubQuestion.h"
 #include "questions/LongAddSubQuestion.h"
 #include "questions/TwoEquationQuestion.h"
 #include "scene/Label.h"
@@ -29,7 +29,7 @@ class SumQuestions : public test::QuestionBench {
 protected:
     // The frame on the right button of a two-button question.
     std::string rightPicture() {
-        MyOptionItem* right = theRightButton(2);
+        AnswerButton* right = theRightButton(2);
         std::vector<std::string> frames = right ? test::framesOn(right) : std::vector<std::string>{};
         return frames.size() == 1 ? frames[0] : "";
     }
@@ -135,7 +135,7 @@ TEST_F(SumQuestions, BlockWrongGridsKeepTheBlockCountAndDifferFromTheRightOne) {
             EXPECT_EQ(panelTexts(), std::vector<std::string>{variant ? "-" : "+"});
 
             const BlockGrid& right = variant ? q->gridA : q->gridAB;
-            MyOptionItem* rightButton = theRightButton(3);
+            AnswerButton* rightButton = theRightButton(3);
             ASSERT_NE(rightButton, nullptr);
             EXPECT_EQ(gridOn(rightButton), right);
             std::vector<BlockGrid> wrongs;
@@ -153,7 +153,7 @@ TEST_F(SumQuestions, BlockWrongGridsKeepTheBlockCountAndDifferFromTheRightOne) {
 TEST_F(SumQuestions, DiagramsHideOneNumberAndAskForIt) {
     for (int variant : {0, 1, 2})
         for (long seed = 1; seed <= kSeeds; ++seed) {
-            auto* q = show<GraphAddSubeQuestion>(1, seed, variant);
+            auto* q = show<GraphAddSubQuestion>(1, seed, variant);
             EXPECT_TRUE(q->operandA >= 2 && q->operandA <= 21 && q->operandB >= 2 && q->operandB <= 21);
             std::vector<std::string> texts = test::textsUnder(panel());
             if (variant == 2) {
@@ -255,12 +255,12 @@ TEST_F(SumQuestions, FruitAlgebraAsksForTheSecondFruit) {
 
 TEST_F(SumQuestions, FruitComparisonPointsToTheFruitWorthMore) {
     for (long seed = 1; seed <= kSeeds; ++seed) {
-        auto* q = show<FruitEquQuestion>(1, seed);
+        auto* q = show<FruitEquationQuestion>(1, seed);
         EXPECT_NE(q->leftNumber, q->rightNumber);
         // A + l = B + r and l + A = r + B give A - B = r - l; the two differences give l - r.
         int aMinusB = q->form < 2 ? q->rightNumber - q->leftNumber : q->leftNumber - q->rightNumber;
         EXPECT_EQ(q->answer, aMinusB > 0 ? 1 : 0);
-        MyOptionItem* right = theRightButton(2);
+        AnswerButton* right = theRightButton(2);
         ASSERT_NE(right, nullptr);
         EXPECT_EQ(test::labelOf(right), aMinusB > 0 ? ">" : "<");
         EXPECT_EQ(test::framesOn(panel()).size(), 4u) << "two fruits in the equation, two below it";

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "common/StringDictionary.h"
-#include "questions/BuySugerQuestion.h"
+#include "questions/BuySweetsQuestion.h"
 #include "questions/CyclicNameOptions.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
-#include "questions/SugerDaiQuestion.h"
+#include "questions/SweetBagsQuestion.h"
 #include "questions/TimeQuestion.h"
 #include "questions/WhatDayQuestion.h"
 #include "questions/WhatYearQuestion.h"
@@ -256,7 +256,7 @@ TEST_F(TimeMoneyQuestions, TheSignListStaysInsideItsBox) {
 }
 
 // ----------------------------------------------------------------------------------------
-// BuySugerQuestion
+// BuySweetsQuestion
 // ----------------------------------------------------------------------------------------
 
 TEST_F(TimeMoneyQuestions, BuySugerAddsUpBothPurchasesFromThePriceList) {
@@ -264,7 +264,7 @@ TEST_F(TimeMoneyQuestions, BuySugerAddsUpBothPurchasesFromThePriceList) {
     const std::string unit = g_getString("question_title_ge");
     int lowest = 1000, highest = 0, sameItem = 0;
     for (long seed = 1; seed <= 500; ++seed) {
-        auto* q = show<BuySugerQuestion>(2, seed);
+        auto* q = show<BuySweetsQuestion>(2, seed);
         EXPECT_EQ(q->unitText, unit);
         EXPECT_EQ(q->prices, prices);
         ASSERT_TRUE(q->itemA >= 0 && q->itemA < 10 && q->itemB >= 0 && q->itemB < 10);
@@ -304,14 +304,14 @@ TEST_F(TimeMoneyQuestions, BuySugerAddsUpBothPurchasesFromThePriceList) {
 }
 
 // ----------------------------------------------------------------------------------------
-// SugerDaiQuestion
+// SweetBagsQuestion
 // ----------------------------------------------------------------------------------------
 
 TEST_F(TimeMoneyQuestions, SugerDaiShowsTwoBagsFromWhichTheSecondPriceFollows) {
     std::set<std::string> patterns;
     int equalPrices = 0;
     for (long seed = 1; seed <= 400; ++seed) {
-        auto* q = show<SugerDaiQuestion>(2, seed);
+        auto* q = show<SweetBagsQuestion>(2, seed);
         ASSERT_TRUE(q->priceA >= 5 && q->priceA <= 9 && q->priceB >= 3 && q->priceB <= 9);
         EXPECT_EQ(q->answer, q->priceB);
         ASSERT_EQ(q->pattern.size(), 3u);

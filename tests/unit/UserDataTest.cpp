@@ -18,10 +18,10 @@ using eng::Settings;
 
 class ProgressStore : public ::testing::Test {
 protected:
-    void SetUp() override { g_strdic.clear(); }
+    void SetUp() override { g_stringDictionary.clear(); }
     void TearDown() override {
         eng::resetEngine();
-        g_strdic.clear();
+        g_stringDictionary.clear();
     }
 
     // A launch over a settings file holding `stored` (nothing at all when empty).
@@ -34,7 +34,7 @@ protected:
         g_readProfiles();  // as a start does: the first child unless the file names another
         g_setDefaultUserData();
         g_readUserData();
-        g_readKoraUserData();
+        g_readCrosswordProgress();
     }
     // What the file on disk holds now.
     Settings::Values onDisk() {
@@ -54,25 +54,25 @@ TEST_F(ProgressStore, FirstLaunchStartsWithChapterOneOpenAndFiftyPoints) {
     launch();
     ASSERT_EQ(g_userData.stages.size(), 3u);
     for (int g = 1; g <= kGradeCount; ++g) {
-        const StageSavaData& stage = g_userData.stages[size_t(g - 1)];
+        const GradeProgress& stage = g_userData.stages[size_t(g - 1)];
         ASSERT_EQ(stage.chapters.size(), 27u);
-        EXPECT_EQ(stage.enableQuestionNum, 1);
+        EXPECT_EQ(stage.openChapters, 1);
         EXPECT_EQ(stage.starNum, 0);
-        for (const QuestionSaveData& chapter : stage.chapters) {
+        for (const ChapterProgress& chapter : stage.chapters) {
             EXPECT_EQ(chapter.bestScore, 0);
             EXPECT_EQ(chapter.starNum, 0);
             EXPECT_EQ(chapter.title, "");
         }
     }
-    EXPECT_FALSE(g_userData.goodMarkFlag);
-    EXPECT_EQ(g_userData.koraPassNum, 1);
-    EXPECT_EQ(g_userData.koraScore, 50);
+    EXPECT_FALSE(g_userData.ratingAccepted);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 1);
+    EXPECT_EQ(g_userData.crosswordPoints, 50);
 }
 
 TEST_F(ProgressStore, QuizNumbersAreReadOnlyWhenTheQuizWasSaved) {
     launch({{"1_1_StarNum", number(3)}, {"1_EnableQuestionNum", number(4)}});
     EXPECT_EQ(g_userData.stages[0].chapters[0].starNum, 0);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 1);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 1);
 }
 
 TEST_F(ProgressStore, AGradeWithoutItsOpenCountHasOneOpenChapter) {
@@ -80,21 +80,21 @@ TEST_F(ProgressStore, AGradeWithoutItsOpenCountHasOneOpenChapter) {
             {"1_EnableQuestionNum", number(6)},
             {"1_StarNum", number(9)},
             {"2_3_StarNum", number(2)}});
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 6);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 6);
     EXPECT_EQ(g_userData.stages[0].starNum, 9);
-    EXPECT_EQ(g_userData.stages[1].enableQuestionNum, 1);
+    EXPECT_EQ(g_userData.stages[1].openChapters, 1);
     EXPECT_EQ(g_userData.stages[1].chapters[2].starNum, 2);
 }
 
 TEST_F(ProgressStore, AFinishedChapterIsStoredUnderItsKeysAndReadBackOnTheNextLaunch) {
     launch();
     // What the result dialog does after chapter 5 of grade 1 with 2 stars and 512 points.
-    StageSavaData& grade1 = g_userData.stages[0];
-    grade1.enableQuestionNum = 6;
+    GradeProgress& grade1 = g_userData.stages[0];
+    grade1.openChapters = 6;
     for (int c = 0; c < 4; ++c) grade1.chapters[c].starNum = 3;
     grade1.chapters[4] = {512, 2, grade1.chapters[4].title};
     grade1.starNum = 14;
-    g_savePassUserData(1, 5);
+    g_saveChapterProgress(1, 5);
     Settings::instance().flush();
 
     Settings::Values stored = onDisk();
@@ -109,46 +109,46 @@ TEST_F(ProgressStore, AFinishedChapterIsStoredUnderItsKeysAndReadBackOnTheNextLa
     relaunch();
     EXPECT_EQ(g_userData.stages[0].chapters[4].bestScore, 512);
     EXPECT_EQ(g_userData.stages[0].chapters[4].starNum, 2);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 6);
+    EXPECT_EQ(g_userData.stages[0].openChapters, 6);
     EXPECT_EQ(g_userData.stages[0].starNum, 14);
 }
 
 TEST_F(ProgressStore, SavingAChapterDoesNotFlush) {
     launch();
     g_userData.stages[1].chapters[0].bestScore = 300;
-    g_savePassUserData(2, 1);
+    g_saveChapterProgress(2, 1);
     EXPECT_FALSE(dir.exists("settings.txt"));
 }
 
 TEST_F(ProgressStore, ACrosswordSaveWithoutItsScoreReadsZeroPoints) {
     launch({{"Torvi_Data_Existed_kora", flag(true)}, {"kora_passNum", number(12)}});
-    EXPECT_EQ(g_userData.koraPassNum, 12);
-    EXPECT_EQ(g_userData.koraScore, 0);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 12);
+    EXPECT_EQ(g_userData.crosswordPoints, 0);
 }
 
 TEST_F(ProgressStore, CrosswordProgressAndTheRatingFlagAreFlushedAtOnce) {
     launch();
-    g_userData.koraPassNum = 9;
-    g_userData.koraScore = 230;
-    g_saveKoraUserData();
+    g_userData.openCrosswordLevel = 9;
+    g_userData.crosswordPoints = 230;
+    g_saveCrosswordProgress();
     Settings::Values stored = onDisk();
     EXPECT_EQ(stored["Torvi_Data_Existed_kora"], flag(true));
     EXPECT_EQ(stored["kora_passNum"], number(9));
     EXPECT_EQ(stored["kora_Score"], number(230));
 
-    g_userData.goodMarkFlag = true;
+    g_userData.ratingAccepted = true;
     g_saveGoodMarkFlag();
     EXPECT_EQ(onDisk()["GoodMark_Flag"], flag(true));
 
     relaunch();
-    EXPECT_EQ(g_userData.koraPassNum, 9);
-    EXPECT_EQ(g_userData.koraScore, 230);
-    EXPECT_TRUE(g_userData.goodMarkFlag);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 9);
+    EXPECT_EQ(g_userData.crosswordPoints, 230);
+    EXPECT_TRUE(g_userData.ratingAccepted);
 }
 
 TEST_F(ProgressStore, TitlesComeFromTheDictionaryAndAMissingOneStaysEmpty) {
-    g_strdic["question_title_1_1"] = "Count the apples";
-    g_strdic["question_title_2_27"] = "Big review";
+    g_stringDictionary["question_title_1_1"] = "Count the apples";
+    g_stringDictionary["question_title_2_27"] = "Big review";
     launch();
     EXPECT_EQ(g_userData.stages[0].chapters[0].title, "Count the apples");
     EXPECT_EQ(g_userData.stages[1].chapters[26].title, "Big review");
@@ -167,9 +167,9 @@ TEST_F(ProgressStore, OneNumberTooLargeForTheFileKeepsAllOtherProgress) {
     relaunch();
     EXPECT_EQ(g_userData.stages[0].chapters[4].bestScore, 512);
     EXPECT_EQ(g_userData.stages[0].chapters[4].starNum, 2);
-    EXPECT_EQ(g_userData.stages[0].enableQuestionNum, 6);
-    EXPECT_EQ(g_userData.koraPassNum, 9);
-    EXPECT_EQ(g_userData.koraScore, INT_MAX) << "read as the largest number it can hold";
+    EXPECT_EQ(g_userData.stages[0].openChapters, 6);
+    EXPECT_EQ(g_userData.openCrosswordLevel, 9);
+    EXPECT_EQ(g_userData.crosswordPoints, INT_MAX) << "read as the largest number it can hold";
     EXPECT_TRUE(log.said(eng::LogLevel::Warning, {"kora_Score 99999999999", "out of range"}));
     EXPECT_FALSE(dir.exists("settings.txt.damaged"));
 }
@@ -186,12 +186,12 @@ struct RepairCase {
 
 int chapterStars() { return g_userData.stages[0].chapters[4].starNum; }
 int chapterBest() { return g_userData.stages[1].chapters[26].bestScore; }
-int openChapters() { return g_userData.stages[0].enableQuestionNum; }
+int openChapters() { return g_userData.stages[0].openChapters; }
 int gradeStars() { return g_userData.stages[1].starNum; }
-int skillsOpenChapters() { return g_userData.stages[2].enableQuestionNum; }
+int skillsOpenChapters() { return g_userData.stages[2].openChapters; }
 int skillsStars() { return g_userData.stages[2].chapters[22].starNum; }
-int koraLevel() { return g_userData.koraPassNum; }
-int koraPoints() { return g_userData.koraScore; }
+int koraLevel() { return g_userData.openCrosswordLevel; }
+int koraPoints() { return g_userData.crosswordPoints; }
 
 class DamagedProgress : public ProgressStore, public ::testing::WithParamInterface<RepairCase> {};
 

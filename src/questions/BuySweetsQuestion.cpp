@@ -1,0 +1,81 @@
+#include "questions/BuySweetsQuestion.h"
+
+#include <iterator>
+
+#include "common/StringDictionary.h"
+#include "questions/QuestionPanel.h"
+#include "questions/RandomBelow.h"
+#include "questions/ShuffledTextOptions.h"
+#include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
+
+namespace {
+REGISTER_QUESTION_CLASS_AS("BuySugerQuestion", BuySweetsQuestion);
+
+constexpr int kItems = 10;
+constexpr int kPrices[kItems] = {2, 3, 4, 5, 7, 9, 6, 8, 10, 13};
+
+// Item i is shown as "t%d.png" of i + 1 (picture 0 is left to the sweets questions).
+std::string itemPicture(int item) { return formatText("t%d.png", item + 1); }
+}  // namespace
+
+BuySweetsQuestion::BuySweetsQuestion(Chapter* chapter)
+    : Question(chapter), unitText(g_getString("question_title_ge")) {}
+
+void BuySweetsQuestion::createData() {
+    prices.assign(std::begin(kPrices), std::end(kPrices));
+    itemA = randomBelow(kItems);
+    itemB = randomBelow(kItems);
+    countA = 10 + randomBelow(10);
+    countB = 1 + randomBelow(19);
+    answer = countA * prices[itemA] + countB * prices[itemB];
+}
+
+namespace {
+// A price in the coin children of the game's language count in ("12 $", "12 €", "R$ 12",
+// "12元"): the dictionary's "word_price" with the number in its "{}".
+std::string priceText(int price) {
+    std::string text = g_getString("word_price");
+    size_t gap = text.find("{}");
+    if (gap == std::string::npos) return std::to_string(price);
+    return text.replace(gap, 2, std::to_string(price));
+}
+}  // namespace
+
+void BuySweetsQuestion::draw() {
+    auto panel = addQuestionPanel(this);
+    eng::Node* plate = panel.get();
+    for (int i = 0; i < kItems; ++i) {
+        float x = 110 + 120 * (i % 5);
+        addPanelPicture(plate, itemPicture(i), x, 720 - 140 * (i / 5));
+        markTableLabel(addPanelLabel(plate, priceText(prices[i]), 30, x, 660 - 140 * (i / 5)));
+    }
+    addPanelPicture(plate, itemPicture(itemA), 100, 360);
+    addPanelLabel(plate, formatText("%d%s", countA, unitText.c_str()), 40, 240, 360);
+    addPanelPicture(plate, itemPicture(itemB), 100, 220);
+    addPanelLabel(plate, formatText("%d%s", countB, unitText.c_str()), 40, 240, 220);
+    addPrompt(plate, "question_title_money", 50, 500, 290);
+}
+
+// The prices of the two sweets bought, then how many of each: "The cake costs 6 dollars.
+// The cupcake costs 3 dollars. 19 pieces, and 13 pieces: how much do they cost?"
+Utterance BuySweetsQuestion::spoken() const {
+    Utterance said;
+    for (int item : {itemA, itemB}) {
+        if (item == itemB && itemA == itemB) break;  // one price, said once
+        said.phrase(formatText("sweet_%d", item + 1)).word("costs").number(prices[item]).word("dollars").pause();
+    }
+    said.number(countA).word("pieces").pause().word("and").number(countB).word("pieces").pause();
+    return said.phrase("question_title_money");
+}
+
+void BuySweetsQuestion::createOptions() {
+    std::vector<int> run = standardOptionValues(answer, randomBelow(3));
+    std::vector<std::string> texts;
+    int rightIndex = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (run[i] == answer) rightIndex = i;
+        texts.push_back(priceText(run[i]));
+    }
+    buildShuffledTextOptions(this, texts, rightIndex);
+}
