@@ -9,6 +9,7 @@
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "questions/SkillOptions.h"
+#include "questions/SkillPieces.h"
 #include "quiz/Curriculum.h"
 #include "scene/Sprite.h"
 
@@ -69,6 +70,12 @@ Utterance SkillMoneyQuestion::spoken() const {
     said.phrase("question_title_skill_pay").pause().phrase("question_title_skill_costs");
     if (price < 100) said.number(price);  // cents, pence; a price in yuan is only shown
     return said.pause().phrase("question_title_skill_change");
+}
+
+std::string SkillMoneyQuestion::drawnKey() const {
+    std::vector<int> numbers{form, price};
+    numbers.insert(numbers.end(), coins.begin(), coins.end());
+    return g_keyOfNumbers(numbers);
 }
 
 std::vector<int> SkillMoneyQuestion::wrongAmounts() const {

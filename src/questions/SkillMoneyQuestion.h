@@ -22,6 +22,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override;
 
     // The wrong amounts, most likely first (some may repeat or be out of range).
     std::vector<int> wrongAmounts() const;

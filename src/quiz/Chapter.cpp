@@ -34,7 +34,8 @@ std::string chapterTitle(int grade, int chapterIndex) {
 
 Chapter::Chapter(GameLayer* gameLayer) : gameLayer(gameLayer) {}
 
-Chapter::~Chapter() = default;
+// The questions go first: each lets go of its draws as it goes.
+Chapter::~Chapter() { questions.clear(); }
 
 void Chapter::createByChapterIndex(int grade, int chapterNumber) {
     for (auto& q : g_buildChapterQuestions(this, grade, chapterNumber)) questions.push_back(std::move(q));
@@ -99,6 +100,16 @@ void Chapter::start() {
     if (eng::Node* clockIcon = gameLayer->getChildByTag(kBarClockTag)) clockIcon->setVisible(true);
     gameLayer->startClock();
     gameLayer->msecondAnimation();
+}
+
+bool Chapter::claimDraw(const Question* question, const std::string& key) {
+    if (key.empty() || key.back() == ' ') return true;
+    auto [held, isNew] = drawnBy_.emplace(key, question);
+    return isNew || held->second == question;
+}
+
+void Chapter::releaseDraws(const Question* question) {
+    std::erase_if(drawnBy_, [question](const auto& held) { return held.second == question; });
 }
 
 void Chapter::nextQuestion() {

@@ -30,6 +30,7 @@ void slideUpIntoPlace(Node* container) {
 Question::Question(Chapter* chapter) : chapter(chapter), gameLayer(chapter ? chapter->gameLayer : nullptr) {}
 
 Question::~Question() {
+    if (chapter) chapter->releaseDraws(this);
     for (auto& item : options) item->question = nullptr;
 }
 
@@ -40,6 +41,7 @@ void Question::createTiMu() {
     if (QuizSession* run = session()) run->questionShown(kind, Director::instance().elapsedTime());
     if (chapter) chapter->updateScore();
     createData();
+    drawUntilNew();
     draw();
     createOptions();
     Utterance said = spoken();
@@ -48,6 +50,12 @@ void Question::createTiMu() {
     addSpeakerButton(gameLayer->getChildByTag(kPictureContainerTag), said);
     slideUpIntoPlace(gameLayer->getChildByTag(kPictureContainerTag));
     slideUpIntoPlace(gameLayer->getChildByTag(kOptionContainerTag));
+}
+
+void Question::drawUntilNew() {
+    if (!chapter) return;
+    for (int draws = 1; draws < kMostDraws && !chapter->claimDraw(this, kind + " " + drawnKey()); ++draws)
+        createData();
 }
 
 int Question::checkResult(MyOptionItem* item) {

@@ -63,6 +63,7 @@ const std::vector<KindStandards> kKinds = {
     {"SkillPlaceValueQuestion", 1, "2.NBT.1 2.NBT.3 ~1.NBT.1", "Y2 Number and place value"},
     {"SkillPlaceValueQuestion", 2, "1.NBT.5 2.NBT.8 ~1.NBT.6 ~1.NBT.4", "Y2 Number and place value"},
     {"SkillPlaceValueQuestion", 3, "1.NBT.4 1.NBT.6 ~2.NBT.5", "Y1 Addition and subtraction"},
+    {"SkillPlaceValueQuestion", 4, "1.NBT.5", "Y1 Number and place value"},
     {"SkillOddEvenQuestion", 0, "2.OA.3", "Y2 Multiplication and division"},
     {"SkillOddEvenQuestion", 1, "2.OA.4 ~2.G.2", "Y2 Multiplication and division"},
     {"SkillClockQuestion", 0, "1.MD.3", "Y1 Measurement"},

@@ -1,0 +1,107 @@
+// No question twice in a chapter of the skills section: every chapter is played through
+// for many seeds, each question made current as in play, and what a child sees of it (the
+// texts on the plate, the pictures and how they are turned, and the right answer) must
+// differ from every earlier question of the same kind in that chapter.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/UserData.h"
+#include "quiz/Chapter.h"
+#include "quiz/Curriculum.h"
+#include "quiz/GameLayer.h"
+#include "quiz/MyOptionItem.h"
+#include "scene/Label.h"
+#include "scene/Sprite.h"
+#include "speech/Speaker.h"
+#include "support/GameFixture.h"
+#include "support/QuestionBench.h"
+
+namespace {
+
+constexpr int kSeeds = 200;
+
+// Every text and picture under a node, as a sorted list: where fruit lands on the grid
+// does not make a new question, how many there are and what they are does.
+void collect(const eng::Node* node, std::multiset<std::string>& seen) {
+    if (auto* label = dynamic_cast<const eng::Label*>(node)) seen.insert("text " + label->string());
+    if (auto* sprite = dynamic_cast<const eng::Sprite*>(node)) {
+        // Where a pencil or a hop lies on its ruler or line is part of the question.
+        const std::string& frame = sprite->frameName();
+        const bool placed = frame.rfind("skill_pencil", 0) == 0 || frame.rfind("skill_hop", 0) == 0;
+        char turned[48];
+        std::snprintf(turned, sizeof turned, " @%.0f x%.0f", sprite->rotation(), placed ? sprite->position().x : 0.0f);
+        seen.insert("picture " + frame + turned);
+    }
+    for (auto& child : node->children()) collect(child.get(), seen);
+}
+
+std::string whatTheChildSees(GameLayer& screen, const Question& question) {
+    std::multiset<std::string> seen;
+    if (eng::Node* plate = screen.getChildByTag(kPictureContainerTag)) collect(plate, seen);
+    std::string out = question.kind + " |";
+    for (const std::string& s : seen) out += " " + s + ";";
+    // The buttons, in no order: which numbers or shapes are offered tells two "which is
+    // smaller?" boards apart.
+    std::multiset<std::string> offered;
+    for (auto& item : question.options) {
+        std::multiset<std::string> onButton;
+        collect(item.get(), onButton);
+        std::string button = item->optionIndex == question.rightAnswerIndex ? "right:" : "button:";
+        for (const std::string& s : onButton) button += " " + s;
+        offered.insert(button);
+    }
+    for (const std::string& s : offered) out += " [" + s + "]";
+    return out;
+}
+
+class SkillsNoRepeat : public test::GameFixture {};
+
+TEST_F(SkillsNoRepeat, NoChapterAsksTheSameQuestionTwice) {
+    launch();
+    g_holdSpeech(true);
+    auto screen = GameLayer::createForPreview(kSkillsGrade);
+    runScene(screen.get());
+    std::map<int, int> repeatsByChapter;
+    std::string firstRepeat;
+    for (int chapterNumber = 1; chapterNumber <= g_chaptersInGrade(kSkillsGrade); ++chapterNumber) {
+        for (long seed = 1; seed <= kSeeds; ++seed) {
+            srand48(seed);
+            screen->chapter = std::make_unique<Chapter>(screen.get());
+            Chapter& chapter = *screen->chapter;
+            chapter.createByChapterIndex(kSkillsGrade, chapterNumber);
+            ASSERT_EQ(chapter.questions.size(), size_t(kQuestionsPerChapter));
+            std::set<std::string> asked;
+            bool repeated = false;
+            for (size_t i = 0; i < chapter.questions.size(); ++i) {
+                chapter.currentIndex = int(i);
+                Question& question = *chapter.questions[i];
+                question.createTiMu();
+                const std::string seen = whatTheChildSees(*screen, question);
+                if (!asked.insert(seen).second) {
+                    if (!repeated && repeatsByChapter[chapterNumber]++ == 0 && getenv("SHOW_REPEATS"))
+                        std::printf("chapter %d seed %ld: %s\n", chapterNumber, seed, seen.c_str());
+                    repeated = true;
+                    if (firstRepeat.empty())
+                        firstRepeat = "chapter " + std::to_string(chapterNumber) + ", seed " + std::to_string(seed) +
+                                      ": " + seen;
+                }
+                screen->removeChildByTag(kPictureContainerTag);
+                screen->removeChildByTag(kOptionContainerTag);
+            }
+        }
+    }
+    screen->chapter.reset();
+    g_holdSpeech(false);
+    for (auto& [chapterNumber, repeats] : repeatsByChapter)
+        ADD_FAILURE() << "chapter " << chapterNumber << " repeated a question in " << repeats << " of " << kSeeds
+                      << " plays";
+    EXPECT_TRUE(firstRepeat.empty()) << "the first: " << firstRepeat;
+}
+
+}  // namespace
