@@ -11,6 +11,7 @@
 #include "questions/SkillOptions.h"
 #include "questions/SkillPieces.h"
 #include "quiz/Curriculum.h"
+#include "quiz/GameLayer.h"
 #include "scene/Sprite.h"
 
 REGISTER_QUESTION_CLASS(SkillMoneyQuestion, 0, 1);
@@ -44,6 +45,8 @@ void SkillMoneyQuestion::createData() {
 
 void SkillMoneyQuestion::draw() {
     auto panel = addQuestionPanel(this);
+    spots_.clear();
+    valuesShown = false;
     const MoneyRegion region = g_moneyRegion();
     if (form == 0) {
         addPrompt(panel.get(), "question_title_skill_coins", 50, kCentreX, 770);
@@ -54,14 +57,26 @@ void SkillMoneyQuestion::draw() {
             float x = kCentreX + (float(i % perRow) - float(inRow - 1) / 2) * 150;
             float y = coins.size() <= 3 ? 430 : 520 - 190 * float(row);
             addPanelPicture(panel.get(), pieceFrame(coins[i]), x, y)->setScale(1.3f);
+            spots_.push_back({coins[i], x, y});
         }
     } else {
         addPrompt(panel.get(), "question_title_skill_change", 50, kCentreX, 770);
         addPrompt(panel.get(), "question_title_skill_pay", 45, 200, 600);
         addPanelPicture(panel.get(), pieceFrame(coins.front()), 200, 450)->setScale(1.3f);
+        spots_.push_back({coins.front(), 200, 450});
         addPrompt(panel.get(), "question_title_skill_costs", 45, 520, 600);
         addPanelLabel(panel.get(), g_formatMoney(price, region), 90, 520, 500);
     }
+}
+
+void SkillMoneyQuestion::answerJudged(bool) {
+    if (valuesShown || !gameLayer) return;
+    eng::Node* panel = gameLayer->getChildByTag(kPictureContainerTag);
+    if (!panel) return;
+    valuesShown = true;
+    // Under the coin, clear of the largest one (110 units across, drawn at 1.3).
+    for (const Spot& spot : spots_)
+        addPanelLabel(panel, g_formatMoney(spot.value, g_moneyRegion()), 36, spot.x, spot.y - 78);
 }
 
 Utterance SkillMoneyQuestion::spoken() const {

@@ -66,6 +66,7 @@ int Question::checkResult(MyOptionItem* item) {
     answer.right = right;
     if (QuizSession* run = session())
         answer = run->answer(item->shownAnswer(), right, Director::instance().elapsedTime());
+    answerJudged(answer.right);
     if (answer.right) {
         answeredRight = true;
         item->changeToTrueState();

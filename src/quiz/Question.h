@@ -41,6 +41,9 @@ public:
     // text. A chapter asks each question once, so a draw whose key an earlier question of
     // the chapter holds is drawn again. "" (the default) never asks for a new draw.
     virtual std::string drawnKey() const { return {}; }
+    // A tap on one of the buttons was judged (right or not): a board may now show what it
+    // held back while the child thought, such as the values of its coins.
+    virtual void answerJudged(bool /*right*/) {}
     virtual void removeDrawObjects();
     virtual void next();
 
