@@ -1,5 +1,6 @@
 #include "quiz/Chapter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actions/Action.h"
@@ -34,8 +35,7 @@ std::string chapterTitle(int grade, int chapterIndex) {
 
 Chapter::Chapter(GameLayer* gameLayer) : gameLayer(gameLayer) {}
 
-// The questions go first: each lets go of its draws as it goes.
-Chapter::~Chapter() { questions.clear(); }
+Chapter::~Chapter() = default;
 
 void Chapter::createByChapterIndex(int grade, int chapterNumber) {
     for (auto& q : g_buildChapterQuestions(this, grade, chapterNumber)) questions.push_back(std::move(q));
@@ -104,12 +104,11 @@ void Chapter::start() {
 
 bool Chapter::claimDraw(const Question* question, const std::string& key) {
     if (key.empty() || key.back() == ' ') return true;
+    // Only the chapter's own questions take part (a question shown on its own never does).
+    if (std::none_of(questions.begin(), questions.end(), [question](const auto& q) { return q.get() == question; }))
+        return true;
     auto [held, isNew] = drawnBy_.emplace(key, question);
     return isNew || held->second == question;
-}
-
-void Chapter::releaseDraws(const Question* question) {
-    std::erase_if(drawnBy_, [question](const auto& held) { return held.second == question; });
 }
 
 void Chapter::nextQuestion() {

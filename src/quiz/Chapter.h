@@ -30,10 +30,9 @@ public:
 
     // True when no other question of the chapter drew `key` (its class and draw key), and
     // then `question` holds it. A question shown again keeps its own key. A question
-    // whose class gives no key (ending in " ") is always new.
+    // whose class gives no key (ending in " "), or one the chapter does not hold, is
+    // always new.
     bool claimDraw(const Question* question, const std::string& key);
-    // A question that goes holds no draw any more.
-    void releaseDraws(const Question* question);
 
     GameLayer* gameLayer;  // not owned
     std::vector<std::unique_ptr<Question>> questions;

@@ -30,7 +30,6 @@ void slideUpIntoPlace(Node* container) {
 Question::Question(Chapter* chapter) : chapter(chapter), gameLayer(chapter ? chapter->gameLayer : nullptr) {}
 
 Question::~Question() {
-    if (chapter) chapter->releaseDraws(this);
     for (auto& item : options) item->question = nullptr;
 }
 

@@ -151,9 +151,11 @@ TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
     EXPECT_FLOAT_EQ(restartButton->position().x, 360);
     EXPECT_FALSE(findByFrame("next_btn.png")->isVisibleInTree());
 
-    // The old chapter is marked by a draw it holds (its address may well be reused).
-    const Question* marker = screen->chapter->currentQuestion();
-    ASSERT_TRUE(screen->chapter->claimDraw(marker, "restart marker"));
+    // The old chapter is marked by a draw its second question holds (its address may well
+    // be reused): a fresh chapter lets its first question claim the same draw.
+    ASSERT_GE(screen->chapter->questions.size(), 2u);
+    ASSERT_TRUE(screen->chapter->claimDraw(screen->chapter->questions[1].get(), "restart marker"));
+    ASSERT_FALSE(screen->chapter->claimDraw(screen->chapter->questions[0].get(), "restart marker"));
     tapNode(restartButton);
     advance(kFrame);
     EXPECT_EQ(screen->getChildByTag(kDialogTag), nullptr);
@@ -161,7 +163,7 @@ TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
                     kCounterLabelTag, kPictureContainerTag, kOptionContainerTag})
         EXPECT_EQ(screen->getChildByTag(tag), nullptr) << "tag " << tag << " is cleared by the restart";
     ASSERT_NE(screen->chapter, nullptr);
-    EXPECT_TRUE(screen->chapter->claimDraw(nullptr, "restart marker")) << "a fresh chapter";
+    EXPECT_TRUE(screen->chapter->claimDraw(screen->chapter->questions[0].get(), "restart marker")) << "a fresh chapter";
     EXPECT_EQ(screen->session.timeLeft(), 120);
     EXPECT_EQ(screen->session.mistakes(), 0);
     EXPECT_NE(screen->getChildByTag(kIntroPictureTag), nullptr) << "the intro runs again";
