@@ -140,11 +140,8 @@ def coin(region, value, label, diameter, colour, look=""):
     else:
         s.add(path(outline, fill=edge, stroke=pal.darker(edge, 0.45), sw=4))
     if "reeded" in words:
-        for k in range(72):
-            a = 2 * math.pi * k / 72
-            s.add(path(Path().M(r + (r - 4) * math.sin(a), r - (r - 4) * math.cos(a))
-                       .L(r + (r - 10) * math.sin(a), r - (r - 10) * math.cos(a)),
-                       stroke=pal.darker(edge, 0.35), sw=1.6))
+        # The ridges as one dashed ring (fewer, broader ridges keep the sheet small).
+        s.add(circle(r, r, r - 7, stroke=pal.darker(edge, 0.3), sw=3, extra='stroke-dasharray="1 6"'))
     if ring is not None:
         s.add(circle(r, r, r * 0.62, fill=colour, stroke=pal.darker(colour, 0.4), sw=3))
     else:
