@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +23,19 @@
 
 namespace {
 
+// 200 plays of each chapter; the sanitizer build, many times slower, plays 25 (the whole
+// 200 stay one filter away in the plain build).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSeeds = 25;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSeeds = 25;
+#else
 constexpr int kSeeds = 200;
+#endif
+#else
+constexpr int kSeeds = 200;
+#endif
 
 // Every text and picture under a node, as a sorted list: where fruit lands on the grid
 // does not make a new question, how many there are and what they are does.
@@ -60,48 +71,44 @@ std::string whatTheChildSees(GameLayer& screen, const Question& question) {
     return out;
 }
 
-class SkillsNoRepeat : public test::GameFixture {};
+class SkillsNoRepeat : public test::GameFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_F(SkillsNoRepeat, NoChapterAsksTheSameQuestionTwice) {
+TEST_P(SkillsNoRepeat, TheChapterNeverAsksTheSameQuestionTwice) {
+    const int chapterNumber = GetParam();
     launch();
     g_holdSpeech(true);
     auto screen = GameLayer::createForPreview(kSkillsGrade);
     runScene(screen.get());
-    std::map<int, int> repeatsByChapter;
+    int playsWithARepeat = 0;
     std::string firstRepeat;
-    for (int chapterNumber = 1; chapterNumber <= g_chaptersInGrade(kSkillsGrade); ++chapterNumber) {
-        for (long seed = 1; seed <= kSeeds; ++seed) {
-            srand48(seed);
-            screen->chapter = std::make_unique<Chapter>(screen.get());
-            Chapter& chapter = *screen->chapter;
-            chapter.createByChapterIndex(kSkillsGrade, chapterNumber);
-            ASSERT_EQ(chapter.questions.size(), size_t(kQuestionsPerChapter));
-            std::set<std::string> asked;
-            bool repeated = false;
-            for (size_t i = 0; i < chapter.questions.size(); ++i) {
-                chapter.currentIndex = int(i);
-                Question& question = *chapter.questions[i];
-                question.createTiMu();
-                const std::string seen = whatTheChildSees(*screen, question);
-                if (!asked.insert(seen).second) {
-                    if (!repeated && repeatsByChapter[chapterNumber]++ == 0 && getenv("SHOW_REPEATS"))
-                        std::printf("chapter %d seed %ld: %s\n", chapterNumber, seed, seen.c_str());
-                    repeated = true;
-                    if (firstRepeat.empty())
-                        firstRepeat = "chapter " + std::to_string(chapterNumber) + ", seed " + std::to_string(seed) +
-                                      ": " + seen;
-                }
-                screen->removeChildByTag(kPictureContainerTag);
-                screen->removeChildByTag(kOptionContainerTag);
+    for (long seed = 1; seed <= kSeeds; ++seed) {
+        srand48(seed);
+        screen->chapter = std::make_unique<Chapter>(screen.get());
+        Chapter& chapter = *screen->chapter;
+        chapter.createByChapterIndex(kSkillsGrade, chapterNumber);
+        ASSERT_EQ(chapter.questions.size(), size_t(kQuestionsPerChapter));
+        std::set<std::string> asked;
+        bool repeated = false;
+        for (size_t i = 0; i < chapter.questions.size(); ++i) {
+            chapter.currentIndex = int(i);
+            Question& question = *chapter.questions[i];
+            question.createTiMu();
+            const std::string seen = whatTheChildSees(*screen, question);
+            if (!asked.insert(seen).second && !repeated) {
+                repeated = true;
+                ++playsWithARepeat;
+                if (firstRepeat.empty()) firstRepeat = "seed " + std::to_string(seed) + ": " + seen;
             }
+            screen->removeChildByTag(kPictureContainerTag);
+            screen->removeChildByTag(kOptionContainerTag);
         }
     }
     screen->chapter.reset();
     g_holdSpeech(false);
-    for (auto& [chapterNumber, repeats] : repeatsByChapter)
-        ADD_FAILURE() << "chapter " << chapterNumber << " repeated a question in " << repeats << " of " << kSeeds
-                      << " plays";
-    EXPECT_TRUE(firstRepeat.empty()) << "the first: " << firstRepeat;
+    EXPECT_EQ(playsWithARepeat, 0) << "of " << kSeeds << " plays; the first: " << firstRepeat;
 }
+
+INSTANTIATE_TEST_SUITE_P(Chapters, SkillsNoRepeat, ::testing::Range(1, g_chaptersInGrade(kSkillsGrade) + 1),
+                         [](const auto& info) { return "Chapter" + std::to_string(info.param); });
 
 }  // namespace
