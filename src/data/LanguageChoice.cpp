@@ -1,5 +1,7 @@
 #include "data/LanguageChoice.h"
 
+#include <cctype>
+
 #include "base/Log.h"
 #include "common/Languages.h"
 #include "common/MoneyRegion.h"
@@ -30,18 +32,23 @@ void g_forgetLanguage() {
     g_setSpeechLanguage(g_loaded);
 }
 
-// The coins a language's children count: euros in Spain, France and Germany, yuan in China,
-// reais in Brazil.
-static MoneyRegion moneyRegionOf(const std::string& code) {
+MoneyRegion g_moneyRegionOf(const std::string& code, const std::vector<std::string>& locales) {
     if (code == "es" || code == "fr" || code == "de") return MoneyRegion::Euro;
     if (code == "zh") return MoneyRegion::China;
     if (code == "pt") return MoneyRegion::Brazil;
+    for (const std::string& locale : locales) {
+        if (g_languageOfLocale(locale) != "en") continue;
+        // "en_GB.UTF-8", "en-GB", "en-gb": the two letters after the language's.
+        std::string country = locale.size() >= 5 && (locale[2] == '_' || locale[2] == '-') ? locale.substr(3, 2) : "";
+        for (char& c : country) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return country == "GB" ? MoneyRegion::Britain : MoneyRegion::UnitedStates;
+    }
     return MoneyRegion::UnitedStates;
 }
 
 void g_loadLanguage(const std::string& code) {
     g_loaded = g_isKnownLanguage(code) ? code : "en";
-    g_setMoneyRegion(moneyRegionOf(g_loaded));
+    g_setMoneyRegion(g_moneyRegionOf(g_loaded, g_systemLocales()));
     g_loadLanguageDictionary(g_loaded);
     g_setSpeechLanguage(g_loaded);
     g_readChapterTitles();

@@ -14,6 +14,12 @@ std::vector<std::string> g_systemLocales();
 // ignored.
 std::string g_startLanguage();
 
+// The coins a language's children count: euros in Spain, France and Germany, yuan in
+// China, reais in Brazil; for English, pounds and pence when the first English locale of
+// `locales` is Britain's ("en_GB.UTF-8", "en-GB"), else dollars and cents.
+enum class MoneyRegion;
+MoneyRegion g_moneyRegionOf(const std::string& code, const std::vector<std::string>& locales);
+
 // The language now loaded.
 const std::string& g_currentLanguage();
 // English again with its coins and speech rules, as before launch (the dictionary stays).

@@ -9,6 +9,7 @@
 #include "common/StringDictionary.h"
 #include "base/Log.h"
 #include "data/Profiles.h"
+#include "data/SkillsChapterOrder.h"
 #include "storage/Settings.h"
 
 UserData g_userData;
@@ -66,6 +67,7 @@ void g_setDefaultUserData() {
 
 void g_readUserData() {
     const bool stored = store().getBool(g_profileKey(kQuizExistsKey), false);
+    if (stored) g_repairSkillsChapterOrder();
     for (size_t gi = 0; gi < g_userData.stages.size(); ++gi) {
         GradeProgress& stage = g_userData.stages[gi];
         const int g = static_cast<int>(gi) + 1;
@@ -116,6 +118,7 @@ void g_saveChapterProgress(int grade, int chapter) {
     const GradeProgress& stage = g_userData.stages[grade - 1];
     const ChapterProgress& saved = stage.chapters[chapter - 1];
     store().setBool(g_profileKey(kQuizExistsKey), true);
+    g_markSkillsChapterOrder();
     store().setInt(chapterKey(grade, chapter, "StarNum"), saved.starNum);
     store().setInt(chapterKey(grade, chapter, "BestScore"), saved.bestScore);
     if (saved.calmStars > 0) store().setInt(chapterKey(grade, chapter, "CalmStarNum"), saved.calmStars);

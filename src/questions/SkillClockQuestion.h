@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillClockQuestion : public Question {
@@ -22,6 +23,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override { return g_keyOfNumbers({form, hour, minute}); }
 
     static std::string timeText(int hour, int minute);  // "3:05"
     static float hourHandDegrees(int hour, int minute);

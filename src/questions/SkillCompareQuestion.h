@@ -27,8 +27,11 @@
 //   different numbers. Then which stands left (lrand48() % 2). The board shows "a ? b";
 //   three buttons "<", "=", ">", always in this order.
 #pragma once
+#include <algorithm>
+#include <utility>
 #include <string>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillCompareQuestion : public Question {
@@ -38,6 +41,15 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    // Two numbers to pick from, or two rows of fruit, are the same question whichever
+    // stands first; a comparison "a ? b" is another when its sides change places.
+    std::string drawnKey() const override {
+        if (variant == 1) return g_keyOfNumbers({1, form, left, right});
+        if (form == 1) return g_keyOfNumbers({0, 1, std::min(left, right), std::max(left, right), asksFewer});
+        std::pair<int, int> top{left, topFruit}, bottom{right, bottomFruit};
+        if (bottom < top) std::swap(top, bottom);
+        return g_keyOfNumbers({0, 0, top.first, top.second, bottom.first, bottom.second, asksFewer});
+    }
 
     // Variant 1's board: "347 ? 374".
     std::string comparisonText() const;

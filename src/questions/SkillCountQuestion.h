@@ -27,6 +27,7 @@
 #pragma once
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillCountQuestion : public Question {
@@ -36,6 +37,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override { return g_keyOfNumbers({variant, form, step, answer}); }
 
     // The three numbers on the cards, in order.
     std::vector<int> shownNumbers() const;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillFlatSolidQuestion : public Question {
@@ -25,6 +26,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override { return g_keyOfNumbers({asksSolid, right}); }
 
     static constexpr int kSolids = 5, kFlatShapes = 4;
     // The picture of solid s and of flat shape f (f counts the flat shapes, 0 ... 3).

@@ -110,3 +110,10 @@ Utterance SkillGraphQuestion::spoken() const {
 }
 
 void SkillGraphQuestion::createOptions() { buildShuffledNumberOptions(this, optionValues(), answer); }
+
+std::string SkillGraphQuestion::drawnKey() const {
+    std::vector<int> numbers{variant, asked, first, second};
+    numbers.insert(numbers.end(), kinds.begin(), kinds.end());
+    numbers.insert(numbers.end(), counts.begin(), counts.end());
+    return g_keyOfNumbers(numbers);
+}

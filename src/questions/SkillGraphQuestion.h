@@ -31,6 +31,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override;
 
     std::string promptText() const;
     std::vector<int> optionValues() const;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillLengthQuestion : public Question {
@@ -22,6 +23,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override { return g_keyOfNumbers({form, start, length}); }
 
     std::vector<int> wrongLengths() const;
     std::string lengthText(int length) const;  // "6 cm" on the ruler, "6" on the number line

@@ -22,11 +22,13 @@ float SkillMakeTenQuestion::cellY(int index) { return kFrameHeight - kBar - kCel
 
 void SkillMakeTenQuestion::createData() {
     takeAway = false;
+    unknownFirst = false;
     partners = variant == 1;
     second = 0;
     whole = 10;
     if (variant == 1) {
         first = 1 + randomBelow(9);
+        unknownFirst = randomBelow(2) == 1;
         answer = 10 - first;
         return;
     }
@@ -57,6 +59,7 @@ int SkillMakeTenQuestion::openCells() const {
 }
 
 std::string SkillMakeTenQuestion::expressionText() const {
+    if (unknownFirst) return formatText("? + %d = %d", first, whole);
     if (partners) return formatText("%d + ? = %d", first, whole);
     return formatText("%d %s %d = ?", first, takeAway ? "-" : "+", second);
 }

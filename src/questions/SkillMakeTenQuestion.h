@@ -10,8 +10,8 @@
 // the board asks "a - b = ?". Partners: the number n = 3 + lrand48() % 7 (within 10) or
 // 2 + lrand48() % 4 (within 5), then a = 1 + lrand48() % (n - 1) red counters, the cells
 // past n closed, "a + ? = n"; the answer is the open empty cells, n - a.
-// Variant 1, partners that make ten: a = 1 + lrand48() % 9 red counters, "a + ? = 10";
-// the answer is the empty cells, 10 - a.
+// Variant 1, partners that make ten: a = 1 + lrand48() % 9 red counters, then half the
+// time "a + ? = 10", half the time "? + a = 10"; the answer is the empty cells, 10 - a.
 //
 // Four buttons in shuffled slots. Wrong options are the mistakes children make, in this
 // order: adding gives one less and one more (a counter skipped or counted twice) and
@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillMakeTenQuestion : public Question {
@@ -33,6 +34,10 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    // By what the board shows: partners of 3 look the same within 5 and within 10.
+    std::string drawnKey() const override {
+        return g_keyOfNumbers({variant == 1, takeAway, partners, whole, openCells(), unknownFirst, first, second});
+    }
 
     // The expression the board shows, "?" where the answer goes.
     std::string expressionText() const;
@@ -51,6 +56,7 @@ public:
     bool takeAway = false;  // variants 0 and 2: the taking-away form
     int whole = 10;         // the number whose partners are asked (10 in variant 1)
     bool partners = false;  // a + ? = whole
+    bool unknownFirst = false;  // variant 1, half the time: ? + a = 10
     int first = 0, second = 0;  // a and b (b is 0 for partners)
     int answer = 0;
 };

@@ -9,7 +9,9 @@
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "questions/SkillOptions.h"
+#include "questions/SkillPieces.h"
 #include "quiz/Curriculum.h"
+#include "quiz/QuizScreen.h"
 #include "scene/Sprite.h"
 
 REGISTER_QUESTION_CLASS(SkillMoneyQuestion, 0, 1);
@@ -43,6 +45,8 @@ void SkillMoneyQuestion::createData() {
 
 void SkillMoneyQuestion::draw() {
     auto panel = addQuestionPanel(this);
+    spots_.clear();
+    valuesShown = false;
     const MoneyRegion region = g_moneyRegion();
     if (form == 0) {
         addPrompt(panel.get(), "question_title_skill_coins", 50, kCentreX, 770);
@@ -53,14 +57,26 @@ void SkillMoneyQuestion::draw() {
             float x = kCentreX + (float(i % perRow) - float(inRow - 1) / 2) * 150;
             float y = coins.size() <= 3 ? 430 : 520 - 190 * float(row);
             addPanelPicture(panel.get(), pieceFrame(coins[i]), x, y)->setScale(1.3f);
+            spots_.push_back({coins[i], x, y});
         }
     } else {
         addPrompt(panel.get(), "question_title_skill_change", 50, kCentreX, 770);
         addPrompt(panel.get(), "question_title_skill_pay", 45, 200, 600);
         addPanelPicture(panel.get(), pieceFrame(coins.front()), 200, 450)->setScale(1.3f);
+        spots_.push_back({coins.front(), 200, 450});
         addPrompt(panel.get(), "question_title_skill_costs", 45, 520, 600);
         addPanelLabel(panel.get(), g_formatMoney(price, region), 90, 520, 500);
     }
+}
+
+void SkillMoneyQuestion::answerJudged(bool) {
+    if (valuesShown || !gameLayer) return;
+    eng::Node* panel = gameLayer->getChildByTag(kPictureContainerTag);
+    if (!panel) return;
+    valuesShown = true;
+    // Under the coin, clear of the largest one (110 units across, drawn at 1.3).
+    for (const Spot& spot : spots_)
+        addPanelLabel(panel, g_formatMoney(spot.value, g_moneyRegion()), 36, spot.x, spot.y - 78);
 }
 
 Utterance SkillMoneyQuestion::spoken() const {
@@ -69,6 +85,12 @@ Utterance SkillMoneyQuestion::spoken() const {
     said.phrase("question_title_skill_pay").pause().phrase("question_title_skill_costs");
     said.money(price);
     return said.pause().phrase("question_title_skill_change");
+}
+
+std::string SkillMoneyQuestion::drawnKey() const {
+    std::vector<int> numbers{form, price};
+    numbers.insert(numbers.end(), coins.begin(), coins.end());
+    return g_keyOfNumbers(numbers);
 }
 
 std::vector<int> SkillMoneyQuestion::wrongAmounts() const {

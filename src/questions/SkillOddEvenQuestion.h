@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillOddEvenQuestion : public Question {
@@ -29,6 +30,12 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    // Arrays by their rows, columns and fruit; odd or even by the count alone (the same
+    // count of another fruit is the same question), which number by what is asked.
+    std::string drawnKey() const override {
+        if (variant == 1) return g_keyOfNumbers({1, rows, columns, fruit});
+        return g_keyOfNumbers({0, form, form == 0 ? count : asksOdd, form == 0 ? 0 : answer});
+    }
 
     // The four numbers of a which-number or array question, the right one first.
     std::vector<int> optionValues() const;

@@ -27,6 +27,12 @@ std::vector<int> g_optionsFromMistakes(int answer, const std::vector<int>& mista
     return values;
 }
 
+std::string g_keyOfNumbers(const std::vector<int>& numbers) {
+    std::string key;
+    for (int n : numbers) key += (key.empty() ? "" : ",") + std::to_string(n);
+    return key;
+}
+
 int g_skillFruit(int kind) {
     static constexpr int kFruits[kSkillFruitKinds] = {0, 4, 5, 6, 1};
     return kFruits[kind >= 0 && kind < kSkillFruitKinds ? kind : 0];

@@ -12,6 +12,9 @@ std::string g_fillInText(const std::string& key, const std::vector<std::string>&
 // missing. The answer comes first.
 std::vector<int> g_optionsFromMistakes(int answer, const std::vector<int>& mistakes);
 
+// A question's draw key made of its numbers, "3,0,7" (see Question::drawnKey).
+std::string g_keyOfNumbers(const std::vector<int>& numbers);
+
 // The fruit kinds the skills section draws ("sk_fruit%d.png", "sk_graph%d.png"): kind k of
 // kSkillFruitKinds is fruit picture g_skillFruit(k) (apple, orange, pear, strawberry,
 // banana), shapes a child tells apart at a glance.

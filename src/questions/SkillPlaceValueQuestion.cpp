@@ -9,7 +9,7 @@
 #include "quiz/Curriculum.h"
 #include "scene/Sprite.h"
 
-REGISTER_QUESTION_CLASS(SkillPlaceValueQuestion, 0, 1, 2, 3);
+REGISTER_QUESTION_CLASS(SkillPlaceValueQuestion, 0, 1, 2, 3, 4);
 
 namespace {
 constexpr float kBlockSize = 30;  // a cube of the block pictures, unscaled
@@ -49,7 +49,7 @@ std::string SkillPlaceValueQuestion::sumText() const {
 }
 
 const char* SkillPlaceValueQuestion::promptKey() const {
-    if (form != 2) return "question_title_skill_number";
+    if (!asksMoreOrLess()) return "question_title_skill_number";
     switch (change) {
         case 10: return "question_title_skill_ten_more";
         case -10: return "question_title_skill_ten_less";
@@ -83,10 +83,11 @@ void SkillPlaceValueQuestion::createData() {
         answer = number;
     } else {
         const int changes[4] = {10, -10, 100, -100};
-        change = changes[randomBelow(4)];
-        // A number the change keeps within 0 ... 999, at least 10 itself.
-        int low = change < 0 ? -change : 10, high = change > 0 ? 999 - change : 999;
-        if (change == 10 || change == -10) high = std::min(high, randomBelow(2) == 0 ? 99 : 999);
+        change = changes[randomBelow(form == 4 ? 2 : 4)];
+        // A number the change keeps within 0 ... 999 (99 for form 4), at least 10 itself.
+        const int top = form == 4 ? 99 : 999;
+        int low = change < 0 ? -change : 10, high = change > 0 ? top - change : top;
+        if (form == 2 && (change == 10 || change == -10)) high = std::min(high, randomBelow(2) == 0 ? 99 : 999);
         number = low + randomBelow(high - low + 1);
         asBlocks = number < 100;
         answer = number + change;
@@ -126,7 +127,7 @@ void SkillPlaceValueQuestion::draw() {
 Utterance SkillPlaceValueQuestion::spoken() const {
     if (form == 3) return Utterance().expression(sumText());
     Utterance said;
-    if (form == 2 && !asBlocks) said.number(number).pause();
+    if (asksMoreOrLess() && !asBlocks) said.number(number).pause();
     if (form == 1 && !asBlocks) said.expression(expandedText(number)).pause();
     return said.phrase(promptKey());
 }
@@ -139,7 +140,7 @@ std::vector<int> SkillPlaceValueQuestion::wrongNumbers() const {
         if (kind == 1) return {number + change / 10, answer + 10, answer - 10, answer + 1};
         return {number + change / 10, number - change, answer + 10, answer - 10};
     }
-    if (form == 2) {
+    if (asksMoreOrLess()) {
         const int step = change > 0 ? 1 : -1, size = change > 0 ? change : -change;
         wrong = {number + step, number - change, number + step * (size == 10 ? 100 : 10), answer + change,
                  answer + 1, answer - 1};
@@ -163,6 +164,6 @@ std::vector<int> SkillPlaceValueQuestion::wrongNumbers() const {
 void SkillPlaceValueQuestion::createOptions() {
     std::vector<std::string> wrong;
     for (int n : wrongNumbers())
-        if (n >= 0 && n <= 999 && (form >= 2 || n >= 1)) wrong.push_back(std::to_string(n));
+        if (n >= 0 && n <= (form == 4 ? 99 : 999) && (form >= 2 || n >= 1)) wrong.push_back(std::to_string(n));
     buildSkillTextOptions(this, std::to_string(answer), wrong);
 }

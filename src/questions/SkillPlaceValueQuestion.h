@@ -7,6 +7,8 @@
 // plate), half the time in expanded form, "300 + 40 + 7" (a part that is 0 left out).
 // Form 2: "What is 10 more?" (less, 100 more, 100 less) of a number shown as blocks when it
 // is below 100 and as a number otherwise; the answer stays within 0 ... 999.
+// Form 4: the same with ten more or ten less only, of a number 10 ... 99 shown as blocks,
+// the answer within 0 ... 99 (the two-digit step before the hundreds).
 // Form 3, adding and taking away with blocks, within 100: the first draw picks the kind.
 //   0, a two-digit and a one-digit number: a = 11 + lrand48() % 88, b = 1 + lrand48() % 9
 //   (b made 99 - a when the sum would pass 99); often the ones make a new ten.
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillPlaceValueQuestion : public Question {
@@ -36,6 +39,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override { return g_keyOfNumbers({form, number, change, kind, asBlocks}); }
 
     // Form 3's board: "47 + 5 = ?", "70 - 30 = ?".
     std::string sumText() const;
@@ -45,6 +49,7 @@ public:
     // of range or repeat: the options keep the first three that are right to show).
     std::vector<int> wrongNumbers() const;
     const char* promptKey() const;
+    bool asksMoreOrLess() const { return form == 2 || form == 4; }
 
     int form;
     int number = 0;        // what the picture or the sum shows

@@ -18,9 +18,11 @@
 //   outline o2 = lrand48() % 3; n unequal parts of the outline o3 = (o1 + 1 + lrand48() % 2)
 //   % 3, another than o1. The four pictures are always four different ones.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillShapeQuestion : public Question {
@@ -30,6 +32,12 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override {
+        if (variant == 1)
+            return g_keyOfNumbers({1, parts, outline, std::min(unequalOutline, secondUnequalOutline),
+                                   std::max(unequalOutline, secondUnequalOutline), otherCountOutline, otherCount});
+        return g_keyOfNumbers({0, form, shape, asksCorners});
+    }
 
     static constexpr int kShapes = 8;     // "shape%d.png", the circle last
     static constexpr int kPolygons = 7;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override { return g_keyOfNumbers({form, int(unknown), takeAway, fruit, first, change, last}); }
 
     // The story's text key ("question_title_story_take_change").
     std::string storyKey() const;

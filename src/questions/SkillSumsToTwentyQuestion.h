@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/SkillPieces.h"
 #include "quiz/Question.h"
 
 class SkillSumsToTwentyQuestion : public Question {
@@ -45,6 +46,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    std::string drawnKey() const override { return g_keyOfNumbers({form, first, second, third, teenWhole}); }
 
     std::string expressionText() const;
     // Form 5's addition under the difference, "8 + ? = 12" ("" for the other forms).

@@ -1,5 +1,6 @@
 #include "quiz/Chapter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "actions/Action.h"
@@ -103,6 +104,15 @@ void Chapter::start() {
     if (eng::Node* clockIcon = gameLayer->getChildByTag(kBarClockTag)) clockIcon->setVisible(!gameLayer->session.calm());
     gameLayer->startClock();
     gameLayer->runTenths();
+}
+
+bool Chapter::claimDraw(const Question* question, const std::string& key) {
+    if (key.empty() || key.back() == ' ') return true;
+    // Only the chapter's own questions take part (a question shown on its own never does).
+    if (std::none_of(questions.begin(), questions.end(), [question](const auto& q) { return q.get() == question; }))
+        return true;
+    auto [held, isNew] = drawnBy_.emplace(key, question);
+    return isNew || held->second == question;
 }
 
 void Chapter::nextQuestion() {

@@ -1,6 +1,7 @@
 // One chapter of the quiz: its ten questions in play order, the one on screen, the
 // intro before play and the question counter.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,16 @@ public:
 
     Question* currentQuestion() const;
 
+    // True when no other question of the chapter drew `key` (its class and draw key), and
+    // then `question` holds it. A question shown again keeps its own key. A question
+    // whose class gives no key (ending in " "), or one the chapter does not hold, is
+    // always new.
+    bool claimDraw(const Question* question, const std::string& key);
+
     QuizScreen* gameLayer;  // not owned
     std::vector<std::unique_ptr<Question>> questions;
     int currentIndex = 0;
+
+private:
+    std::map<std::string, const Question*> drawnBy_;
 };

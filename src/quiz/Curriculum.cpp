@@ -104,13 +104,15 @@ constexpr CurriculumRow kCurriculum[] = {
     {2, 25, "AddSubMulDivQuestion", 10, K::None},
     {2, 26, "BigSeqQuestion", 10, K::Distinct, 13},
     {2, 27, "NumberTriangleQuestion", 10, K::Distinct, 12},
-    // Skills (grade 3): one skill a chapter, easier form first, reviews as in the grades.
-    // Each class's argument picks its form (a constant row argument):
+    // Skills (grade 3): one skill a chapter, in the order a child meets them at school
+    // (kindergarten, then grade 1, then grade 2), each after the skills it needs, easier
+    // form first, reviews as in the grades. Each class's argument picks its form (a
+    // constant row argument):
     //   SkillMakeTenQuestion     0 adding, taking away and partners within 10, 1 partners
     //                            that make ten, 2 the same within 5
     //   SkillPlaceValueQuestion  0 tens and ones, 1 hundreds and expanded form,
     //                            2 ten or a hundred more and less, 3 adding and taking
-    //                            away tens and ones with blocks
+    //                            away tens and ones with blocks, 4 ten more and less to 100
     //   SkillOddEvenQuestion     0 odd or even, 1 arrays (rows of equal columns)
     //   SkillClockQuestion       0 o'clock and half past, 1 five-minute steps
     //   SkillMoneyQuestion       0 counting coins to a price, 1 making change
@@ -124,53 +126,58 @@ constexpr CurriculumRow kCurriculum[] = {
     //                            ones, fives, tens and hundreds
     //   SkillSumsToTwentyQuestion  -1 strategies for sums and differences within 20, the form
     //                              drawn (0 ... 5 name one, for the gallery)
+    // The section had another order once; SkillsChapterOrder.h maps stored progress.
+    // Kindergarten
     {3, 1, "SkillCountQuestion", 10, K::Constant, 0},
     {3, 2, "SkillCompareQuestion", 10, K::Constant, 0},
     {3, 3, "SkillMakeTenQuestion", 4, K::Constant, 2},
     {3, 3, "SkillMakeTenQuestion", 6, K::Constant, 0},
     {3, 4, "SkillMakeTenQuestion", 10, K::Constant, 1},
-    {3, 5, "SkillPlaceValueQuestion", 10, K::Constant, 0},
+    {3, 5, "SkillStoryQuestion", 10, K::Constant, 0},
     {3, 6, "SkillCountQuestion", 2, K::Constant, 0},
     {3, 6, "SkillCompareQuestion", 2, K::Constant, 0},
     {3, 6, "SkillMakeTenQuestion", 2, K::Constant, 0},
     {3, 6, "SkillMakeTenQuestion", 2, K::Constant, 1},
-    {3, 6, "SkillPlaceValueQuestion", 2, K::Constant, 0},
-    {3, 7, "SkillOddEvenQuestion", 10, K::Constant, 0},
-    {3, 8, "SkillClockQuestion", 10, K::Constant, 0},
-    {3, 9, "SkillMoneyQuestion", 10, K::Constant, 0},
-    {3, 10, "SkillShapeQuestion", 7, K::Constant, 0},
-    {3, 10, "SkillFlatSolidQuestion", 3, K::None},
-    {3, 11, "SkillStoryQuestion", 10, K::Constant, 0},
-    {3, 12, "SkillOddEvenQuestion", 2, K::Constant, 0},
-    {3, 12, "SkillClockQuestion", 2, K::Constant, 0},
-    {3, 12, "SkillMoneyQuestion", 2, K::Constant, 0},
+    {3, 6, "SkillStoryQuestion", 2, K::Constant, 0},
+    // Grade 1
+    {3, 7, "SkillPlaceValueQuestion", 10, K::Constant, 0},
+    {3, 8, "SkillSumsToTwentyQuestion", 10, K::Constant, -1},
+    {3, 9, "SkillShapeQuestion", 7, K::Constant, 0},
+    {3, 9, "SkillFlatSolidQuestion", 3, K::None},
+    {3, 10, "SkillClockQuestion", 10, K::Constant, 0},
+    {3, 11, "SkillLengthQuestion", 10, K::Constant, 0},
+    {3, 12, "SkillPlaceValueQuestion", 2, K::Constant, 0},
+    {3, 12, "SkillSumsToTwentyQuestion", 2, K::Constant, -1},
     {3, 12, "SkillShapeQuestion", 2, K::Constant, 0},
-    {3, 12, "SkillStoryQuestion", 2, K::Constant, 0},
-    {3, 13, "SkillSumsToTwentyQuestion", 10, K::Constant, -1},
-    {3, 14, "SkillLengthQuestion", 10, K::Constant, 0},
-    {3, 15, "SkillGraphQuestion", 10, K::Constant, 0},
-    {3, 16, "SkillPlaceValueQuestion", 6, K::Constant, 1},
-    {3, 16, "SkillCountQuestion", 4, K::Constant, 1},
-    {3, 17, "SkillCompareQuestion", 10, K::Constant, 1},
-    {3, 18, "SkillSumsToTwentyQuestion", 2, K::Constant, -1},
-    {3, 18, "SkillLengthQuestion", 2, K::Constant, 0},
+    {3, 12, "SkillClockQuestion", 2, K::Constant, 0},
+    {3, 12, "SkillLengthQuestion", 2, K::Constant, 0},
+    {3, 13, "SkillGraphQuestion", 10, K::Constant, 0},
+    {3, 14, "SkillStoryQuestion", 10, K::Constant, 1},
+    {3, 15, "SkillShapeQuestion", 10, K::Constant, 1},
+    {3, 16, "SkillPlaceValueQuestion", 5, K::Constant, 4},
+    {3, 16, "SkillPlaceValueQuestion", 5, K::Constant, 3},
+    // Grade 2
+    {3, 17, "SkillPlaceValueQuestion", 4, K::Constant, 1},
+    {3, 17, "SkillPlaceValueQuestion", 2, K::Constant, 2},
+    {3, 17, "SkillCountQuestion", 4, K::Constant, 1},
     {3, 18, "SkillGraphQuestion", 2, K::Constant, 0},
+    {3, 18, "SkillStoryQuestion", 2, K::Constant, 1},
+    {3, 18, "SkillShapeQuestion", 2, K::Constant, 1},
+    {3, 18, "SkillPlaceValueQuestion", 2, K::Constant, 4},
     {3, 18, "SkillPlaceValueQuestion", 2, K::Constant, 1},
-    {3, 18, "SkillCompareQuestion", 2, K::Constant, 1},
-    {3, 19, "SkillOddEvenQuestion", 10, K::Constant, 1},
-    {3, 20, "SkillClockQuestion", 10, K::Constant, 1},
-    {3, 21, "SkillShapeQuestion", 10, K::Constant, 1},
-    {3, 22, "SkillMoneyQuestion", 10, K::Constant, 1},
-    {3, 23, "SkillStoryQuestion", 10, K::Constant, 1},
+    {3, 19, "SkillCompareQuestion", 10, K::Constant, 1},
+    {3, 20, "SkillOddEvenQuestion", 10, K::Constant, 0},
+    {3, 21, "SkillOddEvenQuestion", 10, K::Constant, 1},
+    {3, 22, "SkillClockQuestion", 10, K::Constant, 1},
+    {3, 23, "SkillMoneyQuestion", 10, K::Constant, 0},
+    {3, 24, "SkillCompareQuestion", 2, K::Constant, 1},
+    {3, 24, "SkillOddEvenQuestion", 2, K::Constant, 0},
     {3, 24, "SkillOddEvenQuestion", 2, K::Constant, 1},
     {3, 24, "SkillClockQuestion", 2, K::Constant, 1},
-    {3, 24, "SkillShapeQuestion", 2, K::Constant, 1},
-    {3, 24, "SkillMoneyQuestion", 2, K::Constant, 1},
-    {3, 24, "SkillStoryQuestion", 2, K::Constant, 1},
-    {3, 25, "SkillLengthQuestion", 10, K::Constant, 1},
-    {3, 26, "SkillGraphQuestion", 10, K::Constant, 1},
-    {3, 27, "SkillPlaceValueQuestion", 5, K::Constant, 2},
-    {3, 27, "SkillPlaceValueQuestion", 5, K::Constant, 3},
+    {3, 24, "SkillMoneyQuestion", 2, K::Constant, 0},
+    {3, 25, "SkillMoneyQuestion", 10, K::Constant, 1},
+    {3, 26, "SkillLengthQuestion", 10, K::Constant, 1},
+    {3, 27, "SkillGraphQuestion", 10, K::Constant, 1},
 };
 
 // Function-local so that registrars in other files may run before anything here.

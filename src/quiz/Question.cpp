@@ -40,6 +40,7 @@ void Question::showQuestion() {
     if (QuizSession* run = session()) run->questionShown(kind, Director::instance().elapsedTime());
     if (chapter) chapter->updateScore();
     createData();
+    drawUntilNew();
     draw();
     createOptions();
     Utterance said = spoken();
@@ -50,6 +51,12 @@ void Question::showQuestion() {
     slideUpIntoPlace(gameLayer->getChildByTag(kOptionContainerTag));
 }
 
+void Question::drawUntilNew() {
+    if (!chapter) return;
+    for (int draws = 1; draws < kMostDraws && !chapter->claimDraw(this, kind + " " + drawnKey()); ++draws)
+        createData();
+}
+
 int Question::checkResult(AnswerButton* item) {
     // The question is already leaving: a late tap on any of its buttons changes nothing.
     if (answeredRight || !item) return 0;
@@ -58,6 +65,7 @@ int Question::checkResult(AnswerButton* item) {
     answer.right = right;
     QuizSession* run = session();
     if (run) answer = run->answer(item->shownAnswer(), right, Director::instance().elapsedTime());
+    answerJudged(answer.right);
     if (answer.right) {
         answeredRight = true;
         item->showRight();

@@ -45,6 +45,13 @@ public:
     // What the game says when the question appears, and again on the board's speaker
     // button: its prompt and, where there is one, its expression.
     virtual Utterance spoken() const { return {}; }
+    // What tells this draw apart from another of the same class: its form and numbers, as
+    // text. A chapter asks each question once, so a draw whose key an earlier question of
+    // the chapter holds is drawn again. "" (the default) never asks for a new draw.
+    virtual std::string drawnKey() const { return {}; }
+    // A tap on one of the buttons was judged (right or not): a board may now show what it
+    // held back while the child thought, such as the values of its coins.
+    virtual void answerJudged(bool /*right*/) {}
     virtual void removeDrawObjects();
     virtual void next();
 
@@ -65,6 +72,10 @@ public:
 private:
     // The run this question is part of; null for a question shown on its own (tests).
     QuizSession* session() const;
+    // Draws again while an earlier question of the chapter holds this draw's key (at most
+    // kMostDraws draws in all: a pool too small for its chapter repeats rather than hangs).
+    void drawUntilNew();
+    static constexpr int kMostDraws = 200;
 
     bool answeredRight = false;
 };

@@ -21,6 +21,9 @@ struct KindStandards {
     int form;           // the curriculum row's argument; -1 for every argument
     const char* codes;  // codes separated by spaces; a "~" in front marks a partly practised one
     const char* england;  // "Y1 Addition and subtraction"; "" when no year's programme has it
+    // Why the levels are what they are, from what the kind draws and asks: its range, the
+    // unknowns, how it is shown. Forms are named "form N"; another kind by its class name.
+    const char* evidence;
 };
 
 // The 69 Common Core codes of kindergarten, grade 1 and grade 2, in the standards' order.
@@ -42,3 +45,6 @@ std::vector<StandardLink> g_coverage(const std::vector<int>& grades);
 // The coverage table: every K-2 standard with its level in grades 1-2 and in all
 // sections, then the counts fully / partly / not at all, before and after.
 std::string g_coverageTable();
+
+// The map itself: each kind and form with its standards, its year and its evidence.
+std::string g_standardsMap();

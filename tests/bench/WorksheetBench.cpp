@@ -54,7 +54,7 @@ void BM_WorksheetOfTwentyWithKey(benchmark::State& state, int grade, int chapter
 
 // Counting fruit (a picture each), clocks and coins, and sums (text only).
 BENCHMARK_CAPTURE(BM_WorksheetOfTwentyWithKey, counting_1_1, 1, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WorksheetOfTwentyWithKey, clocks_and_coins_skills_12, 3, 12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WorksheetOfTwentyWithKey, clocks_and_coins_skills_24, 3, 24)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WorksheetOfTwentyWithKey, sums_2_5, 2, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

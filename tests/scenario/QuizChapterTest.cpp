@@ -151,14 +151,19 @@ TEST_F(QuizChapter, ThreeWrongTapsEndTheChapterAndSaveNothing) {
     EXPECT_FLOAT_EQ(restartButton->position().x, 360);
     EXPECT_FALSE(findByFrame("next_btn.png")->isVisibleInTree());
 
-    Chapter* before = screen->chapter.get();
+    // The old chapter is marked by a draw its second question holds (its address may well
+    // be reused): a fresh chapter lets its first question claim the same draw.
+    ASSERT_GE(screen->chapter->questions.size(), 2u);
+    ASSERT_TRUE(screen->chapter->claimDraw(screen->chapter->questions[1].get(), "restart marker"));
+    ASSERT_FALSE(screen->chapter->claimDraw(screen->chapter->questions[0].get(), "restart marker"));
     tapNode(restartButton);
     advance(kFrame);
     EXPECT_EQ(screen->getChildByTag(kDialogTag), nullptr);
     for (int tag : {kFirstMistakeMarkTag, kFirstMistakeMarkTag + 1, kFirstMistakeMarkTag + 2, kTimeLabelTag,
                     kCounterLabelTag, kPictureContainerTag, kOptionContainerTag})
         EXPECT_EQ(screen->getChildByTag(tag), nullptr) << "tag " << tag << " is cleared by the restart";
-    EXPECT_NE(screen->chapter.get(), before) << "a fresh chapter";
+    ASSERT_NE(screen->chapter, nullptr);
+    EXPECT_TRUE(screen->chapter->claimDraw(screen->chapter->questions[0].get(), "restart marker")) << "a fresh chapter";
     EXPECT_EQ(screen->session.timeLeft(), 120);
     EXPECT_EQ(screen->session.mistakes(), 0);
     EXPECT_NE(screen->getChildByTag(kIntroPictureTag), nullptr) << "the intro runs again";

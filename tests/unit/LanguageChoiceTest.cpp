@@ -93,4 +93,27 @@ TEST_F(LanguageChoice, ChoosingReloadsTextsAndTitlesAndIsTheDevicesNotAChildsSet
     EXPECT_EQ(g_userData.stages[0].chapters[0].title, "Count the Fruit");
 }
 
+// English children in Britain count pounds and pence: the first English locale decides.
+TEST(MoneyRegionOfLanguage, FollowsTheLanguageAndForEnglishTheSystemsCountry) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> locales;
+        MoneyRegion region;
+    } cases[] = {
+        {"en", {"en_GB.UTF-8"}, MoneyRegion::Britain},
+        {"en", {"en-GB", "en-US"}, MoneyRegion::Britain},
+        {"en", {"en-gb"}, MoneyRegion::Britain},
+        {"en", {"de_DE.UTF-8", "en_GB.UTF-8"}, MoneyRegion::Britain},
+        {"en", {"en_US.UTF-8", "en_GB.UTF-8"}, MoneyRegion::UnitedStates},
+        {"en", {"en"}, MoneyRegion::UnitedStates},
+        {"en", {"C"}, MoneyRegion::UnitedStates},
+        {"en", {}, MoneyRegion::UnitedStates},
+        {"fr", {"en_GB.UTF-8"}, MoneyRegion::Euro},
+        {"zh", {"zh_CN"}, MoneyRegion::China},
+        {"pt", {"pt-BR"}, MoneyRegion::Brazil},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(g_moneyRegionOf(c.code, c.locales), c.region) << c.code << " " << (c.locales.empty() ? "" : c.locales[0]);
+}
+
 }  // namespace

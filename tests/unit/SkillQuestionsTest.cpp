@@ -19,6 +19,8 @@
 #include "questions/SkillOptions.h"
 #include "questions/SkillPlaceValueQuestion.h"
 #include "questions/SkillStoryQuestion.h"
+#include "quiz/AnswerButton.h"
+#include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "support/QuestionBench.h"
 
@@ -291,6 +293,42 @@ TEST_F(SkillQuestions, CoinsSumToTheAnswerAndTheChangeIsTheNoteLessThePrice) {
                 }
                 expectFourDistinctOptions();
             }
+    }
+    g_setMoneyRegion(MoneyRegion::UnitedStates);
+}
+
+// A child tells the coins by their look: no value is written on the board until a tap is
+// judged, and then each coin's value stands under that coin.
+TEST_F(SkillQuestions, CoinValuesShowOnlyOnceATapIsJudged) {
+    for (MoneyRegion region :
+         {MoneyRegion::UnitedStates, MoneyRegion::Euro, MoneyRegion::Britain, MoneyRegion::China, MoneyRegion::Brazil}) {
+        g_setMoneyRegion(region);
+        for (long seed = 1; seed <= 40; ++seed) {
+            auto* q = show<SkillMoneyQuestion>(kSkillsGrade, seed, 0);
+            const std::string where = std::string(g_moneyRegionTag(region)) + " seed " + std::to_string(seed);
+            EXPECT_EQ(panelTexts().size(), 1u) << where << ": only the question is written";
+            std::vector<const eng::Sprite*> coins;
+            for (auto& child : panel()->children())
+                if (auto* s = dynamic_cast<const eng::Sprite*>(child.get()); s && coinValue(s->frameName()))
+                    coins.push_back(s);
+            ASSERT_EQ(coins.size(), q->coins.size()) << where;
+            AnswerButton* wrong = nullptr;
+            for (auto& item : q->options)
+                if (item->optionIndex != q->rightAnswerIndex) wrong = item.get();
+            ASSERT_NE(wrong, nullptr);
+            q->checkResult(wrong);
+            q->checkResult(wrong);  // a second tap writes nothing twice
+            std::vector<const eng::Label*> values;
+            for (auto& child : panel()->children())
+                if (auto* l = dynamic_cast<const eng::Label*>(child.get()); l && l->string() != panelTexts().front())
+                    values.push_back(l);
+            ASSERT_EQ(values.size(), coins.size()) << where;
+            for (size_t i = 0; i < coins.size(); ++i) {
+                EXPECT_EQ(values[i]->string(), g_formatMoney(coinValue(coins[i]->frameName()), region)) << where;
+                EXPECT_FLOAT_EQ(values[i]->position().x, coins[i]->position().x) << where << ": under its coin";
+                EXPECT_LT(values[i]->position().y, coins[i]->position().y) << where;
+            }
+        }
     }
     g_setMoneyRegion(MoneyRegion::UnitedStates);
 }

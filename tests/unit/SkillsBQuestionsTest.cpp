@@ -129,7 +129,9 @@ TEST_F(SkillsBQuestions, MakeTenAnswerFollowsFromTheCountersInTheFrame) {
             std::vector<std::string> texts = panelTexts();
             std::string expression = texts.back();
             int answer;
-            if (std::sscanf(expression.c_str(), "%d + ? = %d", &a, &whole) == 2) {
+            const bool unknownFirst = std::sscanf(expression.c_str(), "? + %d = %d", &a, &whole) == 2;
+            if (unknownFirst) EXPECT_EQ(variant, 1) << where << ": only partners of ten turn round";
+            if (unknownFirst || std::sscanf(expression.c_str(), "%d + ? = %d", &a, &whole) == 2) {
                 EXPECT_EQ(whole, open) << where << ": the open cells are the number whose partners are asked";
                 EXPECT_EQ(whole == 10, variant == 1) << where;
                 EXPECT_EQ(red, a) << where;

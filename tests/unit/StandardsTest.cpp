@@ -1,9 +1,12 @@
 // The standards map: its codes are real K-2 codes, every kind of question the curriculum
 // names has an entry, every skills chapter practises at least one standard, and the
-// coverage table (printed here: ctest -R Standards -V) only gains with the skills.
+// coverage table (printed here: ctest -R Standards -V) only gains with the skills; the map
+// itself is printed with its evidence, which must name kinds and forms the game has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <regex>
 #include <set>
 
 #include "data/UserData.h"
@@ -68,6 +71,37 @@ TEST(Standards, TheSkillsOnlyRaiseTheCoverage) {
     }
     EXPECT_GT(gained, 20);
     std::cout << g_coverageTable();
+}
+
+// The map is printed (ctest -R Standards -V) with its evidence, and the evidence holds to
+// the game: a kind it names is one the game has, a form it names is one its kind is built
+// with, and a standard it calls partly is marked partly.
+TEST(Standards, TheMapsEvidenceNamesKindsAndFormsThatExist) {
+    std::cout << g_standardsMap();
+    const std::regex className(R"(\b[A-Z][A-Za-z]*Question\b)"), formNumber(R"(\b[Ff]orms? (\d+))"),
+        partlyClause(R"(([^.;:]*)\b(is|are) partly)"), code(R"([K12]\.[A-Z]+\.\d+)");
+    for (const KindStandards& kind : g_kindStandards()) {
+        const std::string name = kind.className, evidence = kind.evidence ? kind.evidence : "";
+        EXPECT_TRUE(isQuestionClassRegistered(name)) << name;
+        EXPECT_GT(evidence.size(), 20u) << name << ": a sentence of evidence";
+        const std::vector<int> forms = galleryArguments(name);
+        if (kind.form >= 0)
+            EXPECT_NE(std::find(forms.begin(), forms.end(), kind.form), forms.end()) << name << " form " << kind.form;
+        for (std::sregex_iterator m(evidence.begin(), evidence.end(), className), end; m != end; ++m)
+            EXPECT_TRUE(isQuestionClassRegistered(m->str())) << name << " names " << m->str();
+        for (std::sregex_iterator m(evidence.begin(), evidence.end(), formNumber), end; m != end; ++m) {
+            const int form = std::stoi((*m)[1]);
+            EXPECT_NE(std::find(forms.begin(), forms.end(), form), forms.end()) << name << " has no form " << form;
+        }
+        std::set<std::string> partly;
+        for (const StandardLink& link : g_standardsOf(kind))
+            if (link.practice == Practice::Partly) partly.insert(link.code);
+        for (std::sregex_iterator m(evidence.begin(), evidence.end(), partlyClause), end; m != end; ++m) {
+            const std::string clause = (*m)[1];
+            for (std::sregex_iterator c(clause.begin(), clause.end(), code), cend; c != cend; ++c)
+                EXPECT_TRUE(partly.count(c->str())) << name << " calls " << c->str() << " partly but the map does not";
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The progress record and its storage keys: defaults on a first launch, what a launch
 // reads back, what a finished chapter writes, and the repair of damaged stored numbers.
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/EngineReset.h"
 #include "common/StringDictionary.h"
 #include "data/Profiles.h"
+#include "data/SkillsChapterOrder.h"
 #include "data/UserData.h"
 #include "storage/Settings.h"
 #include "support/LogCapture.h"
@@ -198,7 +201,9 @@ class DamagedProgress : public ProgressStore, public ::testing::WithParamInterfa
 TEST_P(DamagedProgress, IsRepairedIntoItsRangeAndLogged) {
     const RepairCase& c = GetParam();
     test::LogCapture log;
-    launch({{c.kora ? "Torvi_Data_Existed_kora" : "Torvi_Data_Existed", flag(true)}, {c.key, number(c.stored)}});
+    launch({{c.kora ? "Torvi_Data_Existed_kora" : "Torvi_Data_Existed", flag(true)},
+            {"3_ChapterOrder", number(2)},
+            {c.key, number(c.stored)}});
     EXPECT_EQ(c.field(), c.repaired);
     if (c.stored != c.repaired) {
         EXPECT_TRUE(log.said(eng::LogLevel::Warning, {c.key, std::to_string(c.stored).c_str(),
@@ -232,5 +237,58 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.key) + "_" + (info.param.stored < 0 ? "minus" + std::to_string(-info.param.stored)
                                                     : std::to_string(info.param.stored));
     });
+
+// The skills section's chapters were reordered: progress stored under the first order's
+// numbers follows each chapter to its new number, once, and every open chapter stays open.
+TEST_F(ProgressStore, SkillsProgressFollowsItsChapterToItsNewNumberOnce) {
+    launch({{"Torvi_Data_Existed", flag(true)},
+            {"3_7_StarNum", number(3)},   // odd and even
+            {"3_7_BestScore", number(870)},
+            {"3_9_StarNum", number(2)},   // counting coins
+            {"3_9_CalmStarNum", number(1)},
+            {"3_5_StarNum", number(1)},   // tens and ones
+            {"3_EnableQuestionNum", number(10)},
+            {"3_StarNum", number(6)}});
+    const GradeProgress& skills = g_userData.stages[kSkillsGrade - 1];
+    auto stars = [&](int chapter) { return skills.chapters[size_t(chapter - 1)].starNum; };
+    EXPECT_EQ(stars(20), 3);
+    EXPECT_EQ(skills.chapters[19].bestScore, 870);
+    EXPECT_EQ(stars(23), 2);
+    EXPECT_EQ(skills.chapters[22].calmStars, 1);
+    EXPECT_EQ(stars(7), 1);
+    EXPECT_EQ(stars(5), 0) << "old chapter 11 had no stars; chapter 5 has none";
+    EXPECT_EQ(stars(9), 0) << "old chapter 10 had none";
+    EXPECT_EQ(skills.starNum, 6);
+    EXPECT_EQ(skills.openChapters, 23) << "old chapter 9, open before, is chapter 23";
+
+    // Written back, read again: nothing moves a second time.
+    Settings::instance().flush();
+    relaunch();
+    EXPECT_EQ(g_userData.stages[kSkillsGrade - 1].chapters[19].starNum, 3);
+    EXPECT_EQ(g_userData.stages[kSkillsGrade - 1].chapters[22].starNum, 2);
+    EXPECT_EQ(g_userData.stages[kSkillsGrade - 1].chapters[6].starNum, 1);
+    EXPECT_EQ(onDisk().at("3_ChapterOrder"), number(kSkillsChapterOrder));
+}
+
+TEST_F(ProgressStore, SkillsProgressSavedInTodaysOrderStaysWhereItIs) {
+    launch();
+    g_userData.stages[kSkillsGrade - 1].chapters[6].starNum = 2;
+    g_userData.stages[kSkillsGrade - 1].openChapters = 8;
+    g_saveChapterProgress(kSkillsGrade, 7);
+    Settings::instance().flush();
+    relaunch();
+    EXPECT_EQ(g_userData.stages[kSkillsGrade - 1].chapters[6].starNum, 2);
+    EXPECT_EQ(g_userData.stages[kSkillsGrade - 1].openChapters, 8);
+}
+
+TEST(SkillsChapterOrder, IsAReorderingOfTheSameChapters) {
+    std::vector<int> today;
+    for (int old = 1; old <= kChaptersPerGrade; ++old) today.push_back(g_skillsChapterToday(old));
+    std::sort(today.begin(), today.end());
+    for (int c = 1; c <= kChaptersPerGrade; ++c) EXPECT_EQ(today[size_t(c - 1)], c);
+    for (int review : {6, 12, 18, 24}) EXPECT_EQ(g_skillsChapterToday(review), review) << "reviews stay where they are";
+    EXPECT_EQ(g_skillsChapterToday(0), 0);
+    EXPECT_EQ(g_skillsChapterToday(28), 0);
+}
 
 }  // namespace

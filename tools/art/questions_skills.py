@@ -10,7 +10,8 @@ Place value: a one "skill_unit.png" (30 x 30), a ten "skill_rod.png" (30 x 300: 
 and a hundred "skill_flat.png" (300 x 300: ten tens), and a ten taken away
 "skill_rod_gone.png" (the rod pale and struck through); the game scales them together.
 Money: a coin or note of each region, "skill_coin_<region>_<value in cents>.png"
-(regions us, eu, gb, cn), its value written on it the local way; notes are 190 x 96.
+(regions us, eu, gb, cn, br); coins carry no value (told apart by size, colour, rim and
+shape), notes have it written the local way; notes are 190 x 96.
 Length: the ruler "skill_ruler.png" (600 x 100; 0 cm at x 50, 50 units a centimetre,
 10 at x 550), the pencils "skill_pencil_<n>.png" n centimetres long (n x 50 wide, 44 high,
 point at the right edge) and the number line "skill_numberline.png" (640 x 110; 0 at x 40,
@@ -71,33 +72,82 @@ def place_value_blocks():
     write(s, "skill_rod_gone.png", [SKILLS])
 
 
-# Each region's coins and notes: (value in cents, label, diameter or None for a note, colour).
+# Each region's coins and notes: (value in cents, label, diameter or None for a note,
+# colour, look). Coins carry no value: a child tells them apart as real ones, by size,
+# colour, rim and shape. The label is written on notes only (as on real notes); the game
+# shows each coin's value once the answer is judged. A look is a set of words:
+#   reeded   fine ridges round the rim (the dime and quarter, most silver coins)
+#   ring:C   a ring of colour C round a centre of the coin's colour (two-metal coins)
+#   sides:N  an N-sided coin with rounded corners (the British 20p and 50p, 12-sided £1)
+#   notches  the euro's 20 cent "flower": seven notches in the rim
+#   hole     a star in the middle (the look of the coin, not its value)
 COPPER, SILVER, GOLD, NOTE = "#D9884A", "#C9CED6", "#F2C94C", "#7BC47F"
 MONEY = {
-    "us": [(1, "1¢", 86, COPPER), (5, "5¢", 96, SILVER), (10, "10¢", 80, SILVER), (25, "25¢", 108, SILVER),
-           (100, "$1", None, NOTE)],
-    "eu": [(1, "1c", 76, COPPER), (2, "2c", 84, COPPER), (5, "5c", 92, COPPER), (10, "10c", 88, GOLD),
-           (20, "20c", 96, GOLD), (50, "50c", 106, GOLD), (100, "1€", 100, SILVER), (200, "2€", 110, SILVER)],
-    "gb": [(1, "1p", 80, COPPER), (2, "2p", 94, COPPER), (5, "5p", 76, SILVER), (10, "10p", 98, SILVER),
-           (20, "20p", 84, SILVER), (50, "50p", 108, SILVER), (100, "£1", 96, GOLD), (200, "£2", 110, GOLD)],
-    "cn": [(10, "¥0.1", 84, SILVER), (50, "¥0.5", 92, GOLD), (100, "¥1", 104, SILVER), (500, "¥5", None, "#B48CD9")],
-    "br": [(5, "5c", 88, COPPER), (10, "10c", 80, GOLD), (25, "25c", 100, GOLD), (50, "50c", 92, SILVER),
-           (100, "R$1", 108, GOLD)],
+    "us": [(1, "1¢", 86, COPPER, ""), (5, "5¢", 96, SILVER, ""), (10, "10¢", 80, SILVER, "reeded"),
+           (25, "25¢", 108, SILVER, "reeded"), (100, "$1", None, NOTE, "")],
+    "eu": [(1, "1c", 76, COPPER, ""), (2, "2c", 84, COPPER, ""), (5, "5c", 92, COPPER, ""),
+           (10, "10c", 88, GOLD, "reeded"), (20, "20c", 96, GOLD, "notches"), (50, "50c", 106, GOLD, "reeded"),
+           (100, "1€", 100, SILVER, "ring:" + GOLD), (200, "2€", 110, GOLD, "ring:" + SILVER)],
+    "gb": [(1, "1p", 80, COPPER, ""), (2, "2p", 94, COPPER, ""), (5, "5p", 76, SILVER, "reeded"),
+           (10, "10p", 98, SILVER, "reeded"), (20, "20p", 84, SILVER, "sides:7"), (50, "50p", 108, SILVER, "sides:7"),
+           (100, "£1", 96, GOLD, "sides:12 ring:" + SILVER), (200, "£2", 110, SILVER, "ring:" + GOLD)],
+    "cn": [(10, "¥0.1", 84, SILVER, ""), (50, "¥0.5", 92, GOLD, "reeded"), (100, "¥1", 104, SILVER, "reeded"),
+           (500, "¥5", None, "#B48CD9", "")],
+    "br": [(5, "5c", 88, COPPER, ""), (10, "10c", 80, GOLD, ""), (25, "25c", 100, GOLD, "reeded"),
+           (50, "50c", 92, SILVER, "reeded"), (100, "R$1", 108, SILVER, "ring:" + GOLD)],
 }
 
 
-def coin(region, value, label, diameter, colour):
+def coin_outline_d(r, centre, sides, notches):
+    """The coin's edge: a circle, a rounded N-gon, or a circle with seven notches."""
+    if sides:
+        pts = [(centre + r * math.sin(2 * math.pi * k / sides), centre - r * math.cos(2 * math.pi * k / sides))
+               for k in range(sides)]
+        # Curved sides, as on the real heptagonal coins (each side an arc about the far corner).
+        d = Path().M(*pts[0])
+        for k in range(1, sides + 1):
+            d.A(r * 1.8, r * 1.8, *pts[k % sides], sweep=1)
+        return d.Z()
+    if notches:
+        d = Path()
+        steps = 7 * 12
+        for k in range(steps + 1):
+            a = 2 * math.pi * k / steps
+            dip = 0.9 if k % 12 in (0, 1, 11) else 1.0
+            x, y = centre + r * dip * math.sin(a), centre - r * dip * math.cos(a)
+            (d.M if k == 0 else d.L)(x, y)
+        return d.Z()
+    return None
+
+
+def coin(region, value, label, diameter, colour, look=""):
     if diameter is None:
         s = Svg(190, 96)
         s.add(rrect(4, 4, 182, 88, 10, fill=colour, stroke=pal.darker(colour, 0.4), sw=4))
         s.add(rrect(16, 14, 158, 68, 8, stroke=pal.darker(colour, 0.25), sw=3))
         s.add(text(label, 95, 50, 42, pal.INK))
+        write(s, "skill_coin_%s_%d.png" % (region, value), [SKILLS])
+        return
+    words = look.split()
+    sides = next((int(w[6:]) for w in words if w.startswith("sides:")), 0)
+    ring = next((w[5:] for w in words if w.startswith("ring:")), None)
+    s = Svg(diameter, diameter)
+    r = diameter / 2
+    edge = colour if ring is None else ring
+    outline = coin_outline_d(r - 3, r, sides, "notches" in words)
+    if outline is None:
+        s.add(circle(r, r, r - 3, fill=edge, stroke=pal.darker(edge, 0.45), sw=4))
     else:
-        s = Svg(diameter, diameter)
-        r = diameter / 2
-        s.add(circle(r, r, r - 3, fill=colour, stroke=pal.darker(colour, 0.45), sw=4))
-        s.add(circle(r, r, r - 11, stroke=pal.darker(colour, 0.25), sw=2))
-        s.add(text(label, r, r + 1, diameter * (0.36 if len(label) > 2 else 0.42), pal.INK))
+        s.add(path(outline, fill=edge, stroke=pal.darker(edge, 0.45), sw=4))
+    if "reeded" in words:
+        # The ridges as one dashed ring (fewer, broader ridges keep the sheet small).
+        s.add(circle(r, r, r - 7, stroke=pal.darker(edge, 0.3), sw=3, extra='stroke-dasharray="1 6"'))
+    if ring is not None:
+        s.add(circle(r, r, r * 0.62, fill=colour, stroke=pal.darker(colour, 0.4), sw=3))
+    else:
+        s.add(circle(r, r, r - 13, stroke=pal.darker(colour, 0.25), sw=2))
+    # A raised emblem, the same on every coin of a region, so only size, colour and rim tell.
+    s.add(circle(r, r, r * 0.3, fill=pal.lighter(colour, 0.25), stroke=pal.darker(colour, 0.3), sw=2))
     write(s, "skill_coin_%s_%d.png" % (region, value), [SKILLS])
 
 
@@ -163,8 +213,8 @@ def main():
     clock_hand("skill_hand_minute.png", 136, 9, pal.CORAL)
     place_value_blocks()
     for region, coins in MONEY.items():
-        for value, label, diameter, colour in coins:
-            coin(region, value, label, diameter, colour)
+        for value, label, diameter, colour, look in coins:
+            coin(region, value, label, diameter, colour, look)
     ruler()
     for n in range(1, 11):
         pencil(n)
