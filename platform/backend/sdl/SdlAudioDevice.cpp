@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "base/Log.h"
 
@@ -128,6 +129,22 @@ void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afte
         size_t silenceAfter;
     };
     std::vector<Part> parts;
+    // The clips are decoded for this utterance only and let go once joined: kept, a run's
+    // speech would hold every clip it ever said, decoded at the device's rate in stereo
+    // (about 170 KB a second of speech).
+    std::map<std::string, Mix_Chunk*> decoded;
+    struct FreeDecoded {
+        std::map<std::string, Mix_Chunk*>& clips;
+        ~FreeDecoded() {
+            for (auto& [path, clip] : clips) Mix_FreeChunk(clip);
+        }
+    } freeDecoded{decoded};
+    auto clipOf = [&decoded](const std::string& path) -> Mix_Chunk* {
+        Mix_Chunk*& clip = decoded[path];
+        if (!clip) clip = Mix_LoadWAV(path.c_str());
+        if (!clip) logWarning("cannot say " + path + ": " + Mix_GetError());
+        return clip;
+    };
     size_t total = lead;
     for (const std::string& path : paths) {
         if (path.empty()) {
@@ -135,7 +152,7 @@ void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afte
                 total += pause - parts.back().silenceAfter;
                 parts.back().silenceAfter = pause;
             }
-        } else if (Mix_Chunk* clip = chunk(path)) {
+        } else if (Mix_Chunk* clip = clipOf(path)) {
             parts.push_back({clip, gap});
             total += clip->alen + gap;
         }
