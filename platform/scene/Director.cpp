@@ -18,6 +18,11 @@ Director& Director::instance() {
     return d;
 }
 
+// The running scene goes with the director when the program ends, and its pictures let go
+// of their textures then: the picture cache is made first, so that it is gone only after
+// the director (statics are destroyed in the reverse order of their making).
+Director::Director() { TextureCache::instance(); }
+
 void Director::setRenderDevice(RenderDevice* device) {
     device_ = device;
     TextureCache::instance().setDevice(device);

@@ -103,7 +103,7 @@ public:
     Node* overlay() const { return overlay_.get(); }
 
 private:
-    Director() = default;
+    Director();
     // What the frame that builds a screen under DeferDecoding decodes of its pictures: one
     // 1024 x 2048 sheet page, or several smaller pictures.
     static constexpr size_t kDecodePixelsPerFrame = 1024 * 2048;
