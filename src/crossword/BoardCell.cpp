@@ -27,9 +27,9 @@ void copyToken(char (&to)[N], const char* from) {
 }
 }  // namespace
 
-Ptr<BoardCell> BoardCell::create(const TileSpec& para) { return make<BoardCell>(para); }
+Ptr<BoardCell> BoardCell::create(const TileRecord& para) { return make<BoardCell>(para); }
 
-BoardCell::BoardCell(const TileSpec& p) : Tile(p), col(p.col), row(p.row) { copyToken(answer, p.text); }
+BoardCell::BoardCell(const TileRecord& p) : Tile(p), col(p.col), row(p.row) { copyToken(answer, p.text); }
 
 void BoardCell::addLine(EquationLine* line) { linesThrough.push_back(line); }
 

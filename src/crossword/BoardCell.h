@@ -10,8 +10,8 @@ class EquationLine;
 
 class BoardCell : public Tile {
 public:
-    static eng::Ptr<BoardCell> create(const TileSpec& para);
-    explicit BoardCell(const TileSpec& para);
+    static eng::Ptr<BoardCell> create(const TileRecord& para);
+    explicit BoardCell(const TileRecord& para);
 
     void addLine(EquationLine* line);
     void setBlank(bool blank);

@@ -109,7 +109,7 @@ void CrosswordScreen::buildBoard() {
     PuzzleGrid grid(puzzle);
     std::vector<BoardCell*> cellOf;  // board cell of each grid cell
     for (const PuzzleCell& gridCell : grid.cells()) {
-        TileSpec para;
+        TileRecord para;
         para.smallCells = smallCells;
         para.setText(gridCell.text.c_str());
         para.col = gridCell.col;

@@ -13,9 +13,9 @@ constexpr float kOptionFontSize = 30;
 constexpr Color3 kOptionTextColour{255, 255, 101};
 }  // namespace
 
-Ptr<Tile> Tile::create(const TileSpec& para) { return make<Tile>(para); }
+Ptr<Tile> Tile::create(const TileRecord& para) { return make<Tile>(para); }
 
-Tile::Tile(const TileSpec& p) : para(p) {}
+Tile::Tile(const TileRecord& p) : para(p) {}
 
 bool Tile::setFramePictures(const char* normalPic, const char* selectedPic) {
     setImages(Sprite::createWithFrame(normalPic), Sprite::createWithFrame(selectedPic));

@@ -2,7 +2,7 @@
 // text label (tag 111). The tray's option buttons are plain Boxes; board cells derive
 // from it (BoardCell). A tap on an option fills the play screen's selected blank.
 #pragma once
-#include "crossword/TileSpec.h"
+#include "crossword/TileRecord.h"
 #include "ui/Menu.h"
 
 class CrosswordScreen;
@@ -12,8 +12,8 @@ public:
     static constexpr int kLabelTag = 111;
     static constexpr int kSelectionFrameTag = 1228;
 
-    static eng::Ptr<Tile> create(const TileSpec& para);
-    explicit Tile(const TileSpec& para);
+    static eng::Ptr<Tile> create(const TileRecord& para);
+    explicit Tile(const TileRecord& para);
 
     // Builds the item from two frames, hooks the tap to touched() and shows para.text.
     bool setFramePictures(const char* normalPic, const char* selectedPic);
@@ -32,7 +32,7 @@ public:
     // The text as shown: '*' and '/' become the multiplication and division signs.
     static std::string displayTextOf(const char* text);
 
-    TileSpec para;
+    TileRecord para;
     bool bSelected = false;
 
 protected:

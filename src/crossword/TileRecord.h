@@ -3,7 +3,7 @@
 #pragma once
 #include <cstring>
 
-struct TileSpec {
+struct TileRecord {
     bool smallCells = false;  // small cells (levels above 100)
     char text[11] = {};   // the token; board cells hold at most 3 characters
     int col = 0;          // grid column 0-11
