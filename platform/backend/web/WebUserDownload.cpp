@@ -1,28 +1,12 @@
-// A download in the browser: the bytes become a Blob behind a temporary link that is
-// clicked once, so the browser saves the file under the given name.
+// A download in the browser: the bytes, gathered outside the wasm heap, become a Blob
+// behind a temporary link that is clicked once, so the browser saves the file under the
+// given name.
 #include <emscripten.h>
 
 #include "storage/UserDownload.h"
 
 namespace {
 // clang-format off
-EM_JS(int, tamu_offer_download, (const char* name, const char* data, int size, const char* type), {
-    try {
-        var bytes = HEAPU8.slice(data, data + size);
-        var url = URL.createObjectURL(new Blob([bytes], {type: UTF8ToString(type)}));
-        var link = document.createElement("a");
-        link.href = url;
-        link.download = UTF8ToString(name);
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
-        return 1;
-    } catch (e) {
-        err("tamu: download failed: " + e);
-        return 0;
-    }
-});
 // The pieces of a download being gathered, as copies outside the wasm heap.
 EM_JS(void, tamu_download_begin, (), { Module.tamuDownloadParts = []; });
 EM_JS(int, tamu_download_append, (const char* data, int size), {
@@ -62,9 +46,14 @@ namespace eng {
 
 bool downloadsOffered() { return true; }
 
+// A whole file is a download of one piece.
 bool offerDownload(const std::string& fileName, const std::string& contents, const std::string& mimeType) {
-    return tamu_offer_download(fileName.c_str(), contents.data(), static_cast<int>(contents.size()),
-                               mimeType.c_str()) != 0;
+    tamu_download_begin();
+    if (tamu_download_append(contents.data(), static_cast<int>(contents.size())) == 0) {
+        tamu_download_abandon();
+        return false;
+    }
+    return tamu_download_finish(fileName.c_str(), mimeType.c_str()) != 0;
 }
 
 bool beginDownload() {
