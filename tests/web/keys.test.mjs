@@ -79,12 +79,14 @@ test('Enter, Tab and a digit play from the title into a chapter\'s first answer'
   await page.waitForTimeout(3500);  // the countdown
   const before = parseDump(await page.evaluate(() => Module.tamuDump())).find((n) => /^\d+\/10$/.test(n.text || ''));
   assert.equal(before?.text, '1/10');
-  // Every digit in turn: one of them is right, and the chapter moves on.
+  // Every digit in turn: one of them is right, and the chapter moves on once the tick has
+  // been held and the board has slid away; a wrong one only dims its button.
   for (const digit of ['1', '2', '3', '4']) {
     await keys(digit);
-    await page.waitForTimeout(700);
-    const now = parseDump(await page.evaluate(() => Module.tamuDump())).find((n) => /^\d+\/10$/.test(n.text || ''));
-    if (now?.text === '2/10') return;
+    const moved = await page.waitForFunction(() => /"text":"(\d+)\/10"/.exec(Module.tamuDump())?.[1] !== '1',
+                                            null, { timeout: 2500 })
+      .then(() => true, () => false);
+    if (moved) return;
   }
   assert.fail('no digit answered the first question');
 });
