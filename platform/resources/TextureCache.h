@@ -9,7 +9,10 @@
 // A loading scene builds the next screen under DeferDecoding: its pictures are then only
 // noted (their size read from the file's header, so layouts come out the same) and the
 // director decodes them over two frames, a sheet page's worth in the frame that built the
-// screen and the rest in the one that shows it - so no frame does all of it.
+// screen and the rest in the one that shows it - so no frame does all of it. A screen that
+// comes through a fade is built the same way, and its pictures are decoded at the fade's
+// darkest point, once the old screen is gone: the two screens' pictures are never held
+// together (the quiz's sheets and the chapter list's background were 5 MB at once).
 #pragma once
 #include <map>
 #include <string>

@@ -59,15 +59,19 @@ void Director::applyPendingScene() {
     if (!pending_) return;
     // A screen a loading scene built shows with every picture decoded: what the frame
     // that built it left is decoded now.
+    // A fade shows no more than one screen at a time, so the new screen's pictures can wait
+    // for the old one to go: the two screens' pictures are never held together.
     TextureCache& pictures = TextureCache::instance();
-    if (pictures.hasQueued()) pictures.decodeQueued(SIZE_MAX);
+    if (transition_.active) finishTransition();
+    bool transitions = pendingKind_ != TransitionKind::None && pendingDuration_ > 0 && running_;
+    bool decodeAtDarkest = transitions && pendingKind_ == TransitionKind::Fade && pictures.hasQueued();
+    if (pictures.hasQueued() && !decodeAtDarkest) pictures.decodeQueued(SIZE_MAX);
     Ptr<Scene> next = std::move(pending_);
     pending_.reset();
     // A touch that began on the old screen ends nowhere, and the focus ring leaves it.
     touches_.clear();
     focus_.screenChanged();
-    if (transition_.active) finishTransition();
-    if (pendingKind_ == TransitionKind::None || pendingDuration_ <= 0 || !running_) {
+    if (!transitions) {
         retire(running_);
         screenGone_ = true;
         running_ = next;
@@ -81,15 +85,25 @@ void Director::applyPendingScene() {
     transition_.duration = pendingDuration_;
     transition_.elapsed = 0;
     transition_.outgoing = running_;
+    transition_.decodeAtDarkest = decodeAtDarkest;
     if (running_->isRunning()) running_->onExit();
     running_ = next;
     running_->onEnter();
 }
 
 void Director::finishTransition() {
-    retire(transition_.outgoing);
+    retireOutgoing();
     transition_ = Transition{};
-    screenGone_ = true;
+}
+
+// The step that retires the old screen lets go of its pictures, and then decodes the new
+// screen's when they were waiting for that.
+void Director::retireOutgoing() {
+    if (transition_.outgoing) {
+        retire(transition_.outgoing);
+        screenGone_ = true;
+    }
+    transition_.decodeAtDarkest = false;
 }
 
 void Director::step(float dt) {
@@ -108,6 +122,7 @@ void Director::step(float dt) {
     if (transition_.active) {
         transition_.elapsed += dt;
         if (transition_.elapsed >= transition_.duration - 1e-5f) finishTransition();
+        else if (transition_.decodeAtDarkest && transition_.elapsed >= transition_.duration / 2) retireOutgoing();
     }
     if (screenGone_) {
         // After the updates above, which let go of the gone screen's last nodes.
@@ -118,7 +133,7 @@ void Director::step(float dt) {
     // pictures, the step that shows it the rest: two frames share the work that one did,
     // and the screen shows on the same frame as before. Pictures noted for no screen
     // waiting to show are decoded before this frame is drawn.
-    if (TextureCache::instance().hasQueued())
+    if (TextureCache::instance().hasQueued() && !transition_.decodeAtDarkest)
         TextureCache::instance().decodeQueued(pending_ ? kDecodePixelsPerFrame : SIZE_MAX);
 }
 

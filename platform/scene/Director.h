@@ -109,6 +109,7 @@ private:
     static constexpr size_t kDecodePixelsPerFrame = 1024 * 2048;
     void applyPendingScene();
     void finishTransition();
+    void retireOutgoing();
     void drawTransition(DrawContext& ctx);
     void record(DisplayList& list);
 
@@ -131,6 +132,9 @@ private:
         TransitionKind kind = TransitionKind::None;
         float duration = 0, elapsed = 0;
         Ptr<Scene> outgoing;
+        // A fade to a screen built under DeferDecoding: the old screen goes at the darkest
+        // point, and only then are the new one's pictures decoded.
+        bool decodeAtDarkest = false;
     } transition_;
 
     bool animating_ = true, paused_ = false, ended_ = false;

@@ -16,7 +16,7 @@
 #include "worksheet/WorksheetLayer.h"
 
 void AppNavigation::showAfterTitle() {
-    if (g_profiles().size() > 1) g_replaceScreen(ProfilePickerLayer::create(), eng::TransitionKind::Fade);
+    if (g_profiles().size() > 1) g_replaceScreen([=] { return ProfilePickerLayer::create(); }, eng::TransitionKind::Fade);
     else showGradeSelect(eng::TransitionKind::Fade);
 }
 
@@ -24,9 +24,9 @@ void AppNavigation::playAsProfile(int id) {
     if (g_useProfile(id)) showGradeSelect(eng::TransitionKind::Fade);
 }
 
-void AppNavigation::showGradeSelect(eng::TransitionKind transition) { g_replaceScreen(GradeSelectLayer::create(), transition); }
+void AppNavigation::showGradeSelect(eng::TransitionKind transition) { g_replaceScreen([=] { return GradeSelectLayer::create(); }, transition); }
 
-void AppNavigation::showChapterList(int grade) { g_replaceScreen(ChapterListLayer::create(grade), eng::TransitionKind::Fade); }
+void AppNavigation::showChapterList(int grade) { g_replaceScreen([=] { return ChapterListLayer::create(grade); }, eng::TransitionKind::Fade); }
 
 void AppNavigation::showLevelMap() { g_replaceScreen(LevelView::create(1), eng::TransitionKind::PageTurnForward); }
 
@@ -48,14 +48,14 @@ void AppNavigation::askParent(std::function<void()> onPassed) {
     if (auto gate = ParentalGateLayer::create(std::move(onPassed))) scene->addChild(gate, ParentalGateLayer::kZOrder);
 }
 
-void AppNavigation::showParentsCorner() { g_replaceScreen(ParentsCornerLayer::create(), eng::TransitionKind::Fade); }
+void AppNavigation::showParentsCorner() { g_replaceScreen([=] { return ParentsCornerLayer::create(); }, eng::TransitionKind::Fade); }
 
 bool AppNavigation::worksheetsOffered() { return true; }
 void AppNavigation::showWorksheetMaker(int profile) {
-    g_replaceScreen(WorksheetLayer::create(profile), eng::TransitionKind::Fade);
+    g_replaceScreen([=] { return WorksheetLayer::create(profile); }, eng::TransitionKind::Fade);
 }
 
 void AppNavigation::leaveParentsCorner() {
     g_applyProfileSwitches();
-    g_replaceScreen(StartLayer::create(), eng::TransitionKind::Fade);
+    g_replaceScreen([=] { return StartLayer::create(); }, eng::TransitionKind::Fade);
 }

@@ -198,7 +198,7 @@ void ChapterListLayer::scrollViewDidScroll(ScrollView* view) {
 
 void ChapterListLayer::onBackKey() {
     g_playSound("btn_click.mp3");
-    g_replaceScreen(GradeSelectLayer::create(), TransitionKind::Fade);
+    g_replaceScreen([=] { return GradeSelectLayer::create(); }, TransitionKind::Fade);
 }
 
 void ChapterListLayer::returnUpLevel(MenuItem*) { onBackKey(); }

@@ -79,12 +79,12 @@ void GradeSelectLayer::handleSel(MenuItem* sender) {
     g_playSound("btn_click.mp3");
     int tag = sender->tag();
     if (tag == kFirstButtonTag) g_showLevelMap();
-    else g_replaceScreen(ChapterListLayer::create(tag - kFirstButtonTag), TransitionKind::Fade);
+    else g_replaceScreen([=] { return ChapterListLayer::create(tag - kFirstButtonTag); }, TransitionKind::Fade);
 }
 
 void GradeSelectLayer::onBackKey() {
     g_playSound("btn_click.mp3");
-    g_replaceScreen(StartLayer::create(), TransitionKind::Fade);
+    g_replaceScreen([=] { return StartLayer::create(); }, TransitionKind::Fade);
 }
 
 void GradeSelectLayer::returnUpLevel(MenuItem*) { onBackKey(); }

@@ -76,5 +76,5 @@ void ProfilePickerLayer::pickProfile(MenuItem* sender) {
 
 void ProfilePickerLayer::backToTitle() {
     g_playSound("btn_click.mp3");
-    g_replaceScreen(StartLayer::create(), TransitionKind::Fade);
+    g_replaceScreen([=] { return StartLayer::create(); }, TransitionKind::Fade);
 }

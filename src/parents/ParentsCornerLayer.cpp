@@ -47,14 +47,14 @@ bool ParentsCornerLayer::init() {
         auto report = ParentButton::create(g_getString("word_parents_report"), Size(170, 96), parentcolors::blue,
                                            [id](MenuItem*) {
                                                g_playSound("btn_click.mp3");
-                                               g_replaceScreen(ReportLayer::create(id), TransitionKind::Fade);
+                                               g_replaceScreen([=] { return ReportLayer::create(id); }, TransitionKind::Fade);
                                            }, 36);
         report->setPosition(500, y);
         menu->addItem(report, 0, kFirstReportTag + static_cast<int>(i));
         auto edit = ParentButton::create(g_getString("word_parents_edit"), Size(110, 96), parentcolors::grey,
                                          [id](MenuItem*) {
                                              g_playSound("btn_click.mp3");
-                                             g_replaceScreen(ProfileEditLayer::create(id), TransitionKind::Fade);
+                                             g_replaceScreen([=] { return ProfileEditLayer::create(id); }, TransitionKind::Fade);
                                          }, 36);
         edit->setPosition(645, y);
         menu->addItem(edit, 0, kFirstEditTag + static_cast<int>(i));
@@ -65,7 +65,7 @@ bool ParentsCornerLayer::init() {
                                         [](MenuItem*) {
                                             g_playSound("btn_click.mp3");
                                             if (auto id = g_addProfile("", freeAvatar()))
-                                                g_replaceScreen(ProfileEditLayer::create(*id), TransitionKind::Fade);
+                                                g_replaceScreen([=] { return ProfileEditLayer::create(*id); }, TransitionKind::Fade);
                                         }, 40);
         add->setPosition(360, y);
         menu->addItem(add, 0, kAddTag);

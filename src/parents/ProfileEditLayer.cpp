@@ -70,7 +70,7 @@ bool nameTakes(const std::string& name, char32_t c) {
 
 void backToCorner() {
     g_playSound("btn_click.mp3");
-    g_replaceScreen(ParentsCornerLayer::create(), TransitionKind::Fade);
+    g_replaceScreen([=] { return ParentsCornerLayer::create(); }, TransitionKind::Fade);
 }
 }  // namespace
 

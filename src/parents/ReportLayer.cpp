@@ -49,7 +49,7 @@ bool ReportLayer::init() {
 
     Menu* menu = g_buildParentScreen(this, g_getString("word_parents_report_title"), [] {
         g_playSound("btn_click.mp3");
-        g_replaceScreen(ParentsCornerLayer::create(), TransitionKind::Fade);
+        g_replaceScreen([=] { return ParentsCornerLayer::create(); }, TransitionKind::Fade);
     });
     g_addAvatar(this, profile->avatar, Vec2(70, 1085), 90);
     g_addParentText(this, profile->name.empty() ? g_getString("word_parents_no_name") : profile->name,

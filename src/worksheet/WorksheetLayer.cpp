@@ -44,7 +44,7 @@ bool WorksheetLayer::init() {
     const int id = profile_;
     Menu* menu = g_buildParentScreen(this, g_getString("worksheet_print"), [id] {
         g_playSound("btn_click.mp3");
-        g_replaceScreen(ReportLayer::create(id), TransitionKind::Fade);
+        g_replaceScreen([=] { return ReportLayer::create(id); }, TransitionKind::Fade);
     });
     for (const Profile& p : g_profiles())
         if (p.id == profile_) {

@@ -2,7 +2,8 @@
 // a held picture survives a clean-up, an unheld one does not, and leaving the quiz frees
 // its sheets while a chapter decodes only the question pages its questions use. A play
 // screen built by its loading scene has its pictures decoded over two frames, and shows
-// on the second with all of them.
+// on the second with all of them. Through a fade the new screen's pictures are decoded at
+// its darkest point, once the old screen has gone.
 #include <algorithm>
 
 #include "resources/TextureCache.h"
@@ -90,6 +91,33 @@ TEST_F(PictureLifetime, LeavingTheQuizFreesItsSheets) {
     ASSERT_EQ(findByClass("GameLayer"), nullptr);
     EXPECT_EQ(decodedStartingWith("resQuestion"), 0);
     EXPECT_FALSE(decoded("res.png"));
+}
+
+TEST_F(PictureLifetime, AFadeNeverHoldsThePicturesOfBothScreens) {
+    launch();
+    advance(3.5);
+    tap(360, 630);
+    advance(2);
+    tap(530, 950);  // grade 1
+    advance(2);
+    tap(360, 1072);  // its first chapter, to its first question
+    advance(6);
+    ASSERT_NE(findByClass("GameLayer"), nullptr);
+    size_t quiz = TextureCache::instance().decodedBytes();
+    back();  // a fade back to the chapter list
+    size_t most = 0;
+    bool listDecoded = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        advance(1.0 / 60);
+        most = std::max(most, TextureCache::instance().decodedBytes());
+        if (decoded("abg.jpg")) {
+            listDecoded = true;
+            EXPECT_FALSE(decoded("res-2.png")) << "the list's background is decoded once the quiz's sheets are gone";
+        }
+    }
+    ASSERT_NE(findByClass("ListLayer"), nullptr);
+    EXPECT_TRUE(listDecoded);
+    EXPECT_LE(most, quiz) << "no frame of the fade holds the pictures of both screens";
 }
 
 }  // namespace
