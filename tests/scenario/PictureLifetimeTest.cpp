@@ -20,6 +20,16 @@ protected:
         auto names = TextureCache::instance().decodedNames();
         return std::find(names.begin(), names.end(), name) != names.end();
     }
+    // From the title through the grade selection to the first chapter of a grade's list.
+    void openFirstChapter(float gradeX, float gradeY) {
+        launch();
+        advance(3.5);
+        tap(360, 630);
+        advance(2);
+        tap(gradeX, gradeY);
+        advance(2);
+        tap(360, 1072);
+    }
     static int decodedStartingWith(const std::string& prefix) {
         auto names = TextureCache::instance().decodedNames();
         return int(std::count_if(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; }));
@@ -55,13 +65,7 @@ TEST_F(PictureLifetime, PicturesNotedWhileDecodingWaitsHaveTheirSizeAndAreDecode
 }
 
 TEST_F(PictureLifetime, TheLoadingSceneAndThePlayScreenShareItsDecoding) {
-    launch();
-    advance(3.5);
-    tap(360, 630);
-    advance(2);
-    tap(530, 950);  // grade 1
-    advance(2);
-    tap(360, 1072);  // its first chapter
+    openFirstChapter(530, 950);  // grade 1
     advance(1.0 / 60);
     ASSERT_NE(findByClass("LoadingScene"), nullptr) << "the logo shows while the play screen is built";
     EXPECT_TRUE(TextureCache::instance().hasQueued()) << "the rest is left for the next frame";
@@ -74,13 +78,7 @@ TEST_F(PictureLifetime, TheLoadingSceneAndThePlayScreenShareItsDecoding) {
 }
 
 TEST_F(PictureLifetime, LeavingTheQuizFreesItsSheets) {
-    launch();
-    advance(3.5);
-    tap(360, 630);
-    advance(2);
-    tap(165, 550);  // grade 2
-    advance(2);
-    tap(360, 1072);  // its first chapter, past its title to the first question
+    openFirstChapter(165, 550);  // grade 2, past its title to the first question
     advance(6);
     ASSERT_NE(findByClass("GameLayer"), nullptr);
     int pages = decodedStartingWith("resQuestion2");
@@ -94,13 +92,7 @@ TEST_F(PictureLifetime, LeavingTheQuizFreesItsSheets) {
 }
 
 TEST_F(PictureLifetime, AFadeNeverHoldsThePicturesOfBothScreens) {
-    launch();
-    advance(3.5);
-    tap(360, 630);
-    advance(2);
-    tap(530, 950);  // grade 1
-    advance(2);
-    tap(360, 1072);  // its first chapter, to its first question
+    openFirstChapter(530, 950);  // grade 1, to its first question
     advance(6);
     ASSERT_NE(findByClass("GameLayer"), nullptr);
     size_t quiz = TextureCache::instance().decodedBytes();
