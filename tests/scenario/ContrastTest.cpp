@@ -113,8 +113,7 @@ protected:
 
     template <class Make>
     auto show(Make make, double settle = 0.6) {
-        eng::Director::instance().replaceScene(eng::Scene::create());
-        advance(2.0 / 60);
+        clearScreen();
         auto screen = make();
         runScene(screen.get());
         advance(settle);

@@ -57,8 +57,7 @@ TEST_F(SpeakerButtonSpot, CoversNoPictureOrTextOfAnyBoard) {
     int boards = 0;
     for (const std::string& className : registeredQuestionClasses()) {
         // One play screen for the class: each preview replaces the board before it.
-        eng::Director::instance().replaceScene(eng::Scene::create());
-        advance(2.0 / 60);
+        clearScreen();
         auto screen = QuizScreen::createForPreview(std::max(1, g_firstGradeOf(className)));
         runScene(screen.get());
         for (int argument : galleryArguments(className))

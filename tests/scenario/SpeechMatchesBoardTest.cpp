@@ -48,8 +48,7 @@ TEST_P(SpeechMatchesBoard, EveryNumberTheBoardShowsIsSaid) {
         int grade = std::max(1, g_firstGradeOf(className));
         for (int argument : galleryArguments(className))
             for (long seed = 1; seed <= seeds; ++seed) {
-                eng::Director::instance().replaceScene(eng::Scene::create());
-                advance(2.0 / 60);
+                clearScreen();
                 auto screen = QuizScreen::createForPreview(grade);
                 runScene(screen.get());
                 srand48(seed * 104729 + argument);

@@ -107,8 +107,7 @@ void SpokenQuestions::expectEveryKindSaysWhatItsBoardShows(int seedsPerVariant) 
         for (int argument : galleryArguments(className))
             for (long seed = 1; seed <= seedsPerVariant; ++seed) {
                 // The old play screen goes first: it drops the question sheets with it.
-                eng::Director::instance().replaceScene(eng::Scene::create());
-                advance(2.0 / 60);
+                clearScreen();
                 auto screen = QuizScreen::createForPreview(grade);
                 runScene(screen.get());
                 clearAudio();

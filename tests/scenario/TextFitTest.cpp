@@ -78,8 +78,7 @@ protected:
     // A screen made after the last one has gone: a play screen drops its sheets as it goes.
     template <class Make>
     auto show(Make make, double settle = 0.6) {
-        eng::Director::instance().replaceScene(eng::Scene::create());
-        advance(2.0 / 60);
+        clearScreen();
         auto screen = make();
         runScene(screen.get());
         advance(settle);

@@ -22,6 +22,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
     if (strict_) EXPECT_EQ(eng::assetProblemCount(), 0) << "the game named assets that are missing (see the log)";
+    keptPictures_.clear();
     eng::resetEngine();
     resetGameState();
     platform_.reset();
@@ -54,6 +55,15 @@ void GameFixture::relaunch(long seed) {
 void GameFixture::launchTimed(long seed) {
     launch(seed);
     eng::Settings::instance().setBool(g_profileKey(kCalmSwitchKey), false);
+}
+
+void GameFixture::clearScreen() {
+    // The screen before last lets go of its pictures; the one shown now keeps its own.
+    keptPictures_.clear();
+    eng::TextureCache::instance().releaseUnused();
+    for (const std::string& name : eng::TextureCache::instance().decodedNames()) keptPictures_.emplace_back(name);
+    eng::Director::instance().replaceScene(eng::Scene::create());
+    advance(2.0 / 60);
 }
 
 void GameFixture::runScene(eng::Node* screenLayer) {

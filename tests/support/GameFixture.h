@@ -24,6 +24,7 @@
 #include "app/AppDelegate.h"
 #include "audio/Audio.h"
 #include "backend/sdl/SdlPlatform.h"
+#include "resources/TextureCache.h"
 #include "scene/Director.h"
 #include "support/TempDir.h"
 
@@ -45,6 +46,10 @@ protected:
     // Headless engine without launching the game (to build one screen by hand).
     void startEngineOnly(long seed = 1234);
     void runScene(eng::Node* screenLayer);  // a new scene holding this screen, at once
+    // An empty scene in place of the screen shown (which is gone two frames later). Its
+    // pictures stay decoded until the next call, so the sheets that the screens a test
+    // builds one after another share are decoded once, not once a screen.
+    void clearScreen();
 
     void advance(double seconds);            // whole 1/60 s frames
     void tap(float x, float y);
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<eng::SdlPlatform> platform_;
     AppDelegate app_;
     bool strict_ = true;
+    std::vector<eng::TextureHold> keptPictures_;  // the last cleared screen's, see clearScreen
 };
 
 }  // namespace test
