@@ -28,14 +28,6 @@ bool onScreen(const Node* node, const Rect& box) {
     return true;
 }
 
-// The front-most running, visible focus scope under `node`, in draw order.
-Node* frontScope(Node* node) {
-    if (!node->isVisible()) return nullptr;
-    Node* found = node->isFocusScope() && node->isRunning() ? node : nullptr;
-    for (Node* child : node->sortedChildren())
-        if (Node* s = frontScope(child)) found = s;
-    return found;
-}
 
 void collect(Node* node, std::vector<Node*>& out) {
     if (!node->isVisible()) return;
@@ -56,6 +48,15 @@ bool holdsSwitchesOff(const Node* node) {
 }
 
 }  // namespace
+
+// In draw order: the last one drawn is in front.
+Node* Focus::frontScope(Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    Node* found = node->isFocusScope() && node->isRunning() ? node : nullptr;
+    for (Node* child : node->sortedChildren())
+        if (Node* s = frontScope(child)) found = s;
+    return found;
+}
 
 Rect Focus::worldBox(const Node* node) {
     Transform world = node->nodeToWorldTransform();

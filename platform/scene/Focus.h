@@ -33,6 +33,8 @@ class Focus {
 public:
     // The nodes under `root` that can take the focus now, in reading order.
     static std::vector<Node*> focusables(Node* root);
+    // The front-most running, visible focus scope under `root` (an open dialog), or null.
+    static Node* frontScope(Node* root);
     // Where a node is on the screen, in design units (its content box, or its children's
     // when it has no size of its own).
     static Rect worldBox(const Node* node);

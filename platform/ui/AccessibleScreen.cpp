@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scene/Director.h"
+#include "scene/Focus.h"
 #include "ui/Menu.h"
 
 namespace eng {
@@ -25,10 +26,12 @@ struct Found {
 };
 
 void collect(Node& n, std::vector<Found>& out) {
-    if (!n.isVisible() || n.opacity() == 0) return;
-    std::optional<std::string> name = naming().name ? naming().name(n) : std::nullopt;
+    if (!n.isVisible()) return;
+    // Opacity is a node's own: a see-through dialog layer still shows its buttons.
+    std::optional<std::string> name;
+    if (n.opacity() > 0 && naming().name) name = naming().name(n);
     auto* item = dynamic_cast<MenuItem*>(&n);
-    if (!name && item && item->isEnabled()) name = firstTextIn(n);
+    if (!name && item && item->isEnabled() && n.opacity() > 0) name = firstTextIn(n);
     if (name) {
         Size s = n.contentSize();
         Rect box = n.nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
@@ -67,7 +70,9 @@ AccessibleScreen describeScreen(Node* scene) {
     AccessibleScreen screen;
     if (!scene) return screen;
     std::vector<Found> found;
-    collect(*scene, found);
+    // An open dialog takes every touch: only its own buttons can be pressed.
+    Node* dialog = Focus::frontScope(scene);
+    collect(dialog ? *dialog : *scene, found);
     // Reading order: rows from the top of the screen down (y grows upwards), tops within
     // a third of a button's height of each other counting as one row, each row left to right.
     constexpr float kRow = 40;

@@ -38,7 +38,8 @@ void setAccessibleNaming(AccessibleNaming naming);
 // A node's own text, or else the text of the first visible label inside it.
 std::string firstTextIn(const Node& node);
 
-// The visible buttons of the scene that lie on the design screen.
+// The visible buttons of the scene that lie on the design screen; while a dialog is open
+// (a focus scope), only the dialog's.
 AccessibleScreen describeScreen(Node* scene);
 
 // Presses a button the way a finger does: a touch down and up at its centre.

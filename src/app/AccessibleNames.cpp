@@ -23,7 +23,7 @@ constexpr PictureName kPictureNames[] = {
     {"say_again_", "a11y_say_again"},   {"parents_btn", "word_parents_title"},
     {"userLine", "word_agreement_title"}, {"mark_btn", "word_rate"},
     {"dlgmark_btn", "word_rate"},       {"next_btn", "word_next"},
-    {"up1", "a11y_back"},
+    {"up1", "a11y_back"},           {"know", "word_gate_ok"},  // the agreement's close button
 };
 
 std::optional<std::string> nameOf(const eng::Node& node) {

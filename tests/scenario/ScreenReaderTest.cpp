@@ -1,7 +1,7 @@
 // What a screen reader is given of the game (eng::describeScreen, the browser's mirror):
 // every screen's buttons by name in reading order, a question's answers under the question
 // as the voice says it, locked chapters left out, and a press that takes the path of a
-// tap. The text said is the clips' texts in the voice's language, also with the voice off.
+// tap; an open dialog offers its own buttons only. The text said is the clips' texts in the voice's language, also with the voice off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +54,21 @@ TEST_F(ScreenReader, EveryButtonOfTheMenusIsNamedInReadingOrderAndPressesLikeATa
     press("Back");
     press("Back");
     EXPECT_NE(findByClass("StartLayer"), nullptr);
+}
+
+TEST_F(ScreenReader, AnOpenDialogOffersOnlyItsOwnButtons) {
+    launch();
+    advance(2);
+    press("User Agreement");
+    std::vector<std::string> dialog = names();
+    ASSERT_FALSE(dialog.empty());
+    for (const char* under : {"Start", "Quit", "Parents' corner"})
+        EXPECT_EQ(std::count(dialog.begin(), dialog.end(), under), 0) << under << " is under the dialog";
+    ::testing::Message listed;
+    for (const std::string& n : dialog) listed << "\"" << n << "\" ";
+    SCOPED_TRACE(listed);
+    press(dialog.back());  // its close button or OK: the title's buttons are back
+    EXPECT_EQ(names().size(), 7u);
 }
 
 TEST_F(ScreenReader, AQuestionsAnswersAreHeadedByWhatTheVoiceSaysAndAnsweredThroughThem) {
