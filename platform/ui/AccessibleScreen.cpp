@@ -33,8 +33,7 @@ void collect(Node& n, std::vector<Found>& out) {
     auto* item = dynamic_cast<MenuItem*>(&n);
     if (!name && item && item->isEnabled() && n.opacity() > 0) name = firstTextIn(n);
     if (name) {
-        Size s = n.contentSize();
-        Rect box = n.nodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
+        Rect box = Focus::worldBox(&n);  // a node of no size of its own is where its pictures are
         // Pressed at the middle of the part on the screen (a list's rows are wider than it).
         Size screen = Director::instance().designSize();
         float left = std::max(box.minX(), 0.f), right = std::min(box.maxX(), screen.width);

@@ -1,6 +1,9 @@
 #include "app/AccessibleNames.h"
 
 #include "common/StringDictionary.h"
+#include "crossword/BoardCell.h"
+#include "crossword/EquationLine.h"
+#include "crossword/MapButton.h"
 #include "quiz/AnswerButton.h"
 #include "quiz/Question.h"
 #include "speech/SpeechRules.h"
@@ -24,7 +27,23 @@ constexpr PictureName kPictureNames[] = {
     {"userLine", "word_agreement_title"}, {"mark_btn", "word_rate"},
     {"dlgmark_btn", "word_rate"},       {"next_btn", "word_next"},
     {"up1", "a11y_back"},           {"know", "word_gate_ok"},  // the agreement's close button
+    {"kora/remain", "a11y_back"},   {"kora/btn_renew", "word_again"},
+    {"kora/btn_tip", "a11y_tip"},
 };
+
+// An empty blank of the crossword, named by its equation ("Empty box: 3 + ? = 7"; another
+// empty blank of the line reads "_").
+std::string blankName(const BoardCell& cell) {
+    std::string equation;
+    if (!cell.linesThrough.empty())
+        for (const BoardCell* box : cell.linesThrough.front()->boxes) {
+            std::string token = box == &cell ? "?" : *box->shownToken() ? Tile::displayTextOf(box->shownToken()) : "_";
+            equation += (equation.empty() ? "" : " ") + token;
+        }
+    std::string name = g_getString("a11y_blank");
+    if (size_t at = name.find("{}"); at != std::string::npos) name.replace(at, 2, equation.empty() ? "?" : equation);
+    return name;
+}
 
 std::optional<std::string> nameOf(const eng::Node& node) {
     if (auto* option = dynamic_cast<const AnswerButton*>(&node)) {
@@ -35,6 +54,14 @@ std::optional<std::string> nameOf(const eng::Node& node) {
         if (size_t at = name.find("{}"); at != std::string::npos) name.replace(at, 2, std::to_string(option->optionIndex + 1));
         return name;
     }
+    if (dynamic_cast<const MapButton*>(&node)) {
+        // A level of the map: an open one shows its number, a locked one is not offered.
+        std::string number = eng::firstTextIn(node);
+        if (number.empty()) return std::nullopt;
+        return g_getString("word_level") + " " + number;
+    }
+    if (auto* cell = dynamic_cast<const BoardCell*>(&node); cell && cell->isBlank && !*cell->shownToken())
+        return blankName(*cell);
     if (dynamic_cast<const eng::TableViewCell*>(&node)) {
         // A chapter or level row; a locked one (its greyed background) is not offered.
         for (auto& child : node.children())

@@ -1,10 +1,12 @@
 // What a screen reader is given of the game (eng::describeScreen, the browser's mirror):
 // every screen's buttons by name in reading order, a question's answers under the question
 // as the voice says it, locked chapters left out, and a press that takes the path of a
-// tap; an open dialog offers its own buttons only. The text said is the clips' texts in the voice's language, also with the voice off.
+// tap; an open dialog offers its own buttons only; the crossword's open levels and empty
+// boxes (named by their equations) are offered and filled through the mirror. The text said is the clips' texts in the voice's language, also with the voice off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,40 @@ TEST_F(ScreenReader, AnOpenDialogOffersOnlyItsOwnButtons) {
     SCOPED_TRACE(listed);
     press(dialog.back());  // its close button or OK: the title's buttons are back
     EXPECT_EQ(names().size(), 7u);
+}
+
+TEST_F(ScreenReader, TheCrosswordsLevelsAndEmptyBoxesAreOfferedAndFilledThroughThem) {
+    launch();
+    advance(2);
+    press("Start");
+    press("Puzzles");
+    advance(1);
+    std::vector<std::string> map = names();
+    EXPECT_EQ(std::count(map.begin(), map.end(), "Level 1"), 1);
+    EXPECT_EQ(std::count(map.begin(), map.end(), "Level 2"), 0) << "a locked level is not offered";
+    press("Level 1");
+    advance(3);
+    ASSERT_NE(findByClass("kora_GameLayer"), nullptr);
+    auto blanks = [&] {
+        std::vector<std::string> out;
+        for (const std::string& n : names())
+            if (n.rfind("Empty box: ", 0) == 0) out.push_back(n);
+        return out;
+    };
+    std::vector<std::string> before = blanks();
+    ASSERT_FALSE(before.empty());
+    EXPECT_NE(before.front().find('?'), std::string::npos) << before.front();
+    EXPECT_NE(before.front().find('='), std::string::npos) << "named by its equation: " << before.front();
+    // A blank, then a tile of the tray: the blank is filled, as two taps fill it.
+    press(before.front());
+    std::vector<std::string> all = names();
+    for (const char* button : {"Back", "Again", "Hint"})
+        EXPECT_EQ(std::count(all.begin(), all.end(), button), 1) << button;
+    // The tray is read last, under the board.
+    auto tile = std::find_if(all.rbegin(), all.rend(), [](const std::string& n) { return std::isdigit(static_cast<unsigned char>(n[0])); });
+    ASSERT_NE(tile, all.rend());
+    press(*tile);
+    EXPECT_LT(blanks().size(), before.size());
 }
 
 TEST_F(ScreenReader, AQuestionsAnswersAreHeadedByWhatTheVoiceSaysAndAnsweredThroughThem) {

@@ -347,6 +347,9 @@ SCREEN_READER_TEXTS = [
     ("a11y_voice_off", "Voice off"),
     ("a11y_say_again", "Hear it again"),
     ("a11y_answer", "Answer {}"),
+    # a crossword blank not yet filled; {} is its equation, the blank itself as "?"
+    ("a11y_blank", "Empty box: {}"),
+    ("a11y_tip", "Hint"),  # the crossword's tip button
 ]
 
 GROUPS = [
