@@ -28,7 +28,8 @@ constexpr PictureName kPictureNames[] = {
     {"dlgmark_btn", "word_rate"},       {"next_btn", "word_next"},
     {"up1", "a11y_back"},           {"know", "word_gate_ok"},  // the agreement's close button
     {"kora/remain", "a11y_back"},   {"kora/btn_renew", "word_again"},
-    {"kora/btn_tip", "a11y_tip"},
+    {"kora/btn_tip", "a11y_tip"},   {"dlgup", "a11y_home"},
+    {"dlgshare_btn", "a11y_share"},
 };
 
 // An empty blank of the crossword, named by its equation ("Empty box: 3 + ? = 7"; another

@@ -275,4 +275,6 @@ TEXTS = {
     "a11y_answer": "Antwort {}",
     "a11y_blank": "Leeres Kästchen: {}",
     "a11y_tip": "Tipp",
+    "a11y_home": "Startseite",
+    "a11y_share": "Teilen",
 }

@@ -275,4 +275,6 @@ TEXTS = {
     "a11y_answer": "Respuesta {}",
     "a11y_blank": "Casilla vacía: {}",
     "a11y_tip": "Pista",
+    "a11y_home": "Inicio",
+    "a11y_share": "Compartir",
 }

@@ -275,4 +275,6 @@ TEXTS = {
     "a11y_answer": "Réponse {}",
     "a11y_blank": "Case vide : {}",
     "a11y_tip": "Indice",
+    "a11y_home": "Accueil",
+    "a11y_share": "Partager",
 }

@@ -276,4 +276,6 @@ TEXTS = {
     "a11y_answer": "Resposta {}",
     "a11y_blank": "Espaço vazio: {}",
     "a11y_tip": "Dica",
+    "a11y_home": "Início",
+    "a11y_share": "Compartilhar",
 }

@@ -274,4 +274,6 @@ TEXTS = {
     "a11y_answer": "答案 {}",
     "a11y_blank": "空格：{}",
     "a11y_tip": "提示",
+    "a11y_home": "主页",
+    "a11y_share": "分享",
 }

@@ -350,6 +350,8 @@ SCREEN_READER_TEXTS = [
     # a crossword blank not yet filled; {} is its equation, the blank itself as "?"
     ("a11y_blank", "Empty box: {}"),
     ("a11y_tip", "Hint"),  # the crossword's tip button
+    ("a11y_home", "Home"),  # the result dialogs' button back to the title screen
+    ("a11y_share", "Share"),
 ]
 
 GROUPS = [
