@@ -2,6 +2,7 @@
 
 #include "common/StringDictionary.h"
 #include "quiz/AnswerButton.h"
+#include "quiz/NumberPad.h"
 #include "quiz/Question.h"
 #include "speech/SpeechRules.h"
 #include "speech/SpokenText.h"
@@ -35,6 +36,11 @@ std::optional<std::string> nameOf(const eng::Node& node) {
         if (size_t at = name.find("{}"); at != std::string::npos) name.replace(at, 2, std::to_string(option->optionIndex + 1));
         return name;
     }
+    if (auto* key = dynamic_cast<const PadKey*>(&node)) {
+        if (!key->pad || !key->pad->question) return std::nullopt;
+        if (key->role == PadKey::Role::Digit) return std::to_string(key->digit);
+        return g_getString(key->role == PadKey::Role::Ok ? "a11y_pad_ok" : "a11y_pad_erase");
+    }
     if (dynamic_cast<const eng::TableViewCell*>(&node)) {
         // A chapter or level row; a locked one (its greyed background) is not offered.
         for (auto& child : node.children())
@@ -52,6 +58,7 @@ std::optional<std::string> nameOf(const eng::Node& node) {
 const Question* shownQuestion(const eng::Node& node) {
     if (!node.isVisible()) return nullptr;
     if (auto* option = dynamic_cast<const AnswerButton*>(&node)) return option->question;
+    if (auto* pad = dynamic_cast<const NumberPad*>(&node)) return pad->question;
     for (auto& child : node.children())
         if (const Question* q = shownQuestion(*child)) return q;
     return nullptr;

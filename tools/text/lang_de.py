@@ -273,4 +273,6 @@ TEXTS = {
     "a11y_voice_off": "Stimme aus",
     "a11y_say_again": "Noch einmal hören",
     "a11y_answer": "Antwort {}",
+    "a11y_pad_ok": "OK",
+    "a11y_pad_erase": "Löschen",
 }

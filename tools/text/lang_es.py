@@ -273,4 +273,6 @@ TEXTS = {
     "a11y_voice_off": "Voz no",
     "a11y_say_again": "Escuchar otra vez",
     "a11y_answer": "Respuesta {}",
+    "a11y_pad_ok": "OK",
+    "a11y_pad_erase": "Borrar",
 }

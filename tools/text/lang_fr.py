@@ -273,4 +273,6 @@ TEXTS = {
     "a11y_voice_off": "Voix coupée",
     "a11y_say_again": "Réécouter",
     "a11y_answer": "Réponse {}",
+    "a11y_pad_ok": "OK",
+    "a11y_pad_erase": "Effacer",
 }

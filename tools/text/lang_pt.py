@@ -274,4 +274,6 @@ TEXTS = {
     "a11y_voice_off": "Voz desligada",
     "a11y_say_again": "Ouvir de novo",
     "a11y_answer": "Resposta {}",
+    "a11y_pad_ok": "OK",
+    "a11y_pad_erase": "Apagar",
 }

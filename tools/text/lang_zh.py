@@ -272,4 +272,6 @@ TEXTS = {
     "a11y_voice_off": "声音关",
     "a11y_say_again": "再听一遍",
     "a11y_answer": "答案 {}",
+    "a11y_pad_ok": "确定",
+    "a11y_pad_erase": "删除",
 }

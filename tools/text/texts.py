@@ -347,6 +347,8 @@ SCREEN_READER_TEXTS = [
     ("a11y_voice_off", "Voice off"),
     ("a11y_say_again", "Hear it again"),
     ("a11y_answer", "Answer {}"),
+    ("a11y_pad_ok", "OK"),
+    ("a11y_pad_erase", "Rub out"),
 ]
 
 GROUPS = [
