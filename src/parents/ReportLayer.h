@@ -16,6 +16,7 @@ public:
 
     static constexpr int kMaxKindRows = 6;
     static constexpr int kWorksheetTag = 3601;  // "Print a worksheet", where this build makes them
+    static constexpr int kSkillsPageTag = 3602;  // "What my child can do"
 
 private:
     void drawStars(float top);
