@@ -78,6 +78,6 @@ void SkillCountQuestion::draw() {
 Utterance SkillCountQuestion::spoken() const { return Utterance().phrase("say_what_next").numbers(shownNumbers()); }
 
 void SkillCountQuestion::createOptions() {
-    if (g_answersOnPadHere(this)) buildNumberPad(this, answer);
+    if (g_answersTheOtherWay(this)) buildNumberPad(this, answer);
     else buildShuffledNumberOptions(this, optionValues(), answer);
 }

@@ -114,6 +114,6 @@ Utterance SkillMakeTenQuestion::spoken() const {
 }
 
 void SkillMakeTenQuestion::createOptions() {
-    if (g_answersOnPadHere(this)) buildNumberPad(this, answer);
+    if (g_answersTheOtherWay(this)) buildNumberPad(this, answer);
     else buildShuffledNumberOptions(this, optionValues(), answer);
 }

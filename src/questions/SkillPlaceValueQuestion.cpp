@@ -165,7 +165,7 @@ std::vector<int> SkillPlaceValueQuestion::wrongNumbers() const {
 void SkillPlaceValueQuestion::createOptions() {
     // Reading a number off its blocks or parts, and sums of blocks, are written every
     // other question; ten more or less stays picked.
-    if (!asksMoreOrLess() && g_answersOnPadHere(this)) {
+    if (!asksMoreOrLess() && g_answersTheOtherWay(this)) {
         buildNumberPad(this, answer);
         return;
     }

@@ -93,6 +93,6 @@ void buildNumberPad(Question* question, int answer, Vec2 displayCentre) {
     if (Sprite* container = makeOptionContainer(question)) container->addChild(question->pad);
 }
 
-bool g_answersOnPadHere(const Question* question) {
+bool g_answersTheOtherWay(const Question* question) {
     return question->placeInChapter >= 0 && question->placeInChapter % 2 == 1;
 }

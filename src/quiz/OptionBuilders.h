@@ -70,7 +70,7 @@ void buildTextOptions(Question* question, const std::vector<std::string>& texts,
 constexpr float kPadDisplayY = 520;  // between the panel's lower edge and its pictures
 void buildNumberPad(Question* question, int answer, eng::Vec2 displayCentre = eng::Vec2(360, kPadDisplayY));
 
-// Whether a kind that mixes both ways answers this question on the pad: every other one
-// of a chapter (the second, the fourth ...), so half the chapter is written, half picked.
-// A question shown on its own (no place) is picked.
-bool g_answersOnPadHere(const Question* question);
+// Whether a kind that mixes picking with another way of answering (the pad, a drag) uses
+// the other way for this question: every other one of a chapter (the second, the fourth
+// ...), so half the chapter is picked. A question shown on its own (no place) is picked.
+bool g_answersTheOtherWay(const Question* question);
