@@ -11,6 +11,7 @@
 using namespace eng;
 
 namespace {
+constexpr float kScreenWidth = 720;  // the design screen the two rows fill
 constexpr float kNumberSize = 72;
 constexpr float kDigitSize = 64;
 constexpr Color3 kInk{58, 42, 26};        // the written number, dark on the white box
@@ -96,7 +97,7 @@ NumberPad::~NumberPad() {
 
 Vec2 NumberPad::keyPosition(int index) {
     const float step = kKeyWidth + kKeyGap;
-    const float left = (720 - 6 * kKeyWidth - 5 * kKeyGap) / 2 + kKeyWidth / 2;
+    const float left = (kScreenWidth - 6 * kKeyWidth - 5 * kKeyGap) / 2 + kKeyWidth / 2;
     const int row = index < 6 ? 0 : 1, column = index % 6;
     return Vec2(left + column * step, kBottomRow + kKeyHeight / 2 + (1 - row) * (kKeyHeight + kKeyGap));
 }
