@@ -80,7 +80,8 @@ public:
     eng::Ptr<NumberPad> pad;
     int writtenAnswer = -1;
     // Where the question stands in its chapter (0 first); -1 for one shown on its own.
-    // Kinds that answer on the pad part of the time choose by it, with no random draw.
+    // Kinds that mix two ways of answering (picking, the pad, a drag) choose by it, with no
+    // random draw (g_answersTheOtherWay).
     int placeInChapter = -1;
 
 private:
