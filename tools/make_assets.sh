@@ -23,6 +23,7 @@ step $py "$tools/art/bitmap_font.py"   # level/prim30.fnt and its page
 step "$tools/make_sounds_and_texts.sh" # sounds, the strData dictionaries, the Chinese face
 step $py "$tools/voice/make_voice.py"  # voice/<language>/*.mp3, the spoken clips (after the strData dictionaries)
 step $py "$tools/art/speech_buttons.py"  # the voice switch and the board's speaker button
+step $py "$tools/art/number_pad.py"     # the number pad's keys and the counted mark
 step "$tools/puzzles/make_puzzles.sh"  # kora/dicData0.xml ... dicData3.xml
 step $py "$tools/art/questions_counting.py"  # counting and comparing question frames
 step $py "$tools/art/questions_arith.py"     # addition and subtraction question frames

@@ -238,11 +238,13 @@ bool ScriptDriver::run(const std::string& rawLine) {
             {"tab", PlayKey::Tab},     {"shift+tab", PlayKey::ShiftTab}, {"up", PlayKey::Up},
             {"down", PlayKey::Down},   {"left", PlayKey::Left},          {"right", PlayKey::Right},
             {"enter", PlayKey::Enter}, {"1", PlayKey::Digit1},           {"2", PlayKey::Digit2},
-            {"3", PlayKey::Digit3},    {"4", PlayKey::Digit4}};
+            {"3", PlayKey::Digit3},    {"4", PlayKey::Digit4},           {"5", PlayKey::Digit5},
+            {"6", PlayKey::Digit6},    {"7", PlayKey::Digit7},           {"8", PlayKey::Digit8},
+            {"9", PlayKey::Digit9},    {"0", PlayKey::Digit0}};
         const std::string name = args.count() == 1 ? args.word(0) : std::string();
         if (name == "backspace") {
             if (d.wantsTextInput()) d.textKey(TextKey::Erase);
-            else d.keyReleased(KeyCode::Back);  // as the desktop's Backspace
+            else if (!d.keyPressed(PlayKey::Erase)) d.keyReleased(KeyCode::Back);  // as the desktop's Backspace
         } else if (name == "escape") {
             d.keyReleased(KeyCode::Back);
         } else if (name == "space") {
@@ -251,7 +253,7 @@ bool ScriptDriver::run(const std::string& rawLine) {
         } else if (auto it = playKeys.find(name); it != playKeys.end()) {
             d.keyPressed(it->second);
         } else {
-            return refuse("needs one of backspace, enter, escape, space, tab, shift+tab, up, down, left, right, 1-4");
+            return refuse("needs one of backspace, enter, escape, space, tab, shift+tab, up, down, left, right, 0-9");
         }
     } else if (cmd == "shot") {
         if (args.count() != 1) return refuse("needs one file name");

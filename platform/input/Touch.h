@@ -26,13 +26,26 @@ struct TouchListener {
 
 enum class KeyCode { Back, Menu, Other };
 
+// The keys that play without touching: they move the focus ring and press what it is on
+// (scene/Focus.h). Digit1 to Digit4 choose a question's answers, unless a node that takes
+// digits (a number pad) is on the screen: then every digit, and Erase (Backspace), is its.
+enum class PlayKey {
+    Tab, ShiftTab, Up, Down, Left, Right, Space, Enter, Digit1, Digit2, Digit3, Digit4,
+    Digit5, Digit6, Digit7, Digit8, Digit9, Digit0, Erase
+};
+// The digit a key types, or -1 for a key that is not a digit.
+inline int digitOfKey(PlayKey key) {
+    if (key == PlayKey::Digit0) return 0;
+    if (key >= PlayKey::Digit1 && key <= PlayKey::Digit9) return 1 + int(key) - int(PlayKey::Digit1);
+    return -1;
+}
+
 struct KeyListener {
     std::function<void(KeyCode)> released;
+    // Offered a key of keyboard play before the focus ring gets it (front-most node
+    // first); true when the node used it (a number pad takes the digits).
+    std::function<bool(PlayKey)> pressed;
 };
-
-// The keys that play without touching: they move the focus ring and press what it is on
-// (scene/Focus.h). Digit1 to Digit4 choose a question's answers.
-enum class PlayKey { Tab, ShiftTab, Up, Down, Left, Right, Space, Enter, Digit1, Digit2, Digit3, Digit4 };
 
 // The keys that edit typed text.
 enum class TextKey { Erase, Enter };

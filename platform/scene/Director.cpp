@@ -335,11 +335,19 @@ void Director::keyReleased(KeyCode key) {
     }
 }
 
-void Director::keyPressed(PlayKey key) {
-    if (!running_ || transition_.active || !animating_) return;
+bool Director::keyPressed(PlayKey key) {
+    if (!running_ || transition_.active || !animating_) return false;
     if (key == PlayKey::Enter && wantsTextInput()) {
         textKey(TextKey::Enter);
-        return;
+        return true;
+    }
+    std::vector<Ptr<Node>> nodes;
+    collectKeyNodes(running_, nodes);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        Node* n = it->get();
+        if (!n->isRunning() || !n->keyListener() || !n->keyListener()->pressed) continue;
+        auto pressed = n->keyListener()->pressed;
+        if (pressed(key)) return true;
     }
     const bool twoSwitches = focus_.activeSwitchAccess() == SwitchAccess::TwoSwitches;
     switch (key) {
@@ -363,8 +371,10 @@ void Director::keyPressed(PlayKey key) {
         case PlayKey::Digit1:
         case PlayKey::Digit2:
         case PlayKey::Digit3:
-        case PlayKey::Digit4: focus_.pressNumberedChoice(1 + int(key) - int(PlayKey::Digit1)); break;
+        case PlayKey::Digit4: return focus_.pressNumberedChoice(1 + int(key) - int(PlayKey::Digit1));
+        default: return false;  // the other digits and Erase, with no number pad to take them
     }
+    return true;
 }
 
 namespace {

@@ -81,9 +81,11 @@ public:
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id);
     void keyReleased(KeyCode key);
-    // A key of keyboard or switch play: moves the focus or presses (Enter ends typing
-    // while a screen takes typed text).
-    void keyPressed(PlayKey key);
+    // A key of keyboard or switch play: offered first to the nodes that listen for keys
+    // (front-most first), then moves the focus or presses (Enter ends typing while a
+    // screen takes typed text). False when nothing used it (Erase with no number pad: the
+    // backends then take Backspace as the back key).
+    bool keyPressed(PlayKey key);
     Focus& focus() { return focus_; }
     const Focus& focus() const { return focus_; }
     // Typed text goes to the front-most running node with a text listener.

@@ -5,6 +5,8 @@
 #include "crossword/EquationLine.h"
 #include "crossword/MapButton.h"
 #include "quiz/AnswerButton.h"
+#include "quiz/NumberPad.h"
+#include "quiz/TapToCount.h"
 #include "quiz/Question.h"
 #include "speech/SpeechRules.h"
 #include "speech/SpokenText.h"
@@ -63,6 +65,13 @@ std::optional<std::string> nameOf(const eng::Node& node) {
     }
     if (auto* cell = dynamic_cast<const BoardCell*>(&node); cell && cell->isBlank && !*cell->shownToken())
         return blankName(*cell);
+    if (auto* spot = dynamic_cast<const CountSpot*>(&node))
+        return spot->number > 0 ? std::to_string(spot->number) : g_getString("a11y_count");
+    if (auto* key = dynamic_cast<const PadKey*>(&node)) {
+        if (!key->pad || !key->pad->question) return std::nullopt;
+        if (key->role == PadKey::Role::Digit) return std::to_string(key->digit);
+        return g_getString(key->role == PadKey::Role::Ok ? "a11y_pad_ok" : "a11y_pad_erase");
+    }
     if (dynamic_cast<const eng::TableViewCell*>(&node)) {
         // A chapter or level row; a locked one (its greyed background) is not offered.
         for (auto& child : node.children())
@@ -80,6 +89,7 @@ std::optional<std::string> nameOf(const eng::Node& node) {
 const Question* shownQuestion(const eng::Node& node) {
     if (!node.isVisible()) return nullptr;
     if (auto* option = dynamic_cast<const AnswerButton*>(&node)) return option->question;
+    if (auto* pad = dynamic_cast<const NumberPad*>(&node)) return pad->question;
     for (auto& child : node.children())
         if (const Question* q = shownQuestion(*child)) return q;
     return nullptr;

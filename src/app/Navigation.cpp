@@ -55,6 +55,10 @@ void AppNavigation::showWorksheetMaker(int profile) {
     g_replaceScreen([=] { return WorksheetLayer::create(profile); }, eng::TransitionKind::Fade);
 }
 
+void AppNavigation::practiseAsProfile(int profile, PlayChoice para) {
+    if (g_useProfile(profile)) startChapter(std::move(para));
+}
+
 void AppNavigation::leaveParentsCorner() {
     g_applyProfileSwitches();
     g_replaceScreen([=] { return StartLayer::create(); }, eng::TransitionKind::Fade);

@@ -18,4 +18,5 @@ public:
     bool worksheetsOffered() override;
     void showWorksheetMaker(int profile) override;
     void leaveParentsCorner() override;
+    void practiseAsProfile(int profile, PlayChoice para) override;
 };

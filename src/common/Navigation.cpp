@@ -51,6 +51,9 @@ bool g_worksheetsOffered() {
 void g_showWorksheetMaker(int profile) {
     if (Navigation* n = installed("the worksheet maker")) n->showWorksheetMaker(profile);
 }
+void g_practiseAsProfile(int profile, PlayChoice para) {
+    if (Navigation* n = installed("a practice round")) n->practiseAsProfile(profile, std::move(para));
+}
 void g_leaveParentsCorner() {
     if (Navigation* n = installed("leaving the parents' corner")) n->leaveParentsCorner();
 }

@@ -29,6 +29,7 @@ public:
     virtual bool worksheetsOffered() = 0;
     virtual void showWorksheetMaker(int profile) = 0;
     virtual void leaveParentsCorner() = 0;
+    virtual void practiseAsProfile(int profile, PlayChoice para) = 0;
 };
 
 // The app installs its navigation before the first screen; nullptr takes it away. A screen
@@ -63,3 +64,6 @@ void g_showWorksheetMaker(int profile);
 // Back to the title from the corner, with the current child's switches applied again
 // (a parent may have changed them, or deleted the child who was playing).
 void g_leaveParentsCorner();
+// From the parents' corner straight into a practice round `para` as child `profile` (its
+// progress and its switches), as the skills page offers.
+void g_practiseAsProfile(int profile, PlayChoice para);

@@ -241,6 +241,16 @@ std::vector<KindMisses> AnswerHistory::mostMissed(int profile, int64_t since, in
     return rows;
 }
 
+std::vector<FirstTry> AnswerHistory::latestFirstTries(int profile, int grade, int limit) const {
+    eng::Statement q = db_->prepare("SELECT kind, chapter, correct FROM " + answers() +
+                                    " WHERE profile = ? AND grade = ? AND first_try = 1"
+                                    " ORDER BY at DESC, source DESC, id DESC LIMIT ?");
+    q.bind(1, profile).bind(2, grade).bind(3, limit);
+    std::vector<FirstTry> rows;
+    while (q.step()) rows.push_back({q.columnText(0), static_cast<int>(q.columnInt(1)), q.columnInt(2) != 0});
+    return rows;
+}
+
 int AnswerHistory::daysPlayed(int profile, int64_t since, int64_t utcOffset) const {
     // Integer division rounds toward zero; times before 1970 do not occur.
     if (fileCounts(profile) && fileTotals_ && since % kQuarter == 0 && utcOffset % kQuarter == 0) {

@@ -51,6 +51,13 @@ struct KindSummary {
     double accuracy() const { return answers ? static_cast<double>(correct) / answers : 0; }
 };
 
+// How a question went at its first try (the answer kept with first_try set).
+struct FirstTry {
+    std::string kind;
+    int chapter = 0;
+    bool correct = false;
+};
+
 struct KindMisses {
     std::string kind;
     int misses = 0;
@@ -80,6 +87,9 @@ public:
     std::vector<KindSummary> summaryByKind(int profile, int64_t since) const;
     // Kinds with wrong answers since `since`, most misses first (ties by name).
     std::vector<KindMisses> mostMissed(int profile, int64_t since, int limit) const;
+    // The first tries of the profile's questions in `grade` (every mode), newest first, at
+    // most `limit` of them.
+    std::vector<FirstTry> latestFirstTries(int profile, int grade, int limit) const;
     // The calendar days (in the given offset from UTC, in seconds) with at least one answer.
     int daysPlayed(int profile, int64_t since, int64_t utcOffset) const;
     int answerCount(int profile) const;

@@ -12,6 +12,7 @@
 #include "data/Profiles.h"
 #include "parents/ParentScreen.h"
 #include "parents/ParentsCornerLayer.h"
+#include "parents/SkillsPageLayer.h"
 
 using namespace eng;
 
@@ -61,14 +62,24 @@ bool ReportLayer::init() {
     drawStars(960);
     drawKinds(640);
     drawMissed(200);
-    if (g_worksheetsOffered()) {
+    // The skills page and the worksheets side by side at the foot of the report.
+    const bool worksheets = g_worksheetsOffered();
+    const Size buttonSize(worksheets ? 330 : 440, 90);
+    auto skills = ParentButton::create(g_getString("word_parents_skills_title"), buttonSize, parentcolors::green,
+                                       [id = id_](MenuItem*) {
+                                           g_playSound("btn_click.mp3");
+                                           g_replaceScreen(SkillsPageLayer::create(id), TransitionKind::Fade);
+                                       }, 30);
+    skills->setPosition(worksheets ? 535 : 360, 75);
+    menu->addItem(skills, 0, kSkillsPageTag);
+    if (worksheets) {
         const int id = id_;
-        auto print = ParentButton::create(g_getString("worksheet_print"), Size(440, 90), parentcolors::blue,
+        auto print = ParentButton::create(g_getString("worksheet_print"), buttonSize, parentcolors::blue,
                                           [id](MenuItem*) {
                                               g_playSound("btn_click.mp3");
                                               g_showWorksheetMaker(id);
-                                          }, 32);
-        print->setPosition(360, 75);
+                                          }, 30);
+        print->setPosition(185, 75);
         menu->addItem(print, 0, kWorksheetTag);
     }
     return true;

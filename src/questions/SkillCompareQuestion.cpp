@@ -19,7 +19,8 @@ REGISTER_QUESTION_CLASS(SkillCompareQuestion, 0, 1);
 
 constexpr float kSpreadWidth = 560;  // the widest a spread row stands, first to last fruit
 const char* const kSigns[3] = {"<", "=", ">"};
-constexpr float kSignSize = 60;  // the signs on the buttons, large enough to tell < from >
+constexpr float kSignSize = 60;
+constexpr float kDropArea = 220;  // around the gap: a child's drop need not be exact  // the signs on the buttons, large enough to tell < from >
 
 // Two different numbers of `digits` digits, built as kind 1, 2, 3 or 4 of the header.
 std::pair<int, int> numberPair(int digits, int kind) {
@@ -119,13 +120,19 @@ void SkillCompareQuestion::createData() {
     else answer = (left > right) != asksFewer ? 0 : 1;
 }
 
+void SkillCompareQuestion::answerJudged(bool judgedRight) {
+    // The sign dragged or tapped in stands in the gap once it is right.
+    if (judgedRight && variant == 1 && comparison_)
+        comparison_->setString(formatText("%d  %s  %d", left, kSigns[answer], right));
+}
+
 std::string SkillCompareQuestion::comparisonText() const { return formatText("%d  ?  %d", left, right); }
 
 void SkillCompareQuestion::draw() {
     auto panel = addQuestionPanel(this);
     if (variant == 1) {
         addTopPrompt(panel.get(), "skill_which_sign", 720);
-        addPanelLabel(panel.get(), comparisonText(), 96, 340, 500);
+        comparison_ = addPanelLabel(panel.get(), comparisonText(), 96, 340, 500);
         return;
     }
     if (form == 1) {
@@ -159,6 +166,9 @@ void SkillCompareQuestion::createOptions() {
     clearOptions(this);
     if (variant == 1) {
         buildTextOptions(this, {kSigns[0], kSigns[1], kSigns[2]}, {0, 1, 2}, answer, 3, kSignSize);
+        // Every other question the sign is dragged into the gap (a tap still answers).
+        if (comparison_ && g_answersTheOtherWay(this))
+            for (auto& option : options) option->setDropTarget(comparison_.get(), Size(kDropArea, kDropArea));
         return;
     }
     if (form == 1) {

@@ -25,7 +25,8 @@
 //   swapped (47 and 74, 347 and 374); 2 the smaller number has the larger later digits
 //   (39 and 41, 298 and 312); 3 all digits the same but the last; 4 and 5 any two
 //   different numbers. Then which stands left (lrand48() % 2). The board shows "a ? b";
-//   three buttons "<", "=", ">", always in this order.
+//   three buttons "<", "=", ">", always in this order; every other question of a chapter
+//   the sign is dragged into the gap (AnswerButton::setDropTarget), a tap still answering.
 #pragma once
 #include <algorithm>
 #include <utility>
@@ -33,6 +34,7 @@
 
 #include "questions/SkillPieces.h"
 #include "quiz/Question.h"
+#include "scene/Label.h"
 
 class SkillCompareQuestion : public Question {
 public:
@@ -41,6 +43,7 @@ public:
     void draw() override;
     Utterance spoken() const override;
     void createOptions() override;
+    void answerJudged(bool right) override;
     // Two numbers to pick from, or two rows of fruit, are the same question whichever
     // stands first; a comparison "a ? b" is another when its sides change places.
     std::string drawnKey() const override {
@@ -66,4 +69,7 @@ public:
     bool asksFewer = false;  // "fewer" or "smaller" is asked
     bool spread = false;     // form 0: a row stands wider apart
     int answer = 0;          // the right button's slot
+
+private:
+    eng::Ptr<eng::Label> comparison_;  // variant 1's "a ? b"
 };

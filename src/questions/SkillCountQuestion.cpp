@@ -77,4 +77,7 @@ void SkillCountQuestion::draw() {
 
 Utterance SkillCountQuestion::spoken() const { return Utterance().phrase("say_what_next").numbers(shownNumbers()); }
 
-void SkillCountQuestion::createOptions() { buildShuffledNumberOptions(this, optionValues(), answer); }
+void SkillCountQuestion::createOptions() {
+    if (g_answersTheOtherWay(this)) buildNumberPad(this, answer);
+    else buildShuffledNumberOptions(this, optionValues(), answer);
+}

@@ -23,7 +23,8 @@
 //   For forms 3 to 5 the wrong options are the last card and one (counted on by one), the
 //   answer and one step more (a step skipped), the last card again, and for tens and
 //   hundreds the other of the two steps taken (a hundred for a ten, a ten for a hundred).
-// Four buttons in shuffled slots (g_optionsFromMistakes: no negatives, no repeats).
+// Every other question of a chapter is written on the number pad; the others offer four
+// buttons in shuffled slots (g_optionsFromMistakes: no negatives, no repeats).
 #pragma once
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "questions/SkillPieces.h"
 #include "quiz/Curriculum.h"
 #include "quiz/OptionBuilders.h"
+#include "quiz/TapToCount.h"
 
 using namespace eng;
 
@@ -90,6 +91,20 @@ void SkillMakeTenQuestion::draw() {
         addPanelPicture(frame, counter, cellX(i), cellY(i));
     }
     for (int i = openCells(); i < 10; ++i) addPanelPicture(frame, "cell_closed.png", cellX(i), cellY(i));
+    std::vector<Vec2> spots;
+    for (int i : countedCells()) spots.push_back(Vec2(cellX(i), cellY(i)));
+    g_addCountSpots(frame, spots, kCell);
+}
+
+std::vector<int> SkillMakeTenQuestion::countedCells() const {
+    // What the answer counts: the counters of a sum, those left after taking away, the
+    // empty cells that make up a partner.
+    int from = 0, to = first + second;
+    if (takeAway) to = first - second;
+    if (partners) from = first, to = whole;
+    std::vector<int> cells;
+    for (int i = from; i < to; ++i) cells.push_back(i);
+    return cells;
 }
 
 Utterance SkillMakeTenQuestion::spoken() const {
@@ -98,4 +113,7 @@ Utterance SkillMakeTenQuestion::spoken() const {
     return said.expression(expressionText());
 }
 
-void SkillMakeTenQuestion::createOptions() { buildShuffledNumberOptions(this, optionValues(), answer); }
+void SkillMakeTenQuestion::createOptions() {
+    if (g_answersTheOtherWay(this)) buildNumberPad(this, answer);
+    else buildShuffledNumberOptions(this, optionValues(), answer);
+}

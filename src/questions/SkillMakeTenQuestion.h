@@ -13,7 +13,10 @@
 // Variant 1, partners that make ten: a = 1 + lrand48() % 9 red counters, then half the
 // time "a + ? = 10", half the time "? + a = 10"; the answer is the empty cells, 10 - a.
 //
-// Four buttons in shuffled slots. Wrong options are the mistakes children make, in this
+// The cells the answer counts take a tap (TapToCount.h): the counters of a sum, those left
+// after taking away, the empty cells of a partner; a child counts them by touching. Every
+// other question of a chapter is written on the number pad, the others are picked from
+// four buttons in shuffled slots. Wrong options are the mistakes children make, in this
 // order: adding gives one less and one more (a counter skipped or counted twice) and
 // the difference of a and b (took away instead of adding); taking away gives a + b
 // (added instead), one more and one less, and b (counted the counters taken away);
@@ -51,6 +54,8 @@ public:
 
     // The cells a question uses (the others are closed): L, or n for partners of n.
     int openCells() const;
+    // The cells a child counts to find the answer, in counting order.
+    std::vector<int> countedCells() const;
 
     int variant;           // 0 within 10, 1 partners of ten, 2 within 5
     bool takeAway = false;  // variants 0 and 2: the taking-away form

@@ -7,6 +7,7 @@
 #include "questions/RandomBelow.h"
 #include "questions/SkillOptions.h"
 #include "quiz/Curriculum.h"
+#include "quiz/OptionBuilders.h"
 #include "scene/Sprite.h"
 
 REGISTER_QUESTION_CLASS(SkillPlaceValueQuestion, 0, 1, 2, 3, 4);
@@ -162,6 +163,12 @@ std::vector<int> SkillPlaceValueQuestion::wrongNumbers() const {
 }
 
 void SkillPlaceValueQuestion::createOptions() {
+    // Reading a number off its blocks or parts, and sums of blocks, are written every
+    // other question; ten more or less stays picked.
+    if (!asksMoreOrLess() && g_answersTheOtherWay(this)) {
+        buildNumberPad(this, answer);
+        return;
+    }
     std::vector<std::string> wrong;
     for (int n : wrongNumbers())
         if (n >= 0 && n <= (form == 4 ? 99 : 999) && (form >= 2 || n >= 1)) wrong.push_back(std::to_string(n));

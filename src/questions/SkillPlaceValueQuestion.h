@@ -25,6 +25,7 @@
 // blocks counted as pieces (4 rods and 7 cubes -> 11), the parts written side by side
 // ("400 + 5" -> 45 or 4005 -> 450), a ten or a hundred too many or too few, and for
 // form 2 one more or less in place of ten, the other direction and ten for a hundred.
+// Forms 0, 1 and 3 are written on the number pad every other question of a chapter.
 #pragma once
 #include <string>
 #include <vector>

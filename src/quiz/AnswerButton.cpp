@@ -1,8 +1,11 @@
 #include "quiz/AnswerButton.h"
 
+#include <cmath>
+
 #include "actions/Action.h"
 #include "base/Color.h"
 #include "quiz/Question.h"
+#include "scene/Focus.h"
 #include "scene/Label.h"
 
 using namespace eng;
@@ -16,6 +19,10 @@ constexpr float kShakeStepSeconds = 0.05f;
 constexpr int kShakeSwings = 3;
 constexpr float kDimSeconds = 0.3f;
 constexpr uint8_t kDimmedOpacity = 110;
+// A drag: a touch that moves further than this is no tap; the button then shrinks to the
+// size of a tile under the finger.
+constexpr float kTapDistance = 14;
+constexpr float kDraggedScale = 0.7f;
 
 void setSubtreeOpacity(Node* node, uint8_t opacity) {
     for (auto& child : node->children()) {
@@ -36,6 +43,9 @@ AnswerButton::AnswerButton(Question* question, int optionIndex, int optionCount)
     setPosition(slotPosition(optionIndex, optionCount, static_cast<int>(contentSize().height)));
     TouchListener listener;
     listener.began = [this](const Touch& t) { return onTouchBegan(t); };
+    listener.moved = [this](const Touch& t) { onTouchMoved(t); };
+    listener.ended = [this](const Touch& t) { onTouchEnded(t); };
+    listener.cancelled = [this](const Touch&) { returnToRest(); };
     setTouchListener(std::move(listener));
     // Keys reach the answers as taps do; the digits 1 to 4 choose them in reading order.
     setFocusable(true);
@@ -79,8 +89,51 @@ bool AnswerButton::onTouchBegan(const Touch& touch) {
     // Tested against the resting place in the container, which is the screen once the
     // container rests at (0, 0).
     if (!question || !boundingBox().contains(touch.location)) return false;
-    question->checkResult(this);
+    if (!isDraggable()) {
+        question->checkResult(this);
+        return true;
+    }
+    if (question->isAnsweredRight()) return true;
+    dragged_ = false;
+    dragStart_ = position();
     return true;
+}
+
+void AnswerButton::setDropTarget(Node* target, Size area) {
+    dropTarget_ = target;
+    dropArea_ = area;
+}
+
+void AnswerButton::onTouchMoved(const Touch& touch) {
+    if (!isDraggable() || !question || question->isAnsweredRight()) return;
+    const Vec2 moved = touch.location - touch.startLocation;
+    if (!dragged_ && std::hypot(moved.x, moved.y) < kTapDistance) return;
+    if (!dragged_) {
+        dragged_ = true;
+        if (shake_) stopAction(shake_.get());
+        setScale(kDraggedScale);
+    }
+    setPosition(dragStart_ + moved);
+}
+
+void AnswerButton::onTouchEnded(const Touch& touch) {
+    if (!isDraggable() || !question) return;
+    if (!dragged_) {
+        question->checkResult(this);  // a tap
+        return;
+    }
+    returnToRest();
+    const Rect target = Focus::worldBox(dropTarget_.get());
+    const Rect area(target.midX() - dropArea_.width / 2, target.midY() - dropArea_.height / 2, dropArea_.width,
+                    dropArea_.height);
+    if (area.contains(touch.location)) question->checkResult(this);
+}
+
+void AnswerButton::returnToRest() {
+    if (!dragged_) return;
+    dragged_ = false;
+    setScale(1);
+    setPosition(dragStart_);
 }
 
 std::string AnswerButton::shownAnswer() const {

@@ -2,6 +2,10 @@
 // buttons) that judges a touch starting on it at once, on touch-down, through its
 // question. It shows a right or wrong picture when judged (in calm mode a wrong one only
 // shakes and dims); the seconds a wrong answer costs are shown on the play screen's clock.
+// A button given a drop target is answered by dragging it there instead (a sign into the
+// gap of "47 ? 74"): it follows the finger, small as a tile, and is judged when let go
+// over the target; let go elsewhere it goes back to its place and asks nothing. A tap
+// (a touch that hardly moved: a key, a switch, a screen reader) still answers it.
 #pragma once
 #include <string>
 
@@ -36,6 +40,10 @@ public:
     // The normal, right (state 1) and wrong (state -1) pictures of a layout; "" when none.
     static std::string pictureFor(int optionCount, int state);
 
+    // Answered by dragging onto `target` (let go within `area`, centred on it).
+    void setDropTarget(eng::Node* target, eng::Size area);
+    bool isDraggable() const { return dropTarget_ != nullptr; }
+
     int optionIndex;
     Question* question;  // not owned; cleared when the question goes
     int answerState = 0;  // 0 not judged, 1 right, -1 wrong
@@ -43,6 +51,14 @@ public:
 
 private:
     bool onTouchBegan(const eng::Touch& touch);
+    void onTouchMoved(const eng::Touch& touch);
+    void onTouchEnded(const eng::Touch& touch);
+    void returnToRest();
+
+    eng::Ptr<eng::Node> dropTarget_;
+    eng::Size dropArea_;
+    bool dragged_ = false;     // the touch on it has moved past a tap
+    eng::Vec2 dragStart_;      // where the button stood when the touch began
 
     eng::Ptr<eng::Action> shake_;   // the shake running, if any
     eng::Vec2 restingPlace_;        // where the button stands when it does not shake

@@ -40,14 +40,19 @@ Chapter::Chapter(QuizScreen* gameLayer) : gameLayer(gameLayer) {}
 
 Chapter::~Chapter() = default;
 
+void Chapter::numberPlaces() {
+    for (size_t i = 0; i < questions.size(); ++i) questions[i]->placeInChapter = static_cast<int>(i);
+    currentIndex = 0;
+}
+
 void Chapter::fillFromCurriculum(int grade, int chapterNumber) {
     for (auto& q : g_buildChapterQuestions(this, grade, chapterNumber)) questions.push_back(std::move(q));
-    currentIndex = 0;
+    numberPlaces();
 }
 
 void Chapter::createPractice(int grade, const std::vector<std::string>& kinds) {
     for (auto& q : g_buildPracticeQuestions(this, grade, kinds)) questions.push_back(std::move(q));
-    currentIndex = 0;
+    numberPlaces();
 }
 
 Question* Chapter::currentQuestion() const {

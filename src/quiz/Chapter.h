@@ -39,5 +39,7 @@ public:
     int currentIndex = 0;
 
 private:
+    // Each question learns its place (Question::placeInChapter); the first is current.
+    void numberPlaces();
     std::map<std::string, const Question*> drawnBy_;
 };

@@ -4,6 +4,7 @@
 
 #include "common/Random.h"
 #include "quiz/QuizScreen.h"
+#include "quiz/NumberPad.h"
 #include "quiz/Question.h"
 
 using namespace eng;
@@ -81,4 +82,17 @@ void buildTextOptions(Question* question, const std::vector<std::string>& texts,
         if (static_cast<int>(i) == rightIndex) question->rightAnswerIndex = slots[i];
     }
     makeOptionContainer(question);
+}
+
+void buildNumberPad(Question* question, int answer, Vec2 displayCentre) {
+    clearOptions(question);
+    const int digits = static_cast<int>(std::to_string(answer < 0 ? 0 : answer).size());
+    // One more digit than the answer has, so a child's longer wrong number can be written.
+    question->pad = NumberPad::create(question, displayCentre, digits + 1);
+    question->writtenAnswer = answer;
+    if (Sprite* container = makeOptionContainer(question)) container->addChild(question->pad);
+}
+
+bool g_answersTheOtherWay(const Question* question) {
+    return question->placeInChapter >= 0 && question->placeInChapter % 2 == 1;
 }

@@ -64,3 +64,13 @@ void buildStandardOptions(Question* question, int answer, int step = 1);
 // texts[rightIndex] is the right one. Ends by making the container.
 void buildTextOptions(Question* question, const std::vector<std::string>& texts, const std::vector<int>& slots,
                       int rightIndex, int optionCount, float fontSize = kOptionLabelFontSize);
+
+// A number pad in place of the buttons: the question is answered by writing `answer`
+// (see NumberPad.h), the box showing the number at `displayCentre` on the screen.
+constexpr float kPadDisplayY = 520;  // between the panel's lower edge and its pictures
+void buildNumberPad(Question* question, int answer, eng::Vec2 displayCentre = eng::Vec2(360, kPadDisplayY));
+
+// Whether a kind that mixes picking with another way of answering (the pad, a drag) uses
+// the other way for this question: every other one of a chapter (the second, the fourth
+// ...), so half the chapter is picked. A question shown on its own (no place) is picked.
+bool g_answersTheOtherWay(const Question* question);

@@ -9,6 +9,7 @@
 #include "quiz/Chapter.h"
 #include "quiz/QuizScreen.h"
 #include "quiz/AnswerButton.h"
+#include "quiz/NumberPad.h"
 #include "quiz/SpeakerButton.h"
 #include "speech/Speaker.h"
 
@@ -31,6 +32,7 @@ Question::Question(Chapter* chapter) : chapter(chapter), gameLayer(chapter ? cha
 
 Question::~Question() {
     for (auto& item : options) item->question = nullptr;
+    if (pad) pad->question = nullptr;
 }
 
 QuizSession* Question::session() const { return gameLayer ? &gameLayer->session : nullptr; }
@@ -42,6 +44,8 @@ void Question::showQuestion() {
     createData();
     drawUntilNew();
     draw();
+    if (pad) pad->question = nullptr;
+    pad = nullptr;
     createOptions();
     Utterance said = spoken();
     g_say(said);
@@ -60,15 +64,30 @@ void Question::drawUntilNew() {
 int Question::checkResult(AnswerButton* item) {
     // The question is already leaving: a late tap on any of its buttons changes nothing.
     if (answeredRight || !item) return 0;
-    const bool right = item->optionIndex == rightAnswerIndex;
+    return judge(item->shownAnswer(), item->optionIndex == rightAnswerIndex, [item] { item->showRight(); },
+                 [item](bool calm) {
+                     // Calm mode leaves no cross behind: the button shakes, dims and the child tries again.
+                     if (calm) item->shakeAndDim();
+                     else item->showWrong();
+                 });
+}
+
+int Question::checkWritten(NumberPad* written) {
+    if (answeredRight || !written || written->written().empty()) return 0;
+    return judge(written->written(), written->writtenValue() == writtenAnswer, [written] { written->showRight(); },
+                 [written](bool) { written->showWrong(); });
+}
+
+int Question::judge(const std::string& given, bool right, const std::function<void()>& showRight,
+                    const std::function<void(bool calm)>& showWrong) {
     QuizAnswer answer;
     answer.right = right;
     QuizSession* run = session();
-    if (run) answer = run->answer(item->shownAnswer(), right, Director::instance().elapsedTime());
+    if (run) answer = run->answer(given, right, Director::instance().elapsedTime());
     answerJudged(answer.right);
     if (answer.right) {
         answeredRight = true;
-        item->showRight();
+        showRight();
         g_playSound("ok.mp3");
         g_sayRightAnswer();
         removeDrawObjects();
@@ -80,9 +99,7 @@ int Question::checkResult(AnswerButton* item) {
         gameLayer->showMistakeMark();
         if (answer.gameOver) gameLayer->showGameOver();
     }
-    // Calm mode leaves no cross behind: the button shakes, dims and the child tries again.
-    if (run && run->calm()) item->shakeAndDim();
-    else item->showWrong();
+    showWrong(run && run->calm());
     return 0;
 }
 

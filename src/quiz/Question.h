@@ -8,6 +8,7 @@
 // the button shakes and dims, and the child tries again). A question is said aloud as it
 // appears (spoken).
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 class Chapter;
 class QuizScreen;
 class AnswerButton;
+class NumberPad;
 
 constexpr int kPictureContainerTag = 121;
 constexpr int kOptionContainerTag = 122;
@@ -58,6 +60,11 @@ public:
     void showQuestion();
     // 1 when the button carries the right answer, 0 when not.
     int checkResult(AnswerButton* item);
+    // The same for a number written on the pad (OK pressed): right when it is
+    // writtenAnswer. The history keeps what the child wrote.
+    int checkWritten(NumberPad* pad);
+    // Whether the question is answered on the number pad rather than by picking.
+    bool answersOnPad() const { return pad != nullptr; }
 
     // Once the right button was tapped the question is on its way out: further taps on
     // any of its buttons are ignored, so the chapter never moves on twice.
@@ -68,10 +75,22 @@ public:
     std::string kind;      // the class name the curriculum made it by (for the answer history)
     int rightAnswerIndex = 0;
     std::vector<eng::Ptr<AnswerButton>> options;  // in the order they were made
+    // A question answered on the number pad has no options: the pad, and the number it
+    // must be given.
+    eng::Ptr<NumberPad> pad;
+    int writtenAnswer = -1;
+    // Where the question stands in its chapter (0 first); -1 for one shown on its own.
+    // Kinds that mix two ways of answering (picking, the pad, a drag) choose by it, with no
+    // random draw (g_answersTheOtherWay).
+    int placeInChapter = -1;
 
 private:
     // The run this question is part of; null for a question shown on its own (tests).
     QuizSession* session() const;
+    // Asks the session about an answer and shows what it leads to; `showRight` and
+    // `showWrong(calm)` mark the button or the pad.
+    int judge(const std::string& given, bool right, const std::function<void()>& showRight,
+              const std::function<void(bool calm)>& showWrong);
     // Draws again while an earlier question of the chapter holds this draw's key (at most
     // kMostDraws draws in all: a pool too small for its chapter repeats rather than hangs).
     void drawUntilNew();

@@ -186,7 +186,16 @@ SheetQuestion takeQuestion(QuizScreen& screen, const Question& question, float s
     SheetQuestion q;
     q.kind = question.kind;
     q.rightIndex = question.rightAnswerIndex;
-    takeOptions(q, question, scale);
+    if (question.answersOnPad()) {
+        // Written on the pad in play, written in a box on paper.
+        q.options = {std::to_string(question.writtenAnswer)};
+        q.optionPictures.resize(1);
+        q.optionPictureSizes.resize(1);
+        q.rightIndex = 0;
+        q.writesNumber = true;
+    } else {
+        takeOptions(q, question, scale);
+    }
     if (Node* plate = screen.getChildByTag(kPictureContainerTag)) takePlate(q, *plate, scale);
     return q;
 }

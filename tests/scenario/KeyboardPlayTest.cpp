@@ -290,8 +290,8 @@ TEST_F(KeyboardPlay, TheDriverRefusesKeysItDoesNotKnow) {
     launch();
     std::ostringstream out;
     eng::ScriptDriver driver(app, nullptr, out);
-    for (const char* line : {"key", "key f5", "key 5", "key tab tab", "key Tab"}) EXPECT_FALSE(driver.run(line)) << line;
-    for (const char* line : {"key shift+tab", "key up", "key down", "key left", "key right", "key escape"})
+    for (const char* line : {"key", "key f5", "key 55", "key tab tab", "key Tab"}) EXPECT_FALSE(driver.run(line)) << line;
+    for (const char* line : {"key shift+tab", "key up", "key down", "key left", "key right", "key escape", "key 5", "key 0"})
         EXPECT_TRUE(driver.run(line)) << line;
 }
 

@@ -32,9 +32,10 @@ TEST_P(SkillsChapter, PlaysToItsResultAndIsKeptUnderGradeThree) {
     ASSERT_NE(screen->chapter, nullptr);
     ASSERT_EQ(screen->chapter->questions.size(), static_cast<size_t>(kQuestionsPerChapter));
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
-        AnswerButton* right = test::rightButton(screen.get());
-        ASSERT_NE(right, nullptr) << "question " << i + 1;
-        tap(right->position().x, right->position().y);
+        // Picked, or written on the pad.
+        std::vector<eng::Node*> taps = test::rightAnswerTaps(screen.get());
+        ASSERT_FALSE(taps.empty()) << "question " << i + 1;
+        for (eng::Node* node : taps) tapNode(node);
         advance(test::kNextQuestionSeconds);
     }
     auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));

@@ -46,9 +46,10 @@ TEST_P(SumPatternChapter, PlaysToTheResultWhenEveryAnswerIsRight) {
     ASSERT_EQ(screen->chapter->questions.size(), static_cast<size_t>(kQuestionsPerChapter));
     for (int i = 0; i < kQuestionsPerChapter; ++i) {
         ASSERT_EQ(screen->chapter->currentIndex, i);
-        AnswerButton* right = test::rightButton(screen.get());
-        ASSERT_NE(right, nullptr) << "question " << i + 1 << " has a right button";
-        tap(right->position().x, right->position().y);
+        // A right button, or the number pad for the questions written on it.
+        std::vector<eng::Node*> taps = test::rightAnswerTaps(screen.get());
+        ASSERT_FALSE(taps.empty()) << "question " << i + 1 << " can be answered";
+        for (eng::Node* node : taps) tapNode(node);
         advance(test::kNextQuestionSeconds);
     }
     auto* dialog = dynamic_cast<QuizResultDialog*>(screen->getChildByTag(kDialogTag));

@@ -39,6 +39,7 @@
 #include "parents/ParentsCornerLayer.h"
 #include "parents/ProfileEditLayer.h"
 #include "parents/ReportLayer.h"
+#include "parents/SkillsPageLayer.h"
 #include "worksheet/WorksheetLayer.h"
 #include "quiz/Curriculum.h"
 #include "quiz/PracticeRound.h"
@@ -251,6 +252,13 @@ TEST_P(TextFit, ParentalGateAndParentsScreens) {
     check("report");
     show([&] { return ReportLayer::create(*unnamed); });
     check("report without answers");
+    show([&] { return SkillsPageLayer::create(*child); });
+    check("what my child can do");
+    if (auto* page = dynamic_cast<SkillsPageLayer*>(findByClass("SkillsPageLayer"))) {
+        page->table()->setContentOffset(page->table()->minContainerOffset());
+        advance(0.1);
+        check("what my child can do, its last skills");
+    }
     show([&] { return WorksheetLayer::create(*child); });
     check("print a worksheet");
     show([&] { return ProfileEditLayer::create(*child); });

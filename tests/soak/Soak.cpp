@@ -196,7 +196,10 @@ std::string tapAt(const eng::Node* node) {
 std::vector<std::string> knownAnswer() {
     eng::Node* screen = screenNode();
     if (auto* quiz = dynamic_cast<QuizScreen*>(screen)) {
-        if (AnswerButton* right = test::rightButton(quiz); right && right->isVisibleInTree()) return {tapAt(right)};
+        std::vector<std::string> taps;
+        for (eng::Node* node : test::rightAnswerTaps(quiz))
+            if (node->isVisibleInTree()) taps.push_back(tapAt(node));
+        if (!taps.empty()) return taps;
     } else if (auto* map = dynamic_cast<LevelView*>(screen)) {
         size_t open = size_t(std::clamp(g_userData.openCrosswordLevel, 1, int(map->touches.size()))) - 1;
         if (open < map->touches.size()) {

@@ -60,4 +60,23 @@ AnswerButton* wrongButton(QuizScreen* screen) {
     return nullptr;
 }
 
+NumberPad* currentPad(QuizScreen* screen) {
+    if (!screen || !screen->chapter) return nullptr;
+    Question* q = screen->chapter->currentQuestion();
+    return q ? q->pad.get() : nullptr;
+}
+
+std::vector<eng::Node*> padTaps(const NumberPad& pad, int number) {
+    std::vector<eng::Node*> taps;
+    for (char digit : std::to_string(number)) taps.push_back(pad.digitKey(digit - '0'));
+    taps.push_back(pad.okKey());
+    return taps;
+}
+
+std::vector<eng::Node*> rightAnswerTaps(QuizScreen* screen) {
+    if (NumberPad* pad = currentPad(screen)) return padTaps(*pad, pad->question->writtenAnswer);
+    if (AnswerButton* right = rightButton(screen)) return {right};
+    return {};
+}
+
 }  // namespace test

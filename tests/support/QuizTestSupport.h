@@ -7,6 +7,7 @@
 
 #include "quiz/QuizScreen.h"
 #include "quiz/AnswerButton.h"
+#include "quiz/NumberPad.h"
 #include "quiz/Question.h"
 
 namespace test {
@@ -43,5 +44,13 @@ private:
 std::vector<AnswerButton*> currentButtons(QuizScreen* screen);
 AnswerButton* rightButton(QuizScreen* screen);
 AnswerButton* wrongButton(QuizScreen* screen);
+
+// The number pad of the question on screen, or null when it is answered by picking.
+NumberPad* currentPad(QuizScreen* screen);
+// Where to tap to answer the question on screen right: its right button, or the pad's
+// keys for the number and then OK. Empty when no question is on screen.
+std::vector<eng::Node*> rightAnswerTaps(QuizScreen* screen);
+// The pad's keys that write `number`, then OK.
+std::vector<eng::Node*> padTaps(const NumberPad& pad, int number);
 
 }  // namespace test

@@ -166,4 +166,45 @@ TEST_F(FocusRules, TheWindowsKeysPlayExceptWhileANameIsTyped) {
     EXPECT_EQ(pressed.size(), 1u);
 }
 
+// A node that takes digits (a number pad) gets every digit key and Backspace before the
+// numbered choices and the back key; a key it does not claim plays as before.
+TEST_F(FocusRules, ANodeThatTakesDigitsGetsThemAndBackspaceBeforeTheChoicesAndTheBackKey) {
+    item("one", 180, 300)->setNumberedChoice(true);
+    auto key = [](Uint32 type, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        return e;
+    };
+    int backs = 0;
+    KeyListener back;
+    back.released = [&](KeyCode k) { backs += k == KeyCode::Back; };
+    menu->setKeyListener(std::move(back));
+    std::string written;
+    auto pad = make<Node>();
+    KeyListener digits;
+    digits.pressed = [&](PlayKey k) {
+        if (k == PlayKey::Erase && !written.empty()) written.pop_back();
+        else if (digitOfKey(k) >= 0) written += char('0' + digitOfKey(k));
+        else return false;
+        return true;
+    };
+    pad->setKeyListener(std::move(digits));
+    scene->addChild(pad);
+    for (SDL_Keycode sym : {SDLK_1, SDLK_KP_7, SDLK_0, SDLK_9}) handleKeyboardEvent(key(SDL_KEYDOWN, sym), d);
+    EXPECT_EQ(written, "1709");
+    EXPECT_TRUE(pressed.empty()) << "the digit 1 typed, it picked nothing";
+    handleKeyboardEvent(key(SDL_KEYUP, SDLK_BACKSPACE), d);
+    EXPECT_EQ(written, "170");
+    EXPECT_EQ(backs, 0) << "Backspace rubbed out, it did not go back";
+    handleKeyboardEvent(key(SDL_KEYDOWN, SDLK_TAB), d);
+    EXPECT_EQ(focusedName(), "one") << "the keys it does not claim play as before";
+
+    pad->removeFromParent();
+    handleKeyboardEvent(key(SDL_KEYDOWN, SDLK_1), d);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"one"}));
+    handleKeyboardEvent(key(SDL_KEYUP, SDLK_BACKSPACE), d);
+    EXPECT_EQ(backs, 1) << "with no pad, Backspace is the back key";
+}
+
 }  // namespace

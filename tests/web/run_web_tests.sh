@@ -31,4 +31,4 @@ if [ ! -x "$NATIVE" ]; then
   cmake --build "$ROOT/build" --target tamu
 fi
 TAMU_SITE="$ROOT/build-web/site" TAMU_NATIVE="$NATIVE" node --test --test-reporter=spec --test-concurrency=1 \
-  web.test.mjs wrap.test.mjs fit.test.mjs app.test.mjs play.test.mjs parents.test.mjs worksheet.test.mjs voice.test.mjs keys.test.mjs a11y.test.mjs
+  web.test.mjs wrap.test.mjs fit.test.mjs app.test.mjs play.test.mjs parents.test.mjs worksheet.test.mjs voice.test.mjs keys.test.mjs a11y.test.mjs pad.test.mjs

@@ -131,6 +131,43 @@ def answer_buttons(nodes):
     return out
 
 
+def pad_keys(nodes):
+    """{key: (x, y)} of the number pad on screen ("0" ... "9", "erase", "ok"), or {} when the
+    question is answered by picking. A digit key holds its digit as a label; of the other two,
+    the rub-out key comes first in reading order, OK last."""
+    keys, others = {}, []
+    for i, n in enumerate(nodes):
+        if n["class"] != "PadKey":
+            continue
+        texts = [m["text"] for m in subtree(nodes, i) if "text" in m]
+        if texts:
+            keys[texts[0]] = (n["x"], n["y"])
+        else:
+            others.append((n["x"], n["y"]))
+    if len(others) == 2:
+        keys["erase"], keys["ok"] = others
+    return keys
+
+
+def write_on_pad(game, number, wait=None):
+    """Writes `number` on the number pad on screen, a key at a time, and presses OK."""
+    keys = pad_keys(game.dump())
+    if not keys:
+        raise DriverError("no number pad on screen")
+    for digit in str(number):
+        game.tap(*keys[digit], wait=0.1)
+    game.tap(*keys["ok"], wait=wait)
+
+
+def count_by_touch(game, wait=0.2):
+    """Taps every object on screen that is counted by touching (CountSpot), in the order the
+    dump lists them, and answers how many there were."""
+    spots = [(n["x"], n["y"]) for n in game.dump() if n["class"] == "CountSpot"]
+    for x, y in spots:
+        game.tap(x, y, wait=wait)
+    return len(spots)
+
+
 def tap_answer(game, right, wait=None):
     """Taps the right answer button of the question on screen, or a wrong one."""
     nodes = game.dump()

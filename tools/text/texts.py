@@ -76,29 +76,29 @@ SKILLS_TITLES = [
     "More or Fewer?",       # SkillCompareQuestion, groups and numbers to 10
     "Add Within 10",        # SkillMakeTenQuestion, within 5, then within 10
     "Make Ten",             # SkillMakeTenQuestion, partners of ten
-    "Tens and Ones",        # SkillPlaceValueQuestion, tens and ones
-    "Review 1",
-    "Odd or Even?",         # SkillOddEvenQuestion, odd and even
-    "O'Clock, Half Past",   # SkillClockQuestion, whole and half hours
-    "Count the Coins",      # SkillMoneyQuestion, coins to a price
-    "Sides and Corners",    # SkillShapeQuestion, shapes
     "Story Sums",           # SkillStoryQuestion, the result unknown
-    "Review 2",
+    "Review 1",
+    "Tens and Ones",        # SkillPlaceValueQuestion, tens and ones
     "Sums to 20",           # SkillSumsToTwentyQuestion, strategies within 20
+    "Sides and Corners",    # SkillShapeQuestion, shapes
+    "O'Clock, Half Past",   # SkillClockQuestion, whole and half hours
     "How Long?",            # SkillLengthQuestion, rulers
+    "Review 2",
     "Picture Graphs",       # SkillGraphQuestion, picture graphs
+    "Story Puzzles",        # SkillStoryQuestion, any part unknown
+    "Halves, Quarters",     # SkillShapeQuestion, equal parts
+    "Ten More, Ten Less",   # SkillPlaceValueQuestion, ten and a hundred more and less
     "Hundreds",             # SkillPlaceValueQuestion, hundreds and expanded form
-    "Compare Numbers",      # SkillCompareQuestion, <, = and >
     "Review 3",
+    "Compare Numbers",      # SkillCompareQuestion, <, = and >
+    "Odd or Even?",         # SkillOddEvenQuestion, odd and even
     "Rows and Columns",     # SkillOddEvenQuestion, arrays
     "Five Minutes",         # SkillClockQuestion, five-minute steps
-    "Halves, Quarters",     # SkillShapeQuestion, equal parts
-    "Change Please!",       # SkillMoneyQuestion, making change
-    "Story Puzzles",        # SkillStoryQuestion, any part unknown
+    "Count the Coins",      # SkillMoneyQuestion, coins to a price
     "Review 4",
+    "Change Please!",       # SkillMoneyQuestion, making change
     "Number Line",          # SkillLengthQuestion, the number line
     "Bar Graphs",           # SkillGraphQuestion, bar graphs
-    "Ten More, Ten Less",   # SkillPlaceValueQuestion, ten and a hundred more and less
 ]
 
 # Numbers in words, as the parental gate writes its multiplications.
@@ -235,6 +235,12 @@ WORDS = [
     ("word_parents_kinds", "Right answers and time, last 30 days"),
     ("word_parents_no_answers", "No answers in the last 30 days yet."),
     ("word_parents_missed", "Missed most often"),
+    ("word_parents_skills_title", "What my child can do"),
+    ("word_parents_skills_rule", "Mastered: {1} of the last {2} questions right at the first try. Tap a skill to practise it."),
+    ("word_skill_mastered", "Mastered"),
+    ("word_skill_practising", "Practising"),
+    ("word_skill_not_started", "Not started"),
+    ("word_skill_england_year", "England: Year {}"),
 ] + [("word_number_%d" % n, name) for n, name in enumerate(NUMBER_WORDS) if n >= 2]
 
 
@@ -352,6 +358,9 @@ SCREEN_READER_TEXTS = [
     ("a11y_tip", "Hint"),  # the crossword's tip button
     ("a11y_home", "Home"),  # the result dialogs' button back to the title screen
     ("a11y_share", "Share"),
+    ("a11y_count", "Tap to count"),  # a thing a child counts by touching, not yet counted
+    ("a11y_pad_ok", "OK"),
+    ("a11y_pad_erase", "Rub out"),
 ]
 
 GROUPS = [

@@ -22,6 +22,12 @@ bool playKeyOf(const SDL_Keysym& key, PlayKey& out) {
         case SDLK_2: case SDLK_KP_2: out = PlayKey::Digit2; return true;
         case SDLK_3: case SDLK_KP_3: out = PlayKey::Digit3; return true;
         case SDLK_4: case SDLK_KP_4: out = PlayKey::Digit4; return true;
+        case SDLK_5: case SDLK_KP_5: out = PlayKey::Digit5; return true;
+        case SDLK_6: case SDLK_KP_6: out = PlayKey::Digit6; return true;
+        case SDLK_7: case SDLK_KP_7: out = PlayKey::Digit7; return true;
+        case SDLK_8: case SDLK_KP_8: out = PlayKey::Digit8; return true;
+        case SDLK_9: case SDLK_KP_9: out = PlayKey::Digit9; return true;
+        case SDLK_0: case SDLK_KP_0: out = PlayKey::Digit0; return true;
         default: return false;
     }
 }
@@ -42,8 +48,10 @@ bool handleKeyboardEvent(const SDL_Event& e, Director& director) {
                 director.textKey(TextKey::Enter);
             return true;
         case SDL_KEYUP:
+            // Backspace erases a digit on a number pad, else it is the back key.
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
-                (e.key.keysym.sym == SDLK_BACKSPACE && !director.wantsTextInput()))
+                (e.key.keysym.sym == SDLK_BACKSPACE && !director.wantsTextInput() &&
+                 !director.keyPressed(PlayKey::Erase)))
                 director.keyReleased(KeyCode::Back);
             return true;
         default: return false;

@@ -100,8 +100,9 @@ struct WebInput {
 
     static EM_BOOL keyUp(int, const EmscriptenKeyboardEvent* e, void*) {
         Director& d = Director::instance();
+        // Backspace erases a digit on a number pad, else it is the back key.
         if (std::strcmp(e->key, "Escape") == 0 ||
-            (std::strcmp(e->key, "Backspace") == 0 && !d.wantsTextInput())) {
+            (std::strcmp(e->key, "Backspace") == 0 && !d.wantsTextInput() && !d.keyPressed(PlayKey::Erase))) {
             d.keyReleased(KeyCode::Back);
             return EM_TRUE;
         }
@@ -125,7 +126,9 @@ struct WebInput {
         } keys[] = {{"ArrowUp", PlayKey::Up},       {"ArrowDown", PlayKey::Down}, {"ArrowLeft", PlayKey::Left},
                     {"ArrowRight", PlayKey::Right}, {" ", PlayKey::Space},        {"Enter", PlayKey::Enter},
                     {"1", PlayKey::Digit1},         {"2", PlayKey::Digit2},       {"3", PlayKey::Digit3},
-                    {"4", PlayKey::Digit4}};
+                    {"4", PlayKey::Digit4},         {"5", PlayKey::Digit5},       {"6", PlayKey::Digit6},
+                    {"7", PlayKey::Digit7},         {"8", PlayKey::Digit8},       {"9", PlayKey::Digit9},
+                    {"0", PlayKey::Digit0}};
         if (std::strcmp(e->key, "Tab") == 0) {
             d.keyPressed(e->shiftKey ? PlayKey::ShiftTab : PlayKey::Tab);
             return EM_TRUE;
