@@ -5,9 +5,9 @@ said joined with gaps, so their pace is the game's, not the synthesiser's). Chin
 counted in syllables (one a character), its own measure of pace.
 
 Prints, per language, the median, the slowest and the fastest phrase and how many lie
-outside the range make_voice.py aims at (130-150 words a minute; Chinese 190-215
-syllables); with --check, fails when a language's median is outside it or a phrase is more
-than 15 % outside it.
+outside the range make_voice.py fits them to (130-150 words a minute; Chinese 190-215
+syllables); with --check (a test of the committed clips), fails when any phrase of a
+language is outside it.
 
   voice_pace.py [LANGUAGE...] [--check] [--list]
 """
@@ -46,7 +46,7 @@ def pace(code, work):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("languages", nargs="*", default=list(make_voice.VOICES))
-    ap.add_argument("--check", action="store_true", help="fail when a language's median is outside its range")
+    ap.add_argument("--check", action="store_true", help="fail when any phrase is outside its language's range")
     ap.add_argument("--list", action="store_true", help="print every phrase's pace")
     args = ap.parse_args()
     failed = False
@@ -63,15 +63,15 @@ def main():
                     print(f"  {code} {rate:6.1f} {name}: {text}")
             median = statistics.median(r for r, _, _ in rates)
             outside = sum(1 for r, _, _ in rates if r < low or r > high)
-            far = [(r, n) for r, n, _ in rates if r < low * 0.85 or r > high * 1.15]
             unit = "syllables" if code == "zh" else "words"
             print(f"{code}: {len(rates)} phrases, median {median:.0f} {unit} a minute, "
                   f"slowest {rates[0][0]:.0f} ({rates[0][1]}), fastest {rates[-1][0]:.0f} ({rates[-1][1]}), "
                   f"{outside} outside {low:.0f}-{high:.0f}")
-            if args.check and (not low <= median <= high or far):
+            if args.check and outside:
                 failed = True
-                for r, n in far:
-                    print(f"  {code}: {n} at {r:.0f}, far outside {low:.0f}-{high:.0f}")
+                for r, n, text in rates:
+                    if r < low or r > high:
+                        print(f"  {code}: {n} (\"{text}\") at {r:.0f}, outside {low:.0f}-{high:.0f}")
     return 1 if failed else 0
 
 
