@@ -14,8 +14,14 @@ trimmed clip is off the middle of the range (short phrases are: a pause after "G
 weighs more in four words than in twelve), the synthesiser's own rate is set again from what
 was measured, a few times, so that the words stay its own and clear. Only what is left of
 the difference then is closed by sox's "tempo" (which keeps the pitch). voice_pace.py
-measures the result, and a test holds every committed phrase inside the range. The number
-pieces and single words keep the synthesiser's own pace: the game joins them with gaps.
+measures the result, and a test holds every committed phrase inside the range.
+
+The number pieces and single words keep the synthesiser's own pace: the game joins them
+with gaps. So do the pieces that begin inside a sentence ("is the year of the", "de la
+rata", the stories' pieces between their numbers): said alone at a child's pace, their
+few short words are drawn out against the number and the name joined to them ("year of
+theee... rat", which Debian's recogniser hears as "year of the eight rat"), so they are
+said at the phrase speed and stretched towards the range by at most 15 %, as before.
 
 Every clip of words_<language>.txt is synthesised; the other languages also say every
 shared clip of words_en.txt (those after its number pieces) that is a key of the language's
@@ -72,6 +78,8 @@ PHRASE_PACE = {"zh": (190, 215)}
 PHRASE_PACE_ELSE = (130, 150)
 PHRASE_PACE_AIM = 0.03
 PHRASE_MIN_WORDS = 3
+# How far a sentence piece may be stretched towards the range.
+MAX_PIECE_TEMPO_CHANGE = 0.15
 # How often a phrase is said again at a corrected rate before sox's tempo closes the rest,
 # and the rates each synthesiser accepts.
 PACE_TRIES = 4
@@ -123,6 +131,23 @@ def words_in(code, text):
 
 def is_phrase(code, text):
     return words_in(code, text) >= PHRASE_MIN_WORDS
+
+
+def is_sentence_piece(name, text):
+    """Whether a clip begins inside a sentence the game completes: a story's piece, or a
+    text that starts with a small letter ("is the year of the"); chapter titles are whole
+    even when their sign names start them."""
+    if name.startswith("question_title_story_"):
+        return True
+    if re.fullmatch(r"question_title_\d+_\d+", name):
+        return False
+    first = text.lstrip()[:1]
+    return first.isalpha() and first.islower()
+
+
+def is_paced_phrase(code, name, text):
+    """A phrase fitted into its language's pace range (and held there by the test)."""
+    return is_phrase(code, text) and not is_sentence_piece(name, text)
 
 
 def read_list(code):
@@ -230,7 +255,13 @@ def trim(code, raw, trimmed):
                     "silence", "1", "0.005", "-50d", "reverse"], check=True)
 
 
-def say_trimmed(code, text, raw, trimmed):
+def stretch(trimmed, tempo):
+    paced = trimmed + ".paced.wav"
+    subprocess.run(["sox", "-D", trimmed, paced, "tempo", "-s", f"{tempo:.4f}"], check=True)
+    os.replace(paced, trimmed)
+
+
+def say_trimmed(code, name, text, raw, trimmed):
     """Says a clip into `trimmed`; a phrase is said again at corrected rates until its pace
     is near the middle of its range, and what is left is closed by sox's tempo."""
     rate = first_rate(code, text)
@@ -239,6 +270,12 @@ def say_trimmed(code, text, raw, trimmed):
     if not is_phrase(code, text):
         return
     wanted, close = pace_aim(code)
+    if is_sentence_piece(name, text):
+        low, high = PHRASE_PACE.get(code, PHRASE_PACE_ELSE)
+        pace = phrase_pace(code, text, trimmed)
+        if not low <= pace <= high:
+            stretch(trimmed, min(1 + MAX_PIECE_TEMPO_CHANGE, max(1 - MAX_PIECE_TEMPO_CHANGE, wanted / pace)))
+        return
     for _ in range(PACE_TRIES):
         pace = phrase_pace(code, text, trimmed)
         if abs(pace - wanted) <= close:
@@ -248,14 +285,12 @@ def say_trimmed(code, text, raw, trimmed):
         trim(code, raw, trimmed)
     pace = phrase_pace(code, text, trimmed)
     if abs(pace - wanted) > close:
-        paced = trimmed + ".paced.wav"
-        subprocess.run(["sox", "-D", trimmed, paced, "tempo", "-s", f"{wanted / pace:.4f}"], check=True)
-        os.replace(paced, trimmed)
+        stretch(trimmed, wanted / pace)
 
 
 def make(code, name, text, work, out):
     raw, trimmed, even = (os.path.join(work, f"{code}.{name}.{k}.wav") for k in ("raw", "trim", "even"))
-    say_trimmed(code, text, raw, trimmed)
+    say_trimmed(code, name, text, raw, trimmed)
     rms, peak = levels(trimmed)
     gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - peak)
     # A few milliseconds of fade, so that no clip starts or stops with a click when joined.

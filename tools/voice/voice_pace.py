@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Measures how fast each voice speaks its phrases: words said / clip length, in words a
-minute, over every clip of three words or more (the number pieces and single words are
-said joined with gaps, so their pace is the game's, not the synthesiser's). Chinese is
-counted in syllables (one a character), its own measure of pace.
+minute, over every clip of three words or more that does not begin inside a sentence (the
+number pieces, single words and sentence pieces such as "is the year of the" are said
+joined with gaps, so their pace is the sentence's, not the clip's: make_voice.py).
+Chinese is counted in syllables (one a character), its own measure of pace.
 
 Prints, per language, the median, the slowest and the fastest phrase and how many lie
 outside the range make_voice.py fits them to (130-150 words a minute; Chinese 190-215
@@ -37,7 +38,7 @@ def pace(code, work):
     for name, text in make_voice.read_clips(code).items():
         n = make_voice.words_in(code, text)
         path = os.path.join(folder, name + ".mp3")
-        if n < make_voice.PHRASE_MIN_WORDS or not os.path.exists(path):
+        if not make_voice.is_paced_phrase(code, name, text) or not os.path.exists(path):
             continue
         out.append((60 * n / seconds(path, work), name, text))
     return sorted(out)
