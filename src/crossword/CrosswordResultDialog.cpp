@@ -66,9 +66,13 @@ bool CrosswordResultDialog::init() {
     replay->setPosition(lastLevelDone ? 360 : 225, 380);
     next->setPosition(495, 380);
     next->setVisible(!lastLevelDone);
-    item("dlgup1.png", "dlgup2.png", &CrosswordResultDialog::jumpToTitle)->setPosition(220, 220);
-    item("dlgmark_btn1.png", "dlgmark_btn2.png", &CrosswordResultDialog::toMarket)->setPosition(360, 220);
-    item("dlgshare_btn1.png", "dlgshare_btn2.png", &CrosswordResultDialog::toShare)->setPosition(500, 220);
+    auto home = item("dlgup1.png", "dlgup2.png", &CrosswordResultDialog::jumpToTitle);
+    home->setPosition(220, 220);
+    auto rate = item("dlgmark_btn1.png", "dlgmark_btn2.png", &CrosswordResultDialog::toMarket);
+    rate->setPosition(360, 220);
+    auto share = item("dlgshare_btn1.png", "dlgshare_btn2.png", &CrosswordResultDialog::toShare);
+    share->setPosition(500, 220);
+    g_sayResultButtonsWhenHeld({replay.get(), next.get(), home.get(), rate.get(), share.get()});
     panel->addChild(buttons);
 
     followUpDraw = lrand48();

@@ -90,6 +90,9 @@ void CrosswordScreen::createControlButtons() {
     tipButton = ImageMenuItem::create("kora/btn_tip_on.png", "kora/btn_tip_off.png",
                                    [this](MenuItem* s) { buyTip(s); }, PictureSource::Frame);
     tipButton->setPosition(kTipButtonPos);
+    g_sayPhraseWhenHeld(back.get(), kSaidBack);
+    g_sayPhraseWhenHeld(restartButton.get(), "word_again");
+    g_sayPhraseWhenHeld(tipButton.get(), "word_tip_title");
     auto menu = Menu::create();
     menu->addItem(back);
     menu->addItem(restartButton);

@@ -18,6 +18,7 @@
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "speech/Speaker.h"
+#include "ui/Hold.h"
 
 using namespace eng;
 
@@ -72,6 +73,7 @@ bool LevelView::init() {
     auto back = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnMain(s); });
     back->setScale(1.5f);
     back->setPosition(120, 1210);
+    g_sayPhraseWhenHeld(back.get(), kSaidBack);
     auto menu = Menu::create();
     menu->addItem(back);
     addChild(menu, 5);
@@ -159,6 +161,7 @@ void LevelView::buttonTouched(MapButton* item, int phase) {
         // A locked level stays shut: the lock would mean nothing if a tap opened it.
         if (levelNumber > openLevels) {
             g_playSound("alert.mp3");
+            sayLevel(levelNumber);
             return;
         }
         // A puzzle that cannot be played is left out, and the map stays as it is.
@@ -191,23 +194,41 @@ void LevelView::adjustScrollView(float dx) {
     scrollToCurPage(0.2f);
 }
 
+// An open level says its number ("Level 4"), a locked one which level to finish first.
+void LevelView::sayLevel(int levelNumber) const {
+    if (levelNumber > openLevels) g_say(Utterance().phrase("say_finish_level_first").number(openLevels));
+    else g_say(Utterance().phrase("word_level").number(levelNumber));
+}
+
 bool LevelView::onTouchBegan(const Touch& touch) {
     touchBeginPos = touch.location;
     offsetBeginPos = scrollView->contentOffset();
     scrollView->container()->stopAllActions();
     sendTouchMessage(touch, 0);
+    // A level pressed and held without moving says what it is, and is not opened when let go.
+    heldLevel = false;
+    unschedule("hold");
+    if (MapButton* item = itemAt(touch.location)) {
+        scheduleOnce("hold", [this, levelNumber = item->getEventId() + 1](float) {
+            heldLevel = true;
+            sayLevel(levelNumber);
+        }, kHoldSeconds);
+    }
     return true;
 }
 
 void LevelView::onTouchMoved(const Touch& touch) {
     scrollView->setContentOffset(Vec2(offsetBeginPos.x + (touch.location.x - touchBeginPos.x), 0));
+    if (std::fabs(touch.location.x - touchBeginPos.x) >= kTapSlop || std::fabs(touch.location.y - touchBeginPos.y) >= kTapSlop)
+        unschedule("hold");
 }
 
 void LevelView::onTouchEnded(const Touch& touch) {
+    unschedule("hold");
     float dx = touch.location.x - touchBeginPos.x;
     float dy = touch.location.y - touchBeginPos.y;
     if (std::fabs(dx) < kTapSlop && std::fabs(dy) < kTapSlop) {
-        sendTouchMessage(touch, 1);
+        if (!heldLevel) sendTouchMessage(touch, 1);
     } else if (std::fabs(dx) > kPageSwipe) {
         adjustScrollView(dx);
         setCurPageBall();
@@ -217,7 +238,10 @@ void LevelView::onTouchEnded(const Touch& touch) {
     sendTouchMessage(touch, 2);
 }
 
-void LevelView::onTouchCancelled(const Touch&) { adjustScrollView(0); }
+void LevelView::onTouchCancelled(const Touch&) {
+    unschedule("hold");
+    adjustScrollView(0);
+}
 
 void LevelView::returnMain(MenuItem*) {
     g_playSound("click.mp3");

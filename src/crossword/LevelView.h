@@ -1,7 +1,8 @@
 // The crossword level map: 200 level buttons on 9 pages of 4 x 6 that the player swipes
 // sideways, with a row of page balls. Open levels show their number, later ones a lock.
 // A tap on an open level starts it through the crossword loading scene, unless its
-// puzzle cannot be played: then a short notice says so and the map stays.
+// puzzle cannot be played: then a short notice says so and the map stays. A level held
+// says its number; a locked one, tapped or held, which level to finish first.
 #pragma once
 #include "crossword/MapButton.h"
 #include "crossword/MapButtonTouches.h"
@@ -56,6 +57,9 @@ public:
 private:
     void scrollToCurPage(float duration);
     void showUnplayableNotice();
+    void sayLevel(int levelNumber) const;
+
+    bool heldLevel = false;  // the touch now down was held on a level: letting go opens nothing
 
     eng::Ptr<eng::ScrollView> scrollView;
 };

@@ -54,6 +54,7 @@ void ChapterListLayer::addPracticeButton(Menu* menu) {
         g_startChapter(PlayChoice{round, 0, kinds});
     });
     g_addButtonWord(practise.get(), "word_practise", 34, wordrim::green, 18);
+    g_sayPhraseWhenHeld(practise.get(), "word_practise");
     practise->setScale(0.7f);
     practise->setPosition(625, 1170);
     menu->addItem(practise, 0, kPracticeButtonTag);
@@ -87,6 +88,7 @@ bool ChapterListLayer::init() {
 
     auto back = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnUpLevel(s); });
     back->setPosition(60, 1209);
+    g_sayPhraseWhenHeld(back.get(), kSaidBack);
     auto menu = Menu::create();
     menu->setPosition(0, 0);
     menu->addItem(back);

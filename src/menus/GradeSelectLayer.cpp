@@ -41,6 +41,7 @@ bool GradeSelectLayer::init() {
 
     auto backButton = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnUpLevel(s); });
     backButton->setPosition(60, 1200);
+    g_sayPhraseWhenHeld(backButton.get(), kSaidBack);
     auto backMenu = Menu::create();
     backMenu->setPosition(0, 0);
     backMenu->addItem(backButton);

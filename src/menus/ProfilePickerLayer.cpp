@@ -41,6 +41,8 @@ bool ProfilePickerLayer::init() {
         std::string picture = "avatar" + std::to_string(profiles[i].avatar) + ".png";
         auto button = ImageMenuItem::create(picture, picture, [this](MenuItem* s) { pickProfile(s); });
         button->setTag(kFirstAvatarTag + static_cast<int>(i));
+        // A child who cannot read the names finds their own animal by ear.
+        g_sayPhraseWhenHeld(button.get(), "say_avatar_" + std::to_string(profiles[i].avatar));
         Vec2 at = placeOf(i, profiles.size());
         button->setPosition(at);
         menu->addItem(button, 0, button->tag());
@@ -54,6 +56,7 @@ bool ProfilePickerLayer::init() {
 
     auto backButton = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem*) { backToTitle(); });
     backButton->setPosition(60, 1200);
+    g_sayPhraseWhenHeld(backButton.get(), kSaidBack);
     auto backMenu = Menu::create();
     backMenu->setPosition(0, 0);
     backMenu->addItem(backButton);

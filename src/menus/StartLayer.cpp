@@ -43,6 +43,8 @@ bool StartLayer::init() {
     g_addButtonWord(quit.get(), "word_quit", 44, wordrim::purple);
     auto mainMenu = Menu::create();
     mainMenu->setPosition(0, 0);
+    g_sayPhraseWhenHeld(start.get(), "word_start");
+    g_sayPhraseWhenHeld(quit.get(), "word_quit");
     mainMenu->addItem(start);
     mainMenu->addItem(quit);
     addChild(mainMenu);
@@ -76,6 +78,11 @@ bool StartLayer::init() {
         g_askParent([] { g_showParentsCorner(); });
     });
     parents->setPosition(kParentsButtonPosition);
+    g_sayPhraseWhenHeld(agreement.get(), "word_agreement_title");
+    g_sayPhraseWhenHeld(musicBtn.get(), "word_parents_sound");
+    g_sayPhraseWhenHeld(voiceBtn.get(), "word_parents_voice");
+    g_sayPhraseWhenHeld(rate.get(), "word_rate");
+    g_sayPhraseWhenHeld(parents.get(), "word_parents_title");
     auto smallMenu = Menu::create();
     smallMenu->setPosition(0, 0);
     smallMenu->addItem(agreement);

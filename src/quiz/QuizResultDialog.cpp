@@ -143,9 +143,10 @@ bool QuizResultDialog::init() {
     auto next = add("next_btn.png", "next_btn2.png", Vec2(495, 380), [this](MenuItem* s) { nextGame(s); });
     g_addResultButtonWords(again.get(), next.get());
     if (para.isGameOver) next->setVisible(false);
-    add("dlgup1.png", "dlgup2.png", Vec2(220, 220), [this](MenuItem* s) { jumpToTitle(s); });
-    add("dlgmark_btn1.png", "dlgmark_btn2.png", Vec2(360, 220), [this](MenuItem* s) { toMarket(s); });
-    add("dlgshare_btn1.png", "dlgshare_btn2.png", Vec2(500, 220), [this](MenuItem* s) { toShare(s); });
+    auto home = add("dlgup1.png", "dlgup2.png", Vec2(220, 220), [this](MenuItem* s) { jumpToTitle(s); });
+    auto rate = add("dlgmark_btn1.png", "dlgmark_btn2.png", Vec2(360, 220), [this](MenuItem* s) { toMarket(s); });
+    auto share = add("dlgshare_btn1.png", "dlgshare_btn2.png", Vec2(500, 220), [this](MenuItem* s) { toShare(s); });
+    g_sayResultButtonsWhenHeld({again.get(), next.get(), home.get(), rate.get(), share.get()});
     panel->addChild(buttons);
 
     if (time) slideIn(time, 0.2f);

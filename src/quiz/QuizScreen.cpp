@@ -108,6 +108,7 @@ bool QuizScreen::init() {
     backButton = ImageMenuItem::create("up1.png", "up2.png", [this](MenuItem* s) { returnUp(s); });
     backButton->setScale(0.8f);
     backButton->setPosition(45, 1238);
+    g_sayPhraseWhenHeld(backButton.get(), kSaidBack);
     backButton->setVisible(false);
     auto menu = Menu::create();
     menu->setPosition(0, 0);

@@ -88,6 +88,18 @@ void g_sayWhenHeld(eng::MenuItem* item, const Utterance& said) {
     item->setHoldCallback([said](eng::MenuItem*) { g_say(said); });
 }
 
+void g_sayPhraseWhenHeld(eng::MenuItem* item, const std::string& phrase) {
+    g_sayWhenHeld(item, Utterance().phrase(phrase));
+}
+
+void g_sayResultButtonsWhenHeld(const ResultButtons& buttons) {
+    g_sayPhraseWhenHeld(buttons.again, "word_again");
+    g_sayPhraseWhenHeld(buttons.next, "word_next");
+    g_sayPhraseWhenHeld(buttons.home, kSaidBack);
+    g_sayPhraseWhenHeld(buttons.rate, "word_rate");
+    g_sayPhraseWhenHeld(buttons.share, "say_share");
+}
+
 namespace {
 std::string nextCheer() {
     std::string name = "say_right_" + std::to_string(1 + g_rightTurn);

@@ -34,6 +34,18 @@ void g_sayAfter(const Utterance& utterance);
 // A button that says `said` when it is pressed and held (eng::Menu): a child who cannot
 // read its label hears what it is; a tap still does what it did.
 void g_sayWhenHeld(eng::MenuItem* item, const Utterance& said);
+void g_sayPhraseWhenHeld(eng::MenuItem* item, const std::string& phrase);
+// What a held back button says ("Back").
+constexpr const char* kSaidBack = "say_back";
+// The buttons of a result (the quiz's and the crossword's, in the same places), held.
+struct ResultButtons {
+    eng::MenuItem* again;
+    eng::MenuItem* next;
+    eng::MenuItem* home;
+    eng::MenuItem* rate;
+    eng::MenuItem* share;
+};
+void g_sayResultButtonsWhenHeld(const ResultButtons& buttons);
 
 // A short cheer after a right answer, and a gentle word after a wrong one; they take
 // turns through a few phrases (no random draws, so question generation is unchanged).

@@ -18,6 +18,7 @@
 #include "menus/ChapterListLayer.h"
 #include "menus/ProfilePickerLayer.h"
 #include "menus/GradeSelectLayer.h"
+#include "menus/StartLayer.h"
 #include "speech/Speaker.h"
 #include "storage/Settings.h"
 #include "support/GameFixture.h"
@@ -33,6 +34,15 @@ protected:
         for (const eng::AudioRequest& r : audio())
             if (r.op == "speech") texts.push_back(r.text);
         return texts;
+    }
+    // What a press held at (x, y) for 0.7 s said, once let go; the screen stays.
+    std::vector<std::string> heldAt(float x, float y) {
+        clearAudio();
+        touchDown(x, y);
+        advance(0.7);
+        touchUp(x, y);
+        advance(0.5);
+        return said();
     }
     bool saidOnce(const std::string& text) const {
         int times = 0;
@@ -82,6 +92,73 @@ TEST_F(MenuSpeech, AHeldButtonSaysItsNameAndATapStillActs) {
     tap(at.x, at.y);
     advance(1.0);
     EXPECT_NE(findByClass("ListLayer"), nullptr) << "a tap opens the grade as before";
+}
+
+// The picture-only buttons a child meets say what they are when held, and do nothing
+// when let go: the screen stays.
+TEST_F(MenuSpeech, HeldPictureButtonsSayWhatTheyAre) {
+    launch();
+    std::optional<int> mia = g_addProfile("Mia", 6);
+    ASSERT_TRUE(mia);
+    PlayChoice level1;
+    level1.chapterOrLevel = 1;
+    const struct {
+        std::string name;
+        std::function<eng::Ptr<eng::Node>()> make;
+        eng::Vec2 at;
+        const char* says;
+    } buttons[] = {
+        {"title: start", [] { return eng::Ptr<eng::Node>(StartLayer::create()); }, {360, 630}, "word_start"},
+        {"title: voice", [] { return eng::Ptr<eng::Node>(StartLayer::create()); }, {190, 195}, "word_parents_voice"},
+        {"title: sound", [] { return eng::Ptr<eng::Node>(StartLayer::create()); }, {300, 195}, "word_parents_sound"},
+        {"title: rate", [] { return eng::Ptr<eng::Node>(StartLayer::create()); }, {420, 195}, "word_rate"},
+        {"who is playing: first child's animal", [] { return eng::Ptr<eng::Node>(ProfilePickerLayer::create()); },
+         {200, 850}, "say_avatar_0"},
+        {"who is playing: Mia's owl", [] { return eng::Ptr<eng::Node>(ProfilePickerLayer::create()); },
+         {520, 850}, "say_avatar_6"},
+        {"who is playing: back", [] { return eng::Ptr<eng::Node>(ProfilePickerLayer::create()); }, {60, 1200}, "say_back"},
+        {"grades: back", [] { return eng::Ptr<eng::Node>(GradeSelectLayer::create()); }, {60, 1200},
+         "say_back"},
+        {"level map: back", [] { return eng::Ptr<eng::Node>(LevelView::create(1)); }, {120, 1210}, "say_back"},
+        {"crossword: back", [&] { return eng::Ptr<eng::Node>(CrosswordScreen::create(level1)); }, {50, 405}, "say_back"},
+        {"crossword: start again", [&] { return eng::Ptr<eng::Node>(CrosswordScreen::create(level1)); },
+         {500, 405}, "word_again"},
+        {"crossword: tip", [&] { return eng::Ptr<eng::Node>(CrosswordScreen::create(level1)); }, {650, 405}, "word_tip_title"},
+    };
+    for (const auto& b : buttons) {
+        eng::Ptr<eng::Node> screen = b.make();
+        runScene(screen.get());
+        advance(1.0);  // the title's small buttons rise into place
+        EXPECT_EQ(heldAt(b.at.x, b.at.y), std::vector<std::string>{b.says}) << b.name;
+        advance(1.5);
+        EXPECT_TRUE(screen->isRunning()) << b.name << ": a held button does not act";
+    }
+}
+
+// A level of the map held says its number and does not open; a locked one, tapped or
+// held, says which level to finish first; a tap still opens an open level.
+TEST_F(MenuSpeech, TheLevelMapSaysItsLevels) {
+    launch();
+    g_userData.openCrosswordLevel = 3;
+    runScene(LevelView::create(1));
+    advance(0.1);
+    const eng::Vec2 level2 = LevelView::levelPosition(1), level6 = LevelView::levelPosition(5);
+    EXPECT_EQ(heldAt(level2.x, level2.y), std::vector<std::string>{"word_level two"});
+    EXPECT_EQ(findByClass("kora_GameLayer"), nullptr);
+    EXPECT_EQ(heldAt(level6.x, level6.y), std::vector<std::string>{"say_finish_level_first three"});
+    clearAudio();
+    tap(level6.x, level6.y);
+    advance(0.1);
+    EXPECT_EQ(said(), std::vector<std::string>{"say_finish_level_first three"});
+    ASSERT_NE(findByClass("LevelView"), nullptr) << "a locked level stays shut";
+    // A swipe that starts on a level says nothing.
+    clearAudio();
+    drag(level2.x, level2.y, level2.x + 200, level2.y, 1.0);  // the first page: it springs back
+    advance(0.5);
+    EXPECT_TRUE(said().empty());
+    tap(level2.x, level2.y);
+    advance(1.5);
+    EXPECT_EQ(findByClass("LevelView"), nullptr) << "a tap opens the level as before";
 }
 
 TEST_F(MenuSpeech, ALockedChapterSaysWhichToFinishFirst) {

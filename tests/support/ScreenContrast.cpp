@@ -7,6 +7,7 @@
 #include "quiz/AnswerButton.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
+#include "scene/Layer.h"
 #include "scene/NodePicture.h"
 #include "scene/Sprite.h"
 #include "ui/Menu.h"
@@ -143,6 +144,17 @@ void collect(eng::Node* n, std::vector<eng::Node*>& out) {
     for (eng::Node* c : n->sortedChildren()) collect(c, out);
 }
 
+// A dialog's veil: a colour layer over the whole screen that hides most of what is under
+// it. What it covers is inert until the dialog closes (WCAG 1.4.11 asks nothing of inactive
+// parts), so only what is drawn after it is measured.
+constexpr uint8_t kVeilOpacity = 128;
+
+bool isVeil(eng::Node* n, const eng::Size& screen) {
+    if (!dynamic_cast<eng::ColorLayer*>(n) || n->opacity() < kVeilOpacity) return false;
+    eng::Rect box = worldBox(n);
+    return box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= screen.width && box.maxY() >= screen.height;
+}
+
 }  // namespace
 
 double relativeLuminance(double r, double g, double b) {
@@ -158,8 +170,12 @@ std::vector<ContrastMeasure> measureScreenContrast(eng::Node* root) {
     const eng::Size screen = eng::Director::instance().designSize();
     std::vector<eng::Node*> nodes;  // in drawing order
     collect(root, nodes);
+    size_t firstShown = 0;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (isVeil(nodes[i], screen)) firstShown = i + 1;
     std::vector<eng::Node*> measured;
-    for (eng::Node* n : nodes) {
+    for (size_t i = firstShown; i < nodes.size(); ++i) {
+        eng::Node* n = nodes[i];
         eng::Rect box = worldBox(n);
         bool text = isText(n);
         if (!text && !isObject(n, box)) continue;

@@ -3,7 +3,8 @@
 // the pixels that change are its own. A text's ratio is its ink against the screen drawn
 // without it, pixel by pixel; a picture's is its rim (the pixels just inside its edge)
 // against the ring of pixels just outside it, which is what the eye follows to tell a
-// counted thing from what it lies on.
+// counted thing from what it lies on. Under a dialog's veil (a colour layer over the whole
+// screen, at least half opaque) nothing is measured: it is inert until the dialog closes.
 #pragma once
 #include <string>
 #include <vector>

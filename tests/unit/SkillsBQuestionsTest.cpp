@@ -361,7 +361,11 @@ TEST_F(SkillsBQuestions, ShapesHaveTheSidesTheQuestionCountsAndArePaintedSo) {
             std::string frame;
             double scale, outline;
         };
-        for (const Size& size : {Size{formatText("shape%d.png", i), 3.0, 6}, Size{formatText("shape%d_s.png", i), 1.2, 4}}) {
+        // Each shape carries a light rim of 3 units outside its outline, as counted things do
+        // (tools/art/palette.py): it paints as an outline 6 units wider.
+        const double rim = 2 * 3;
+        for (const Size& size : {Size{formatText("shape%d.png", i), 3.0, 6 + rim},
+                                 Size{formatText("shape%d_s.png", i), 1.2, 4 + rim}}) {
             test::FramePixels picture = test::readFramePixels(size.frame);
             double painted = 0;
             for (int y = 0; y < picture.h; ++y)

@@ -275,15 +275,18 @@ def level_buttons():
     size = 132
     s = Svg(size, size)
     fill = "#FFD66B"
-    s.shadow(rrect(8, 6, 116, 112, 30), dy=5)
-    s.add(rrect(8, 6, 116, 112, 30, fill=fill, stroke=pal.darker(fill, 0.35), sw=5))
+    # A light ring round a dark edge, and no soft shadow (its blur would be the edge the eye
+    # finds): the buttons stand on the sky's deep blue at the top of the map and on its pale
+    # blue lower down.
+    s.add(rrect(2.5, 0.5, 127, 123, 35, fill=pal.COUNTED_RIM))
+    s.add(rrect(8, 6, 116, 112, 30, fill=fill, stroke=pal.darker(fill, 0.6), sw=5))
     s.add(rrect(16, 12, 100, 40, 18, fill="#FFFFFF", extra='opacity="0.3"'))
     pal.require_contrast("#743519", fill, what="level number")  # (116, 53, 25)
     s.write_png(asset("level/unlock_level.png"))
 
     s = Svg(size, size)
-    s.shadow(rrect(8, 6, 116, 112, 30), dy=5, opacity=0.18)
-    s.add(rrect(8, 6, 116, 112, 30, fill=pal.LOCKED, stroke=pal.LOCKED_EDGE, sw=5))
+    s.add(rrect(2.5, 0.5, 127, 123, 35, fill=pal.COUNTED_RIM))
+    s.add(rrect(8, 6, 116, 112, 30, fill=pal.LOCKED, stroke="#343B46", sw=5))
     line = "#6B7280"
     cx, cy = 66, 70
     s.add(path(Path().M(cx - 18, cy - 4).L(cx - 18, cy - 22).A(18, 18, cx + 18, cy - 22, sweep=1).L(cx + 18, cy - 4),
@@ -298,7 +301,7 @@ def level_buttons():
     s.write_png(asset("level/sel.png"))
 
     s = Svg(26, 26)
-    s.add(circle(13, 13, 10, fill="#FFFFFF", stroke=pal.darker(pal.SKY_DEEP, 0.1), sw=3))
+    s.add(circle(13, 13, 10, fill="#FFFFFF", stroke=pal.darker(pal.SKY_DEEP, 0.5), sw=3))
     s.add(circle(10, 10, 3, fill="#FFFFFF", extra='opacity="0.8"'))
     s.write_png(asset("level/ball.png"))
 

@@ -331,11 +331,11 @@ def star_shape(cx, cy, r, filled=True, sw=None):
     sw = sw if sw is not None else max(3, r * 0.12)
     d = star_d(cx, cy, r - sw / 2, 0.52)
     if filled:
-        out = path(d, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.3), sw=sw)
+        out = path(d, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.55), sw=sw)
         out += path(star_d(cx - r * 0.06, cy - r * 0.08, r * 0.45, 0.52), fill="#FFFFFF",
                     extra='opacity="0.35"')
         return out
-    return path(d, fill="#C9CED6", stroke="#8E96A3", sw=sw)
+    return path(d, fill="#C9CED6", stroke="#4B5563", sw=sw)
 
 
 def tick_badge(cx, cy, r, colour=pal.RIGHT):

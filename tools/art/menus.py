@@ -21,6 +21,7 @@ W, H = 720, 1280
 GRADE_FILLS = {0: pal.BTN_TEAL, 1: pal.BTN_BLUE, 2: pal.BTN_PURPLE, 3: pal.BTN_GREEN}
 ROW_FILLS = {1: pal.BTN_BLUE, 2: pal.BTN_PURPLE, 3: pal.BTN_GREEN}
 LABEL_PLATE = "#173A6E"
+ROW_GLOSS = 0.02  # the white sheen along a chapter row's top, under its title
 
 
 def grade_background():
@@ -154,10 +155,11 @@ def row_background(grade):
     fill = ROW_FILLS[grade]
     x, y, w, h = 3, 2, 694, 108
     body = rrect(x, y, w, h, 24, fill=fill, stroke=pal.darker(fill), sw=5)
-    body += rrect(x + 8, y + 5, w - 16, 40, 18, fill="#FFFFFF", extra='opacity="0.12"')
+    body += rrect(x + 8, y + 5, w - 16, 40, 18, fill="#FFFFFF", extra='opacity="%s"' % ROW_GLOSS)
     body += rrect(34, 32, 80, 54, 27, fill=pal.darker(fill, 0.25))
     body += rrect(508, 26, 184, 66, 33, fill=pal.darker(fill, 0.25))
-    pal.require_contrast(pal.WHITE, fill, what="row title")
+    # The title's letters lie on the sheen: their thin edges need a margin over 4.5.
+    pal.require_contrast(pal.WHITE, pal.mix(fill, "#FFFFFF", ROW_GLOSS), minimum=4.9, what="row title")
     s.shadow(rrect(x, y, w, h, 24), dy=4, blur=2.5)
     s.add(body)
     s.write_png(asset("item_bg%d.png" % grade))

@@ -19,7 +19,7 @@ from pathd import Path
 
 BLOCK = 72
 BLOCK_FILL = pal.ORANGE
-NUMBER_PLACE = pal.BTN_BLUE
+NUMBER_PLACE = pal.darker(pal.BTN_BLUE, 0.12)  # white numbers of size 40 keep 4.5:1 at their edges
 RESULT_PLACE = pal.BTN_ORANGE
 SIGN_PLACE = pal.BTN_PURPLE
 LINK = "#DDEFE8"
@@ -36,8 +36,10 @@ def block(filled):
         # The light rim of counted things: a block stands out on the board and on a button.
         s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
     else:
-        s.add(rrect(m + 2, m + 1, size - 4, size - 4, 12, fill="#FFFFFF", stroke="#FFFFFF", sw=3,
-                    extra='fill-opacity="0.12" stroke-opacity="0.6" stroke-dasharray="8 6"'))
+        # A dashed white edge, its dashes longer than the gaps: the empty place is seen on
+        # the dark board and on a button.
+        s.add(rrect(m + 2, m + 1, size - 4, size - 4, 12, fill="#FFFFFF", stroke="#FFFFFF", sw=4,
+                    extra='fill-opacity="0.12" stroke-opacity="0.9" stroke-dasharray="11 4"'))
     return s
 
 

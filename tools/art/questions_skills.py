@@ -53,17 +53,24 @@ def clock_hand(name, length, width, colour):
     write(s, name, [SKILLS])
 
 
-def block_cubes(s, x0, y0, cols, rows, size, fill):
+def block_cubes(s, x0, y0, cols, rows, size, fill, seam=None):
+    seam = seam or pal.darker(fill, 0.4)
     for i in range(cols):
         for j in range(rows):
-            s.add(rrect(x0 + i * size, y0 + j * size, size, size, 3, fill=fill, stroke=pal.darker(fill, 0.4), sw=2))
+            s.add(rrect(x0 + i * size, y0 + j * size, size, size, 3, fill=fill, stroke=seam, sw=2))
 
 
 def place_value_blocks():
     for name, cols, rows, fill in (("skill_unit.png", 1, 1, pal.SUN), ("skill_rod.png", 1, 10, pal.LEAF),
                                    ("skill_flat.png", 10, 10, pal.TEAL)):
         s = Svg(30 * cols, 30 * rows)
-        block_cubes(s, 0, 0, cols, rows, 30, fill)
+        if cols > 1:
+            # The hundred, shown small: light seams between its tens (a dark seam is as dark
+            # as the board and reads as holes in it) and a light frame round its edge.
+            block_cubes(s, 0, 0, cols, rows, 30, fill, seam=pal.lighter(fill, 0.45))
+            s.add(rrect(4, 4, 30 * cols - 8, 30 * rows - 8, 4, stroke=pal.COUNTED_RIM, sw=8))
+        else:
+            block_cubes(s, 0, 0, cols, rows, 30, fill)
         write(s, name, [SKILLS])
     # A ten taken away: the rod pale, struck through from corner to corner.
     s = Svg(30, 300)

@@ -75,8 +75,9 @@ def closed_cell():
     """The cover of a ten-frame cell that a question does not use (a frame of five, or
     the cells past the number whose partners are asked): a grey lid over the cell."""
     s = Svg(CELL, CELL)
-    s.add(rrect(0, 0, CELL, CELL, 6, fill="#8A96A3"))
-    s.add(rrect(10, 10, CELL - 20, CELL - 20, 4, fill="#9AA5B1"))
+    # Light grey: it stands out against the frame's blue bars around it.
+    s.add(rrect(0, 0, CELL, CELL, 6, fill="#D3D9DF"))
+    s.add(rrect(10, 10, CELL - 20, CELL - 20, 4, fill="#B9C1C9"))
     write(s, "cell_closed.png")
 
 
@@ -116,9 +117,11 @@ def pair_card():
 def number_cards():
     """The counting row's cards: a number card and the hidden next one, the game writes
     the number (or "?") in the middle."""
-    for name, fill in (("num_card.png", BOARD), ("num_card_q.png", "#FFE082")):
+    for name, fill, edge in (("num_card.png", BOARD, 0.3), ("num_card_q.png", "#FFE082", 0.12)):
         s = Svg(150, 112)
-        s.add(rrect(4, 4, 142, 104, 20, fill=fill, stroke=line(fill, 0.3), sw=5))
+        # The hidden card's edge is only a little darker than its yellow: a dark edge is as
+        # dark as the board it lies on.
+        s.add(rrect(4, 4, 142, 104, 20, fill=fill, stroke=line(fill, edge), sw=5))
         write(s, name)
 
 
@@ -184,11 +187,17 @@ def shapes():
             s = Svg(size, size)
             k = size / 100.0  # the file's shapes are drawn in a 100 x 100 box
             sw = 6 if size > 150 else 4
+            # Under the outline, the light rim of counted things (a wider stroke of the same
+            # shape, with the same round joins): a shape stands out on the purple button and
+            # on the dark board whatever its own colour.
+            rim = dict(stroke=pal.COUNTED_RIM, sw=sw + 2 * pal.COUNTED_RIM_WIDTH)
             if shape["sides"] == 0:
                 c = shape["circle"]
+                s.add(circle(c[0] * k, c[1] * k, c[2] * k, **rim))
                 s.add(circle(c[0] * k, c[1] * k, c[2] * k, fill=colour, stroke=line(colour), sw=sw))
             else:
                 points = [(x * k, y * k) for x, y in shape["points"]]
+                s.add(path(polygon_d(points), **rim))
                 s.add(path(polygon_d(points), fill=colour, stroke=line(colour), sw=sw))
             write(s, name % i)
 
@@ -219,6 +228,7 @@ def solids():
         else:  # cylinder: the lit top and the shaded body
             s.add(path("M22,30 L22,92 A38,12 0 0 0 98,92 L98,30 Z", fill=faces[1], stroke=edge, sw=4))
             s.add(path("M22,30 A38,12 0 0 1 98,30 A38,12 0 0 1 22,30 Z", fill=faces[0], stroke=edge, sw=4))
+        s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
         write(s, "solid%d.png" % i)
 
 
@@ -245,6 +255,7 @@ def parts():
                 x1, y1, x2, y2 = (v * k for v in seg)
                 s.add(path(Path().M(x1, y1).L(x2, y2), stroke=CUT, sw=4))
             s.add(rrect(x, y, w, h, 0, stroke=CUT, sw=4))
+        s.rim_everything(pal.COUNTED_RIM, pal.COUNTED_RIM_WIDTH)
         write(s, cut["name"])
 
 

@@ -85,8 +85,9 @@ def chapter_badge():
     w, h = 200, 140
     s = Svg(w, h)
     inner = "#45277F"
-    s.shadow(rrect(6, 6, w - 12, h - 14, r=28), dy=5)
-    s.add(rrect(6, 6, w - 12, h - 14, r=28, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.35), sw=5))
+    # A light shade of the gold for its edge, and no soft shadow: on the dark play screen
+    # the edge is what the eye finds of the badge.
+    s.add(rrect(6, 6, w - 12, h - 14, r=28, fill=pal.GOLD, stroke=pal.darker(pal.GOLD, 0.12), sw=5))
     s.add(rrect(18, 40, w - 36, h - 54, r=20, fill=inner, stroke=pal.darker(pal.GOLD, 0.25), sw=4))
     pal.require_contrast(pal.YELLOW_TEXT, inner, what="chapter number")
     # The word "Chapter" (word_chapter) is a label laid on the badge 24 from its top
@@ -104,8 +105,9 @@ def countdown():
             rr = 132 if i % 2 == 0 else 120
             pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
         burst = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
-        s.shadow(path(burst), dy=6)
-        s.add(path(burst, fill=fill, stroke=pal.darker(fill, 0.3), sw=6))
+        # A light edge and no soft shadow, as on the chapter badge: the burst stands out on the
+        # dark screen even while it shrinks.
+        s.add(path(burst, fill=fill, stroke=pal.COUNTED_RIM, sw=6))
         s.add(circle(cx, cy, 100, fill=pal.lighter(fill, 0.25)))
         s.add(text(digit, cx, cy + 4, 200, pal.WHITE, outline=pal.darker(fill, 0.45), ow=18))
         s.write_png(frame(SHEET, "%d-a.png" % step))

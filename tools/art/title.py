@@ -62,7 +62,8 @@ def ball():
                            .A(2 * r, 2 * r, cx + 2 * r * math.cos(a1), cy + 2 * r * math.sin(a1), sweep=1).Z(), fill=c))
     body = group("".join(wedges), extra='clip-path="url(#%s)"' % clip)
     body += circle(cx, cy, 14, fill=pal.SUN, stroke="#D9A400", sw=4)
-    body += circle(cx, cy, r, stroke="#C9485B", sw=5)
+    # A broad dark red edge: the white and yellow wedges would melt into the pale sky.
+    body += circle(cx, cy, r - 1, stroke="#8E2F3E", sw=8)
     body += ellipse(cx - 26, cy - 30, 20, 12, fill="#FFFFFF", extra='opacity="0.55" transform="rotate(-35 %s %s)"'
                     % (cx - 26, cy - 30))
     s.add(body)

@@ -7,11 +7,21 @@ Catalan, Czech, Finnish, Hindi, Italian, Marathi, Russian and Telugu). Mandarin 
 numbered pinyin (pinyin.py): Debian's espeak-ng reads most Chinese characters as English
 letters.
 
-Phrases (clips of three words or more) are said at a child's pace, about 140 words a minute
-(Chinese: about 200 syllables a minute): each synthesiser is slowed for them, and a phrase
-still outside 130-150 once trimmed is stretched by sox's "tempo" (which keeps the pitch)
-towards 140, by at most 15 %. voice_pace.py measures the result. The number pieces
-and single words keep the synthesiser's own pace: the game joins them with gaps.
+Phrases (clips of three words or more) are said at a child's pace, 130-150 words a minute
+(Chinese: 190-215 syllables a minute), counted over the trimmed clip with its pauses. Each
+phrase is fitted on its own: the synthesiser says it at its usual phrase speed, and when the
+trimmed clip is off the middle of the range (short phrases are: a pause after "Great job!"
+weighs more in four words than in twelve), the synthesiser's own rate is set again from what
+was measured, a few times, so that the words stay its own and clear. Only what is left of
+the difference then is closed by sox's "tempo" (which keeps the pitch). voice_pace.py
+measures the result, and a test holds every committed phrase inside the range.
+
+The number pieces and single words keep the synthesiser's own pace: the game joins them
+with gaps. So do the pieces that begin inside a sentence ("is the year of the", "de la
+rata", the stories' pieces between their numbers): said alone at a child's pace, their
+few short words are drawn out against the number and the name joined to them ("year of
+theee... rat", which Debian's recogniser hears as "year of the eight rat"), so they are
+said at the phrase speed and stretched towards the range by at most 15 %, as before.
 
 Every clip of words_<language>.txt is synthesised; the other languages also say every
 shared clip of words_en.txt (those after its number pieces) that is a key of the language's
@@ -61,12 +71,20 @@ ESPEAK_WORDS_PER_MINUTE_ELSE = "150"
 ESPEAK_PHRASE_SPEED = {"es": "128", "fr": "100", "de": "125", "pt": "124", "zh": "152"}
 # flite's phones lengthened for phrases (its rms voice says them at about 185 a minute).
 FLITE_PHRASE_STRETCH = "1.32"
-# The pace wanted for phrases, in words a minute (syllables for Chinese), and how far sox
-# may stretch a phrase towards it.
+# The pace wanted for phrases, in words a minute (syllables for Chinese). A phrase is fitted
+# to within PHRASE_PACE_AIM of the middle of its range, which leaves room for the few
+# milliseconds the MP3 encoding adds or takes.
 PHRASE_PACE = {"zh": (190, 215)}
 PHRASE_PACE_ELSE = (130, 150)
+PHRASE_PACE_AIM = 0.03
 PHRASE_MIN_WORDS = 3
-MAX_TEMPO_CHANGE = 0.15
+# How far a sentence piece may be stretched towards the range.
+MAX_PIECE_TEMPO_CHANGE = 0.15
+# How often a phrase is said again at a corrected rate before sox's tempo closes the rest,
+# and the rates each synthesiser accepts.
+PACE_TRIES = 4
+ESPEAK_SPEED_RANGE = (80, 400)
+FLITE_STRETCH_RANGE = (0.6, 2.5)
 # The average kbit/s of each synthesiser's clips: espeak-ng's plainer sound keeps its
 # words at 20. (Phrases at 16 would keep a first web visit within 5 MB at a child's pace,
 # but Debian's recogniser then hears numbers in them: 71 % of the questions heard right
@@ -113,6 +131,23 @@ def words_in(code, text):
 
 def is_phrase(code, text):
     return words_in(code, text) >= PHRASE_MIN_WORDS
+
+
+def is_sentence_piece(name, text):
+    """Whether a clip begins inside a sentence the game completes: a story's piece, or a
+    text that starts with a small letter ("is the year of the"); chapter titles are whole
+    even when their sign names start them."""
+    if name.startswith("question_title_story_"):
+        return True
+    if re.fullmatch(r"question_title_\d+_\d+", name):
+        return False
+    first = text.lstrip()[:1]
+    return first.isalpha() and first.islower()
+
+
+def is_paced_phrase(code, name, text):
+    """A phrase fitted into its language's pace range (and held there by the test)."""
+    return is_phrase(code, text) and not is_sentence_piece(name, text)
 
 
 def read_list(code):
@@ -165,17 +200,35 @@ def levels(wav):
     return rms, peak
 
 
-def synthesise(code, text, raw):
-    program, voice = VOICES[code]
+def first_rate(code, text):
+    """The synthesiser's rate a clip is first said at: espeak-ng's speed, or flite's
+    duration stretch (a longer stretch is slower)."""
     phrase = is_phrase(code, text)
+    if VOICES[code][0] == "flite":
+        return float(FLITE_PHRASE_STRETCH) if phrase else 1.0
+    speed = ESPEAK_PHRASE_SPEED[code] if phrase else ESPEAK_WORDS_PER_MINUTE.get(code, ESPEAK_WORDS_PER_MINUTE_ELSE)
+    return float(speed)
+
+
+def synthesise(code, text, raw, rate):
+    program, voice = VOICES[code]
     if program == "flite":
-        stretch = ["--setf", "duration_stretch=" + FLITE_PHRASE_STRETCH] if phrase else []
+        stretch = ["--setf", f"duration_stretch={rate:.3f}"] if rate != 1.0 else []
         subprocess.run(["flite", "-voice", voice, *stretch, "-t", text, "-o", raw], check=True)
     else:  # the text on standard input, so that none of it is read as an option
         spoken = pinyin.to_pinyin(text) if code == "zh" else text
-        speed = ESPEAK_PHRASE_SPEED[code] if phrase else ESPEAK_WORDS_PER_MINUTE.get(code, ESPEAK_WORDS_PER_MINUTE_ELSE)
-        subprocess.run(["espeak-ng", "-v", voice, "-s", speed, "-b", "1", "-w", raw],
+        subprocess.run(["espeak-ng", "-v", voice, "-s", str(round(rate)), "-b", "1", "-w", raw],
                        input=spoken.encode("utf-8"), check=True)
+
+
+def corrected_rate(code, rate, pace, wanted):
+    """The synthesiser's rate that should bring a phrase said at `pace` (at `rate`) to
+    `wanted`: espeak-ng's speed grows with the pace, flite's stretch shrinks."""
+    if VOICES[code][0] == "flite":
+        low, high = FLITE_STRETCH_RANGE
+        return min(high, max(low, rate * pace / wanted))
+    low, high = ESPEAK_SPEED_RANGE
+    return min(high, max(low, rate * wanted / pace))
 
 
 def seconds(wav):
@@ -183,31 +236,61 @@ def seconds(wav):
     return float(out)
 
 
-def pace_tempo(code, text, wav):
-    """The sox tempo that brings a phrase into its pace range (1 when it is in it)."""
-    if not is_phrase(code, text):
-        return 1.0
+def phrase_pace(code, text, wav):
+    """Words (Chinese: syllables) a minute over a trimmed clip."""
+    return 60 * words_in(code, text) / seconds(wav)
+
+
+def pace_aim(code):
     low, high = PHRASE_PACE.get(code, PHRASE_PACE_ELSE)
-    rate = 60 * words_in(code, text) / seconds(wav)
-    if low <= rate <= high:
-        return 1.0
-    wanted = (low + high) / 2 / rate
-    return min(1 + MAX_TEMPO_CHANGE, max(1 - MAX_TEMPO_CHANGE, wanted))
+    middle = (low + high) / 2
+    return middle, middle * PHRASE_PACE_AIM
 
 
-def make(code, name, text, work, out):
-    raw, trimmed, even = (os.path.join(work, f"{code}.{name}.{k}.wav") for k in ("raw", "trim", "even"))
-    synthesise(code, text, raw)
+def trim(code, raw, trimmed):
     # espeak-ng speaks at 22 kHz up to full scale: quieter first, so that resampling to 16 kHz
     # does not clip (the loudness is set again below).
     volume = ["-v", "0.7"] if VOICES[code][0] == "espeak-ng" else []
     subprocess.run(["sox", "-D", *volume, raw, "-r", "16000", trimmed, "silence", "1", "0.005", "-50d", "reverse",
                     "silence", "1", "0.005", "-50d", "reverse"], check=True)
-    tempo = pace_tempo(code, text, trimmed)
-    if tempo != 1.0:
-        paced = os.path.join(work, f"{code}.{name}.paced.wav")
-        subprocess.run(["sox", "-D", trimmed, paced, "tempo", "-s", f"{tempo:.3f}"], check=True)
-        os.replace(paced, trimmed)
+
+
+def stretch(trimmed, tempo):
+    paced = trimmed + ".paced.wav"
+    subprocess.run(["sox", "-D", trimmed, paced, "tempo", "-s", f"{tempo:.4f}"], check=True)
+    os.replace(paced, trimmed)
+
+
+def say_trimmed(code, name, text, raw, trimmed):
+    """Says a clip into `trimmed`; a phrase is said again at corrected rates until its pace
+    is near the middle of its range, and what is left is closed by sox's tempo."""
+    rate = first_rate(code, text)
+    synthesise(code, text, raw, rate)
+    trim(code, raw, trimmed)
+    if not is_phrase(code, text):
+        return
+    wanted, close = pace_aim(code)
+    if is_sentence_piece(name, text):
+        low, high = PHRASE_PACE.get(code, PHRASE_PACE_ELSE)
+        pace = phrase_pace(code, text, trimmed)
+        if not low <= pace <= high:
+            stretch(trimmed, min(1 + MAX_PIECE_TEMPO_CHANGE, max(1 - MAX_PIECE_TEMPO_CHANGE, wanted / pace)))
+        return
+    for _ in range(PACE_TRIES):
+        pace = phrase_pace(code, text, trimmed)
+        if abs(pace - wanted) <= close:
+            return
+        rate = corrected_rate(code, rate, pace, wanted)
+        synthesise(code, text, raw, rate)
+        trim(code, raw, trimmed)
+    pace = phrase_pace(code, text, trimmed)
+    if abs(pace - wanted) > close:
+        stretch(trimmed, wanted / pace)
+
+
+def make(code, name, text, work, out):
+    raw, trimmed, even = (os.path.join(work, f"{code}.{name}.{k}.wav") for k in ("raw", "trim", "even"))
+    say_trimmed(code, name, text, raw, trimmed)
     rms, peak = levels(trimmed)
     gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - peak)
     # A few milliseconds of fade, so that no clip starts or stops with a click when joined.

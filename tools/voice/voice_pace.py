@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Measures how fast each voice speaks its phrases: words said / clip length, in words a
-minute, over every clip of three words or more (the number pieces and single words are
-said joined with gaps, so their pace is the game's, not the synthesiser's). Chinese is
-counted in syllables (one a character), its own measure of pace.
+minute, over every clip of three words or more that does not begin inside a sentence (the
+number pieces, single words and sentence pieces such as "is the year of the" are said
+joined with gaps, so their pace is the sentence's, not the clip's: make_voice.py).
+Chinese is counted in syllables (one a character), its own measure of pace.
 
 Prints, per language, the median, the slowest and the fastest phrase and how many lie
-outside the range make_voice.py aims at (130-150 words a minute; Chinese 190-215
-syllables); with --check, fails when a language's median is outside it or a phrase is more
-than 15 % outside it.
+outside the range make_voice.py fits them to (130-150 words a minute; Chinese 190-215
+syllables); with --check (a test of the committed clips), fails when any phrase of a
+language is outside it.
 
   voice_pace.py [LANGUAGE...] [--check] [--list]
 """
@@ -37,7 +38,7 @@ def pace(code, work):
     for name, text in make_voice.read_clips(code).items():
         n = make_voice.words_in(code, text)
         path = os.path.join(folder, name + ".mp3")
-        if n < make_voice.PHRASE_MIN_WORDS or not os.path.exists(path):
+        if not make_voice.is_paced_phrase(code, name, text) or not os.path.exists(path):
             continue
         out.append((60 * n / seconds(path, work), name, text))
     return sorted(out)
@@ -46,7 +47,7 @@ def pace(code, work):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("languages", nargs="*", default=list(make_voice.VOICES))
-    ap.add_argument("--check", action="store_true", help="fail when a language's median is outside its range")
+    ap.add_argument("--check", action="store_true", help="fail when any phrase is outside its language's range")
     ap.add_argument("--list", action="store_true", help="print every phrase's pace")
     args = ap.parse_args()
     failed = False
@@ -63,15 +64,15 @@ def main():
                     print(f"  {code} {rate:6.1f} {name}: {text}")
             median = statistics.median(r for r, _, _ in rates)
             outside = sum(1 for r, _, _ in rates if r < low or r > high)
-            far = [(r, n) for r, n, _ in rates if r < low * 0.85 or r > high * 1.15]
             unit = "syllables" if code == "zh" else "words"
             print(f"{code}: {len(rates)} phrases, median {median:.0f} {unit} a minute, "
                   f"slowest {rates[0][0]:.0f} ({rates[0][1]}), fastest {rates[-1][0]:.0f} ({rates[-1][1]}), "
                   f"{outside} outside {low:.0f}-{high:.0f}")
-            if args.check and (not low <= median <= high or far):
+            if args.check and outside:
                 failed = True
-                for r, n in far:
-                    print(f"  {code}: {n} at {r:.0f}, far outside {low:.0f}-{high:.0f}")
+                for r, n, text in rates:
+                    if r < low or r > high:
+                        print(f"  {code}: {n} (\"{text}\") at {r:.0f}, outside {low:.0f}-{high:.0f}")
     return 1 if failed else 0
 
 
