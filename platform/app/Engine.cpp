@@ -40,6 +40,11 @@ void Engine::reset() {
     resetAnnouncements();  // the naming stays: the game installs it once
 }
 
+void Engine::useDeviceVoice(std::unique_ptr<DeviceVoiceEngine> voice) {
+    audio().setDeviceVoice(std::move(voice));
+    director().setStepHook([](double dt) { return Audio::instance().update(dt); });
+}
+
 void resetEngine() { Engine::instance().reset(); }
 
 }  // namespace eng

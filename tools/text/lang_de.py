@@ -230,6 +230,8 @@ TEXTS = {
     "word_parents_no_answers": "Noch keine Antworten in den letzten 30 Tagen.",
     "word_parents_missed": "Am häufigsten falsch",
     "word_parents_language": "Sprache",
+    "word_parents_voice_game": "Spielstimme",
+    "word_parents_voice_device": "Gerätestimme",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "Wie spät ist es?",
     "question_title_skill_number": "Welche Zahl ist das?",

@@ -229,6 +229,8 @@ TEXTS = {
     "word_parents_no_answers": "最近30天还没有答题记录。",
     "word_parents_missed": "最常答错",
     "word_parents_language": "语言",
+    "word_parents_voice_game": "游戏语音",
+    "word_parents_voice_device": "本机语音",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "现在几点？",
     "question_title_skill_number": "这是几？",
