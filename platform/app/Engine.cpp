@@ -42,7 +42,7 @@ void Engine::reset() {
 
 void Engine::useDeviceVoice(std::unique_ptr<DeviceVoiceEngine> voice) {
     audio().setDeviceVoice(std::move(voice));
-    director().setStepHook([](double dt) { return Audio::instance().update(dt); });
+    director().setStepHook([](double) { return Audio::instance().update(); });
 }
 
 void resetEngine() { Engine::instance().reset(); }

@@ -95,7 +95,7 @@ public:
     // Whether the device's voice speaks the language now (None once it has failed).
     DeviceVoiceAnswer deviceVoiceFor(const std::string& language);
     // Each frame: the device voice's events and timeouts; answers when it wants the next.
-    double update(double dt) { return deviceSpeech_.update(dt); }
+    double update() { return deviceSpeech_.update(); }
     // The spacing of what is said from now on (the slower pace a parent may choose).
     void setSpeechTiming(SpeechTiming timing) { timing_ = timing; }
     SpeechTiming speechTiming() const { return timing_; }

@@ -1,5 +1,7 @@
 #include "audio/DeviceSpeech.h"
 
+#include <chrono>
+
 #include "base/Log.h"
 
 namespace eng {
@@ -34,6 +36,7 @@ void DeviceSpeech::say(Sentence sentence, bool afterCurrent) {
 }
 
 void DeviceSpeech::start(Sentence sentence) {
+    now_ = clockNow();  // the deadline counts from this sentence's start
     current_ = Current{std::move(sentence), ++lastId_, false, now_ + kStartSeconds};
     if (duckMusic_) duckMusic_(true);
     engine_->say(current_->id, current_->sentence.text, current_->sentence.language, current_->sentence.rate);
@@ -76,9 +79,14 @@ void DeviceSpeech::giveUp(const std::string& why, bool clipsForCurrent) {
     }
 }
 
-double DeviceSpeech::update(double dt) {
+double DeviceSpeech::clockNow() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double DeviceSpeech::update() {
     constexpr double kWatchEvery = 0.05;
-    now_ += dt;
+    now_ = clockNow();
     if (!engine_) return std::numeric_limits<double>::infinity();
     for (const DeviceVoiceEvent& e : engine_->takeEvents()) {
         if (!current_ || e.id != current_->id) continue;  // a sentence cut off before

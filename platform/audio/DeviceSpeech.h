@@ -39,10 +39,14 @@ public:
     void say(Sentence sentence, bool afterCurrent);
     void stop();
     bool speaking() const { return current_.has_value(); }
-    // The device's events and the timeouts; dt is the frame's step (the virtual clock's in
-    // headless runs). Answers in how many seconds it wants to be called again: often while
-    // a sentence is being said, else not until something is said.
-    double update(double dt);
+    // The device's events and the timeouts, on every frame. Answers in how many seconds it
+    // wants to be called again: often while a sentence is being said, else not until
+    // something is said.
+    double update();
+    // The timeouts run on the wall clock, whatever the game's clock does: the device takes
+    // real seconds to speak even while a test moves the game's time on by minutes. A test
+    // of the timeouts gives a clock of its own (seconds).
+    void setClock(std::function<double()> now) { clock_ = std::move(now); }
 
 private:
     struct Current {
@@ -51,6 +55,7 @@ private:
         bool started = false;
         double deadline = 0;
     };
+    double clockNow() const;
     void start(Sentence sentence);
     void next();
     void giveUp(const std::string& why, bool clipsForCurrent);
@@ -60,6 +65,7 @@ private:
     DuckMusic duckMusic_;
     std::optional<Current> current_;
     std::deque<Sentence> waiting_;
+    std::function<double()> clock_;
     double now_ = 0;
     int lastId_ = 0;
     bool givenUp_ = false;

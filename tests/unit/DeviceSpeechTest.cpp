@@ -19,7 +19,13 @@ protected:
                                  bool after) { clipsPlayed.push_back({paths, after}); },
                           [this](bool ducked) { this->ducked = ducked; });
         speech.setEngine(std::make_unique<test::ScriptedDeviceVoice>(script));
+        speech.setClock([this] { return seconds; });
     }
+    double update(double dt) {
+        seconds += dt;
+        return speech.update();
+    }
+    double seconds = 100;
     eng::DeviceSpeech::Sentence sentence(const std::string& text) {
         return {{"voice/en/" + text + ".mp3"}, text, "en-US", 0.9, 1.0};
     }
@@ -33,21 +39,21 @@ TEST_F(DeviceSpeechQueue, ASentenceAfterWaitsAndANewOneCutsOff) {
     script.then = Then::StartOnly;
     speech.say(sentence("first"), false);
     speech.say(sentence("second"), true);
-    speech.update(0.1);
+    update(0.1);
     EXPECT_EQ(script.texts(), (std::vector<std::string>{"first"})) << "the second waits for the first to end";
     EXPECT_TRUE(ducked);
     script.events.push_back({eng::DeviceVoiceEvent::Ended, script.handed[0].id, ""});
-    speech.update(0.1);
+    update(0.1);
     EXPECT_EQ(script.texts(), (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(ducked) << "still speaking";
 
     speech.say(sentence("third"), false);
     EXPECT_EQ(script.texts().back(), "third");
     script.events.push_back({eng::DeviceVoiceEvent::Ended, script.handed[1].id, ""});
-    speech.update(0.1);
+    update(0.1);
     EXPECT_TRUE(speech.speaking()) << "the end of a sentence cut off is not the end of the new one";
     script.events.push_back({eng::DeviceVoiceEvent::Ended, script.handed[2].id, ""});
-    speech.update(0.1);
+    update(0.1);
     EXPECT_FALSE(speech.speaking());
     EXPECT_FALSE(ducked) << "the music comes back when the voice is done";
     EXPECT_TRUE(clipsPlayed.empty());
@@ -61,7 +67,7 @@ TEST_F(DeviceSpeechQueue, StopCancelsAndForgetsWhatWaits) {
     EXPECT_GE(script.cancels, 1);
     EXPECT_FALSE(ducked);
     script.events.push_back({eng::DeviceVoiceEvent::Ended, script.handed[0].id, ""});
-    speech.update(0.1);
+    update(0.1);
     EXPECT_EQ(script.texts(), (std::vector<std::string>{"first"})) << "what waited was dropped with it";
 }
 
@@ -83,10 +89,10 @@ TEST_F(DeviceSpeechQueue, EveryFailureFallsBackToTheClipsOnceAndForGood) {
         test::LogCapture log;
         speech.say(sentence("first"), false);
         speech.say(sentence("second"), true);
-        speech.update(0.01);
+        update(0.01);
         if (c.then != Then::Fail) {
             EXPECT_TRUE(clipsPlayed.empty()) << "not yet: the device still has time";
-            for (double t = 0; t < c.waitSeconds; t += 0.5) speech.update(0.5);
+            for (double t = 0; t < c.waitSeconds; t += 0.5) update(0.5);
         }
         std::vector<std::pair<std::vector<std::string>, bool>> expected;
         if (c.firstSaidWithClips) expected.push_back({{"voice/en/first.mp3"}, false});
@@ -95,7 +101,7 @@ TEST_F(DeviceSpeechQueue, EveryFailureFallsBackToTheClipsOnceAndForGood) {
         EXPECT_FALSE(ducked);
         EXPECT_EQ(speech.voiceFor("en-US"), eng::DeviceVoiceAnswer::None) << "the corner stops offering it";
         speech.say(sentence("third"), false);
-        speech.update(0.01);
+        update(0.01);
         EXPECT_EQ(fresh.handed.size(), 1u) << "later sentences go straight to the clips";
         EXPECT_EQ(clipsPlayed.back().first, std::vector<std::string>{"voice/en/third.mp3"});
         int warnings = 0;
@@ -105,10 +111,10 @@ TEST_F(DeviceSpeechQueue, EveryFailureFallsBackToTheClipsOnceAndForGood) {
 }
 
 TEST_F(DeviceSpeechQueue, AnswersWhenItWantsTheNextFrame) {
-    EXPECT_GT(speech.update(0.1), 1e6) << "nothing said: no frames asked for";
+    EXPECT_GT(update(0.1), 1e6) << "nothing said: no frames asked for";
     script.then = Then::StartOnly;
     speech.say(sentence("first"), false);
-    EXPECT_LE(speech.update(0.1), 0.1) << "while it speaks, its timeouts are watched";
+    EXPECT_LE(update(0.1), 0.1) << "while it speaks, its timeouts are watched";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <strings.h>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -35,7 +36,7 @@ struct SpeechDispatcherVoice::Shared {
     std::condition_variable wake;
     bool listed = false;
     bool quit = false;
-    std::map<std::string, std::string> languages;  // language part -> a tag the server knows
+    std::map<std::string, std::set<std::string>> languages;  // language part -> the tags the server knows
     struct Command {
         bool cancel = false;
         int id = 0;
@@ -116,11 +117,11 @@ void work(std::shared_ptr<SpeechDispatcherVoice::Shared> shared, std::string fil
         spd.notifyOn(connection, SPD_BEGIN);
         spd.notifyOn(connection, SPD_END);
         spd.notifyOn(connection, SPD_CANCEL);
-        std::map<std::string, std::string> languages;
+        std::map<std::string, std::set<std::string>> languages;
         if (SPDVoice** voices = spd.listVoices(connection)) {
             for (SPDVoice** v = voices; *v; ++v) {
                 if (!(*v)->name || !(*v)->language || std::string((*v)->name).find('+') != std::string::npos) continue;
-                languages.emplace(languagePart((*v)->language), (*v)->language);
+                languages[languagePart((*v)->language)].insert((*v)->language);
             }
             spd.freeVoices(voices);
         }
@@ -197,11 +198,21 @@ DeviceVoiceAnswer SpeechDispatcherVoice::voiceFor(const std::string& language) {
 void SpeechDispatcherVoice::say(int id, const std::string& text, const std::string& language, double rate) {
     startOnce();
     std::lock_guard<std::mutex> lock(shared_->mutex);
-    auto known = shared_->languages.find(languagePart(language));
     Shared::Command c;
     c.id = id;
     c.text = text;
-    c.language = known != shared_->languages.end() ? known->second : language;
+    c.language = language;
+    // The tag asked for when the server has it ("fr-FR"), else the language's plainest
+    // ("es", "cmn" for "zh-CN"), never a region's variant picked by chance ("en-029").
+    if (auto known = shared_->languages.find(languagePart(language)); known != shared_->languages.end()) {
+        auto same = std::find_if(known->second.begin(), known->second.end(), [&](const std::string& tag) {
+            return strcasecmp(tag.c_str(), language.c_str()) == 0;
+        });
+        c.language = same != known->second.end()
+                         ? *same
+                         : *std::min_element(known->second.begin(), known->second.end(),
+                                             [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    }
     c.rate = int(std::clamp((rate - 1) * 100, -100.0, 100.0));
     shared_->commands.clear();  // a new sentence replaces any not yet handed over
     shared_->commands.push_back(std::move(c));
