@@ -46,6 +46,7 @@ struct SpeechDispatcherVoice::Shared {
     std::deque<Command> commands;
     std::map<size_t, int> idOfMessage;                     // the server's message id -> ours
     std::vector<std::pair<size_t, DeviceVoiceEvent>> raw;  // events as the server sent them
+    std::vector<std::string> notes;  // for the log, written by the caller's thread (the log is not thread-safe)
 };
 
 #ifdef TAMU_HAVE_LIBSPEECHD
@@ -125,11 +126,12 @@ void work(std::shared_ptr<SpeechDispatcherVoice::Shared> shared, std::string fil
             }
             spd.freeVoices(voices);
         }
-        logInfo("speech-dispatcher: voices for " + std::to_string(languages.size()) + " languages");
         std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->notes.push_back("speech-dispatcher: voices for " + std::to_string(languages.size()) + " languages");
         shared->languages = std::move(languages);
     } else {
-        logInfo("speech-dispatcher is not there (" + why + "): the game's clips speak");
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->notes.push_back("speech-dispatcher is not there (" + why + "): the game's clips speak");
     }
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
@@ -178,7 +180,7 @@ void SpeechDispatcherVoice::startOnce() {
     std::thread(work, shared_, library_).detach();
 #else
     shared_->listed = true;
-    logInfo("built without libspeechd: the game's clips speak");
+    shared_->notes.push_back("built without libspeechd: the game's clips speak");
 #endif
 }
 
@@ -188,8 +190,18 @@ SpeechDispatcherVoice::~SpeechDispatcherVoice() {
     shared_->wake.notify_all();
 }
 
+void SpeechDispatcherVoice::logNotes() {
+    std::vector<std::string> notes;
+    {
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        notes.swap(shared_->notes);
+    }
+    for (const std::string& note : notes) logInfo(note);
+}
+
 DeviceVoiceAnswer SpeechDispatcherVoice::voiceFor(const std::string& language) {
     startOnce();
+    logNotes();
     std::lock_guard<std::mutex> lock(shared_->mutex);
     if (!shared_->listed) return DeviceVoiceAnswer::Listing;
     return shared_->languages.count(languagePart(language)) ? DeviceVoiceAnswer::Speaks : DeviceVoiceAnswer::None;
@@ -229,6 +241,7 @@ void SpeechDispatcherVoice::cancel() {
 }
 
 std::vector<DeviceVoiceEvent> SpeechDispatcherVoice::takeEvents() {
+    logNotes();
     std::lock_guard<std::mutex> lock(shared_->mutex);
     std::vector<DeviceVoiceEvent> events;
     // An event can come before spd_say has told the worker its message id: it waits.

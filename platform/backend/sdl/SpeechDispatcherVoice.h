@@ -29,6 +29,7 @@ public:
 
 private:
     void startOnce();
+    void logNotes();
     std::shared_ptr<Shared> shared_;
     std::string library_;
     bool started_ = false;
