@@ -28,6 +28,12 @@ void DeviceSpeech::say(Sentence sentence, bool afterCurrent) {
         return;
     }
     if (afterCurrent && current_) {
+        // As many as the clips would keep waiting; a game asking for more is not heard out.
+        constexpr size_t kMostWaiting = 4;
+        if (waiting_.size() >= kMostWaiting) {
+            logWarning("speech: too much waiting to be said; dropped");
+            return;
+        }
         waiting_.push_back(std::move(sentence));
         return;
     }
