@@ -230,8 +230,8 @@ TEXTS = {
     "word_parents_no_answers": "Aún no hay respuestas en los últimos 30 días.",
     "word_parents_missed": "Fallos más frecuentes",
     "word_parents_language": "Idioma",
-    "word_parents_voice_game": "La del juego",
-    "word_parents_voice_device": "La del dispositivo",
+    "word_parents_voice_game": "Del juego",
+    "word_parents_voice_device": "Del dispositivo",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "¿Qué hora es?",
     "question_title_skill_number": "¿Qué número es?",

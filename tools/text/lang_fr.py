@@ -230,8 +230,8 @@ TEXTS = {
     "word_parents_no_answers": "Pas encore de réponses ces 30 derniers jours.",
     "word_parents_missed": "Erreurs les plus fréquentes",
     "word_parents_language": "Langue",
-    "word_parents_voice_game": "Celle du jeu",
-    "word_parents_voice_device": "Celle de l'appareil",
+    "word_parents_voice_game": "Du jeu",
+    "word_parents_voice_device": "De l'appareil",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "Quelle heure est-il ?",
     "question_title_skill_number": "Quel est ce nombre ?",

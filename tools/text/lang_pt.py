@@ -231,8 +231,8 @@ TEXTS = {
     "word_parents_no_answers": "Ainda não há respostas nos últimos 30 dias.",
     "word_parents_missed": "Erros mais frequentes",
     "word_parents_language": "Idioma",
-    "word_parents_voice_game": "A do jogo",
-    "word_parents_voice_device": "A do aparelho",
+    "word_parents_voice_game": "Do jogo",
+    "word_parents_voice_device": "Do aparelho",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "Que horas são?",
     "question_title_skill_number": "Que número é este?",
