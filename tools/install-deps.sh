@@ -17,6 +17,8 @@ PLAY_PACKAGES=(
   libsqlite3-dev
   # the printable worksheets (PDF)
   libhpdf-dev
+  # the desktop's own voice, a parents' choice (libspeechd is loaded when it is there)
+  libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng
   # the host bridge speaks JNI: jni.h and, for its tests, a real JVM (FindJNI looks for
   # default-java)
   openjdk-17-jdk-headless default-jdk-headless
@@ -45,6 +47,9 @@ TEST_PACKAGES=(
   # hearing the voice clips in the speech test: a speech recogniser with its US English
   # model, and an MP3 decoder to feed it
   pocketsphinx pocketsphinx-en-us mpg123
+  # the desktop's own voice tested with a real speech-dispatcher on a null sink of the
+  # test's own (the sound server and its recorder)
+  pulseaudio pulseaudio-utils
   # a real window on a virtual display, for checks without a screen
   xvfb xdotool x11-utils openbox
   # the browser test in a real browser

@@ -40,6 +40,11 @@ void Engine::reset() {
     resetAnnouncements();  // the naming stays: the game installs it once
 }
 
+void Engine::useDeviceVoice(std::unique_ptr<DeviceVoiceEngine> voice) {
+    audio().setDeviceVoice(std::move(voice));
+    director().setStepHook([](double) { return Audio::instance().update(); });
+}
+
 void resetEngine() { Engine::instance().reset(); }
 
 }  // namespace eng

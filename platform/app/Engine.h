@@ -6,10 +6,12 @@
 // fresh start finds it, so that a test's case begins where the program begins. The
 // backend's window and devices are left as they are.
 #pragma once
+#include <memory>
 
 namespace eng {
 
 class Audio;
+class DeviceVoiceEngine;
 class Director;
 class Settings;
 class SpriteFrameCache;
@@ -26,6 +28,8 @@ public:
     SpriteFrameCache& frames();
 
     void reset();
+    // The device's own voice as the backend reaches it, watched on every step.
+    void useDeviceVoice(std::unique_ptr<DeviceVoiceEngine> voice);
 };
 
 }  // namespace eng

@@ -127,6 +127,9 @@ void ScriptDriver::sounds() {
             out_ << ",\"files\":[";
             for (size_t i = 0; i < r.clips.size(); ++i) out_ << (i ? "," : "") << "\"" << jsonEscape(r.clips[i]) << "\"";
             out_ << "],\"text\":\"" << jsonEscape(r.text) << "\"";
+            // Said by the device's own voice: the words it was handed, in its language.
+            if (!r.deviceText.empty())
+                out_ << ",\"device\":\"" << jsonEscape(r.deviceText) << "\",\"language\":\"" << jsonEscape(r.language) << "\"";
         }
         out_ << "}\n";
     }

@@ -10,7 +10,20 @@ Audio& Audio::instance() {
     return a;
 }
 
-void Audio::setDevice(std::unique_ptr<AudioDevice> device) { device_ = std::move(device); }
+void Audio::setDevice(std::unique_ptr<AudioDevice> device) {
+    device_ = std::move(device);
+    deviceSpeech_.setOutputs(
+        [this](const std::vector<std::string>& paths, bool afterCurrent) {
+            if (device_ && !paths.empty()) device_->playSpeech(paths, afterCurrent, timing_);
+        },
+        [this](bool ducked) {
+            if (device_) device_->duckMusic(ducked);
+        });
+}
+
+void Audio::setDeviceVoice(std::unique_ptr<DeviceVoiceEngine> engine) { deviceSpeech_.setEngine(std::move(engine)); }
+
+DeviceVoiceAnswer Audio::deviceVoiceFor(const std::string& language) { return deviceSpeech_.voiceFor(language); }
 
 void Audio::record(AudioRequest r) {
     // A long session must not grow without bound; tests clear the list between steps.
@@ -46,11 +59,17 @@ void Audio::playBackgroundMusic(const std::string& name, bool loop) {
     if (device_) device_->playMusic(Assets::fullPath(name), loop);
 }
 
-void Audio::speak(const std::vector<std::string>& clips, const std::string& text, bool afterCurrent) {
+void Audio::speak(const std::vector<std::string>& clips, const std::string& text, bool afterCurrent,
+                  const DeviceWords* words) {
     if (clips.empty()) return;
+    const bool byDevice = words && !words->text.empty() && deviceSpeech_.voiceFor(words->language) == DeviceVoiceAnswer::Speaks;
     AudioRequest r{"speech", clips.front()};
     r.clips = clips;
     r.text = text;
+    if (byDevice) {
+        r.deviceText = words->text;
+        r.language = words->language;
+    }
     record(std::move(r));
     std::vector<std::string> paths;
     bool saysSomething = false;
@@ -65,10 +84,22 @@ void Audio::speak(const std::vector<std::string>& clips, const std::string& text
         }
     }
     while (!paths.empty() && paths.back().empty()) paths.pop_back();
+    if (byDevice) {
+        if (!afterCurrent && device_) device_->stopSpeech();
+        deviceSpeech_.say({saysSomething ? paths : std::vector<std::string>{}, words->text, words->language, words->rate,
+                           words->seconds},
+                          afterCurrent);
+        return;
+    }
+    if (!afterCurrent) deviceSpeech_.stop();
     if (device_ && saysSomething) device_->playSpeech(paths, afterCurrent, timing_);
 }
 
-void Audio::stopSpeech() { record({"stopSpeech", ""}); if (device_) device_->stopSpeech(); }
+void Audio::stopSpeech() {
+    record({"stopSpeech", ""});
+    deviceSpeech_.stop();
+    if (device_) device_->stopSpeech();
+}
 
 void Audio::pauseBackgroundMusic() { record({"pauseMusic", ""}); if (device_) device_->pauseMusic(); }
 void Audio::resumeBackgroundMusic() { record({"resumeMusic", ""}); if (device_) device_->resumeMusic(); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/DeviceSpeech.h"
+
 namespace eng {
 
 // How speech is spaced: the silence between two clips, and a pause (an empty clip name,
@@ -40,6 +42,17 @@ public:
         (void)timing;
     }
     virtual void stopSpeech() {}
+    // The music turned down while the device's own voice speaks (the clips duck it
+    // themselves).
+    virtual void duckMusic(bool ducked) { (void)ducked; }
+};
+
+// The words of a sentence for the device's own voice: the text of the clips it stands for.
+struct DeviceWords {
+    std::string text;
+    std::string language;  // BCP 47: "fr-FR"
+    double rate = 1;       // below 1 slower
+    double seconds = 0;    // about how long the clips take
 };
 
 struct AudioRequest {
@@ -50,6 +63,8 @@ struct AudioRequest {
     float pitch = 1, pan = 0, gain = 1;
     std::vector<std::string> clips;  // "speech": every clip, in order ("" for a pause)
     std::string text;                // "speech": what is said, for logs and tests
+    std::string deviceText;          // "speech": what was handed to the device's voice ("": the clips)
+    std::string language;            // "speech" by the device's voice: its language tag
 };
 
 class Audio {
@@ -69,8 +84,18 @@ public:
     // Clips missing from the assets are reported and left out; the rest are still said.
     // An empty clip name is a pause. afterCurrent: wait for the speech still going instead
     // of cutting it off.
-    void speak(const std::vector<std::string>& clips, const std::string& text, bool afterCurrent = false);
+    // With words, the device's own voice says them instead when it speaks their language
+    // (see DeviceSpeech: the clips stay the fallback).
+    void speak(const std::vector<std::string>& clips, const std::string& text, bool afterCurrent = false,
+               const DeviceWords* words = nullptr);
     void stopSpeech();
+
+    // The device's own voice, as the backend reaches it (none: only the clips speak).
+    void setDeviceVoice(std::unique_ptr<DeviceVoiceEngine> engine);
+    // Whether the device's voice speaks the language now (None once it has failed).
+    DeviceVoiceAnswer deviceVoiceFor(const std::string& language);
+    // Each frame: the device voice's events and timeouts; answers when it wants the next.
+    double update() { return deviceSpeech_.update(); }
     // The spacing of what is said from now on (the slower pace a parent may choose).
     void setSpeechTiming(SpeechTiming timing) { timing_ = timing; }
     SpeechTiming speechTiming() const { return timing_; }
@@ -91,6 +116,7 @@ private:
     std::vector<AudioRequest> requests_;
     std::vector<AudioRequest> journal_;
     SpeechTiming timing_ = kSpeechTimingNormal;
+    DeviceSpeech deviceSpeech_;
 };
 
 }  // namespace eng

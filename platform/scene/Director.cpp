@@ -135,6 +135,7 @@ void Director::step(float dt) {
     // waiting to show are decoded before this frame is drawn.
     if (TextureCache::instance().hasQueued() && !transition_.decodeAtDarkest)
         TextureCache::instance().decodeQueued(pending_ ? kDecodePixelsPerFrame : SIZE_MAX);
+    if (stepHook_) hookWantsStepIn_ = stepHook_(dt);
 }
 
 Transform Director::designToPixels() const {
@@ -151,7 +152,8 @@ Vec2 Director::pixelsToDesign(Vec2 p) const { return designToPixels().inverse().
 double Director::timeToNextChange() const {
     if (pending_ || transition_.active) return 0;
     if (paused_) return std::numeric_limits<double>::infinity();
-    return std::min({actionManager_.timeToNextChange(), scheduler_.timeToNextCall(), focus_.timeToNextStep()});
+    return std::min({actionManager_.timeToNextChange(), scheduler_.timeToNextCall(), focus_.timeToNextStep(),
+                     stepHook_ ? hookWantsStepIn_ : std::numeric_limits<double>::infinity()});
 }
 
 void Director::record(DisplayList& list) {

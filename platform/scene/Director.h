@@ -8,6 +8,7 @@
 // end of the step that built it, the rest at the start of the step that shows it.
 #pragma once
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "actions/ActionManager.h"
@@ -99,6 +100,11 @@ public:
     // Drops every scene, action and schedule, and the overlay (tests; the end of the program).
     void reset();
 
+    // Called at the end of every step with its dt, by a service below the scenes that
+    // needs the frame's time (the device's voice: its events and timeouts); it answers in
+    // how many seconds it wants the next step (infinity: none). Kept through reset().
+    void setStepHook(std::function<double(double dt)> hook) { stepHook_ = std::move(hook); }
+
     // A node drawn over every screen and transition (the captions), updated each step
     // while the game runs; it takes no touches. Null removes it.
     void setOverlay(Ptr<Node> overlay) { overlay_ = std::move(overlay); }
@@ -126,6 +132,8 @@ private:
     Ptr<Scene> running_;
     Ptr<Scene> pending_;
     Ptr<Node> overlay_;
+    std::function<double(double)> stepHook_;
+    double hookWantsStepIn_ = std::numeric_limits<double>::infinity();
     TransitionKind pendingKind_ = TransitionKind::None;
     float pendingDuration_ = 0;
 

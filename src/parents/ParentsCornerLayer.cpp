@@ -13,11 +13,14 @@
 #include "parents/ParentScreen.h"
 #include "parents/ProfileEditLayer.h"
 #include "parents/ReportLayer.h"
+#include "speech/Speaker.h"
 
 using namespace eng;
 
 namespace {
-constexpr float kFirstRowY = 1030, kRowStep = 150;
+// Six children's rows, then the language and the voice rows at the bottom.
+constexpr float kFirstRowY = 1030, kRowStep = 140;
+constexpr float kLanguageRowY = 190, kVoiceRowY = 78;
 
 // The avatar no child has yet (the first one when all are taken).
 int freeAvatar() {
@@ -71,13 +74,14 @@ bool ParentsCornerLayer::init() {
         menu->addItem(add, 0, kAddTag);
     }
     addLanguageRow(menu);
+    addVoiceRow(menu);
     return true;
 }
 
 void ParentsCornerLayer::addLanguageRow(Menu* menu) {
     // Below every child's row. The button names the language in its own words and steps to
     // the next one; the corner is rebuilt in it, and so is the title when the grown-up leaves.
-    constexpr float y = 110;
+    constexpr float y = kLanguageRowY;
     g_addParentText(this, g_getString("word_parents_language"), Vec2(40, y), 40, parentcolors::ink, true, 300);
     std::string name;
     for (const Language& language : g_languages())
@@ -89,4 +93,21 @@ void ParentsCornerLayer::addLanguageRow(Menu* menu) {
     }, 40);
     button->setPosition(530, y);
     menu->addItem(button, 0, kLanguageTag);
+}
+
+void ParentsCornerLayer::addVoiceRow(Menu* menu) {
+    // Only where the device has a voice for the language (most phones; a desktop with
+    // speech-dispatcher). The button names whose voice speaks and switches to the other.
+    if (!g_deviceVoiceOffered()) return;
+    constexpr float y = kVoiceRowY;
+    g_addParentText(this, g_getString("word_parents_voice"), Vec2(40, y), 40, parentcolors::ink, true, 300);
+    const bool device = g_deviceVoiceChosen();
+    auto button = ParentButton::create(g_getString(device ? "word_parents_voice_device" : "word_parents_voice_game"),
+                                       Size(320, 96), parentcolors::blue, [device](MenuItem*) {
+                                           g_playSound("btn_click.mp3");
+                                           g_chooseDeviceVoice(!device);
+                                           g_replaceScreen(ParentsCornerLayer::create(), TransitionKind::None);
+                                       }, 40);
+    button->setPosition(530, y);
+    menu->addItem(button, 0, kVoiceTag);
 }

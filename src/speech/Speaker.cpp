@@ -1,8 +1,10 @@
 #include "speech/Speaker.h"
 
 #include <algorithm>
+#include <map>
 
 #include "audio/Audio.h"
+#include "base/Log.h"
 #include "resources/Assets.h"
 #include "speech/SpeechRules.h"
 #include "speech/SpokenText.h"
@@ -43,6 +45,37 @@ void g_resetSpeechTurns() {
     slowKey() = "Voice_Slow";
 }
 
+namespace {
+constexpr const char* kDeviceVoiceKey = "device_voice";
+}
+
+bool g_deviceVoiceChosen() {
+    const std::string choice = eng::Settings::instance().getString(kDeviceVoiceKey, "game");
+    if (choice != "game" && choice != "device") {
+        static bool logged = false;
+        if (!logged) eng::logError("settings: " + std::string(kDeviceVoiceKey) + " is \"" + choice + "\"; the game's voice speaks");
+        logged = true;
+    }
+    return choice == "device";
+}
+
+void g_chooseDeviceVoice(bool chosen) {
+    eng::Settings::instance().setString(kDeviceVoiceKey, chosen ? "device" : "game");
+    eng::Settings::instance().flush();
+    eng::Audio::instance().stopSpeech();
+}
+
+std::string g_deviceVoiceLanguage(const std::string& code) {
+    // The regions whose words the texts are written in; a code that names its own region
+    // ("en_GB") keeps it.
+    static const std::map<std::string, std::string> kTags = {{"en", "en-US"}, {"es", "es-ES"}, {"fr", "fr-FR"},
+                                                             {"de", "de-DE"}, {"pt", "pt-BR"}, {"zh", "zh-CN"}};
+    if (auto it = kTags.find(code); it != kTags.end()) return it->second;
+    std::string tag = code;
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    return tag;
+}
+
 bool g_slowVoice() { return eng::Settings::instance().getBool(slowKey(), false); }
 
 void g_setSlowVoiceKey(const std::string& key) { slowKey() = key; }
@@ -63,15 +96,31 @@ const SpeechRules& rulesWithVoice() {
 }
 
 bool g_speechHeld = false;
+}  // namespace
+
+bool g_deviceVoiceOffered() {
+    return eng::Audio::instance().deviceVoiceFor(g_deviceVoiceLanguage(rulesWithVoice().code())) !=
+           eng::DeviceVoiceAnswer::None;
+}
+
+namespace {
 
 void speak(const Utterance& utterance, bool afterCurrent) {
     if (g_speechHeld || utterance.empty()) return;
     const SpeechRules& rules = rulesWithVoice();
     // The captions and a screen reader show what is said even while the voice is off (a
     // screen reader's own voice would talk over the game's).
-    eng::announce(g_spokenText(rules, utterance), g_spokenSeconds(rules, utterance));
+    const std::string said = g_spokenText(rules, utterance);
+    const double seconds = g_spokenSeconds(rules, utterance);
+    eng::announce(said, seconds);
     if (!g_voiceOn()) return;
     eng::Audio::instance().setSpeechTiming(g_slowVoice() ? eng::kSpeechTimingSlow : eng::kSpeechTimingNormal);
+    if (g_deviceVoiceChosen()) {
+        // A device voice's usual pace is a grown-up's: a little slower for a child.
+        const eng::DeviceWords words{said, g_deviceVoiceLanguage(rules.code()), g_slowVoice() ? 0.7 : 0.9, seconds};
+        eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)), afterCurrent, &words);
+        return;
+    }
     eng::Audio::instance().speak(rules.clips(utterance), textOf(rules.words(utterance)), afterCurrent);
 }
 }  // namespace

@@ -22,6 +22,18 @@ void g_setVoiceSwitchKey(const std::string& key);
 bool g_slowVoice();
 void g_setSlowVoiceKey(const std::string& key);
 
+// Whose voice speaks: the game's own clips (the default) or the device's own voice,
+// chosen for the whole device in the parents' corner (key "device_voice": "game" or
+// "device"). The device's voice is handed the text of the very clips the game would play,
+// and the clips stay the fallback wherever it has no voice for the language or fails.
+bool g_deviceVoiceChosen();
+void g_chooseDeviceVoice(bool chosen);  // stores and flushes the choice
+// Whether the device may have a voice for the language the game speaks now (the corner
+// offers the choice only then): it has one, or its voices are still being listed.
+bool g_deviceVoiceOffered();
+// The language tag the device's voice is asked for ("fr-FR"; Brazilian Portuguese "pt-BR").
+std::string g_deviceVoiceLanguage(const std::string& code);
+
 // While held, nothing is said: questions built offscreen (a printed worksheet) stay silent.
 void g_holdSpeech(bool held);
 

@@ -48,7 +48,9 @@
 #include "resources/SpriteFrameCache.h"
 #include "speech/Speaker.h"
 #include "ui/TextFit.h"
+#include "speech/Speaker.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedDeviceVoice.h"
 #include "ui/TableView.h"
 
 namespace {
@@ -244,8 +246,19 @@ TEST_P(TextFit, ParentalGateAndParentsScreens) {
     ASSERT_TRUE(unnamed);
     show([] { return ProfilePickerLayer::create(); });
     check("who is playing");
-    show([&] { return ParentsCornerLayer::create(); });
-    check("parents' corner");
+    {
+        // With the device's own voice offered: the voice row, in both of its words.
+        test::DeviceVoiceScript voices;
+        voices.languages = {GetParam().substr(0, 2)};
+        test::ScopedDeviceVoice voice(voices);
+        for (bool device : {false, true}) {
+            g_chooseDeviceVoice(device);
+            show([&] { return ParentsCornerLayer::create(); });
+            ASSERT_NE(findByTag(ParentsCornerLayer::kVoiceTag), nullptr);
+            check(device ? "parents' corner, the device's voice" : "parents' corner, the game's voice");
+        }
+        g_chooseDeviceVoice(false);
+    }
     g_selectProfile(*child);
     recordMissedSums();
     show([&] { return ReportLayer::create(*child); });

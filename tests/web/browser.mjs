@@ -28,8 +28,9 @@ export function findChromium() {
 }
 
 // A headless Chromium with a profile of its own (removed by close()), a phone-shaped
-// viewport and touch; `locale` sets the languages the page is told (navigator.languages).
-export async function launchBrowser({ locale } = {}) {
+// viewport and touch; `locale` sets the languages the page is told (navigator.languages),
+// `args` are more command-line switches and `env` the browser's environment.
+export async function launchBrowser({ locale, args = [], env } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'tamu-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
@@ -38,7 +39,8 @@ export async function launchBrowser({ locale } = {}) {
     viewport: { width: 405, height: 720 },
     hasTouch: true,
     args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required', ...args],
+    ...(env ? { env } : {}),
   });
   const page = context.pages()[0] || await context.newPage();
   return {

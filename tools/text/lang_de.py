@@ -236,6 +236,8 @@ TEXTS = {
     "word_skill_not_started": "Nicht begonnen",
     "word_skill_england_year": "England: Year {}",
     "word_parents_language": "Sprache",
+    "word_parents_voice_game": "Spielstimme",
+    "word_parents_voice_device": "Gerätestimme",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "Wie spät ist es?",
     "question_title_skill_number": "Welche Zahl ist das?",

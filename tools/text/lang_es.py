@@ -236,6 +236,8 @@ TEXTS = {
     "word_skill_not_started": "Sin empezar",
     "word_skill_england_year": "Inglaterra: Year {}",
     "word_parents_language": "Idioma",
+    "word_parents_voice_game": "Del juego",
+    "word_parents_voice_device": "Del dispositivo",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "¿Qué hora es?",
     "question_title_skill_number": "¿Qué número es?",

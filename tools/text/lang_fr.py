@@ -236,6 +236,8 @@ TEXTS = {
     "word_skill_not_started": "Pas commencé",
     "word_skill_england_year": "Angleterre : Year {}",
     "word_parents_language": "Langue",
+    "word_parents_voice_game": "Du jeu",
+    "word_parents_voice_device": "De l'appareil",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "Quelle heure est-il ?",
     "question_title_skill_number": "Quel est ce nombre ?",

@@ -237,6 +237,8 @@ TEXTS = {
     "word_skill_not_started": "Não iniciado",
     "word_skill_england_year": "Inglaterra: Year {}",
     "word_parents_language": "Idioma",
+    "word_parents_voice_game": "Do jogo",
+    "word_parents_voice_device": "Do aparelho",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "Que horas são?",
     "question_title_skill_number": "Que número é este?",

@@ -235,6 +235,8 @@ TEXTS = {
     "word_skill_not_started": "未开始",
     "word_skill_england_year": "英格兰：Year {}",
     "word_parents_language": "语言",
+    "word_parents_voice_game": "游戏语音",
+    "word_parents_voice_device": "本机语音",
     # the skills' clock, place value, money, length and story questions
     "question_title_skill_clock": "现在几点？",
     "question_title_skill_number": "这是几？",

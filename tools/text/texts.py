@@ -203,6 +203,10 @@ WORDS = [
     # the parents' corner (read by a grown-up)
     ("word_parents_title", "Parents' corner"),
     ("word_parents_language", "Language"),
+    # the voice row below it (shown only where the device has a voice for the language):
+    # "Voice" (word_parents_voice), then a button naming whose voice speaks, about 320 wide
+    ("word_parents_voice_game", "The game's"),
+    ("word_parents_voice_device", "This device's"),
     ("word_parents_report", "Report"),
     ("word_parents_edit", "Edit"),
     ("word_parents_add", "Add a child"),

@@ -21,6 +21,9 @@ constexpr int kSpeechChannels = 4;
 constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 4;
 constexpr int kDuckedMusicVolume = MIX_MAX_VOLUME / 5;
 std::atomic<int> g_speechPlaying{0};  // speech channels playing now
+std::atomic<bool> g_deviceVoiceSpeaks{false};  // the device's own voice, which ducks the music too
+
+int musicVolume() { return g_speechPlaying > 0 || g_deviceVoiceSpeaks ? kDuckedMusicVolume : kMusicVolume; }
 
 // Runs on SDL's audio thread with the device locked; Mix_VolumeMusic takes the same
 // (recursive) lock, so calling it here is safe.
@@ -28,7 +31,7 @@ void channelFinished(int channel) {
     if (channel >= kSpeechChannels) return;
     if (g_speechPlaying.fetch_sub(1) <= 1) {
         g_speechPlaying = 0;
-        Mix_VolumeMusic(kMusicVolume);
+        Mix_VolumeMusic(musicVolume());
     }
 }
 }  // namespace
@@ -91,7 +94,7 @@ void SdlAudioDevice::playMusic(const std::string& path, bool loop) {
         logWarning("cannot play music " + path + ": " + Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(g_speechPlaying > 0 ? kDuckedMusicVolume : kMusicVolume);
+    Mix_VolumeMusic(musicVolume());
     Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
@@ -177,8 +180,13 @@ void SdlAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afte
     Mix_VolumeMusic(kDuckedMusicVolume);
     if (Mix_PlayChannel(channel, speech, 0) < 0 && g_speechPlaying.fetch_sub(1) <= 1) {
         g_speechPlaying = 0;
-        Mix_VolumeMusic(kMusicVolume);
+        Mix_VolumeMusic(musicVolume());
     }
+}
+
+void SdlAudioDevice::duckMusic(bool ducked) {
+    g_deviceVoiceSpeaks = ducked;
+    if (open_) Mix_VolumeMusic(musicVolume());
 }
 
 void SdlAudioDevice::stopSpeech() {
@@ -190,7 +198,7 @@ void SdlAudioDevice::stopSpeech() {
     g_speechPlaying = 0;
     speechEndsAt_ = 0;
     lastSpeech_ = {};
-    Mix_VolumeMusic(kMusicVolume);
+    Mix_VolumeMusic(musicVolume());
 }
 
 void SdlAudioDevice::pauseMusic() { if (open_) Mix_PauseMusic(); }

@@ -31,6 +31,7 @@ public:
     void stopAllEffects() override;
     void playSpeech(const std::vector<std::string>& paths, bool afterCurrent, SpeechTiming timing) override;
     void stopSpeech() override;
+    void duckMusic(bool ducked) override;
 
     // The samples of the speech last joined, while it is kept (tests read its gaps).
     struct JoinedSpeech {

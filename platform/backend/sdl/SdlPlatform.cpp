@@ -17,12 +17,14 @@
 #include <optional>
 #include <string>
 
+#include "app/Engine.h"
 #include "app/ScriptDriver.h"
 #include "audio/Audio.h"
 #include "backend/sdl/DesktopWindow.h"
 #include "backend/sdl/SdlAudioDevice.h"
 #include "backend/sdl/SdlKeyboard.h"
 #include "backend/sdl/SdlRenderDevice.h"
+#include "backend/sdl/SpeechDispatcherVoice.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "resources/Assets.h"
@@ -65,6 +67,7 @@ SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)) {
 SdlPlatform::~SdlPlatform() {
     Director::instance().reset();
     Director::instance().setRenderDevice(nullptr);
+    Audio::instance().setDeviceVoice(nullptr);
     Audio::instance().setDevice(nullptr);
     setViewProvider(nullptr);
     delete device_;
@@ -256,7 +259,10 @@ int SdlPlatform::runWindowed(Application& app) {
     setViewProvider(this);
     setUpSettings();
     auto audio = std::make_unique<SdlAudioDevice>();
-    if (audio->ok()) Audio::instance().setDevice(std::move(audio));
+    if (audio->ok()) {
+        Audio::instance().setDevice(std::move(audio));
+        Engine::instance().useDeviceVoice(std::make_unique<SpeechDispatcherVoice>());
+    }
 
     app.applicationDidFinishLaunching();
     if (!viewCreated_) createView("Tamu");

@@ -20,6 +20,7 @@ EM_JS(void, tamu_play_speech, (const char* paths, int after, double gap, double 
     TamuWeb.audio.speak(UTF8ToString(paths).split('\n'), !!after, gap, pause);
 });
 EM_JS(void, tamu_stop_speech, (), { TamuWeb.audio.stopSpeech(); });
+EM_JS(void, tamu_duck_music, (int ducked), { TamuWeb.audio.duckMusic(!!ducked); });
 // clang-format on
 }  // namespace
 
@@ -42,5 +43,6 @@ void WebAudioDevice::playSpeech(const std::vector<std::string>& paths, bool afte
     tamu_play_speech(joined.c_str(), afterCurrent, timing.gapSeconds, timing.pauseSeconds);
 }
 void WebAudioDevice::stopSpeech() { tamu_stop_speech(); }
+void WebAudioDevice::duckMusic(bool ducked) { tamu_duck_music(ducked); }
 
 }  // namespace eng

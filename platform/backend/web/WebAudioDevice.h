@@ -20,6 +20,7 @@ public:
     void stopAllEffects() override;
     void playSpeech(const std::vector<std::string>& paths, bool afterCurrent, SpeechTiming timing) override;
     void stopSpeech() override;
+    void duckMusic(bool ducked) override;
 };
 
 }  // namespace eng

@@ -8,7 +8,9 @@
 
 #include "audio/Audio.h"
 #include "backend/web/LocalStorageSettings.h"
+#include "app/Engine.h"
 #include "backend/web/WebAudioDevice.h"
+#include "backend/web/WebDeviceVoice.h"
 #include "backend/web/WebRenderDevice.h"
 #include "backend/web/WebScreenReader.h"
 #include "base/Clock.h"
@@ -212,6 +214,7 @@ void WebPlatform::run(Application& app) {
     setViewProvider(this);
     Settings::instance().attach(std::make_unique<LocalStorageSettings>());
     Audio::instance().setDevice(std::make_unique<WebAudioDevice>());
+    Engine::instance().useDeviceVoice(std::make_unique<WebDeviceVoice>());
     tamu_install_debug_hooks();
     tamu_set_status("Loading…");
     tamu_preload(assetRoot_.c_str());
@@ -254,6 +257,7 @@ void WebPlatform::tick() {
     if (device_ && device_->picturesPending()) return;
     tamu_fit_canvas();  // follows window resizes and rotation
     if (driven_) {  // time moves only when the test says so; the picture follows the canvas
+        Audio::instance().update();  // the device's voice speaks in real time all the same
         director.drawFrame();
         syncScreenReader();
         if (++framesShown_ == 10) tamu_mark_ready();

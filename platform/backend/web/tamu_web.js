@@ -656,6 +656,15 @@ var TamuWeb = {
       });
     },
 
+    // The music down while the device's own voice speaks (TamuVoice), up again after.
+    duckMusic: function (ducked) {
+      var A = TamuWeb.audio;
+      if (!A.ctx()) return;
+      var bus = A.musicBus();
+      bus.gain.cancelScheduledValues(A.context.currentTime);
+      bus.gain.setTargetAtTime(ducked ? 0.25 : 1, A.context.currentTime, 0.05);
+    },
+
     stopSpeech: function () {
       var A = TamuWeb.audio;
       A.speechToken++;
