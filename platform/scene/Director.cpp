@@ -384,6 +384,12 @@ void Director::textKey(TextKey key) {
     if (auto pressed = n ? n->textListener()->key : nullptr) pressed(key);
 }
 
+void Director::textComposing(const std::string& text) {
+    if (!running_ || transition_.active || !animating_) return;
+    Ptr<Node> n(textNode(running_));
+    if (auto composing = n ? n->textListener()->composing : nullptr) composing(text);
+}
+
 void Director::reset() {
     touches_.clear();
     focus_.reset();

@@ -90,6 +90,7 @@ public:
     bool wantsTextInput() const;
     void textTyped(const std::string& text);
     void textKey(TextKey key);
+    void textComposing(const std::string& text);  // "" when the input method's word ends
     // Framebuffer pixels (top-left origin) to design units, through the letter-box.
     Vec2 pixelsToDesign(Vec2 pixels) const;
     Transform designToPixels() const;

@@ -324,6 +324,7 @@ int SdlPlatform::runWindowed(Application& app) {
                     }
                     break;
                 case SDL_TEXTINPUT:
+                case SDL_TEXTEDITING:
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: handleKeyboardEvent(e, director); break;
                 case SDL_WINDOWEVENT:
