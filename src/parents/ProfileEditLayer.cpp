@@ -28,7 +28,7 @@ using namespace eng;
 namespace {
 constexpr float kNameY = 1045;
 constexpr float kAvatarY = 490, kAvatarSize = 76;
-// Sound, voice, calm; a slower voice, captions, less motion.
+// Sound and voice, calm and a slower voice, captions and less motion: three rows of two.
 const char* const kSwitchKeys[ProfileEditLayer::kSwitchCount] = {"word_parents_sound", "word_parents_voice",
                                                                   "word_parents_calm", "word_parents_slow_voice",
                                                                   "word_parents_captions", "word_parents_motion"};
@@ -129,19 +129,19 @@ bool ProfileEditLayer::init() {
     }
     showAvatarChoice();
 
-    // Two rows of three switches; under them how a child plays with switches, then the
-    // export and the delete button.
+    // Three rows of two switches, wide enough for "Weniger Bewegung: aus" at the size
+    // "Less motion: off" has; under them how a child plays with switches, then the export
+    // and the delete button.
     for (int s = 0; s < kSwitchCount; ++s) {
-        const bool firstRow = s < 3;
-        switches_[s] = ParentButton::create("", Size(210, 90), parentcolors::green,
-                                            [this, s](MenuItem*) { flipSwitch(s); }, firstRow ? 32 : 28);
-        switches_[s]->setPosition(125 + 235 * static_cast<float>(s % 3), firstRow ? 380 : 280);
+        switches_[s] = ParentButton::create("", Size(325, 68), parentcolors::green,
+                                            [this, s](MenuItem*) { flipSwitch(s); }, 30);
+        switches_[s]->setPosition(192.5f + 335 * static_cast<float>(s % 2), 404 - 76 * static_cast<float>(s / 2));
         menu->addItem(switches_[s]);
     }
     showSwitches();
-    switchPlay_ = ParentButton::create("", Size(660, 80), parentcolors::grey, [this](MenuItem*) { nextSwitchPlay(); },
+    switchPlay_ = ParentButton::create("", Size(660, 70), parentcolors::grey, [this](MenuItem*) { nextSwitchPlay(); },
                                        30);
-    switchPlay_->setPosition(360, 180);
+    switchPlay_->setPosition(360, 175);
     menu->addItem(switchPlay_);
     showSwitchPlay();
 

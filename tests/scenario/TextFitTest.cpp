@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,25 +95,35 @@ protected:
     void checkButtonWords(eng::Node* node, const std::string& where, std::set<std::string>& named) {
         if (!node->isVisible()) return;
         if (auto* label = dynamic_cast<eng::Label*>(node)) {
-            auto english = englishOf_.find(label->string());
-            if (english == englishOf_.end() || label->box().width > 0 || named.count(label->string())) return;
+            const std::optional<std::string> english = englishOf(label->string());
+            if (!english || label->box().width > 0 || named.count(label->string())) return;
             float drawn = 1;
             const eng::Node* up = label;
             for (; up && !dynamic_cast<const eng::MenuItem*>(up); up = up->parent()) drawn *= up->scale();
             if (!up || drawn >= 0.999f) return;  // not on a button, or drawn at the full size
             const float room = label->contentSize().width * drawn;
             const float englishWidth =
-                eng::Label::create(english->second, label->fontName(), label->fontSize())->contentSize().width;
+                eng::Label::create(*english, label->fontName(), label->fontSize())->contentSize().width;
             const float englishDrawn = std::min(1.0f, room / std::max(1.0f, englishWidth));
             if (drawn < 0.85f * englishDrawn) {
                 named.insert(label->string());
                 ADD_FAILURE() << GetParam() << ", " << where << ": the button's '" << label->string() << "' is drawn at "
-                              << int(100 * drawn / englishDrawn) << " % of the size of its English '" << english->second
+                              << int(100 * drawn / englishDrawn) << " % of the size of its English '" << *english
                               << "'";
             }
             return;
         }
         for (const auto& child : node->children()) checkButtonWords(child.get(), where, named);
+    }
+    // The English of a text: a text of the dictionary, or a setting and its value joined
+    // by ": " ("Son: oui"); none for a text made otherwise.
+    std::optional<std::string> englishOf(const std::string& text) const {
+        if (auto it = englishOf_.find(text); it != englishOf_.end()) return it->second;
+        const size_t colon = text.find(": ");
+        if (colon == std::string::npos) return std::nullopt;
+        auto setting = englishOf_.find(text.substr(0, colon)), value = englishOf_.find(text.substr(colon + 2));
+        if (setting == englishOf_.end() || value == englishOf_.end()) return std::nullopt;
+        return setting->second + ": " + value->second;
     }
     std::map<std::string, std::string> englishOf_;
     static std::string fileName(std::string where) {
