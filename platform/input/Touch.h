@@ -47,6 +47,9 @@ struct TextListener {
     std::function<void(const std::string&)> typed;
     std::function<void(TextKey)> key;
     std::function<void(const std::string&)> composing;
+    // Where the text is shown, in the listening node's space (empty: anywhere): an input
+    // method opens its list of candidates beside it.
+    Rect area;
 };
 
 }  // namespace eng

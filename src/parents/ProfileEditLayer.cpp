@@ -185,7 +185,8 @@ void ProfileEditLayer::startTyping() {
                                      if (key == TextKey::Erase) eraseLetter();
                                      else endTyping();
                                  },
-                                 [this](const std::string& text) { showComposition(text); }});
+                                 [this](const std::string& text) { showComposition(text); },
+                                 Rect(30, kNameY - 45, 660, 90)});  // the name field
     showName();
 }
 

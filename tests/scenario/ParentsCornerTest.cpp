@@ -271,6 +271,7 @@ TEST_F(ParentsCorner, NamesInEveryAlphabetOnTheGridAndThroughAnInputMethod) {
         e.key.keysym.sym = SDLK_BACKSPACE;
         EXPECT_TRUE(eng::handleKeyboardEvent(e, d));
     };
+    EXPECT_EQ(d.textArea(), eng::Rect(30, 1000, 660, 90)) << "the input method's candidates open by the name field";
     sdl(SDL_TEXTEDITING, "wang");
     EXPECT_EQ(edit->composition(), "wang");
     EXPECT_NE(findByText("wang|", edit), nullptr) << "the composition stands at the cursor";
