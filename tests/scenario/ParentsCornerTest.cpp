@@ -31,6 +31,7 @@
 #include "parents/ProfileEditLayer.h"
 #include "parents/ReportLayer.h"
 #include "support/GameFixture.h"
+#include "worksheet/WorksheetLayer.h"
 #include "support/LogCapture.h"
 #include "support/ParentalGateSteps.h"
 
@@ -294,7 +295,7 @@ TEST_F(ParentsCorner, NamesInEveryAlphabetOnTheGridAndThroughAnInputMethod) {
     for (int i = 0; i < kMaxProfileNameLength - 3; ++i) backspace();
     EXPECT_EQ(storedName(), "\u738b\u5c0f\u660e");
 
-    // Shown where the child is named: who is playing, the corner, the report.
+    // Shown where the child is named: who is playing, the corner, the report, the worksheet.
     const std::vector<std::string> names = {"Zo\u00eb", "\u00d1and\u00fa", "Stra\u00dfe", "Jo\u00e3o",
                                             "\u738b\u5c0f\u660e"};
     runScene(ProfilePickerLayer::create());
@@ -306,6 +307,9 @@ TEST_F(ParentsCorner, NamesInEveryAlphabetOnTheGridAndThroughAnInputMethod) {
     runScene(ReportLayer::create(ids.back()));
     advance(0.6);
     EXPECT_NE(findByText(names.back()), nullptr) << "on the report";
+    runScene(WorksheetLayer::create(ids.back()));
+    advance(0.6);
+    EXPECT_NE(findByText(names.back()), nullptr) << "on the worksheet's screen";
 }
 
 // Every letter of every language's grid, capital and small, is drawn by the game's face.
