@@ -163,6 +163,13 @@ test('names in every alphabet reach the name field through the page\'s text inpu
     assert.ok(await shown('|'), `the field is empty again after ${name}`);
   }
 
+  // A phone's keyboard sends no Backspace key: it deletes in the input, which erases too.
+  await page.keyboard.insertText('Leo');
+  await page.evaluate(() => document.execCommand('delete'));
+  await wait(0.1);
+  assert.ok(await shown('Le|'), 'a deletion in the input erases a letter');
+  for (let i = 0; i < 2; i++) await page.keyboard.press('Backspace');
+
   // Pinyin composed, then its characters chosen, twice.
   await cdp.send('Input.imeSetComposition', { text: 'wang', selectionStart: 4, selectionEnd: 4 });
   await wait(0.1);

@@ -2,13 +2,22 @@
 // (--pre-js). While a screen takes typed text the program says so (TamuText.want, from
 // WebTextInput.cpp): a text input, invisible and out of the canvas's way, takes the page's
 // focus, so a phone shows its keyboard and pinyin is composed in it. What the input
-// receives goes to the program and the input is emptied again: a word composed is shown
-// by the game while it is composed and typed once it is chosen; Backspace erases and Enter
-// ends. A phone opens its keyboard only for a focus given in a tap, so a tap on the canvas
+// receives goes to the program and the input is set back to one space: a word composed is
+// shown by the game while it is composed and typed once it is chosen; Backspace erases and
+// Enter ends. The space is there for a phone's keyboard, which sends no Backspace key of its
+// own (key code 229) but deletes in the input: the space deleted is the erase. A phone opens its keyboard only for a focus given in a tap, so a tap on the canvas
 // while text is wanted focuses the input again.
 var TamuText = {
   input: null,
   composing: false,
+  KEPT: ' ',  // what the input holds between two inputs
+
+  reset: function () {
+    var input = TamuText.input;
+    if (!input) return;
+    input.value = TamuText.KEPT;
+    input.setSelectionRange(TamuText.KEPT.length, TamuText.KEPT.length);
+  },
 
   element: function () {
     if (TamuText.input) return TamuText.input;
@@ -28,16 +37,17 @@ var TamuText = {
     input.addEventListener('compositionupdate', function (e) { TamuText.send('_tamuWebTextComposing', e.data || ''); });
     input.addEventListener('compositionend', function (e) {
       TamuText.composing = false;
-      input.value = '';
+      TamuText.reset();
       TamuText.send('_tamuWebTextComposing', '');
       if (e.data) TamuText.send('_tamuWebTextTyped', e.data);
     });
     input.addEventListener('input', function (e) {
       if (e.isComposing || TamuText.composing) return;  // shown through compositionupdate
-      var text = input.value;
-      input.value = '';
-      if (e.inputType && e.inputType.indexOf('delete') === 0) Module['_tamuWebTextKey'](0);
-      else if (text) TamuText.send('_tamuWebTextTyped', text);
+      var text = input.value, kept = TamuText.KEPT;
+      TamuText.reset();
+      if (text.length < kept.length) Module['_tamuWebTextKey'](0);  // the kept space deleted
+      else if (text.indexOf(kept) === 0 && text.length > kept.length) TamuText.send('_tamuWebTextTyped', text.slice(kept.length));
+      else if (text !== kept) TamuText.send('_tamuWebTextTyped', text);
     });
     input.addEventListener('keydown', function (e) {
       if (e.isComposing || TamuText.composing || e.keyCode === 229) return;  // the input method's own keys
@@ -55,6 +65,7 @@ var TamuText = {
       canvas.addEventListener('mouseup', tapped);
     }
     TamuText.input = input;
+    TamuText.reset();
     return input;
   },
 
@@ -62,7 +73,7 @@ var TamuText = {
     if (on) {
       TamuText.focus();
     } else if (TamuText.input) {
-      TamuText.input.value = '';
+      TamuText.reset();
       if (TamuText.focused()) TamuText.input.blur();
     }
   },
@@ -70,6 +81,7 @@ var TamuText = {
   focus: function () {
     var input = TamuText.element();
     if (document.activeElement !== input) input.focus({ preventScroll: true });
+    TamuText.reset();
   },
 
   focused: function () { return !!TamuText.input && document.activeElement === TamuText.input; },
