@@ -230,12 +230,19 @@ bool ScriptDriver::run(const std::string& rawLine) {
     } else if (cmd == "drag") {
         if (!numbers("x0 y0 x1 y1 [seconds]", {kCoord, kCoord, kCoord, kCoord, {0, kMaxDrag}}, 1, v)) return false;
         drag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, v.size() > 4 ? v[4] : 0.3);
-    } else if (cmd == "type") {
+    } else if (cmd == "type" || cmd == "compose" || cmd == "commit") {
         // Everything after the one space that follows the command word.
-        const size_t start = line.find_first_not_of(" \t");
-        const std::string text = start + 5 <= line.size() ? line.substr(start + 5) : std::string();
-        if (text.empty()) return refuse("needs the text to type");
-        type(text);
+        const size_t start = line.find_first_not_of(" \t"), skip = cmd.size() + 1;
+        const std::string text = start + skip <= line.size() ? line.substr(start + skip) : std::string();
+        if (text.empty() && cmd != "compose") return refuse("needs the text to " + cmd);
+        if (cmd == "type") {
+            type(text);
+        } else if (cmd == "compose") {
+            d.textComposing(text);  // an input method's word on its way; none ends it
+        } else {
+            d.textComposing("");  // the input method hands over its whole word at once
+            d.textTyped(text);
+        }
     } else if (cmd == "key") {
         static const std::map<std::string, PlayKey> playKeys = {
             {"tab", PlayKey::Tab},     {"shift+tab", PlayKey::ShiftTab}, {"up", PlayKey::Up},

@@ -53,9 +53,16 @@ enum class TextKey { Erase, Enter };
 // Text typed on a physical keyboard: `typed` gets UTF-8 (a character, or an input
 // method's whole word), `key` Backspace and Enter. While a running node has one, the
 // backends turn the keyboard's text input on, and Backspace erases instead of going back.
+// `composing` gets what an input method holds while it is composed (pinyin on its way to
+// its characters), to be shown at the cursor and not kept: "" once it is cancelled or
+// committed, the committed word then coming to `typed`.
 struct TextListener {
     std::function<void(const std::string&)> typed;
     std::function<void(TextKey)> key;
+    std::function<void(const std::string&)> composing;
+    // Where the text is shown, in the listening node's space (empty: anywhere): an input
+    // method opens its list of candidates beside it.
+    Rect area;
 };
 
 }  // namespace eng

@@ -411,6 +411,21 @@ void Director::textKey(TextKey key) {
     if (auto pressed = n ? n->textListener()->key : nullptr) pressed(key);
 }
 
+Rect Director::textArea() const {
+    Node* n = running_ ? textNode(running_) : nullptr;
+    if (!n || n->textListener()->area.size.width <= 0) return Rect();
+    const Rect& area = n->textListener()->area;
+    const Vec2 from = n->convertToWorldSpace(area.origin);
+    const Vec2 to = n->convertToWorldSpace(area.origin + Vec2(area.size.width, area.size.height));
+    return Rect(std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y));
+}
+
+void Director::textComposing(const std::string& text) {
+    if (!running_ || transition_.active || !animating_) return;
+    Ptr<Node> n(textNode(running_));
+    if (auto composing = n ? n->textListener()->composing : nullptr) composing(text);
+}
+
 void Director::reset() {
     touches_.clear();
     focus_.reset();

@@ -93,6 +93,10 @@ public:
     bool wantsTextInput() const;
     void textTyped(const std::string& text);
     void textKey(TextKey key);
+    void textComposing(const std::string& text);  // "" when the input method's word ends
+    // Where the typed text is shown, in design units (empty when nothing takes text or the
+    // taker shows it anywhere).
+    Rect textArea() const;
     // Framebuffer pixels (top-left origin) to design units, through the letter-box.
     Vec2 pixelsToDesign(Vec2 pixels) const;
     Transform designToPixels() const;

@@ -1,5 +1,7 @@
 #include "app/AccessibleNames.h"
 
+#include <cctype>
+
 #include "common/StringDictionary.h"
 #include "crossword/BoardCell.h"
 #include "crossword/EquationLine.h"
@@ -81,6 +83,9 @@ std::optional<std::string> nameOf(const eng::Node& node) {
     auto* item = dynamic_cast<const eng::MenuItem*>(&node);
     if (!item || !item->isEnabled()) return std::nullopt;
     std::string picture = node.dumpFrame();
+    // A child's animal ("avatar3.png"), named as it says itself when held: "The bear".
+    if (picture.rfind("avatar", 0) == 0 && picture.size() > 6 && std::isdigit(static_cast<unsigned char>(picture[6])))
+        return g_spokenText(g_speechRules(), Utterance().phrase("say_avatar_" + picture.substr(6, 1)));
     for (const PictureName& p : kPictureNames)
         if (picture.rfind(p.picturePrefix, 0) == 0) return g_getString(p.key);
     return std::nullopt;  // named by its label, or not offered when it has none

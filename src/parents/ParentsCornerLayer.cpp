@@ -44,22 +44,23 @@ bool ParentsCornerLayer::init() {
         addChild(row, 0);
         g_addAvatar(this, p.avatar, Vec2(90, y), 110);
         std::string name = p.name.empty() ? g_getString("word_parents_no_name") : p.name;
-        // Up to 10 short of the Report button (it starts at x 415).
-        g_addParentText(this, name, Vec2(165, y), 42, parentcolors::ink, true, 240);
+        // Up to 10 short of the Report button (it starts at x 375).
+        g_addParentText(this, name, Vec2(165, y), 42, parentcolors::ink, true, 200);
         const int id = p.id;
         auto report = ParentButton::create(g_getString("word_parents_report"), Size(170, 96), parentcolors::blue,
                                            [id](MenuItem*) {
                                                g_playSound("btn_click.mp3");
                                                g_replaceScreen([=] { return ReportLayer::create(id); }, TransitionKind::Fade);
                                            }, 36);
-        report->setPosition(500, y);
+        report->setPosition(460, y);
         menu->addItem(report, 0, kFirstReportTag + static_cast<int>(i));
-        auto edit = ParentButton::create(g_getString("word_parents_edit"), Size(110, 96), parentcolors::grey,
+        // Wide enough for "Modifier" and "Ändern" at the size "Edit" has.
+        auto edit = ParentButton::create(g_getString("word_parents_edit"), Size(150, 96), parentcolors::grey,
                                          [id](MenuItem*) {
                                              g_playSound("btn_click.mp3");
                                              g_replaceScreen([=] { return ProfileEditLayer::create(id); }, TransitionKind::Fade);
                                          }, 36);
-        edit->setPosition(645, y);
+        edit->setPosition(625, y);
         menu->addItem(edit, 0, kFirstEditTag + static_cast<int>(i));
     }
     if (profiles.size() < static_cast<size_t>(kMaxProfiles)) {

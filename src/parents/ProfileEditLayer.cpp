@@ -1,5 +1,6 @@
 #include "parents/ProfileEditLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/Clock.h"
@@ -15,6 +16,7 @@
 #include "data/SwitchPlay.h"
 #include "input/Touch.h"
 #include "parents/HistoryExport.h"
+#include "parents/NameKeyboard.h"
 #include "parents/ParentScreen.h"
 #include "parents/ParentsCornerLayer.h"
 #include "resources/FontCoverage.h"
@@ -26,7 +28,7 @@ using namespace eng;
 namespace {
 constexpr float kNameY = 1045;
 constexpr float kAvatarY = 490, kAvatarSize = 76;
-// Sound, voice, calm; a slower voice, captions, less motion.
+// Sound and voice, calm and a slower voice, captions and less motion: three rows of two.
 const char* const kSwitchKeys[ProfileEditLayer::kSwitchCount] = {"word_parents_sound", "word_parents_voice",
                                                                   "word_parents_calm", "word_parents_slow_voice",
                                                                   "word_parents_captions", "word_parents_motion"};
@@ -98,23 +100,19 @@ bool ProfileEditLayer::init() {
         nullptr});
     startTyping();  // a new child's name comes first
 
-    // The letter grid: A to Z in rows of seven, then a space and the erase key.
-    const Size key(88, 82);
-    for (int i = 0; i < 28; ++i) {
-        const float x = 88 + 91 * static_cast<float>(i % 7), y = 910 - 90 * static_cast<float>(i / 7);
+    // The letter grid: the language's letters, a space and the erase key.
+    for (const NameKey& key : g_nameKeyboard(g_currentLanguage(), kNameY - 94)) {
         Ptr<ParentButton> button;
-        if (i < 26) {
-            std::string letter(1, static_cast<char>('A' + i));
-            button = ParentButton::create(letter, key, parentcolors::light, [this, letter](MenuItem*) {
-                typeLetter(letter);
-            }, 40);
-        } else if (i == 26) {
-            button = ParentButton::create(g_getString("word_parents_space"), key, parentcolors::light,
-                                          [this](MenuItem*) { typeLetter(" "); }, 26);
+        if (key.kind == NameKey::Kind::Letter) {
+            button = ParentButton::create(key.letter, key.size, parentcolors::light,
+                                          [this, letter = key.letter](MenuItem*) { typeLetter(letter); }, 40);
+        } else if (key.kind == NameKey::Kind::Space) {
+            button = ParentButton::create(g_getString("word_parents_space"), key.size, parentcolors::light,
+                                          [this](MenuItem*) { typeLetter(" "); }, 30);
         } else {
-            button = ParentButton::create("\u2190", key, parentcolors::grey, [this](MenuItem*) { eraseLetter(); }, 40);
+            button = ParentButton::create("\u2190", key.size, parentcolors::grey, [this](MenuItem*) { eraseLetter(); }, 40);
         }
-        button->setPosition(x, y);
+        button->setPosition(key.centre);
         menu->addItem(button);
     }
 
@@ -131,19 +129,19 @@ bool ProfileEditLayer::init() {
     }
     showAvatarChoice();
 
-    // Two rows of three switches; under them how a child plays with switches, then the
-    // export and the delete button.
+    // Three rows of two switches, wide enough for "Weniger Bewegung: aus" at the size
+    // "Less motion: off" has; under them how a child plays with switches, then the export
+    // and the delete button.
     for (int s = 0; s < kSwitchCount; ++s) {
-        const bool firstRow = s < 3;
-        switches_[s] = ParentButton::create("", Size(210, 90), parentcolors::green,
-                                            [this, s](MenuItem*) { flipSwitch(s); }, firstRow ? 32 : 28);
-        switches_[s]->setPosition(125 + 235 * static_cast<float>(s % 3), firstRow ? 380 : 280);
+        switches_[s] = ParentButton::create("", Size(325, 68), parentcolors::green,
+                                            [this, s](MenuItem*) { flipSwitch(s); }, 30);
+        switches_[s]->setPosition(192.5f + 335 * static_cast<float>(s % 2), 404 - 76 * static_cast<float>(s / 2));
         menu->addItem(switches_[s]);
     }
     showSwitches();
-    switchPlay_ = ParentButton::create("", Size(660, 80), parentcolors::grey, [this](MenuItem*) { nextSwitchPlay(); },
+    switchPlay_ = ParentButton::create("", Size(660, 70), parentcolors::grey, [this](MenuItem*) { nextSwitchPlay(); },
                                        30);
-    switchPlay_->setPosition(360, 180);
+    switchPlay_->setPosition(360, 175);
     menu->addItem(switchPlay_);
     showSwitchPlay();
 
@@ -162,10 +160,20 @@ bool ProfileEditLayer::init() {
 
 void ProfileEditLayer::showName() {
     if (nameWord_) removeChild(nameWord_.get());
-    nameWord_ = g_makeWordText(name_ + (typing_ ? "|" : ""), WordStyle{48, parentcolors::ink, 620});
+    // An input method's word on its way stands at the cursor until it is handed over.
+    nameWord_ = g_makeWordText(name_ + composing_ + (typing_ ? "|" : ""), WordStyle{48, parentcolors::ink, 620});
     nameWord_->setAnchorPoint({0, 0.5f});
     nameWord_->setPosition(50, kNameY);
     addChild(nameWord_, 1);
+    // The composition is underlined, as the input method's own field shows it.
+    if (compositionMark_) removeChild(compositionMark_.get());
+    compositionMark_ = nullptr;
+    if (composing_.empty()) return;
+    const float scale = nameWord_->scale(), before = name_.empty() ? 0 : Label::create(name_, "Arial", 48)->contentSize().width;
+    const float upTo = Label::create(name_ + composing_, "Arial", 48)->contentSize().width;
+    compositionMark_ = ColorLayer::create(Color4{40, 44, 56, 255}, std::max(1.0f, (upTo - before) * scale), 3);
+    compositionMark_->setPosition(50 + before * scale, kNameY - 30);
+    addChild(compositionMark_, 1);
 }
 
 void ProfileEditLayer::startTyping() {
@@ -173,29 +181,40 @@ void ProfileEditLayer::startTyping() {
     typing_ = true;
     setTextListener(TextListener{[this](const std::string& text) { typeText(text); },
                                  [this](TextKey key) {
+                                     if (!composing_.empty()) return;  // the input method's own keys
                                      if (key == TextKey::Erase) eraseLetter();
                                      else endTyping();
-                                 }});
+                                 },
+                                 [this](const std::string& text) { showComposition(text); },
+                                 Rect(30, kNameY - 45, 660, 90)});  // the name field
+    showName();
+}
+
+void ProfileEditLayer::showComposition(const std::string& text) {
+    if (text == composing_) return;
+    composing_ = text;
     showName();
 }
 
 void ProfileEditLayer::endTyping() {
     if (!typing_) return;
     typing_ = false;
+    composing_.clear();
     removeTextListener();
     showName();
 }
 
 void ProfileEditLayer::typeLetter(const std::string& letter) {
     startTyping();
-    // A word starts with a capital, then letters are small: "Mia Rose", not "MIA ROSE".
-    std::string shown = letter;
-    if (!name_.empty() && name_.back() != ' ' && letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z')
-        shown = std::string(1, static_cast<char>(letter[0] - 'A' + 'a'));
+    const std::string shown = g_nameLetterToType(letter, name_);
     typeText(shown);
 }
 
 void ProfileEditLayer::typeText(const std::string& text) {
+    if (!composing_.empty()) {  // a word handed over ends its composition
+        composing_.clear();
+        showName();
+    }
     bool grew = false;
     for (char32_t c : decodeUtf8(text)) {
         if (!nameTakes(name_, c)) continue;

@@ -1,7 +1,8 @@
-// One child's profile in the parents' corner: the name typed on a physical keyboard or on
-// the letter grid (for a phone with none), the avatar, the sound, voice and calm-mode switches, the answer
-// history exported as CSV (a page of rows a frame, under a progress bar), and deleting the profile, which asks twice and forgets the
-// child's answers too. Every change is stored at once.
+// One child's profile in the parents' corner: the name, typed on a physical keyboard (an
+// input method's word shown while it is composed) or on the grid of the language's letters
+// (for a phone with none), the avatar, the sound, voice and calm-mode switches, the answer
+// history exported as CSV (a page of rows a frame, under a progress bar), and deleting the
+// profile, which asks twice and forgets the child's answers too. Every change is stored at once.
 #pragma once
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ public:
     void endTyping();
     void startTyping();
     bool typing() const { return typing_; }
+    // What an input method is composing, shown at the cursor, not yet part of the name.
+    void showComposition(const std::string& text);
+    const std::string& composition() const { return composing_; }
     void chooseAvatar(int avatar);
     // Starts the export (a press while one runs is ignored); it goes on a page a frame.
     void exportHistory();
@@ -55,11 +59,12 @@ private:
     void showExportBar(float progress);
 
     int id_;
-    std::string name_;
+    std::string name_, composing_;
     bool deleteAsked_ = false;
     bool typing_ = false;
     std::string statusText_;
     eng::Ptr<eng::Node> nameWord_, status_;
+    eng::Ptr<eng::ColorLayer> compositionMark_;  // under an input method's word on its way
     eng::Ptr<eng::ColorLayer> avatarMark_;
     eng::Ptr<ParentButton> switches_[kSwitchCount], switchPlay_, delete_;
     std::unique_ptr<HistoryExportJob> exportJob_;  // dropped (and its file with it) when the screen goes

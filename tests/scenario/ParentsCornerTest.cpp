@@ -5,10 +5,20 @@
 // to a folder, the screens are also written there as PNGs to look at.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "app/ScriptDriver.h"
+#include "backend/sdl/SdlKeyboard.h"
+#include "common/Languages.h"
+#include "data/LanguageChoice.h"
+#include "menus/ProfilePickerLayer.h"
+#include "parents/NameKeyboard.h"
+#include "resources/FontCoverage.h"
+#include "scene/Label.h"
 
 #include "base/Clock.h"
 #include "data/AnswerHistory.h"
@@ -21,6 +31,7 @@
 #include "parents/ProfileEditLayer.h"
 #include "parents/ReportLayer.h"
 #include "support/GameFixture.h"
+#include "worksheet/WorksheetLayer.h"
 #include "support/LogCapture.h"
 #include "support/ParentalGateSteps.h"
 
@@ -199,6 +210,119 @@ TEST_F(ParentsCorner, NamesAChildOnAPhysicalKeyboardBesideTheGrid) {
     EXPECT_NE(findByClass("ProfileEditLayer"), nullptr) << "while typing, Backspace only erases";
 }
 
+
+// A name in each language's own letters, typed on its grid, and a Chinese name through the
+// input method's SDL events: composed in pinyin (shown at the cursor, not stored), handed
+// over in characters. Each is stored as typed, erased a whole character at a time, and
+// shown where the child is named. With TAMU_PARENTS_SHOTS set, each keyboard is written there.
+TEST_F(ParentsCorner, NamesInEveryAlphabetOnTheGridAndThroughAnInputMethod) {
+    const struct {
+        const char* language;
+        std::vector<std::string> keys;
+        const char* name;
+        const char* erased;  // after one tap of the erase key
+    } grids[] = {
+        {"fr", {"Z", "O", "\u00cb"}, "Zo\u00eb", "Zo"},
+        {"es", {"\u00d1", "A", "N", "D", "\u00da"}, "\u00d1and\u00fa", "\u00d1and"},
+        {"de", {"S", "T", "R", "A", "\u00df", "E"}, "Stra\u00dfe", "Stra\u00df"},
+        {"pt", {"J", "O", "\u00c3", "O"}, "Jo\u00e3o", "Jo\u00e3"},
+    };
+    std::vector<int> ids;
+    auto openEdit = [&](const std::string& language) {
+        g_loadLanguage(language);
+        std::optional<int> id = g_addProfile("", static_cast<int>(ids.size()) % kAvatarCount);
+        EXPECT_TRUE(id);
+        ids.push_back(*id);
+        runScene(ProfileEditLayer::create(*id));
+        advance(0.6);
+        return dynamic_cast<ProfileEditLayer*>(findByClass("ProfileEditLayer"));
+    };
+    auto storedName = [&] { return g_profiles().back().name; };
+    for (const auto& grid : grids) {
+        ProfileEditLayer* edit = openEdit(grid.language);
+        ASSERT_NE(edit, nullptr);
+        for (const std::string& key : grid.keys) {
+            eng::Node* button = findByText(key, edit);
+            ASSERT_NE(button, nullptr) << grid.language << " offers " << key;
+            tapNode(button);
+        }
+        EXPECT_EQ(storedName(), grid.name) << grid.language;
+        EXPECT_NE(findByText(std::string(grid.name) + "|", edit), nullptr) << grid.language;
+        keepShot(std::string("keyboard_") + grid.language + ".png");
+        for (eng::Node* key : findAllByClass("ParentButton", edit))
+            if (key->dumpText() == "\u2190" && centreOf(key).y < 1000) tapNode(key);
+        EXPECT_EQ(storedName(), grid.erased) << grid.language;
+        tapNode(findByText(grid.keys.back(), edit));
+        EXPECT_EQ(storedName(), grid.name) << grid.language;
+    }
+
+    ProfileEditLayer* edit = openEdit("zh");
+    ASSERT_NE(edit, nullptr);
+    eng::Director& d = eng::Director::instance();
+    auto sdl = [&](Uint32 type, const char* text) {
+        SDL_Event e{};
+        e.type = type;
+        char* into = type == SDL_TEXTEDITING ? e.edit.text : e.text.text;
+        std::strncpy(into, text, SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+        EXPECT_TRUE(eng::handleKeyboardEvent(e, d));
+    };
+    auto backspace = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_BACKSPACE;
+        EXPECT_TRUE(eng::handleKeyboardEvent(e, d));
+    };
+    EXPECT_EQ(d.textArea(), eng::Rect(30, 1000, 660, 90)) << "the input method's candidates open by the name field";
+    sdl(SDL_TEXTEDITING, "wang");
+    EXPECT_EQ(edit->composition(), "wang");
+    EXPECT_NE(findByText("wang|", edit), nullptr) << "the composition stands at the cursor";
+    EXPECT_EQ(storedName(), "") << "and is not stored";
+    backspace();  // the input method's own key while it composes
+    sdl(SDL_TEXTEDITING, "");
+    sdl(SDL_TEXTINPUT, "\u738b");
+    sdl(SDL_TEXTEDITING, "xiao ming");
+    EXPECT_NE(findByText("\u738bxiao ming|", edit), nullptr);
+    keepShot("keyboard_zh_composing.png");
+    sdl(SDL_TEXTEDITING, "");
+    sdl(SDL_TEXTINPUT, "\u5c0f\u660e");
+    EXPECT_EQ(storedName(), "\u738b\u5c0f\u660e");
+    EXPECT_EQ(edit->composition(), "");
+    keepShot("keyboard_zh.png");
+    EXPECT_NE(findByText("\u00dc", edit), nullptr) << "pinyin's \u00fc on the grid";
+    // A name's length is its characters: sixteen, whatever bytes each takes.
+    for (int i = 0; i < 2; ++i) sdl(SDL_TEXTINPUT, "\u5c0f\u660e\u5c0f\u660e\u5c0f\u660e\u5c0f");  // SDL splits a long word
+    EXPECT_EQ(eng::decodeUtf8(storedName()).size(), static_cast<size_t>(kMaxProfileNameLength));
+    for (int i = 0; i < kMaxProfileNameLength - 3; ++i) backspace();
+    EXPECT_EQ(storedName(), "\u738b\u5c0f\u660e");
+
+    // Shown where the child is named: who is playing, the corner, the report, the worksheet.
+    const std::vector<std::string> names = {"Zo\u00eb", "\u00d1and\u00fa", "Stra\u00dfe", "Jo\u00e3o",
+                                            "\u738b\u5c0f\u660e"};
+    runScene(ProfilePickerLayer::create());
+    advance(0.6);
+    for (const std::string& name : names) EXPECT_NE(findByText(name), nullptr) << name << " on who is playing";
+    runScene(ParentsCornerLayer::create());
+    advance(0.6);
+    for (const std::string& name : names) EXPECT_NE(findByText(name), nullptr) << name << " in the corner";
+    runScene(ReportLayer::create(ids.back()));
+    advance(0.6);
+    EXPECT_NE(findByText(names.back()), nullptr) << "on the report";
+    runScene(WorksheetLayer::create(ids.back()));
+    advance(0.6);
+    EXPECT_NE(findByText(names.back()), nullptr) << "on the worksheet's screen";
+}
+
+// Every letter of every language's grid, capital and small, is drawn by the game's face.
+TEST_F(ParentsCorner, EveryGridLetterIsInTheGamesFont) {
+    for (const Language& language : g_languages())
+        for (const std::string& letter : g_nameLetters(language.code)) {
+            EXPECT_TRUE(eng::canDrawText(letter)) << language.code << " " << letter;
+            EXPECT_TRUE(eng::canDrawText(g_nameLetterToType(letter, "a"))) << language.code << " small " << letter;
+        }
+    EXPECT_EQ(g_nameLetterToType("\u00c9", "L"), "\u00e9");
+    EXPECT_EQ(g_nameLetterToType("M", "Anne-"), "M") << "a capital after a hyphen";
+    EXPECT_EQ(g_nameLetterToType("\u00df", "Stra"), "\u00df");
+}
 }  // namespace
 
 // The switch-access button goes round its settings, each kept for that child alone, and

@@ -80,7 +80,7 @@ TEST_F(ScriptDriverTest, RefusesWordsThatAreNotTheNumbersACommandTakes) {
         "tap 1", "tap 1 2 3", "tap inf 2", "tap 360 1e30",
         "drag 3e38 640 -3e38 640 0.5", "drag 1 2 3 4 5 6", "drag 1 2 3 4 -1", "drag 1 2 3 4 100", "drag 1 2 3 x",
         "back now", "dump all", "background 1", "shot", "shot a.png b.png",
-        "type", "type ", "key", "key f5", "key enter now",
+        "type", "type ", "commit", "commit ", "key", "key f5", "key enter now",
     };
     for (const char* line : refused) {
         log.clear();

@@ -7,11 +7,15 @@
 // driver's dump reports as "overflow"; the browser tests walk the web build the same way).
 // On the same walk, every button a key or a switch can press is also named for a screen
 // reader (only a locked chapter or level is left out).
+// A button's word in another language is also held to the size its English word is drawn
+// at in the same button: a word shrunk to fit is drawn at 85 % of the English size or more.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +55,7 @@
 #include "speech/Speaker.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedDeviceVoice.h"
+#include "ui/Menu.h"
 #include "ui/TableView.h"
 
 namespace {
@@ -65,6 +70,18 @@ protected:
         g_setVoiceOn(false);  // what is said is the speech tests' matter
         g_loadLanguage(GetParam());
         advance(0.1);
+        // Each text of the language beside its English text, for the buttons' sizes; a
+        // text two keys share with different English words is left out.
+        std::optional<eng::StringDictionary> english = eng::loadStringDictionary("strData.xml");
+        ASSERT_TRUE(english);
+        std::set<std::string> ambiguous;
+        for (const auto& [key, text] : g_stringDictionary) {
+            auto it = english->find(key);
+            if (it == english->end() || it->second == text) continue;
+            auto [at, added] = englishOf_.emplace(text, it->second);
+            if (!added && at->second != it->second) ambiguous.insert(text);
+        }
+        for (const std::string& text : ambiguous) englishOf_.erase(text);
     }
 
     // The running scene's texts that do not fit, named with the screen. With TAMU_FIT_SHOTS
@@ -75,14 +92,15 @@ protected:
                  ".png");
         for (const eng::TextOverflow& o : eng::findTextOverflows(scene()))
             ADD_FAILURE() << GetParam() << ", " << where << ": '" << o.label->string() << "' " << o.why;
+        std::set<std::string> named;
+        checkButtonWords(scene(), where, named);
         expectEveryButtonNamed(where);
     }
     void expectEveryButtonNamed(const std::string& where) {
         std::set<const eng::Node*> named;
         for (const eng::AccessibleButton& b : eng::describeScreen(scene()).buttons) named.insert(b.node);
         for (eng::Node* node : eng::Focus::focusables(scene())) {
-            // The avatars have no names yet: they are the one kind left out.
-            if (named.count(node) || isLocked(*node) || node->dumpFrame().rfind("avatar", 0) == 0) continue;
+            if (named.count(node) || isLocked(*node)) continue;
             ADD_FAILURE() << GetParam() << ", " << where << ": a " << node->className() << " showing '"
                           << node->dumpFrame() << eng::firstTextIn(*node) << "' has no name for a screen reader";
         }
@@ -92,6 +110,44 @@ protected:
             if (child->dumpFrame() == "item_bg_dis.png" || child->dumpFrame() == "level/lock_level.png") return true;
         return false;
     }
+
+    // A word on a button that was shrunk to fit: the English word, in the same room, would
+    // be drawn at `english` of its size; the word here at `drawn` (both fractions of the
+    // size the button gives its word).
+    void checkButtonWords(eng::Node* node, const std::string& where, std::set<std::string>& named) {
+        if (!node->isVisible()) return;
+        if (auto* label = dynamic_cast<eng::Label*>(node)) {
+            const std::optional<std::string> english = englishOf(label->string());
+            if (!english || label->box().width > 0 || named.count(label->string())) return;
+            float drawn = 1;
+            const eng::Node* up = label;
+            for (; up && !dynamic_cast<const eng::MenuItem*>(up); up = up->parent()) drawn *= up->scale();
+            if (!up || drawn >= 0.999f) return;  // not on a button, or drawn at the full size
+            const float room = label->contentSize().width * drawn;
+            const float englishWidth =
+                eng::Label::create(*english, label->fontName(), label->fontSize())->contentSize().width;
+            const float englishDrawn = std::min(1.0f, room / std::max(1.0f, englishWidth));
+            if (drawn < 0.85f * englishDrawn) {
+                named.insert(label->string());
+                ADD_FAILURE() << GetParam() << ", " << where << ": the button's '" << label->string() << "' is drawn at "
+                              << int(100 * drawn / englishDrawn) << " % of the size of its English '" << *english
+                              << "'";
+            }
+            return;
+        }
+        for (const auto& child : node->children()) checkButtonWords(child.get(), where, named);
+    }
+    // The English of a text: a text of the dictionary, or a setting and its value joined
+    // by ": " ("Son: oui"); none for a text made otherwise.
+    std::optional<std::string> englishOf(const std::string& text) const {
+        if (auto it = englishOf_.find(text); it != englishOf_.end()) return it->second;
+        const size_t colon = text.find(": ");
+        if (colon == std::string::npos) return std::nullopt;
+        auto setting = englishOf_.find(text.substr(0, colon)), value = englishOf_.find(text.substr(colon + 2));
+        if (setting == englishOf_.end() || value == englishOf_.end()) return std::nullopt;
+        return setting->second + ": " + value->second;
+    }
+    std::map<std::string, std::string> englishOf_;
     static std::string fileName(std::string where) {
         for (char& c : where)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

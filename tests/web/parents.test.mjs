@@ -2,8 +2,12 @@
 // then a grown-up opens the corner from the title's padlock through the gate (holds the
 // button, reads the multiplication, types the answer), opens the child's profile, types a
 // name on the keyboard and exports the answers: the browser downloads a CSV file with the
-// chapter's ten answers. The page runs on a virtual clock (?driven=SEED) that only
-// Module.tamuWait moves; taps are real mouse clicks on the canvas.
+// chapter's ten answers. Then names in every alphabet reach the name field through the
+// page's hidden text input: text inserted as a phone's keyboard inserts it ("Zoë", "Ñandú",
+// "Straße", "João"), Backspace erasing one character, and a Chinese name composed in pinyin
+// (CDP's Input.imeSetComposition, shown in the field while composed) and handed over in
+// characters. The page runs on a virtual clock (?driven=SEED) that only Module.tamuWait
+// moves; taps are real mouse clicks on the canvas.
 //   node --test parents.test.mjs   (TAMU_SITE: the built site, default ../../build-web/site)
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -35,6 +39,8 @@ after(async () => {
 const wait = (seconds) => page.evaluate((s) => Module.tamuWait(s), seconds);
 const scene = async () => parseDump(await page.evaluate(() => Module.tamuDump()));
 const screen = async () => (await scene()).find((n) => n.depth === 1)?.class;
+const shown = async (text) => (await scene()).some((n) => n.visible && n.text === text);
+const focusedId = () => page.evaluate(() => document.activeElement?.id || '');
 
 async function tap(x, y) {
   const at = await designToPage(page, x, y);
@@ -128,5 +134,68 @@ test('a child plays a chapter; a grown-up passes the gate, names the child and d
     assert.deepEqual([mode, grade, chapter, correct, firstTry], ['calm', '1', '1', '1', '1']);
   }
   assert.ok((await scene()).some((n) => n.text === 'Saved: tamu-child1-2026-01-02.csv'), 'the screen says where it went');
+  assert.deepEqual(pageErrors, []);
+});
+
+test('names in every alphabet reach the name field through the page\'s text input', { timeout: 180_000 }, async () => {
+  await page.goto(`${server.url}?driven=${SEED}`);
+  await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
+  await wait(1);
+  await tap(660, 1220);  // the padlock
+  await passParentalGate(page, { scene, wait, press: tapText });
+  await wait(1);
+  assert.equal(await screen(), 'ParentsCornerLayer');
+  await tapText('Add a child');
+  await wait(1);
+  assert.equal(await screen(), 'ProfileEditLayer');
+  assert.equal(await focusedId(), 'tamu-text', 'the hidden input has the focus while the name is typed');
+
+  const cdp = await browser.context.newCDPSession(page);
+  for (const [name, erased] of [['Zoë', 'Zo'], ['Ñandú', 'Ñand'], ['Straße', 'Straß'], ['João', 'Joã']]) {
+    await page.keyboard.insertText(name);
+    await wait(0.1);
+    assert.ok(await shown(name + '|'), `the field shows ${name}`);
+    await page.keyboard.press('Backspace');
+    await wait(0.1);
+    assert.ok(await shown(erased + '|'), `one Backspace leaves ${erased}`);
+    for (let i = 0; i < [...erased].length; i++) await page.keyboard.press('Backspace');
+    await wait(0.1);
+    assert.ok(await shown('|'), `the field is empty again after ${name}`);
+  }
+
+  // A phone's keyboard sends no Backspace key: it deletes in the input, which erases too.
+  await page.keyboard.insertText('Leo');
+  await page.evaluate(() => document.execCommand('delete'));
+  await wait(0.1);
+  assert.ok(await shown('Le|'), 'a deletion in the input erases a letter');
+  for (let i = 0; i < 2; i++) await page.keyboard.press('Backspace');
+
+  // Pinyin composed, then its characters chosen, twice.
+  await cdp.send('Input.imeSetComposition', { text: 'wang', selectionStart: 4, selectionEnd: 4 });
+  await wait(0.1);
+  assert.ok(await shown('wang|'), 'the composition is shown at the cursor');
+  await cdp.send('Input.insertText', { text: '王' });
+  await cdp.send('Input.imeSetComposition', { text: 'xiao ming', selectionStart: 9, selectionEnd: 9 });
+  await wait(0.1);
+  assert.ok(await shown('王xiao ming|'));
+  await page.screenshot({ path: join(shots, 'composing.png') });
+  await cdp.send('Input.insertText', { text: '小明' });
+  await wait(0.1);
+  assert.ok(await shown('王小明|'), 'the chosen characters are the name');
+  await page.keyboard.press('Enter');
+  await wait(0.1);
+  assert.ok(await shown('王小明'), 'Enter ends the typing');
+  assert.notEqual(await focusedId(), 'tamu-text', 'and lets the input go');
+  await page.screenshot({ path: join(shots, 'named.png') });
+
+  // A tap on the field gives the input the focus again.
+  await tap(360, 1045);
+  await wait(0.1);
+  assert.equal(await focusedId(), 'tamu-text');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Escape');
+  await wait(1);
+  assert.equal(await screen(), 'ParentsCornerLayer');
+  assert.ok(await shown('王小明'), 'the corner names the child');
   assert.deepEqual(pageErrors, []);
 });

@@ -6,7 +6,8 @@
 # (app.test.mjs), and a whole quiz chapter and a crossword level played from the scene,
 # compared step by step with the native program headless (play.test.mjs), and the
 # parents' corner: through the gate, a name typed on the keyboard, the answers downloaded
-# as CSV (parents.test.mjs), a 20-question worksheet made and downloaded as a PDF read back
+# as CSV, names in every alphabet and a composed Chinese name through the page's hidden text
+# input (parents.test.mjs), a 20-question worksheet made and downloaded as a PDF read back
 # with pdftotext and qpdf (worksheet.test.mjs), a German first visit: only its voice is fetched, a chapter
 # is said in German, and the voice is kept offline (voice.test.mjs), and keyboard play: the
 # focus ring, Tab and Enter into a chapter, a digit answering (keys.test.mjs), and the

@@ -187,14 +187,19 @@ def _restart_icon(cx, cy, r):
     return path(arc, stroke=pal.WHITE, sw=r * 0.34) + path(head, fill=pal.WHITE, stroke=pal.WHITE, sw=3)
 
 
+# Wide enough that "Again" and "Next" in every language keep the size the English words
+# are drawn at (the text-fit test holds them to it), with a gap of 30 between the two.
+BUTTON_WIDTH = 240
+
+
 def buttons():
     for pressed in (False, True):
         suffix = "2" if pressed else ""
-        s = Svg(200, 110, pressed)
+        s = Svg(BUTTON_WIDTH, 110, pressed)
         draw_button(s, pal.BTN_GREEN, icon=_restart_icon(44, 49, 17))  # word_again
         s.write_png(frame(SHEET, "restart%s.png" % suffix))
-        s = Svg(200, 110, pressed)
-        arrow = path(arrow_right_d(154, 47, 44), fill=pal.WHITE, stroke=pal.darker(pal.BTN_BLUE, 0.3), sw=3)
+        s = Svg(BUTTON_WIDTH, 110, pressed)
+        arrow = path(arrow_right_d(BUTTON_WIDTH - 46, 47, 44), fill=pal.WHITE, stroke=pal.darker(pal.BTN_BLUE, 0.3), sw=3)
         draw_button(s, pal.BTN_BLUE, icon=arrow)  # word_next
         s.write_png(frame(SHEET, "next_btn%s.png" % suffix))
 

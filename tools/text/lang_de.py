@@ -221,7 +221,7 @@ TEXTS = {
     "word_parents_export_failed": "Die Datei ließ sich nicht speichern.",
     "word_parents_exporting": "Die Antworten werden gespeichert...",
     "word_parents_delete": "Löschen",
-    "word_parents_delete_again": "Zum Löschen noch einmal tippen",
+    "word_parents_delete_again": "Ja, löschen",
     "word_parents_delete_warning": "Beim Löschen gehen auch alle Antworten dieses Kindes verloren.",
     "word_parents_report_title": "Bericht",
     "word_parents_days": "Gespielt an {1} der letzten {2} Tage",

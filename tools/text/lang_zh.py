@@ -162,7 +162,7 @@ TEXTS = {
     "word_later": "以后",
     "word_rate": "评分",
     "word_agreement_title": "用户协议",
-    "word_got_it": "知道了！",
+    "word_got_it": "知道了",
     "word_gate_hold": "请按住蓝色按钮。",
     "word_gate_hold_button": "按住",
     "word_gate_ok": "确定",

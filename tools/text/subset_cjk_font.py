@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes assets/fonts/NotoSansSC-Bold.otf: Debian's Noto Sans CJK SC Bold cut down to the
 characters of the Chinese dictionary and of what the Chinese voice says (its captions,
-voice/zh/texts.txt) plus printable ASCII, for numbers and signs mixed in, so the download
+voice/zh/texts.txt), the characters children's names are written with (zh_name_characters.txt
+beside this tool, so a name typed with an input method can be shown) plus printable ASCII,
+for numbers and signs mixed in, so the download
 carries a few hundred glyphs, without hints, instead of the whole face. Run it after
 make_strdata.py and make_voice.py --texts. The face keeps its CFF outlines, so it is an OpenType (.otf) file.
 
@@ -19,6 +21,16 @@ FACE = "Noto Sans CJK SC Bold"
 OUTPUT = "fonts/NotoSansSC-Bold.otf"
 DICTIONARIES = ["strData_zh.xml"]
 SPOKEN_TEXTS = ["voice/zh/texts.txt"]  # "clip<TAB>text" lines (make_voice.py)
+NAME_CHARACTERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "zh_name_characters.txt")
+
+
+def name_characters():
+    chars = set()
+    with open(NAME_CHARACTERS, encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                chars.update(line.strip())
+    return chars
 
 
 def used_characters(assets):
@@ -30,6 +42,7 @@ def used_characters(assets):
         with open(os.path.join(assets, name), encoding="utf-8") as f:
             for line in f:
                 chars.update(line.rstrip("\n").partition("\t")[2])
+    chars.update(name_characters())
     chars.discard("\n")
     return chars
 

@@ -36,6 +36,7 @@ bool playKeyOf(const SDL_Keysym& key, PlayKey& out) {
 bool handleKeyboardEvent(const SDL_Event& e, Director& director) {
     switch (e.type) {
         case SDL_TEXTINPUT: director.textTyped(e.text.text); return true;
+        case SDL_TEXTEDITING: director.textComposing(e.edit.text); return true;
         case SDL_KEYDOWN:
             if (!director.wantsTextInput()) {
                 // A switch held down repeats no presses.

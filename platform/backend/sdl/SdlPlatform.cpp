@@ -287,6 +287,21 @@ int SdlPlatform::runWindowed(Application& app) {
     // input method or an on-screen keyboard shows only then.
     SDL_StopTextInput();
     bool textInputOn = false;
+    // The input method's candidates open under the field being typed in, in window units.
+    Rect placed;
+    auto placeTextInput = [&](const Rect& area) {
+        if (area == placed || area.size.width <= 0) return;
+        placed = area;
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const Size fb = device_->framebufferSize();
+        const Transform toPixels = director.designToPixels();
+        const Vec2 a = toPixels.apply(area.origin), b = toPixels.apply(area.origin + Vec2(area.size.width, area.size.height));
+        const float kx = float(ww) / std::max(1.0f, fb.width), ky = float(wh) / std::max(1.0f, fb.height);
+        SDL_Rect r{int(std::min(a.x, b.x) * kx), int(std::min(a.y, b.y) * ky), int(std::abs(b.x - a.x) * kx),
+                   int(std::abs(b.y - a.y) * ky)};
+        SDL_SetTextInputRect(&r);
+    };
     // The frame log times frames as someone watching the window would: from the end of one
     // presented frame to the end of the next, less the time the loop slept, so input
     // handling and callbacks on frames that drew nothing count towards the next one.
@@ -298,6 +313,7 @@ int SdlPlatform::runWindowed(Application& app) {
             if (textInputOn) SDL_StartTextInput();
             else SDL_StopTextInput();
         }
+        if (textInputOn) placeTextInput(director.textArea());
         // Nothing is drawn while nothing can change: the loop sleeps until the next input
         // or the next scheduled callback (in the background, until the next input).
         double idle = director.isAnimating() ? director.timeToNextChange() : 0.1;
@@ -330,6 +346,7 @@ int SdlPlatform::runWindowed(Application& app) {
                     }
                     break;
                 case SDL_TEXTINPUT:
+                case SDL_TEXTEDITING:
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: handleKeyboardEvent(e, director); break;
                 case SDL_WINDOWEVENT:

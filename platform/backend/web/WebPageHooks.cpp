@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ScriptDriver.h"
+#include "backend/web/WebTextInput.h"
 #include "base/Clock.h"
 #include "scene/Director.h"
 
@@ -37,6 +38,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tamuWebWait(double seconds) {
         director.step(float(eng::ScriptDriver::kFrame));
     }
     if (director.isEnded()) return 0;
+    eng::syncTextInput();  // a screen that began or ended typing has the page's text input follow at once
     if (pending()) return -1;
     director.drawFrame();
     return 0;

@@ -13,6 +13,7 @@
 #include "backend/web/WebDeviceVoice.h"
 #include "backend/web/WebRenderDevice.h"
 #include "backend/web/WebScreenReader.h"
+#include "backend/web/WebTextInput.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "scene/Director.h"
@@ -150,6 +151,7 @@ struct WebInput {
         Director& d = Director::instance();
         if (e->metaKey || (e->ctrlKey && !e->altKey)) return EM_FALSE;
         if (!d.wantsTextInput()) return playKey(d, e);
+        if (textInputFocused()) return EM_FALSE;  // the page's text input takes it (tamu_text.js)
         if (std::strcmp(e->key, "Backspace") == 0) {
             d.textKey(TextKey::Erase);
         } else if (std::strcmp(e->key, "Enter") == 0) {
@@ -260,6 +262,7 @@ void WebPlatform::tick() {
         Audio::instance().update();  // the device's voice speaks in real time all the same
         director.drawFrame();
         syncScreenReader();
+        syncTextInput();
         if (++framesShown_ == 10) tamu_mark_ready();
         return;
     }
@@ -268,6 +271,7 @@ void WebPlatform::tick() {
     lastCanvas_ = canvas;
     director.step(float(std::clamp(dt, 0.0, 0.1)));
     syncScreenReader();
+    syncTextInput();
     if (device_->picturesPending()) return;  // drawn once they are in
     // Drawn only when it differs from the frame on the canvas.
     if (director.drawChangedFrame()) tamu_mark_first_frame();
