@@ -2,6 +2,13 @@
 
 using Kind = SpeechItem::Kind;
 
+NumberForm g_numberFormOfGender(const std::string& gender) {
+    if (gender == "m") return NumberForm::Masculine;
+    if (gender == "f") return NumberForm::Feminine;
+    if (gender == "n") return NumberForm::Neuter;
+    return NumberForm::Alone;
+}
+
 Utterance& Utterance::phrase(const std::string& name) { items.push_back({Kind::Phrase, name}); return *this; }
 Utterance& Utterance::word(const std::string& name) { items.push_back({Kind::Word, name}); return *this; }
 Utterance& Utterance::expression(const std::string& shown) { items.push_back({Kind::Expression, shown}); return *this; }

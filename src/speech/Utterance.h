@@ -17,6 +17,10 @@ enum class NumberForm {
     MasculineAccusative,  // German "einen" (Sam hat einen Apfel); elsewhere the masculine
 };
 
+// The form of a number before a noun of the gender a text gives it ("m", "f" or "n"); a
+// number said alone for any other.
+NumberForm g_numberFormOfGender(const std::string& gender);
+
 struct SpeechItem {
     enum class Kind { Phrase, Word, Expression, Number, Length, ClockTime, Weekday, Animal, Fruit, Pause, Missing, Money, Year };
     Kind kind;

@@ -90,6 +90,11 @@ TEST(SpeechRules, NumbersBeforeANounAgreeWithIt) {
     for (const auto& c : table)
         EXPECT_EQ(rulesOf(c.code).numberWords(c.n, c.form), split(c.said)) << c.code << " " << c.n;
     EXPECT_EQ(rulesOf("es").words(Utterance().number(21, NumberForm::Feminine).fruit(0)), split("21_f apple"));
+    // The genders texts give their nouns.
+    EXPECT_EQ(rulesOf("de").numberWords(1, g_numberFormOfGender("n")), split("1_m"));
+    EXPECT_EQ(rulesOf("pt").numberWords(2, g_numberFormOfGender("f")), split("2_f"));
+    EXPECT_EQ(rulesOf("fr").numberWords(1, g_numberFormOfGender("m")), split("1"));
+    EXPECT_EQ(rulesOf("es").numberWords(1, g_numberFormOfGender("")), split("1"));
 }
 
 TEST(SpeechRules, BiggerNumbersJoinWholeClips) {
