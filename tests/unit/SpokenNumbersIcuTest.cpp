@@ -40,8 +40,10 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 
 // Lower case (ASCII and the few capitals the clips write), no soft hyphens, "-" and "," as
 // spaces, one space between words; none at all where the language writes numbers whole.
+// Brazil says and writes fourteen "quatorze" more often than ICU's "catorze": both are right.
 std::string comparable(std::string s, const std::string& code) {
     s = replaceAll(s, "\u00ad", "");
+    if (code == "pt") s = replaceAll(s, "quatorze", "catorze");
     s = replaceAll(s, "\u3007", "\u96f6");  // 〇 is said 零
     for (char& c : s) {
         if (c == '-' || c == ',') c = ' ';
