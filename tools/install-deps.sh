@@ -35,6 +35,9 @@ WEB_PACKAGES=(
 TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # ICU's spelled-out numbers: the reference the words the voice says for numbers are
+  # checked against
+  libicu-dev
   # SDL_image: the reference the engine's picture reader is checked against, and the bare
   # SDL2 program the lightness report measures beside the game (the game does not use it)
   libsdl2-image-dev

@@ -53,8 +53,8 @@ void WhatYearQuestion::draw() {
 }
 
 Utterance WhatYearQuestion::spoken() const {
-    return Utterance().number(startYear).word("is_the_year_of_the").animal(startSign + 1).pause().phrase(
-        "say_which_animal").number(endYear);
+    return Utterance().year(startYear).word("is_the_year_of_the").animal(startSign + 1).pause().phrase(
+        "say_which_animal").year(endYear);
 }
 
 void WhatYearQuestion::createOptions() {

@@ -1,67 +1,69 @@
 #include "speech/ChineseRules.h"
 
-namespace {
-// The clips are named by their pinyin.
-const char* const kDigits[] = {"ling", "yi", "er", "san", "si", "wu", "liu", "qi", "ba", "jiu"};
-const char* const kPlaces[] = {"qian", "bai", "shi", ""};
-
 using Words = SpeechRules::Words;
 
-// 1 ... 9999 in one group of four places: a zero between pieces is said once
-// ("一千零五"), trailing zeros are not; "十一" at the start of a number but "一百一十";
-// two thousand is "两千".
-Words group(int n, bool leading) {
+namespace {
+std::string clip(int n) { return std::to_string(n); }
+
+// 1 ... 9999 as one group of four places, each place one clip (一千, 两百, 二十一): a zero
+// between pieces is said once (一千零五), trailing zeros are not. Inside a bigger number
+// ten to nineteen keep their one (一百一十五, 一万零一十); a leading two before 百 and 千
+// is 两 (两百, 两千), as before a measure word.
+Words group(int n, bool inner) {
     Words out;
-    const int digits[] = {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-    bool started = false, zero = false;
-    for (int place = 0; place < 4; ++place) {
-        const int d = digits[place];
-        if (d == 0) {
-            zero = started;
-            continue;
-        }
-        if (zero) out.push_back("ling");
-        zero = false;
-        if (!(place == 2 && d == 1 && leading && !started)) out.push_back(place == 0 && d == 2 ? "liang" : kDigits[d]);
-        if (*kPlaces[place]) out.push_back(kPlaces[place]);
-        started = true;
-    }
+    const int thousands = n / 1000, hundreds = n / 100 % 10, rest = n % 100;
+    if (thousands) out.push_back(clip(thousands * 1000));
+    if (hundreds) out.push_back(clip(hundreds * 100));
+    const bool started = thousands || hundreds;
+    if (rest == 0) return out;
+    if ((thousands && !hundreds) || (hundreds && rest < 10)) out.push_back("0");
+    out.push_back(rest >= 10 && rest < 20 && (started || inner) ? clip(rest) + "_in" : clip(rest));
     return out;
 }
 }  // namespace
 
-// Above 9999 the ten-thousands are a group of their own before "万" ("十二万三千").
-Words ChineseRules::wholeNumber(int n) const {
-    if (n == 0) return {"ling"};
-    if (n < 10000) return group(n, true);
-    Words out = n / 10000 == 2 ? Words{"liang"} : group(n / 10000, true);
-    out.push_back("wan");
-    const int rest = n % 10000;
+// Each number up to a hundred is one clip (二十一 èr shí yī, 一百 yì bǎi, with the tone 一
+// takes before 百); above 9999 the ten-thousands are a group of their own before 万
+// (十二万三千, 一万 yí wàn and 两万 whole). Before a measure word two is 两 (两个).
+Words ChineseRules::wholeNumber(int n, NumberForm form) const {
+    if (n == 2 && form != NumberForm::Alone) return {"2_m"};
+    if (n <= 100) return {clip(n)};
+    if (n < 10000) return group(n, false);
+    const int tenThousands = n / 10000, rest = n % 10000;
+    Words out = tenThousands <= 2 ? Words{clip(tenThousands * 10000)} : Words{clip(tenThousands), "wan"};
     if (rest) {
-        if (rest < 1000) out.push_back("ling");
-        Words more = group(rest, false);
+        if (rest < 1000) out.push_back("0");  // 一万零五
+        Words more = group(rest, true);
         out.insert(out.end(), more.begin(), more.end());
     }
+    return out;
+}
+
+// Digit by digit, as a year is read: 二零二零年.
+Words ChineseRules::yearWords(int year) const {
+    if (year < 1000 || year > 9999) return numberWords(year);
+    Words out;
+    for (char digit : std::to_string(year)) out.push_back(std::string(1, digit));
     return out;
 }
 
 Words ChineseRules::moneyWords(int hundredths) const {
     Words out;
     if (hundredths >= 100) {
-        out = numberWords(hundredths / 100);
+        out = numberWords(hundredths / 100, NumberForm::Masculine);  // 两元
         out.push_back("dollars");
     }
     if (hundredths % 100 >= 10) {
-        Words jiao = numberWords(hundredths % 100 / 10);
+        Words jiao = numberWords(hundredths % 100 / 10, NumberForm::Masculine);
         out.insert(out.end(), jiao.begin(), jiao.end());
         out.push_back("jiao");
     }
-    if (out.empty()) out = {"ling", "dollars"};
+    if (out.empty()) out = {"0", "dollars"};
     return out;
 }
 
 Words ChineseRules::clockWords(int hours, int minutes) const {
-    Words out = hours == 2 ? Words{"liang"} : numberWords(hours);  // 两点
+    Words out = numberWords(hours, NumberForm::Masculine);  // 两点
     out.push_back("dian");
     if (minutes) {
         Words more = numberWords(minutes);

@@ -1,32 +1,50 @@
 #include "speech/EnglishRules.h"
 
+using Words = SpeechRules::Words;
+
 namespace {
-const char* const kUnits[] = {"zero",    "one",     "two",       "three",    "four",     "five",    "six",
-                              "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-                              "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
-const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+// Below a thousand: a whole clip up to a hundred, "two hundred" and "and" above it.
+Words belowThousand(int n) {
+    if (n <= 100) return {std::to_string(n)};
+    Words out{std::to_string(n / 100 * 100)};
+    if (n % 100) out.insert(out.end(), {"and", std::to_string(n % 100)});
+    return out;
+}
 }  // namespace
 
-SpeechRules::Words EnglishRules::wholeNumber(int n) const {
-    if (n < 20) return {kUnits[n]};
-    if (n < 100) {
-        Words out{kTens[n / 10]};
-        if (n % 10) out.push_back(kUnits[n % 10]);
-        return out;
-    }
-    int big = n < 1000 ? 100 : 1000;
-    Words out = wholeNumber(n / big);
-    out.push_back(big == 100 ? "hundred" : "thousand");
-    int rest = n % big;
+// "one hundred and five", "two thousand and fifteen", "twelve thousand three hundred and
+// forty-five", with the "and" a teacher reads a number out with.
+Words EnglishRules::wholeNumber(int n, NumberForm) const {
+    if (n < 1000) return belowThousand(n);
+    Words out = belowThousand(n / 1000);
+    out.push_back("thousand");
+    const int rest = n % 1000;
     if (rest == 0) return out;
-    if (rest < 100) out.push_back("and");  // "two thousand and fifteen", "one hundred and five"
-    Words more = wholeNumber(rest);
+    if (rest < 100) out.push_back("and");
+    Words more = belowThousand(rest);
     out.insert(out.end(), more.begin(), more.end());
     return out;
 }
 
+// "nineteen ninety-nine", "twenty twenty", "ten sixty-six", "nineteen oh-five",
+// "nineteen hundred"; but "two thousand", "two thousand eight".
+Words EnglishRules::yearWords(int year) const {
+    if (year < 1000 || year > 9999) return numberWords(year);
+    const int century = year / 100, rest = year % 100;
+    if (century % 10 == 0 && rest < 10) {
+        Words out{std::to_string(year / 1000), "thousand"};
+        if (rest) out.push_back(std::to_string(rest));
+        return out;
+    }
+    Words out{std::to_string(century)};
+    if (rest == 0) out.push_back("hundred");
+    else if (rest < 10) out.insert(out.end(), {"oh", std::to_string(rest)});
+    else out.push_back(std::to_string(rest));
+    return out;
+}
+
 // As a teacher says it: "five o'clock", "five fifty", "five oh five".
-SpeechRules::Words EnglishRules::clockWords(int hours, int minutes) const {
+Words EnglishRules::clockWords(int hours, int minutes) const {
     Words out = numberWords(hours);
     if (minutes > 0 && minutes < 10) out.push_back("oh");
     Words more = minutes == 0 ? Words{"o_clock"} : numberWords(minutes);

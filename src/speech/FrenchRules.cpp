@@ -1,63 +1,49 @@
 #include "speech/FrenchRules.h"
 
-namespace {
-const char* const kUnits[] = {"zero",     "un",     "deux",   "trois",    "quatre",   "cinq",    "six",
-                              "sept",     "huit",   "neuf",   "dix",      "onze",     "douze",   "treize",
-                              "quatorze", "quinze", "seize",  "dix_sept", "dix_huit", "dix_neuf"};
-const char* const kTens[] = {"", "", "vingt", "trente", "quarante", "cinquante", "soixante"};
-
 using Words = SpeechRules::Words;
 
-Words belowHundred(int n, bool beforeThousand) {
-    if (n < 20) return {kUnits[n]};
-    const int ten = n / 10, unit = n % 10;
-    if (ten <= 6) {
-        if (unit == 0) return {kTens[ten]};
-        return {kTens[ten], unit == 1 ? "et_un" : kUnits[unit]};  // "vingt et un", "vingt-deux"
-    }
-    if (ten == 7) return {"soixante", unit == 1 ? "et_onze" : kUnits[10 + unit]};
-    if (n == 80) return {beforeThousand ? "quatre_vingt" : "quatre_vingts"};  // "quatre-vingt mille"
-    return {"quatre_vingt", kUnits[ten == 8 ? unit : 10 + unit]};
+namespace {
+// Up to a hundred each number is one clip. Before a feminine noun "un" is "une": "une
+// poire", "vingt et une poires", "quatre-vingt-une" (never "soixante et onze" nor
+// "quatre-vingt-onze"). Inside a bigger number "quatre-vingts" loses its s
+// ("quatre-vingt mille").
+Words belowHundred(int n, NumberForm form, bool inner) {
+    if (n == 80 && inner) return {"80_in"};
+    const bool feminineOne = n % 10 == 1 && n != 11 && n != 71 && n != 91;
+    return {std::to_string(n) + (form == NumberForm::Feminine && feminineOne ? "_f" : "")};
 }
 
-// Below a thousand: "cent", "deux cents", "deux cent un", and "deux cent mille".
-Words belowThousand(int n, bool beforeThousand) {
-    if (n < 100) return belowHundred(n, beforeThousand);
-    Words out;
+// Below a thousand: "cent", "deux cents", but "deux cent un" and "deux cent mille".
+Words belowThousand(int n, NumberForm form, bool inner) {
+    if (n <= 100) return belowHundred(n, form, inner);
     const int hundreds = n / 100, rest = n % 100;
-    if (hundreds > 1) out.push_back(kUnits[hundreds]);
-    out.push_back(hundreds > 1 && rest == 0 && !beforeThousand ? "cents" : "cent");
+    Words out{std::to_string(hundreds * 100) + (hundreds > 1 && (rest || inner) ? "_in" : "")};
     if (rest) {
-        Words more = belowHundred(rest, beforeThousand);
+        Words more = belowHundred(rest, form, inner);
         out.insert(out.end(), more.begin(), more.end());
     }
     return out;
 }
-
-// Hours and minutes are feminine: "une heure", "vingt et une heures".
-Words feminine(Words words) {
-    if (!words.empty() && words.back() == "un") words.back() = "une";
-    if (!words.empty() && words.back() == "et_un") words.back() = "et_une";
-    return words;
-}
 }  // namespace
 
-Words FrenchRules::wholeNumber(int n) const {
-    if (n < 1000) return belowThousand(n, false);
-    Words out = n < 2000 ? Words{} : belowThousand(n / 1000, true);
+// "mille", "deux mille", "vingt et un mille" (the thousands never agree with the noun).
+Words FrenchRules::wholeNumber(int n, NumberForm form) const {
+    if (n < 1000) return belowThousand(n, form, false);
+    Words out = n < 2000 ? Words{} : belowThousand(n / 1000, NumberForm::Alone, true);
     out.push_back("mille");
     if (n % 1000) {
-        Words rest = belowThousand(n % 1000, false);
+        Words rest = belowThousand(n % 1000, form, false);
         out.insert(out.end(), rest.begin(), rest.end());
     }
     return out;
 }
 
+// Hours and minutes are feminine: "une heure", "vingt et une heures".
 Words FrenchRules::clockWords(int hours, int minutes) const {
-    Words out = feminine(numberWords(hours));
+    Words out = numberWords(hours, NumberForm::Feminine);
     out.push_back(hours <= 1 ? "heure" : "heures");
     if (minutes) {
-        Words more = feminine(numberWords(minutes));
+        Words more = numberWords(minutes, NumberForm::Feminine);
         out.insert(out.end(), more.begin(), more.end());
     }
     return out;

@@ -1,54 +1,54 @@
 #include "speech/GermanRules.h"
 
-namespace {
-const char* const kUnits[] = {"null",      "eins",      "zwei",      "drei",     "vier",      "fuenf",    "sechs",
-                              "sieben",    "acht",      "neun",      "zehn",     "elf",       "zwoelf",   "dreizehn",
-                              "vierzehn",  "fuenfzehn", "sechzehn",  "siebzehn", "achtzehn",  "neunzehn"};
-const char* const kTens[] = {"", "", "zwanzig", "dreissig", "vierzig", "fuenfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
-// The unit said before its ten: "einund" "zwanzig".
-const char* const kUnitAnd[] = {"",        "einund",  "zweiund",  "dreiund", "vierund",
-                                "fuenfund", "sechsund", "siebenund", "achtund", "neunund"};
-
 using Words = SpeechRules::Words;
 
-Words belowHundred(int n) {
-    if (n < 20) return {kUnits[n]};
-    if (n % 10 == 0) return {kTens[n / 10]};
-    return {kUnitAnd[n % 10], kTens[n / 10]};
+namespace {
+// Up to a hundred each number is one clip ("einundzwanzig", "einhundert"). A one at the
+// end agrees with the noun: "ein Apfel", "eine Birne", "einen Apfel"; alone it is "eins".
+Words belowHundred(int n, NumberForm form) {
+    if (n != 1) return {std::to_string(n)};
+    switch (form) {
+        case NumberForm::Alone: return {"1"};
+        case NumberForm::Feminine: return {"1_f"};
+        case NumberForm::MasculineAccusative: return {"1_acc"};
+        case NumberForm::Masculine:
+        case NumberForm::Neuter: break;
+    }
+    return {"1_m"};
 }
 
-// "hundert", "zweihundert", "hundertfünf".
-Words belowThousand(int n) {
-    if (n < 100) return belowHundred(n);
-    Words out;
-    if (n >= 200) out.push_back(kUnits[n / 100]);
-    out.push_back("hundert");
+// "zweihundert" "vierunddreißig": the hundreds whole, then the rest.
+Words belowThousand(int n, NumberForm form) {
+    if (n <= 100) return belowHundred(n, form);
+    Words out{std::to_string(n / 100 * 100)};
     if (n % 100) {
-        Words rest = belowHundred(n % 100);
+        Words rest = belowHundred(n % 100, form);
         out.insert(out.end(), rest.begin(), rest.end());
     }
     return out;
 }
 }  // namespace
 
-Words GermanRules::wholeNumber(int n) const {
-    if (n < 1000) return belowThousand(n);
+// "eintausend" and "zweitausend" to "neuntausend" are whole clips; above, the thousands
+// before "tausend" say their one as "ein" ("hunderteintausend").
+Words GermanRules::wholeNumber(int n, NumberForm form) const {
+    if (n < 1000) return belowThousand(n, form);
     Words out;
-    if (n >= 2000) {
-        out = belowThousand(n / 1000);
-        if (out.back() == "eins") out.back() = "ein";  // "hunderteintausend"
+    if (n < 10000) {
+        out.push_back(std::to_string(n / 1000 * 1000));
+    } else {
+        out = belowThousand(n / 1000, NumberForm::Masculine);
+        out.push_back("tausend");
     }
-    out.push_back("tausend");
     if (n % 1000) {
-        Words rest = belowThousand(n % 1000);
+        Words rest = belowThousand(n % 1000, form);
         out.insert(out.end(), rest.begin(), rest.end());
     }
     return out;
 }
 
 Words GermanRules::clockWords(int hours, int minutes) const {
-    Words out = numberWords(hours);
-    if (out.back() == "eins") out.back() = "ein";  // "ein Uhr", "einundzwanzig Uhr"
+    Words out = numberWords(hours, NumberForm::Masculine);  // "ein Uhr", "einundzwanzig Uhr"
     out.push_back("uhr");
     if (minutes) {
         Words more = numberWords(minutes);

@@ -1,59 +1,51 @@
 #include "speech/PortugueseRules.h"
 
-namespace {
-const char* const kUnits[] = {"zero",     "um",     "dois",      "tres",      "quatro",  "cinco",   "seis",
-                              "sete",     "oito",   "nove",      "dez",       "onze",    "doze",    "treze",
-                              "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-const char* const kTens[] = {"", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
-const char* const kHundreds[] = {"",           "cento",      "duzentos",   "trezentos", "quatrocentos",
-                                 "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
-
 using Words = SpeechRules::Words;
 
-// Below a thousand, "e" between every two pieces: "cento e vinte e um".
-Words belowThousand(int n) {
-    if (n == 100) return {"cem"};
-    Words out;
-    if (n >= 100) {
-        out.push_back(kHundreds[n / 100]);
-        n %= 100;
-        if (n == 0) return out;
-        out.push_back("and");
-    }
-    if (n < 20) {
-        out.push_back(kUnits[n]);
-    } else {
-        out.push_back(kTens[n / 10]);
-        if (n % 10) out.insert(out.end(), {"and", kUnits[n % 10]});
-    }
-    return out;
+namespace {
+// Up to a hundred each number is one clip. Before a feminine noun one and two agree:
+// "uma laranja", "duas laranjas", "vinte e duas laranjas" (not "onze", "doze").
+Words belowHundred(int n, NumberForm form) {
+    const bool agrees = (n % 10 == 1 || n % 10 == 2) && n != 11 && n != 12;
+    return {std::to_string(n) + (form == NumberForm::Feminine && agrees ? "_f" : "")};
 }
 
-// Hours are feminine: "uma hora", "duas horas", "vinte e duas horas".
-Words feminine(Words words) {
-    if (!words.empty() && words.back() == "um") words.back() = "uma";
-    if (!words.empty() && words.back() == "dois") words.back() = "duas";
-    return words;
+// Below a thousand, "e" between every two pieces: "cento e vinte e um"; "duzentas" before
+// a feminine noun.
+Words belowThousand(int n, NumberForm form) {
+    if (n <= 100) return belowHundred(n, form);
+    const int hundreds = n / 100;
+    Words out{hundreds == 1                    ? "cento"
+              : form == NumberForm::Feminine ? std::to_string(hundreds * 100) + "_f"
+                                               : std::to_string(hundreds * 100)};
+    if (n % 100) {
+        out.push_back("and");
+        Words rest = belowHundred(n % 100, form);
+        out.insert(out.end(), rest.begin(), rest.end());
+    }
+    return out;
 }
 }  // namespace
 
 // After "mil" the "e" comes only before a number below a hundred or a round hundred
-// ("dois mil e quinze", "mil e cem", but "mil duzentos e trinta").
-Words PortugueseRules::wholeNumber(int n) const {
-    if (n < 1000) return belowThousand(n);
-    Words out = n < 2000 ? Words{} : belowThousand(n / 1000);
+// ("dois mil e quinze", "mil e cem", but "mil duzentos e trinta"); the thousands agree
+// too ("duas mil laranjas").
+Words PortugueseRules::wholeNumber(int n, NumberForm form) const {
+    if (n < 1000) return belowThousand(n, form);
+    Words out = n < 2000 ? Words{} : belowThousand(n / 1000, form);
     out.push_back("mil");
     const int rest = n % 1000;
     if (rest) {
         if (rest < 100 || rest % 100 == 0) out.push_back("and");
-        Words more = belowThousand(rest);
+        Words more = belowThousand(rest, form);
         out.insert(out.end(), more.begin(), more.end());
     }
     return out;
 }
 
+// Hours are feminine: "uma hora", "duas horas", "uma e cinquenta".
 Words PortugueseRules::clockWords(int hours, int minutes) const {
-    Words out = feminine(numberWords(hours));
+    Words out = numberWords(hours, NumberForm::Feminine);
     if (minutes == 0) {
         out.push_back(hours == 1 ? "hora" : "horas");
     } else {

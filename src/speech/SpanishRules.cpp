@@ -1,45 +1,38 @@
 #include "speech/SpanishRules.h"
 
-namespace {
-// Up to twenty-nine each number is one word.
-const char* const kUnits[] = {"cero",       "uno",        "dos",          "tres",       "cuatro",      "cinco",
-                              "seis",       "siete",      "ocho",         "nueve",      "diez",        "once",
-                              "doce",       "trece",      "catorce",      "quince",     "dieciseis",   "diecisiete",
-                              "dieciocho",  "diecinueve", "veinte",       "veintiuno",  "veintidos",   "veintitres",
-                              "veinticuatro", "veinticinco", "veintiseis", "veintisiete", "veintiocho", "veintinueve"};
-const char* const kTens[] = {"", "", "", "treinta", "cuarenta", "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
-const char* const kHundreds[] = {"",           "ciento",     "doscientos",  "trescientos", "cuatrocientos",
-                                 "quinientos", "seiscientos", "setecientos", "ochocientos", "novecientos"};
-
 using Words = SpeechRules::Words;
 
-// Below a thousand; before "mil" a final one is "un" ("veintiún mil", "ciento un mil").
-Words belowThousand(int n, bool beforeThousand) {
-    Words out;
-    if (n >= 100) {
-        if (n == 100) return {"cien"};
-        out.push_back(kHundreds[n / 100]);
-        n %= 100;
-        if (n == 0) return out;
+namespace {
+// Up to a hundred each number is one clip. A final one agrees with the noun: "un plátano",
+// "veintiún plátanos", "treinta y una manzanas".
+Words belowHundred(int n, NumberForm form) {
+    const bool endsInOne = n % 10 == 1 && n != 11;
+    if (!endsInOne || form == NumberForm::Alone) return {std::to_string(n)};
+    return {std::to_string(n) + (form == NumberForm::Feminine ? "_f" : "_m")};
+}
+
+// "cien", "ciento cinco", "doscientos" ("doscientas" before a feminine noun).
+Words belowThousand(int n, NumberForm form) {
+    if (n <= 100) return belowHundred(n, form);
+    const int hundreds = n / 100;
+    Words out{hundreds == 1                    ? "ciento"
+              : form == NumberForm::Feminine ? std::to_string(hundreds * 100) + "_f"
+                                               : std::to_string(hundreds * 100)};
+    if (n % 100) {
+        Words rest = belowHundred(n % 100, form);
+        out.insert(out.end(), rest.begin(), rest.end());
     }
-    if (n < 30) {
-        out.push_back(kUnits[n]);
-    } else {
-        out.push_back(kTens[n / 10]);
-        if (n % 10) out.insert(out.end(), {"and", kUnits[n % 10]});
-    }
-    if (beforeThousand && out.back() == "uno") out.back() = "un";
-    if (beforeThousand && out.back() == "veintiuno") out.back() = "veintiun";
     return out;
 }
 }  // namespace
 
-Words SpanishRules::wholeNumber(int n) const {
-    if (n < 1000) return belowThousand(n, false);
-    Words out = n < 2000 ? Words{} : belowThousand(n / 1000, true);
+// "mil", "dos mil", "veintiún mil", "doscientos mil": the thousands are said masculine.
+Words SpanishRules::wholeNumber(int n, NumberForm form) const {
+    if (n < 1000) return belowThousand(n, form);
+    Words out = n < 2000 ? Words{} : belowThousand(n / 1000, NumberForm::Masculine);
     out.push_back("mil");
     if (n % 1000) {
-        Words rest = belowThousand(n % 1000, false);
+        Words rest = belowThousand(n % 1000, form);
         out.insert(out.end(), rest.begin(), rest.end());
     }
     return out;
@@ -48,9 +41,7 @@ Words SpanishRules::wholeNumber(int n) const {
 // "las diecisiete en punto", "la una y cincuenta": the hour with its article, feminine.
 Words SpanishRules::clockWords(int hours, int minutes) const {
     Words out{hours == 1 ? "la" : "las"};
-    Words hour = numberWords(hours);
-    if (hour.back() == "uno") hour.back() = "una";
-    if (hour.back() == "veintiuno") hour.back() = "veintiuna";
+    Words hour = numberWords(hours, NumberForm::Feminine);
     out.insert(out.end(), hour.begin(), hour.end());
     if (minutes == 0) {
         out.push_back("o_clock");

@@ -1,5 +1,5 @@
-// Spanish speech rules: "veintiuno", "treinta y uno", "cien" but "ciento cinco",
-// "veintiún mil"; "8 + 13 = ?" as "¿cuánto es ocho más trece?"; clocks as "las diecisiete en
+// Spanish speech rules, each number up to a hundred one word: "veintiuno", "treinta y
+// uno", "cien" but "ciento cinco", "veintiún mil"; "8 + 13 = ?" as "¿cuánto es ocho más trece?"; clocks as "las diecisiete en
 // punto", "la una y cincuenta".
 #pragma once
 #include "speech/SpeechRules.h"
@@ -9,7 +9,7 @@ public:
     SpanishRules() : SpeechRules("es") {}
 
 protected:
-    Words wholeNumber(int n) const override;
+    Words wholeNumber(int n, NumberForm form) const override;
     Words clockWords(int hours, int minutes) const override;
     const std::vector<std::pair<std::string, std::string>>& shownWords() const override;
 };

@@ -104,11 +104,11 @@ SpeechRules::Asks comparisonAsks(const SpeechToken& sign) {
 }
 }  // namespace
 
-Words SpeechRules::numberWords(int n) const {
-    if (n >= 0 && n <= 999999) return wholeNumber(n);
+Words SpeechRules::numberWords(int n, NumberForm form) const {
+    if (n >= 0 && n <= 999999) return wholeNumber(n, form);
     Words out;
     if (n < 0) out.push_back("minus");
-    for (char d : std::to_string(n < 0 ? -static_cast<long>(n) : n)) append(out, wholeNumber(d - '0'));
+    for (char d : std::to_string(n < 0 ? -static_cast<long>(n) : n)) append(out, wholeNumber(d - '0', NumberForm::Alone));
     return out;
 }
 
@@ -223,7 +223,8 @@ namespace {
 bool isNumberItem(const SpeechItem& item) {
     return item.kind == SpeechItem::Kind::Number || item.kind == SpeechItem::Kind::Length ||
            item.kind == SpeechItem::Kind::Money ||
-           item.kind == SpeechItem::Kind::ClockTime || item.kind == SpeechItem::Kind::Missing;
+           item.kind == SpeechItem::Kind::ClockTime || item.kind == SpeechItem::Kind::Missing ||
+           item.kind == SpeechItem::Kind::Year;
 }
 }  // namespace
 
@@ -251,7 +252,8 @@ Words SpeechRules::words(const Utterance& utterance) const {
             case Kind::Phrase:
             case Kind::Word: single = item.text; break;
             case Kind::Expression: append(out, expressionWords(item.text)); break;
-            case Kind::Number: append(out, numberWords(item.value)); break;
+            case Kind::Number: append(out, numberWords(item.value, item.form)); break;
+            case Kind::Year: append(out, yearWords(item.value)); break;
             case Kind::Length: append(out, lengthWords(item.value)); break;
             case Kind::Money: append(out, moneyWords(item.value)); break;
             // As a clock face shows it, 1 to 12: never "zero o'clock" or "thirteen o'clock".

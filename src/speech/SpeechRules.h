@@ -4,6 +4,13 @@
 // voice/<language>/. Phrases, sign words, units, weekdays, animals and fruits have the
 // same clip names in every language (their texts differ); the number pieces are each
 // language's own.
+//
+// Numbers are said in whole words: each number up to a hundred is one clip named by its
+// digits ("21": "twenty-one", "vingt et un", "einundzwanzig"), and so are the hundreds
+// ("200": "two hundred", "deux cents", "doscientos"); bigger numbers join these with the
+// language's own pieces ("thousand", "mille", "and"). A form that agrees with a noun adds
+// a suffix: "21_f" ("veintiuna"), "21_m" ("veintiún"), "1_acc" ("einen"); "_in" is the
+// form a number takes inside a bigger one ("200_in": "deux cent" in "deux cent un").
 #pragma once
 #include <string>
 #include <utility>
@@ -35,14 +42,17 @@ public:
     Words clips(const Utterance& utterance) const;
 
     // 0 ... 999999 in the language's pieces; negative numbers after "minus", larger ones
-    // digit by digit.
-    Words numberWords(int n) const;
+    // digit by digit. Before a noun, the form that agrees with it (NumberForm).
+    Words numberWords(int n, NumberForm form = NumberForm::Alone) const;
+    // A year as it is said ("twenty twenty"); the number itself where the language says
+    // years as numbers.
+    virtual Words yearWords(int year) const { return numberWords(year); }
     // An expression as the board shows it ("8 + 13 = ?") as a sentence.
     Words expressionWords(const std::string& shown) const;
 
 protected:
-    // A whole number 0 ... 999999.
-    virtual Words wholeNumber(int n) const = 0;
+    // A whole number 0 ... 999999, in the form asked for.
+    virtual Words wholeNumber(int n, NumberForm form) const = 0;
     // A time as a clock face shows it, hours 1 ... 12 ("5:50", "12:00"): the rules turn
     // the hours of a 24-hour time into these first.
     virtual Words clockWords(int hours, int minutes) const = 0;

@@ -2,10 +2,22 @@
 
 using Kind = SpeechItem::Kind;
 
+NumberForm g_numberFormOfGender(const std::string& gender) {
+    if (gender == "m") return NumberForm::Masculine;
+    if (gender == "f") return NumberForm::Feminine;
+    if (gender == "n") return NumberForm::Neuter;
+    return NumberForm::Alone;
+}
+
 Utterance& Utterance::phrase(const std::string& name) { items.push_back({Kind::Phrase, name}); return *this; }
 Utterance& Utterance::word(const std::string& name) { items.push_back({Kind::Word, name}); return *this; }
 Utterance& Utterance::expression(const std::string& shown) { items.push_back({Kind::Expression, shown}); return *this; }
 Utterance& Utterance::number(int n) { items.push_back({Kind::Number, "", n}); return *this; }
+Utterance& Utterance::number(int n, NumberForm form) {
+    items.push_back({Kind::Number, "", n, 0, form});
+    return *this;
+}
+Utterance& Utterance::year(int year) { items.push_back({Kind::Year, "", year}); return *this; }
 Utterance& Utterance::money(int hundredths) { items.push_back({Kind::Money, "", hundredths}); return *this; }
 Utterance& Utterance::missingNumber() { items.push_back({Kind::Missing}); return *this; }
 Utterance& Utterance::length(int centimetres) { items.push_back({Kind::Length, "", centimetres}); return *this; }

@@ -6,13 +6,29 @@
 #include <string>
 #include <vector>
 
+// How a number is said: alone (counting, an answer, a sum), or before a noun it agrees with.
+// Where a language has no such form the rules say the one beside it (German's neuter "ein"
+// is its masculine; Chinese says every gender as before a measure word).
+enum class NumberForm {
+    Alone,                // "uno", "un", "eins", "um", 二
+    Masculine,            // "un", "veintiún", "ein"; Chinese before a measure word: 两个
+    Feminine,             // "una", "vingt et une", "eine", "uma", "duas", "doscientas"
+    Neuter,               // German "ein" (ein Kind)
+    MasculineAccusative,  // German "einen" (Sam hat einen Apfel); elsewhere the masculine
+};
+
+// The form of a number before a noun of the gender a text gives it ("m", "f" or "n"); a
+// number said alone for any other.
+NumberForm g_numberFormOfGender(const std::string& gender);
+
 struct SpeechItem {
-    enum class Kind { Phrase, Word, Expression, Number, Length, ClockTime, Weekday, Animal, Fruit, Pause, Missing, Money };
+    enum class Kind { Phrase, Word, Expression, Number, Length, ClockTime, Weekday, Animal, Fruit, Pause, Missing, Money, Year };
     Kind kind;
     std::string text;  // Phrase and Word: a clip name; Expression: the text as shown
     int value = 0;     // Number, Length, ClockTime (hours), Money (hundredths), Weekday 1-7 (Monday first),
                        // Animal 1-12 (Rat first), Fruit 0-9 (the fruit pictures' order)
     int minutes = 0;   // ClockTime
+    NumberForm form = NumberForm::Alone;  // Number
 };
 
 // Said between the two bracketed sides of a comparison that are never equal, in place of
@@ -29,6 +45,10 @@ public:
     // An expression as the board shows it; the rules read its numbers and signs.
     Utterance& expression(const std::string& shown);
     Utterance& number(int n);
+    // A number before a noun, in the form that agrees with it: "una manzana", "duas laranjas".
+    Utterance& number(int n, NumberForm form);
+    // A year, as a child hears it said: "twenty twenty", 二零二零 (digit by digit).
+    Utterance& year(int year);
     // A number the board hides behind a "?", said as "something".
     Utterance& missingNumber();
     // Numbers one after another, with a pause between them.

@@ -47,8 +47,8 @@ TEST_F(CrosswordSpeech, TheCompletedLineIsSaidWithACheerOrAGentleWord) {
         const char* second;  // into the blank of the 3
         const char* heard;
     } cases[] = {
-        {"7", "3", "seven minus three equals four, say_right_"},
-        {"3", "7", "three minus seven equals four, say_wrong_"},
+        {"7", "3", "7 minus 3 equals 4, say_right_"},
+        {"3", "7", "3 minus 7 equals 4, say_wrong_"},
     };
     for (const Case& c : cases) {
         CrosswordScreen* layer = startBoard({{"ciNum", "1"}, {"term_1", "7-3=4"}, {"pos_1", "0,0;1,0;2,0;3,0;4,0"},
@@ -71,7 +71,7 @@ TEST_F(CrosswordSpeech, ATokenFinishingTwoLinesSaysBothThenTheLevel) {
     fill(layer, layer->firstBlank, "2");
     std::vector<std::string> heard = said();
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(withoutTurn(heard[0]), "one plus one equals two, two plus two equals four, say_right_");
+    EXPECT_EQ(withoutTurn(heard[0]), "1 plus 1 equals 2, 2 plus 2 equals 4, say_right_");
     EXPECT_EQ(heard[1], "say_puzzle_solved") << "the level's cheer comes after the lines";
 }
 

@@ -63,7 +63,7 @@ TEST_F(FirstMinutes, ANewChildPlaysTheFirstChapterCalmlyThroughThreeWrongTaps) {
     const struct {
         const char* frame;
         const char* said;
-    } countdown[] = {{"1-a.png", "three"}, {"2-a.png", "two"}, {"3-a.png", "one"}};
+    } countdown[] = {{"1-a.png", "3"}, {"2-a.png", "2"}, {"3-a.png", "1"}};
     advance(0.15 + 2 * kFrame);
     for (const auto& step : countdown) {
         eng::Node* number = screen->getChildByTag(kCountdownTag);

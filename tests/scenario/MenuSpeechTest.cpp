@@ -171,7 +171,7 @@ TEST_F(MenuSpeech, ALockedChapterSaysWhichToFinishFirst) {
     const float row5 = 70.f + 1066.f - 123.f * 4 - 61.f;
     tap(200, row5);
     advance(0.1);
-    EXPECT_EQ(said(), std::vector<std::string>{"say_finish_chapter_first three"});
+    EXPECT_EQ(said(), std::vector<std::string>{"say_finish_chapter_first 3"});
     EXPECT_NE(findByClass("ListLayer"), nullptr) << "and stays on the list";
     // An open row held says its title and does not start the chapter.
     clearAudio();

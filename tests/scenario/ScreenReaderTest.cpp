@@ -143,7 +143,7 @@ TEST_F(ScreenReader, WhatIsSaidReadsAsTextInTheVoicesLanguageEvenWithTheVoiceOff
     };
     const Case cases[] = {
         {"en", Utterance().phrase("say_right_1"), "Great!"},
-        {"en", Utterance().phrase("say_between").number(21).word("and").number(40), "Which number is between twenty one and forty"},
+        {"en", Utterance().phrase("say_between").number(21).word("and").number(40), "Which number is between twenty-one and forty"},
         {"zh", Utterance().phrase("say_right_2"), "做得好！"},
         {"zh", Utterance().number(12).word("plus").number(3), "十二加三"},
     };

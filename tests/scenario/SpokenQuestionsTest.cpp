@@ -267,7 +267,7 @@ TEST_P(SpokenChapter, SaysTheTitleCountdownEveryQuestionAndTheResult) {
     ASSERT_GE(speech.size(), 4u + 2 * kQuestionsPerChapter);
     EXPECT_EQ(speech[0], title);
     EXPECT_EQ(std::vector<std::string>(speech.begin() + 1, speech.begin() + 4),
-              (std::vector<std::string>{"three", "two", "one"}))
+              (std::vector<std::string>{"3", "2", "1"}))
         << "the countdown says the number its picture shows";
     int questions = 0, cheers = 0;
     for (size_t i = 4; i + 1 < speech.size(); ++i) {

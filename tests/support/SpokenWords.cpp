@@ -10,14 +10,10 @@
 namespace test {
 
 namespace {
-const std::map<std::string, int>& pieces() {
-    static const std::map<std::string, int> values = {
-        {"zero", 0},     {"one", 1},        {"two", 2},        {"three", 3},     {"four", 4},      {"five", 5},
-        {"six", 6},      {"seven", 7},      {"eight", 8},      {"nine", 9},      {"ten", 10},      {"eleven", 11},
-        {"twelve", 12},  {"thirteen", 13},  {"fourteen", 14},  {"fifteen", 15},  {"sixteen", 16},  {"seventeen", 17},
-        {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20},    {"thirty", 30},   {"forty", 40},    {"fifty", 50},
-        {"sixty", 60},   {"seventy", 70},   {"eighty", 80},    {"ninety", 90}};
-    return values;
+// The value of an English whole-number clip ("47", "200"), or -1.
+int clipValue(const std::string& w) {
+    if (w.empty() || w.size() > 6 || w.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::atoi(w.c_str());
 }
 }  // namespace
 
@@ -33,26 +29,38 @@ std::vector<int> spokenNumbers(const std::vector<std::string>& words) {
     };
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i];
-        auto piece = pieces().find(w);
-        bool inNumber = total || part;
-        if (piece != pieces().end()) {
-            int v = piece->second;
-            // A unit may follow a ten ("twenty five"), or "hundred", "thousand", "and".
-            bool continues = inNumber && (last == "hundred" || last == "thousand" || last == "and" ||
-                                          (v < 10 && part && *part % 100 >= 20 && *part % 10 == 0 &&
-                                           pieces().count(last) && pieces().at(last) >= 20));
+        const int v = clipValue(w);
+        const bool inNumber = total || part;
+        const int lastValue = clipValue(last);
+        if (v >= 0) {
+            // A year said in two halves: "twenty twenty", "nineteen oh five" (a clock's "ten ten"
+            // is two numbers: its hour is twelve at most).
+            bool secondHalf = inNumber && !total && lastValue >= 13 && lastValue <= 99 && *part == lastValue &&
+                              v >= 10 && v <= 99;
+            bool afterOh = inNumber && last == "oh" && v < 10;
+            if (secondHalf || afterOh) {
+                part = *part * 100 + v;
+                last = w;
+                continue;
+            }
+            // A whole number follows "thousand" and "and", or a hundred ("two hundred" "and" "five").
+            bool continues = inNumber && (last == "thousand" || last == "and" ||
+                                          (lastValue >= 100 && lastValue % 100 == 0 && v < 100));
             if (inNumber && !continues) finish();
             part = part.value_or(0) + v;
-            last = w;
-        } else if (w == "hundred" && part) {
-            part = *part * 100;
             last = w;
         } else if (w == "thousand" && part) {
             total = total.value_or(0) + *part * 1000;
             part.reset();
             last = w;
-        } else if (w == "and" && (last == "hundred" || last == "thousand") && i + 1 < words.size() &&
-                   pieces().count(words[i + 1])) {
+        } else if (w == "hundred" && part && !total && lastValue >= 13 && lastValue <= 99) {
+            part = *part * 100;  // "nineteen hundred"
+            last = w;
+        } else if (w == "oh" && part && !total && lastValue >= 13 && lastValue <= 99 && i + 1 < words.size() &&
+                   clipValue(words[i + 1]) >= 0 && clipValue(words[i + 1]) < 10) {
+            last = w;
+        } else if (w == "and" && (last == "thousand" || (lastValue >= 100 && lastValue % 100 == 0)) &&
+                   i + 1 < words.size() && clipValue(words[i + 1]) >= 0) {
             last = w;
         } else {
             finish();
@@ -77,6 +85,15 @@ std::vector<int> spokenNumbersIn(const SpeechRules& rules, const std::vector<std
         };
         for (int n = 0; n <= 99999; ++n) add(n);
         for (int n = 100000; n <= 999999; n += 1000) add(n);
+        // The forms before a noun, and the years as they are said (二零二零).
+        for (int n = 0; n <= 9999; ++n)
+            for (NumberForm form : {NumberForm::Masculine, NumberForm::Feminine, NumberForm::MasculineAccusative})
+                table.numbers.emplace(rules.numberWords(n, form), n);
+        for (int year = 1000; year <= 2100; ++year) {
+            std::vector<std::string> said = rules.yearWords(year);
+            table.longest = std::max(table.longest, said.size());
+            table.numbers.emplace(std::move(said), year);
+        }
     }
     // The longest run of pieces at `at` that says a number in the table: its length, or 0.
     auto match = [&](size_t at, int& value) -> size_t {

@@ -8,9 +8,9 @@
 
 namespace test {
 
-// The numbers said in `words` ("two thousand and fifteen" -> 2015), in order; a pause
-// (",") or any other word ends a number, as does a piece that cannot continue it
-// ("three" "five" are two numbers).
+// The numbers said in English `words` ("2" "thousand" "and" "15" -> 2015; the year "20" "20"
+// -> 2020), in order; a pause (",") or any other word ends a number, as does a piece that
+// cannot continue it ("3" "5" are two numbers).
 std::vector<int> spokenNumbers(const std::vector<std::string>& words);
 
 // The numbers said in `words` in the language of `rules`: each longest run of pieces that

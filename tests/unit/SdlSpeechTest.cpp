@@ -22,7 +22,7 @@ std::string asset(const std::string& name) { return std::string(TAMU_SOURCE_ASSE
 
 std::vector<std::string> longSentence() {
     std::vector<std::string> clips;
-    for (const char* w : {"what_is", "seventy", "seven", "plus", "eighty", "eight", "times", "ninety", "nine"})
+    for (const char* w : {"what_is", "77", "plus", "88", "times", "99"})
         clips.push_back(asset(std::string("voice/en/") + w + ".mp3"));
     return clips;
 }
@@ -62,10 +62,10 @@ TEST_F(SdlSpeech, SpeechDucksTheMusicUntilItIsStopped) {
 
 TEST_F(SdlSpeech, SpeechAfterSpeechWaitsOnItsOwnChannelAndNewSpeechReplacesBoth) {
     device->playSpeech(longSentence(), false, eng::kSpeechTimingNormal);
-    device->playSpeech({asset("voice/en/one.mp3")}, true, eng::kSpeechTimingNormal);
+    device->playSpeech({asset("voice/en/1.mp3")}, true, eng::kSpeechTimingNormal);
     EXPECT_TRUE(speechChannelPlaying(0));
     EXPECT_TRUE(speechChannelPlaying(1)) << "the queued clip waits behind a silent lead";
-    device->playSpeech({asset("voice/en/two.mp3"), asset("voice/en/three.mp3")}, false, eng::kSpeechTimingNormal);
+    device->playSpeech({asset("voice/en/2.mp3"), asset("voice/en/3.mp3")}, false, eng::kSpeechTimingNormal);
     EXPECT_TRUE(speechChannelPlaying(0));
     EXPECT_FALSE(speechChannelPlaying(1)) << "a new question cuts off what was still to be said";
     // Missing clips are left out; with none left nothing plays and the music stays up.
@@ -110,24 +110,24 @@ std::vector<double> silencesBetweenClips(const eng::SdlAudioDevice::JoinedSpeech
     return silences;
 }
 
-// "?, 80, 20, 5": a pause (an empty name) between two numbers is a silence of about 0.3 s,
-// where words of one number follow each other after the short gap; the slower pace spaces
-// both further.
+// "80, 205": a pause (an empty name) between two numbers is a silence of about 0.3 s,
+// where the words of one number follow each other after the short gap; the slower pace
+// spaces both further.
 TEST_F(SdlSpeech, APauseBetweenNumbersIsARealSilence) {
     auto clip = [](const char* w) { return asset(std::string("voice/en/") + w + ".mp3"); };
-    const std::vector<std::string> said = {clip("eighty"), "", clip("twenty"), clip("five")};
+    const std::vector<std::string> said = {clip("80"), "", clip("200"), clip("and")};
     device->playSpeech(said, false, eng::kSpeechTimingNormal);
     std::vector<double> normal = silencesBetweenClips(device->lastSpeech());
-    ASSERT_EQ(normal.size(), 2u) << "eighty | twenty five";
+    ASSERT_EQ(normal.size(), 2u) << "eighty | two hundred and";
     EXPECT_NEAR(normal[0], 0.3, 0.06) << "the pause after eighty";
-    EXPECT_NEAR(normal[1], 0.12, 0.05) << "the gap inside twenty-five";
+    EXPECT_NEAR(normal[1], 0.12, 0.05) << "the gap inside two hundred and five";
     device->playSpeech(said, false, eng::kSpeechTimingSlow);
     std::vector<double> slow = silencesBetweenClips(device->lastSpeech());
     ASSERT_EQ(slow.size(), 2u);
     EXPECT_GT(slow[0], normal[0] + 0.2);
     EXPECT_GT(slow[1], normal[1] + 0.1);
     // A pause at either end, or two in a row, adds nothing.
-    device->playSpeech({"", clip("eighty"), "", "", clip("twenty"), ""}, false, eng::kSpeechTimingNormal);
+    device->playSpeech({"", clip("80"), "", "", clip("20"), ""}, false, eng::kSpeechTimingNormal);
     std::vector<double> once = silencesBetweenClips(device->lastSpeech());
     ASSERT_EQ(once.size(), 1u);
     EXPECT_NEAR(once[0], 0.3, 0.06);

@@ -35,24 +35,20 @@ void expectNumbers(const char* code, const std::vector<NumberCase>& table) {
     for (const NumberCase& c : table) EXPECT_EQ(rulesOf(code).numberWords(c.n), split(c.said)) << code << " " << c.n;
 }
 
-TEST(SpeechRules, EnglishNumbersInPiecesReadBackAsThemselves) {
-    expectNumbers("en", {{0, "zero"},
-                         {13, "thirteen"},
-                         {20, "twenty"},
-                         {47, "forty seven"},
-                         {100, "one hundred"},
-                         {105, "one hundred and five"},
-                         {175, "one hundred and seventy five"},
-                         {1000, "one thousand"},
-                         {2008, "two thousand and eight"},
-                         {2015, "two thousand and fifteen"},
-                         {2100, "two thousand one hundred"},
-                         {9999, "nine thousand nine hundred and ninety nine"},
-                         {12345, "twelve thousand three hundred and forty five"},
-                         {200000, "two hundred thousand"},
-                         {222224, "two hundred and twenty two thousand two hundred and twenty four"},
-                         {-4, "minus four"},
-                         {1000000, "one zero zero zero zero zero zero"}});
+// The clips a number is joined from (ICU checks the words they say: SpokenNumbersIcuTest).
+TEST(SpeechRules, EnglishNumbersAreWholeUpToAHundredAndReadBackAsThemselves) {
+    expectNumbers("en", {{0, "0"},
+                         {47, "47"},
+                         {100, "100"},
+                         {105, "100 and 5"},
+                         {175, "100 and 75"},
+                         {1000, "1 thousand"},
+                         {2015, "2 thousand and 15"},
+                         {2100, "2 thousand 100"},
+                         {9999, "9 thousand 900 and 99"},
+                         {222224, "200 and 22 thousand 200 and 24"},
+                         {-4, "minus 4"},
+                         {1000000, "1 0 0 0 0 0 0"}});
     // Every number a question can show reads back as itself, however it is joined.
     const SpeechRules& english = rulesOf("en");
     for (int n = 0; n <= 999999; n += n < 10000 ? 1 : 97) {
@@ -63,93 +59,66 @@ TEST(SpeechRules, EnglishNumbersInPiecesReadBackAsThemselves) {
         for (const std::string& piece : english.numberWords(n % 97)) two.push_back(piece);
         ASSERT_EQ(test::spokenNumbers(two), (std::vector<int>{n, n % 97})) << n;
     }
+    // Years as they are said: "twenty twenty", "two thousand eight".
+    EXPECT_EQ(english.words(Utterance().year(2020)), split("20 20"));
+    EXPECT_EQ(english.words(Utterance().year(2008)), split("2 thousand 8"));
+    EXPECT_EQ(test::spokenNumbers(english.words(Utterance().year(2031).word("is").year(2008))),
+              (std::vector<int>{2031, 2008}));
 }
 
-TEST(SpeechRules, SpanishNumbers) {
-    expectNumbers("es", {{0, "cero"},
-                         {16, "dieciseis"},
-                         {21, "veintiuno"},
-                         {31, "treinta and uno"},
-                         {100, "cien"},
-                         {101, "ciento uno"},
-                         {115, "ciento quince"},
-                         {500, "quinientos"},
-                         {1000, "mil"},
-                         {1999, "mil novecientos noventa and nueve"},
-                         {2015, "dos mil quince"},
-                         {21000, "veintiun mil"},
-                         {31000, "treinta and un mil"},
-                         {100000, "cien mil"},
-                         {101001, "ciento un mil uno"},
-                         {-3, "minus tres"}});
+TEST(SpeechRules, NumbersBeforeANounAgreeWithIt) {
+    const struct {
+        const char* code;
+        int n;
+        NumberForm form;
+        const char* said;
+    } table[] = {
+        {"es", 1, NumberForm::Alone, "1"},         {"es", 1, NumberForm::Masculine, "1_m"},
+        {"es", 21, NumberForm::Feminine, "21_f"},  {"es", 231, NumberForm::Feminine, "200_f 31_f"},
+        {"es", 11, NumberForm::Feminine, "11"},    {"es", 21000, NumberForm::Feminine, "21_m mil"},
+        {"es", 100, NumberForm::Feminine, "100"},  {"es", 101, NumberForm::Masculine, "ciento 1_m"},
+        {"fr", 21, NumberForm::Feminine, "21_f"},  {"fr", 71, NumberForm::Feminine, "71"},
+        {"fr", 81, NumberForm::Feminine, "81_f"},  {"fr", 21, NumberForm::Masculine, "21"},
+        {"de", 1, NumberForm::Alone, "1"},         {"de", 1, NumberForm::Neuter, "1_m"},
+        {"de", 1, NumberForm::Feminine, "1_f"},    {"de", 101, NumberForm::MasculineAccusative, "100 1_acc"},
+        {"de", 21, NumberForm::Feminine, "21"},    {"pt", 2, NumberForm::Feminine, "2_f"},
+        {"pt", 12, NumberForm::Feminine, "12"},    {"pt", 222, NumberForm::Feminine, "200_f and 22_f"},
+        {"pt", 2000, NumberForm::Feminine, "2_f mil"}, {"pt", 2, NumberForm::Masculine, "2"},
+        {"zh", 2, NumberForm::Alone, "2"},         {"zh", 2, NumberForm::Feminine, "2_m"},
+        {"zh", 12, NumberForm::Masculine, "12"},   {"en", 1, NumberForm::Feminine, "1"},
+    };
+    for (const auto& c : table)
+        EXPECT_EQ(rulesOf(c.code).numberWords(c.n, c.form), split(c.said)) << c.code << " " << c.n;
+    EXPECT_EQ(rulesOf("es").words(Utterance().number(21, NumberForm::Feminine).fruit(0)), split("21_f apple"));
+    // The genders texts give their nouns.
+    EXPECT_EQ(rulesOf("de").numberWords(1, g_numberFormOfGender("n")), split("1_m"));
+    EXPECT_EQ(rulesOf("pt").numberWords(2, g_numberFormOfGender("f")), split("2_f"));
+    EXPECT_EQ(rulesOf("fr").numberWords(1, g_numberFormOfGender("m")), split("1"));
+    EXPECT_EQ(rulesOf("es").numberWords(1, g_numberFormOfGender("")), split("1"));
 }
 
-TEST(SpeechRules, FrenchNumbers) {
-    expectNumbers("fr", {{17, "dix_sept"},
-                         {21, "vingt et_un"},
-                         {22, "vingt deux"},
-                         {70, "soixante dix"},
-                         {71, "soixante et_onze"},
-                         {79, "soixante dix_neuf"},
-                         {80, "quatre_vingts"},
-                         {81, "quatre_vingt un"},
-                         {91, "quatre_vingt onze"},
-                         {99, "quatre_vingt dix_neuf"},
-                         {100, "cent"},
-                         {200, "deux cents"},
-                         {201, "deux cent un"},
-                         {1000, "mille"},
-                         {2080, "deux mille quatre_vingts"},
-                         {80000, "quatre_vingt mille"},
-                         {200000, "deux cent mille"},
-                         {300200, "trois cent mille deux cents"}});
-}
-
-TEST(SpeechRules, GermanNumbersSayTheUnitBeforeTheTen) {
-    expectNumbers("de", {{1, "eins"},
-                         {12, "zwoelf"},
-                         {21, "einund zwanzig"},
-                         {30, "dreissig"},
-                         {99, "neunund neunzig"},
-                         {100, "hundert"},
-                         {101, "hundert eins"},
-                         {234, "zwei hundert vierund dreissig"},
-                         {1000, "tausend"},
-                         {2015, "zwei tausend fuenfzehn"},
-                         {21000, "einund zwanzig tausend"},
-                         {101000, "hundert ein tausend"}});
-}
-
-TEST(SpeechRules, PortugueseNumbers) {
-    expectNumbers("pt", {{16, "dezesseis"},
-                         {21, "vinte and um"},
-                         {100, "cem"},
-                         {105, "cento and cinco"},
-                         {121, "cento and vinte and um"},
-                         {200, "duzentos"},
-                         {1000, "mil"},
-                         {1100, "mil and cem"},
-                         {1230, "mil duzentos and trinta"},
-                         {2015, "dois mil and quinze"},
-                         {101001, "cento and um mil and um"}});
-}
-
-TEST(SpeechRules, ChineseNumbers) {
-    expectNumbers("zh", {{0, "ling"},
-                         {10, "shi"},
-                         {11, "shi yi"},
-                         {21, "er shi yi"},
-                         {105, "yi bai ling wu"},
-                         {110, "yi bai yi shi"},
-                         {200, "er bai"},
-                         {1005, "yi qian ling wu"},
-                         {1050, "yi qian ling wu shi"},
-                         {2000, "liang qian"},
-                         {2008, "liang qian ling ba"},
-                         {10010, "yi wan ling yi shi"},
-                         {20000, "liang wan"},
-                         {110000, "shi yi wan"},
-                         {123456, "shi er wan san qian si bai wu shi liu"}});
+TEST(SpeechRules, BiggerNumbersJoinWholeClips) {
+    const struct {
+        const char* code;
+        int n;
+        const char* said;
+    } table[] = {
+        {"es", 115, "ciento 15"},      {"es", 500, "500"},           {"es", 1999, "mil 900 99"},
+        {"es", 21000, "21_m mil"},     {"es", 101001, "ciento 1_m mil 1"},
+        {"fr", 80, "80"},              {"fr", 200, "200"},           {"fr", 201, "200_in 1"},
+        {"fr", 2080, "2 mille 80"},    {"fr", 80000, "80_in mille"}, {"fr", 300200, "300_in mille 200"},
+        {"de", 234, "200 34"},         {"de", 2015, "2000 15"},      {"de", 21000, "21 tausend"},
+        {"de", 101000, "100 1_m tausend"},
+        {"pt", 121, "cento and 21"},   {"pt", 1100, "mil and 100"},  {"pt", 1230, "mil 200 and 30"},
+        {"pt", 2015, "2 mil and 15"},
+        {"zh", 105, "100 0 5"},        {"zh", 110, "100 10_in"},     {"zh", 1015, "1000 0 15_in"},
+        {"zh", 2008, "2000 0 8"},      {"zh", 1200, "1000 200"},     {"zh", 10010, "10000 0 10_in"},
+        {"zh", 20000, "20000"},        {"zh", 123456, "12 wan 3000 400 56"},
+    };
+    for (const auto& c : table) EXPECT_EQ(rulesOf(c.code).numberWords(c.n), split(c.said)) << c.code << " " << c.n;
+    // A Chinese year is said digit by digit; elsewhere as the number.
+    EXPECT_EQ(rulesOf("zh").words(Utterance().year(2008)), split("2 0 0 8"));
+    EXPECT_EQ(rulesOf("fr").words(Utterance().year(2021)), split("2 mille 21"));
 }
 
 // No two numbers are said alike in any language, so a child hears the number the board shows.
@@ -169,40 +138,40 @@ TEST(SpeechRules, ExpressionsAsTheBoardShowsThem) {
         const char* shown;
         const char* said;
     } table[] = {
-        {"en", "8 + 13 = ?", "what_is eight plus thirteen"},
-        {"en", "51 - 2 = ?", "what_is fifty one minus two"},
-        {"en", "6 \u00d7 7 = ?", "what_is six times seven"},
-        {"en", "4 + 8 * 7 - 4 / 2", "what_is four plus eight times seven minus four divided_by two"},
-        {"en", "12 + ? = 20", "twelve plus what equals twenty"},
-        {"en", "( 7 + 2 ) ? ( 5 + 8 )", "is seven plus two bigger_smaller_or_same five plus eight"},
-        {"en", "( 7 + 2 ) \u2276 ( 5 + 8 )", "ask_bigger_or_smaller seven plus two bigger_or_smaller five plus eight"},
-        {"en", "( 7 \u00d7 2 )  =  ( 28 \u00f7 2 )", "is seven times two the_same_as twenty eight divided_by two"},
-        {"en", "8 + 13 \u2248 ?", "eight plus thirteen is_about what"},
-        {"en", "34 \u00f7 3 remainder ?", "thirty four divided_by three remainder what"},
-        {"en", "7 \u00d7 ? = which one?", "seven times what equals which_one"},
+        {"en", "8 + 13 = ?", "what_is 8 plus 13"},
+        {"en", "51 - 2 = ?", "what_is 51 minus 2"},
+        {"en", "6 \u00d7 7 = ?", "what_is 6 times 7"},
+        {"en", "4 + 8 * 7 - 4 / 2", "what_is 4 plus 8 times 7 minus 4 divided_by 2"},
+        {"en", "12 + ? = 20", "12 plus what equals 20"},
+        {"en", "( 7 + 2 ) ? ( 5 + 8 )", "is 7 plus 2 bigger_smaller_or_same 5 plus 8"},
+        {"en", "( 7 + 2 ) \u2276 ( 5 + 8 )", "ask_bigger_or_smaller 7 plus 2 bigger_or_smaller 5 plus 8"},
+        {"en", "( 7 \u00d7 2 )  =  ( 28 \u00f7 2 )", "is 7 times 2 the_same_as 28 divided_by 2"},
+        {"en", "8 + 13 \u2248 ?", "8 plus 13 is_about what"},
+        {"en", "34 \u00f7 3 remainder ?", "34 divided_by 3 remainder what"},
+        {"en", "7 \u00d7 ? = which one?", "7 times what equals which_one"},
         // A number missing from a list is "something"; a pause keeps the numbers apart.
-        {"en", "2,  ?,  8,  16,  ", "two , something , eight , sixteen"},
-        {"en", "?, 80, 20, 5", "something , eighty , twenty , five"},
-        {"de", "?, 80, 21", "something , achtzig , einund zwanzig"},
+        {"en", "2,  ?,  8,  16,  ", "2 , something , 8 , 16"},
+        {"en", "?, 80, 20, 5", "something , 80 , 20 , 5"},
+        {"de", "?, 80, 21", "something , 80 , 21"},
         {"en", "+", "plus"},
         {"en", "", ""},
         {"en", "(((", ""},
-        {"es", "8 + 13 = ?", "what_is ocho plus trece"},
-        {"es", "34 \u00f7 3 resto ?", "treinta and cuatro divided_by tres remainder what"},
-        {"es", "7 \u00d7 ? = \u00bfcu\u00e1l es?", "siete times what equals which_one"},
-        {"fr", "( 7 + 2 ) ? ( 5 + 8 )", "is sept plus deux bigger_smaller_or_same cinq plus huit"},
-        {"fr", "7 \u00d7 ? = lequel ?", "sept times what equals which_one"},
-        {"de", "21 \u2212 8 = ?", "what_is einund zwanzig minus acht"},
-        {"de", "34 \u00f7 3 Rest ?", "vierund dreissig divided_by drei remainder what"},
-        {"pt", "7 \u00d7 ? = qual \u00e9?", "sete times what equals which_one"},
+        {"es", "8 + 13 = ?", "what_is 8 plus 13"},
+        {"es", "34 \u00f7 3 resto ?", "34 divided_by 3 remainder what"},
+        {"es", "7 \u00d7 ? = \u00bfcu\u00e1l es?", "7 times what equals which_one"},
+        {"fr", "( 7 + 2 ) ? ( 5 + 8 )", "is 7 plus 2 bigger_smaller_or_same 5 plus 8"},
+        {"fr", "7 \u00d7 ? = lequel ?", "7 times what equals which_one"},
+        {"de", "21 \u2212 8 = ?", "what_is 21 minus 8"},
+        {"de", "34 \u00f7 3 Rest ?", "34 divided_by 3 remainder what"},
+        {"pt", "7 \u00d7 ? = qual \u00e9?", "7 times what equals which_one"},
         // Chinese asks after the sum, and compares "A 和 B".
-        {"zh", "8 + 13 = ?", "ba plus shi san what_is"},
-        {"zh", "3 + 4 \u00d7 2", "san plus si times er what_is"},
-        {"zh", "34 \u00f7 3 \u4f59 ?", "san shi si divided_by san remainder what"},
-        {"zh", "7 \u00d7 ? = \u54ea\u4e00\u4e2a\uff1f", "qi times what equals which_one"},
-        {"zh", "( 7 + 2 ) ? ( 5 + 8 )", "is qi plus er and wu plus ba"},
-        {"zh", "( 7 + 2 ) \u2276 ( 5 + 8 )", "ask_bigger_or_smaller qi plus er bigger_or_smaller wu plus ba"},
-        {"zh", "( 7 \u00d7 2 ) = ( 28 \u00f7 2 )", "qi times er and er shi ba divided_by er the_same_as"},
+        {"zh", "8 + 13 = ?", "8 plus 13 what_is"},
+        {"zh", "3 + 4 \u00d7 2", "3 plus 4 times 2 what_is"},
+        {"zh", "34 \u00f7 3 \u4f59 ?", "34 divided_by 3 remainder what"},
+        {"zh", "7 \u00d7 ? = \u54ea\u4e00\u4e2a\uff1f", "7 times what equals which_one"},
+        {"zh", "( 7 + 2 ) ? ( 5 + 8 )", "is 7 plus 2 and 5 plus 8"},
+        {"zh", "( 7 + 2 ) \u2276 ( 5 + 8 )", "ask_bigger_or_smaller 7 plus 2 bigger_or_smaller 5 plus 8"},
+        {"zh", "( 7 \u00d7 2 ) = ( 28 \u00f7 2 )", "7 times 2 and 28 divided_by 2 the_same_as"},
     };
     for (const auto& c : table)
         EXPECT_EQ(rulesOf(c.code).expressionWords(c.shown), split(c.said)) << c.code << " " << c.shown;
@@ -237,12 +206,12 @@ TEST(SpeechRules, ClockTimesUnitsAndNames) {
         const char* code;
         const char* said;
     } table[] = {
-        {"en", "five o_clock , twelve fifty , one o_clock , twelve centimetres wednesday pig apple , three"},
-        {"es", "las cinco o_clock , las doce and cincuenta , la una o_clock , doce centimetres wednesday pig apple , tres"},
-        {"fr", "cinq heures , douze heures cinquante , une heure , douze centimetres wednesday pig apple , trois"},
-        {"de", "fuenf uhr , zwoelf uhr fuenfzig , ein uhr , zwoelf centimetres wednesday pig apple , drei"},
-        {"pt", "cinco horas , doze and cinquenta , uma hora , doze centimetres wednesday pig apple , tres"},
-        {"zh", "wu dian , shi er dian wu shi fen , yi dian , shi er centimetres wednesday pig apple , san"},
+        {"en", "5 o_clock , 12 50 , 1 o_clock , 12 centimetres wednesday pig apple , 3"},
+        {"es", "las 5 o_clock , las 12 and 50 , la 1_f o_clock , 12 centimetres wednesday pig apple , 3"},
+        {"fr", "5 heures , 12 heures 50 , 1_f heure , 12 centimetres wednesday pig apple , 3"},
+        {"de", "5 uhr , 12 uhr 50 , 1_m uhr , 12 centimetres wednesday pig apple , 3"},
+        {"pt", "5 horas , 12 and 50 , 1_f hora , 12 centimetres wednesday pig apple , 3"},
+        {"zh", "5 dian , 12 dian 50 fen , 1 dian , 12 centimetres wednesday pig apple , 3"},
     };
     // Times are said as a clock face shows them (17:00 is five o'clock, 0:50 twelve
     // fifty), and two side by side are kept apart by a pause.
@@ -250,16 +219,16 @@ TEST(SpeechRules, ClockTimesUnitsAndNames) {
     u.clockTime(17, 0).clockTime(0, 50).clockTime(1, 0).length(12).weekday(3).animal(12).fruit(0).pause().number(3);
     for (const auto& c : table) EXPECT_EQ(rulesOf(c.code).words(u), split(c.said)) << c.code;
     // Hours are feminine in French and Portuguese; two o'clock is 两点; "five oh five".
-    EXPECT_EQ(rulesOf("fr").words(Utterance().clockTime(1, 21)), split("une heure vingt et_une"));
-    EXPECT_EQ(rulesOf("pt").words(Utterance().clockTime(14, 0)), split("duas horas"));
-    EXPECT_EQ(rulesOf("es").words(Utterance().clockTime(21, 5)), split("las nueve and cinco"));
-    EXPECT_EQ(rulesOf("zh").words(Utterance().clockTime(2, 0)), split("liang dian"));
-    EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(17, 5)), split("five oh five"));
-    EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(12, 30)), split("twelve thirty"));
+    EXPECT_EQ(rulesOf("fr").words(Utterance().clockTime(1, 21)), split("1_f heure 21_f"));
+    EXPECT_EQ(rulesOf("pt").words(Utterance().clockTime(14, 0)), split("2_f horas"));
+    EXPECT_EQ(rulesOf("es").words(Utterance().clockTime(21, 5)), split("las 9 and 5"));
+    EXPECT_EQ(rulesOf("zh").words(Utterance().clockTime(2, 0)), split("2_m dian"));
+    EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(17, 5)), split("5 oh 5"));
+    EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(12, 30)), split("12 30"));
     // Out of range names say nothing rather than something wrong.
     EXPECT_EQ(rulesOf("de").words(Utterance().weekday(8).animal(0).fruit(10)), Words{});
     EXPECT_EQ(rulesOf("fr").clips(Utterance().number(8).pause().phrase("say_right_1")),
-              (Words{"voice/fr/huit.mp3", "", "voice/fr/say_right_1.mp3"}))
+              (Words{"voice/fr/8.mp3", "", "voice/fr/say_right_1.mp3"}))
         << "a pause is an empty clip name";
     // A language the game has no voice for speaks English.
     EXPECT_EQ(g_speechRulesFor("xx").code(), "en");
@@ -271,19 +240,19 @@ TEST(SpeechRules, ClockTimesUnitsAndNames) {
 TEST(SpeechRules, NumbersSideBySideArePausedApart) {
     const SpeechRules& en = rulesOf("en");
     EXPECT_EQ(en.words(Utterance().phrase("say_between").number(100).word("and").number(17)),
-              split("say_between one hundred , and seventeen"));
-    EXPECT_EQ(en.words(Utterance().number(80).number(25)), split("eighty , twenty five"));
-    EXPECT_EQ(en.words(Utterance().number(2).missingNumber().number(8)), split("two , something , eight"));
-    EXPECT_EQ(en.words(Utterance().numbers({80, 20, 5})), split("eighty , twenty , five"));
+              split("say_between 100 , and 17"));
+    EXPECT_EQ(en.words(Utterance().number(80).number(25)), split("80 , 25"));
+    EXPECT_EQ(en.words(Utterance().number(2).missingNumber().number(8)), split("2 , something , 8"));
+    EXPECT_EQ(en.words(Utterance().numbers({80, 20, 5})), split("80 , 20 , 5"));
     EXPECT_EQ(en.words(Utterance().pause().number(3).pause().pause().word("pieces").pause()),
-              split("three , pieces"));
-    EXPECT_EQ(rulesOf("es").words(Utterance().number(100).word("and").number(17)), split("cien , and diecisiete"));
+              split("3 , pieces"));
+    EXPECT_EQ(rulesOf("es").words(Utterance().number(100).word("and").number(17)), split("100 , and 17"));
 }
 
 TEST(SpeechRules, TheGameSpeaksTheLanguageChosen) {
     g_setSpeechLanguage("de");
     EXPECT_EQ(g_speechRules().clips(Utterance().number(21)),
-              (Words{"voice/de/einund.mp3", "voice/de/zwanzig.mp3"}));
+              (Words{"voice/de/21.mp3"}));
     g_setSpeechLanguage("en");
     EXPECT_EQ(g_speechRules().code(), "en");
 }
@@ -316,8 +285,9 @@ TEST(SpeechRules, EveryClipTheyNameIsInEachLanguagesAssets) {
     std::set<std::string> englishNumberPieces;
     for (int n = 0; n < 1000000; n += n < 2000 ? 1 : 997)
         for (const std::string& w : english.numberWords(n)) englishNumberPieces.insert(w);
+    for (int year = 1000; year <= 2100; ++year)
+        for (const std::string& w : english.yearWords(year)) englishNumberPieces.insert(w);
     englishNumberPieces.erase("and");  // also the word between two things
-    englishNumberPieces.insert("oh");  // the clock's "five oh five"
     std::set<std::string> phrases;
     for (const std::string& name : listedClips("en"))
         if (!englishNumberPieces.count(name)) phrases.insert(name);
@@ -326,7 +296,11 @@ TEST(SpeechRules, EveryClipTheyNameIsInEachLanguagesAssets) {
         std::set<std::string> named = phrases;
         for (const std::string& name : listedClips(code)) named.insert(name);
         for (int n = -9; n <= 1000000; n += n < 30000 ? 1 : 997)
-            for (const std::string& w : rules.numberWords(n)) named.insert(w);
+            for (NumberForm form : {NumberForm::Alone, NumberForm::Masculine, NumberForm::Feminine, NumberForm::Neuter,
+                                    NumberForm::MasculineAccusative})
+                for (const std::string& w : rules.numberWords(n, form)) named.insert(w);
+        for (int year = 1000; year <= 2100; ++year)
+            for (const std::string& w : rules.yearWords(year)) named.insert(w);
         for (const char* shown : {"+ - \u2212 \u00d7 \u00f7 * / = \u2248 ?", "( 1 ) ? ( 2 )", "( 1 ) = ( 2 )"})
             for (const std::string& w : rules.expressionWords(shown)) named.insert(w);
         for (int i = 0; i <= 24; ++i)

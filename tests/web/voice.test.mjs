@@ -54,7 +54,7 @@ test('a German first visit fetches only the German voice, and a chapter is said 
   const names = said.map((clips) => clips.map((c) => c.replace(/^.*\//, '')));
   assert.deepEqual(names.slice(0, 2), [['say_choose_grade.mp3'], ['say_choose_chapter.mp3']], 'the menus say what they are');
   const title = names.findIndex((clips) => clips[0] === 'question_title_1_1.mp3');
-  assert.deepEqual(names.slice(title, title + 4), [['question_title_1_1.mp3'], ['drei.mp3'], ['zwei.mp3'], ['eins.mp3']]);
+  assert.deepEqual(names.slice(title, title + 4), [['question_title_1_1.mp3'], ['3.mp3'], ['2.mp3'], ['1.mp3']]);
   for (const clips of said) for (const clip of clips) assert.match(clip, /^\/assets\/voice\/de\//);
   assert.deepEqual(await page.evaluate(() => Object.keys(TamuWeb.audio.failed)), []);
 });

@@ -178,7 +178,7 @@ test('a chapter speaks in the browser: its title, the countdown and the first qu
   // The menus said what they are before ("Choose a grade!", "Choose a chapter!").
   assert.deepEqual(said.slice(0, 2), [['say_choose_grade.mp3'], ['say_choose_chapter.mp3']]);
   const title = said.findIndex((clips) => clips[0] === 'question_title_1_1.mp3');
-  assert.deepEqual(said.slice(title, title + 4), [['question_title_1_1.mp3'], ['three.mp3'], ['two.mp3'], ['one.mp3']]);
+  assert.deepEqual(said.slice(title, title + 4), [['question_title_1_1.mp3'], ['3.mp3'], ['2.mp3'], ['1.mp3']]);
   await page.screenshot({ path: join(shots, 'first-question.png') });
   assert.deepEqual(await page.evaluate(() => Object.keys(TamuWeb.audio.failed)), []);
   // A hidden tab falls silent.
@@ -196,14 +196,14 @@ test('a chapter speaks in the browser: its title, the countdown and the first qu
   await page.waitForTimeout(600);
 });
 
-// "?, 80, 20, 5": where the game asks for a pause (an empty clip name) the next clip starts
+// "80, 205": where the game asks for a pause (an empty clip name) the next clip starts
 // about 0.3 s after the one before ends, where the pieces of one number follow after the
 // short gap; the slower voice spaces both further.
 test('a pause between two numbers is scheduled as a real silence', async () => {
   const silences = (gap, pause) => page.evaluate(async ([gap, pause]) => {
     const A = TamuWeb.audio;
     const clip = (w) => '/assets/voice/en/' + w + '.mp3';
-    A.speak([clip('eighty'), '', clip('twenty'), clip('five')], false, gap, pause);
+    A.speak([clip('80'), '', clip('200'), clip('and')], false, gap, pause);
     const deadline = performance.now() + 10000;
     while (!(A.speech && A.speech.starts.length === 3) && performance.now() < deadline)
       await new Promise((r) => setTimeout(r, 20));
@@ -217,7 +217,7 @@ test('a pause between two numbers is scheduled as a real silence', async () => {
   const normal = await silences(0.12, 0.3);
   assert.ok(normal, 'the three clips are scheduled');
   assert.ok(Math.abs(normal[0] - 0.3) < 0.01, `the pause after eighty: ${normal[0]} s`);
-  assert.ok(Math.abs(normal[1] - 0.12) < 0.01, `the gap inside twenty-five: ${normal[1]} s`);
+  assert.ok(Math.abs(normal[1] - 0.12) < 0.01, `the gap inside two hundred and five: ${normal[1]} s`);
   const slow = await silences(0.3, 0.6);
   assert.ok(Math.abs(slow[0] - 0.6) < 0.01 && Math.abs(slow[1] - 0.3) < 0.01, `the slower voice: ${slow}`);
 });

@@ -90,11 +90,14 @@ FLITE_STRETCH_RANGE = (0.6, 2.5)
 # but Debian's recogniser then hears numbers in them: 71 % of the questions heard right
 # instead of 93 %.)
 BITRATE = {"flite": "24", "espeak-ng": "20"}
-# English's own number pieces: the other languages have theirs in their word lists.
-ENGLISH_NUMBER_PIECES = set(
-    "zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
-    "sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety "
-    "hundred thousand oh".split())
+# English's own number pieces (besides its whole numbers, the clips named by their digits):
+# the other languages have theirs in their word lists.
+ENGLISH_NUMBER_PIECES = {"hundred", "thousand", "oh"}
+
+
+def is_number_clip(name):
+    """A whole number's clip ("21", "21_f", "200_in"), each language's own."""
+    return re.fullmatch(r"\d+(_[a-z]+)?", name) is not None
 # How a chapter title says its signs ("Compare × and ÷"): as the names of the operations.
 SIGN_NAMES = {
     "en": ("times", "divide"),
@@ -173,7 +176,7 @@ def read_clips(code):
     texts = read_dictionary(code)
     if code != "en":
         for name in read_list("en"):
-            if name in ENGLISH_NUMBER_PIECES or name in clips:
+            if name in ENGLISH_NUMBER_PIECES or is_number_clip(name) or name in clips:
                 continue
             if name not in texts:
                 raise SystemExit(f"make_voice: words_{code}.txt has no clip \"{name}\" and strData_{code}.xml no such key")

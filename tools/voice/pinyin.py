@@ -95,12 +95,21 @@ def syllables(text):
     return out
 
 
+# The syllables of the numerals (零 to 十, 两, 百, 千, 万): 一 keeps its tone among them.
+NUMERALS = {"ling2", "yi1", "er4", "liang3", "san1", "si4", "wu3", "liu4", "qi1", "ba1", "jiu3", "shi2",
+            "bai3", "qian1", "wan4"}
+
+
 def sandhi(said):
-    """一 and 不 before another syllable: yi4 before tones 1-3, yi2 and bu2 before tone 4."""
+    """一 and 不 before another syllable: yi4 before tones 1-3, yi2 and bu2 before tone 4.
+    Inside a number 一 keeps its own tone: after another numeral (十一, 二十一个, 一百零一)
+    and before 十 (一百一十); at its start it changes before 百, 千, 万 (一百 yì bǎi)."""
     out = list(said)
     for k, s in enumerate(out[:-1]):
         after = out[k + 1]
         tone = after[-1] if re.fullmatch(r"[a-z]+[1-5]", after) else None
+        if s == "yi1" and (after == "shi2" or (k > 0 and said[k - 1] in NUMERALS)):
+            continue
         if s == "yi1" and tone in ("1", "2", "3"):
             out[k] = "yi4"
         elif s == "yi1" and tone == "4":
