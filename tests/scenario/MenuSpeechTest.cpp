@@ -143,13 +143,13 @@ TEST_F(MenuSpeech, TheLevelMapSaysItsLevels) {
     runScene(LevelView::create(1));
     advance(0.1);
     const eng::Vec2 level2 = LevelView::levelPosition(1), level6 = LevelView::levelPosition(5);
-    EXPECT_EQ(heldAt(level2.x, level2.y), std::vector<std::string>{"word_level two"});
+    EXPECT_EQ(heldAt(level2.x, level2.y), std::vector<std::string>{"word_level 2"});
     EXPECT_EQ(findByClass("kora_GameLayer"), nullptr);
-    EXPECT_EQ(heldAt(level6.x, level6.y), std::vector<std::string>{"say_finish_level_first three"});
+    EXPECT_EQ(heldAt(level6.x, level6.y), std::vector<std::string>{"say_finish_level_first 3"});
     clearAudio();
     tap(level6.x, level6.y);
     advance(0.1);
-    EXPECT_EQ(said(), std::vector<std::string>{"say_finish_level_first three"});
+    EXPECT_EQ(said(), std::vector<std::string>{"say_finish_level_first 3"});
     ASSERT_NE(findByClass("LevelView"), nullptr) << "a locked level stays shut";
     // A swipe that starts on a level says nothing.
     clearAudio();

@@ -25,7 +25,6 @@ namespace {
 constexpr double kIntroSeconds = 3.15;
 constexpr int kWithinFiveChapter = 3;
 constexpr double kShakenOutSeconds = 0.8;  // a wrong number shakes for 0.6 s, then goes
-const char* const kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};  // making ten's first chapter: sums within 5, then 10
 
 class NumberPadPlay : public test::GameFixture {
 protected:
@@ -107,10 +106,10 @@ TEST_F(NumberPadPlay, RubbingOutAndOkWithNothingWrittenAskNothing) {
     tapNode(pad->okKey());
     EXPECT_EQ(screen->session.mistakes(), 0) << "OK on an empty box is no answer";
     tapNode(pad->digitKey(7));
-    EXPECT_EQ(lastSpoken(), "seven") << "each digit says the number written";
+    EXPECT_EQ(lastSpoken(), "7") << "each digit says the number written";
     tapNode(pad->digitKey(0));
     EXPECT_EQ(pad->written(), "70");
-    EXPECT_EQ(lastSpoken(), "seventy");
+    EXPECT_EQ(lastSpoken(), "70");
     tapNode(pad->eraseKey());
     tapNode(pad->eraseKey());
     tapNode(pad->eraseKey());
@@ -197,11 +196,11 @@ TEST_F(NumberPadPlay, TappedCountersAreMarkedOneByOneAndSaid) {
     for (size_t i = 0; i < spots.size(); ++i) {
         tapNode(spots[i]);
         EXPECT_EQ(static_cast<CountSpot*>(spots[i])->number, static_cast<int>(i) + 1);
-        EXPECT_EQ(lastSpoken(), kWords[i + 1]);
+        EXPECT_EQ(lastSpoken(), std::to_string(i + 1));
     }
     tapNode(spots.front());
     EXPECT_EQ(static_cast<CountSpot*>(spots.front())->number, 1) << "a second tap counts nothing new";
-    EXPECT_EQ(lastSpoken(), "one") << "it says the number again";
+    EXPECT_EQ(lastSpoken(), "1") << "it says the number again";
     EXPECT_EQ(screen->session.mistakes(), 0);
     EXPECT_FALSE(screen->chapter->currentQuestion()->isAnsweredRight()) << "counting answers nothing";
 }
