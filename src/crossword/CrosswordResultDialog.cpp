@@ -114,7 +114,7 @@ void CrosswordResultDialog::addRows(Node* panel) {
     slideIn(accuracyLabel, Vec2(500, 834), 0.4f);
 
     auto digits = [panel](int value, Vec2 at, float delay) {
-        auto label = AtlasLabel::create(std::to_string(value), "num.png", 48, 60, '.');
+        auto label = AtlasLabel::create(std::to_string(value), "num.png", 48, 60, ',');  // the quiz's digit atlas
         label->setScale(0.8f);
         panel->addChild(label, 1);
         slideIn(label, at, delay);

@@ -56,7 +56,9 @@ Words FrenchRules::wholeNumber(int n) const {
 Words FrenchRules::clockWords(int hours, int minutes) const {
     Words out = feminine(numberWords(hours));
     out.push_back(hours <= 1 ? "heure" : "heures");
-    if (minutes) {
+    if (minutes == 30) {
+        out.push_back("half_hour");  // "trois heures et demie"
+    } else if (minutes) {
         Words more = feminine(numberWords(minutes));
         out.insert(out.end(), more.begin(), more.end());
     }

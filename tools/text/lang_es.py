@@ -255,7 +255,6 @@ TEXTS = {
     "question_title_fruits4": "naranjas",
     "question_title_fruits5": "peras",
     "question_title_fruits6": "fresas",
-    "word_price": "{} €",
     "worksheet_name": "Nombre",
     "worksheet_date": "Fecha",
     "worksheet_answers": "Respuestas",
