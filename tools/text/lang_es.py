@@ -251,7 +251,7 @@ TEXTS = {
     "question_title_story_take_start": "Hay {fruit} en un bol. Te comes {b}. Quedan {c}. ¿Cuántas había al principio?",
     "question_title_story_compare": "Sam tiene {a} {fruit}. Mía tiene {c} {fruit}. ¿Cuántas más tiene Mía?",
     "question_title_fruits0": "manzanas",
-    "question_title_fruits1": "bananas",
+    "question_title_fruits1": "plátanos",
     "question_title_fruits4": "naranjas",
     "question_title_fruits5": "peras",
     "question_title_fruits6": "fresas",
