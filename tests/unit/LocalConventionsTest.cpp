@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "common/StringDictionary.h"
 #include "data/LanguageChoice.h"
 #include "resources/Assets.h"
+#include "resources/FontCoverage.h"
 #include "speech/SpeechRules.h"
 
 namespace {
@@ -109,6 +112,13 @@ TEST_F(LocalConventions, PricesStandAsTheirCountryWritesThem) {
     } yuan[] = {{200, "2\u5143"}, {250, "2\u5143" "5\u89d2"}, {50, "5\u89d2"}, {1005, "10\u5143" "5\u5206"}};
     for (const auto& y : yuan) EXPECT_EQ(g_formatMoney(y.fen, MoneyRegion::China), y.text);
     EXPECT_EQ(g_formatWholeMoney(12, MoneyRegion::China), "12\u5143");
+    // The Chinese face, on screen and on paper, draws them.
+    for (const char* face : {"NotoSansSC-Bold.otf", "NotoSansSC-Bold-print.ttf"}) {
+        std::ifstream in(std::string(TAMU_SOURCE_ASSETS) + "/fonts/" + face, std::ios::binary);
+        const eng::FontCoverage chinese =
+            eng::FontCoverage::read(std::string(std::istreambuf_iterator<char>(in), {}));
+        for (char32_t c : {U'\u5143', U'\u89d2', U'\u5206'}) EXPECT_TRUE(chinese.covers(c)) << face << std::hex << uint32_t(c);
+    }
 }
 
 TEST_F(LocalConventions, TimesAreWrittenTheLocalWay) {

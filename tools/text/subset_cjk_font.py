@@ -19,10 +19,12 @@ FACE = "Noto Sans CJK SC Bold"
 OUTPUT = "fonts/NotoSansSC-Bold.otf"
 DICTIONARIES = ["strData_zh.xml"]
 SPOKEN_TEXTS = ["voice/zh/texts.txt"]  # "clip<TAB>text" lines (make_voice.py)
+# What the game writes itself in Chinese: prices in yuan, jiao and fen (common/MoneyRegion.cpp).
+WRITTEN_BY_THE_GAME = "\u5143\u89d2\u5206"  # 元角分
 
 
 def used_characters(assets):
-    chars = set(chr(c) for c in range(0x20, 0x7F))
+    chars = set(chr(c) for c in range(0x20, 0x7F)) | set(WRITTEN_BY_THE_GAME)
     for name in DICTIONARIES:
         for node in ElementTree.parse(os.path.join(assets, name)).getroot().iter("string"):
             chars.update(node.text or "")
