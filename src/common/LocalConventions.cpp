@@ -18,7 +18,9 @@ std::string g_decimalText(int whole, int tenths) {
 
 std::string g_clockText(int hours, int minutes) {
     char text[24];
-    if (gLanguage == "fr") std::snprintf(text, sizeof text, "%d h %02d", hours, minutes);
+    // French typography: "14 h", "14 h 30", "1 h 05".
+    if (gLanguage == "fr" && minutes == 0) std::snprintf(text, sizeof text, "%d h", hours);
+    else if (gLanguage == "fr") std::snprintf(text, sizeof text, "%d h %02d", hours, minutes);
     else std::snprintf(text, sizeof text, "%d:%02d", hours, minutes);
     return text;
 }

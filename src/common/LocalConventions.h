@@ -14,5 +14,5 @@ char g_decimalSeparator();
 std::string g_decimalText(int whole, int tenths);
 
 // A time of day or a duration as the language writes it: 5 and 50 -> "5:50", in French
-// "5 h 50" (and "1 h 05").
+// "5 h 50" (and "1 h 05", "4 h").
 std::string g_clockText(int hours, int minutes);

@@ -127,7 +127,7 @@ TEST_F(LocalConventions, TimesAreWrittenTheLocalWay) {
         int hours, minutes;
         const char* text;
     } times[] = {{"en", 5, 50, "5:50"}, {"de", 1, 5, "1:05"},     {"zh", 12, 0, "12:00"},
-                 {"fr", 1, 55, "1 h 55"}, {"fr", 3, 5, "3 h 05"}, {"fr", 12, 0, "12 h 00"}};
+                 {"fr", 1, 55, "1 h 55"}, {"fr", 3, 5, "3 h 05"}, {"fr", 12, 0, "12 h"}};
     for (const auto& t : times) {
         g_setConventionsLanguage(t.language);
         EXPECT_EQ(g_clockText(t.hours, t.minutes), t.text) << t.language;
