@@ -16,6 +16,11 @@ std::string g_decimalText(int whole, int tenths) {
     return std::to_string(whole) + g_decimalSeparator() + std::to_string(tenths);
 }
 
+std::string g_percentText(int percent) {
+    const bool spaced = gLanguage == "es" || gLanguage == "fr" || gLanguage == "de";
+    return std::to_string(percent) + (spaced ? " %" : "%");
+}
+
 std::string g_clockText(int hours, int minutes) {
     char text[24];
     // French typography: "14 h", "14 h 30", "1 h 05".

@@ -7,6 +7,7 @@
 #include "audio/Audio.h"
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
+#include "common/LocalConventions.h"
 #include "common/Motion.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -108,7 +109,8 @@ void CrosswordResultDialog::addRows(Node* panel) {
     panel->addChild(time, 1);
     slideIn(time, Vec2(490, 900), 0.2f);
 
-    std::snprintf(text, sizeof text, "%d%% (%d/%d)", int(outcome.earned.accuracy), para.blankCount, para.fillCount);
+    std::snprintf(text, sizeof text, "%s (%d/%d)", g_percentText(int(outcome.earned.accuracy)).c_str(), para.blankCount,
+                  para.fillCount);
     auto accuracyLabel = yellowText(text, 38);
     panel->addChild(accuracyLabel, 1);
     slideIn(accuracyLabel, Vec2(500, 834), 0.4f);

@@ -115,7 +115,7 @@ void ReportLayer::drawKinds(float top) {
             addBar(this, barLeft, y - 20, barWidth * static_cast<float>(k.accuracy()), 40, accuracyColour(k.accuracy()), 1);
         char figures[48];
         const long tenths = std::lround(k.averageSeconds * 10);
-        std::snprintf(figures, sizeof figures, "%d%%  %s s", static_cast<int>(k.accuracy() * 100 + 0.5),
+        std::snprintf(figures, sizeof figures, "%s  %s s", g_percentText(static_cast<int>(k.accuracy() * 100 + 0.5)).c_str(),
                       g_decimalText(int(tenths / 10), int(tenths % 10)).c_str());
         g_addParentText(this, figures, Vec2(barLeft + barWidth + 12, y), 26, parentcolors::ink, true, 150);
     }

@@ -85,6 +85,19 @@ TEST_F(LocalConventions, DecimalsAreWrittenWithTheLocalesSign) {
     }
 }
 
+TEST_F(LocalConventions, PercentagesAreWrittenWithTheLocalesSpacing) {
+    for (const LanguageLocale& l : kLocales) {
+        g_setConventionsLanguage(l.language);
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(icu::Locale(l.locale), status));
+        ASSERT_TRUE(U_SUCCESS(status)) << l.locale;
+        for (int percent : {0, 7, 95, 100}) {
+            icu::UnicodeString text;
+            EXPECT_EQ(g_percentText(percent), plainSpaces(utf8(format->format(percent / 100.0, text)))) << l.language;
+        }
+    }
+}
+
 // The money of each region, on the side and with the decimal sign its locale writes.
 TEST_F(LocalConventions, PricesStandAsTheirCountryWritesThem) {
     const struct {
