@@ -118,8 +118,9 @@ Words SpeechRules::lengthWords(int centimetres) const {
     return out;
 }
 
-// "one euro" is one clip (its number agrees with the unit: "un euro", "ein Euro", "um
-// real"); "forty cents", "two euros", "two euros fifty".
+// "one euro" is one clip (its number agrees with the unit and with what a price is said
+// after, "you pay" or "it costs": "un euro", "einen Euro", "um real"); "forty cents",
+// "two euros", "two euros fifty".
 Words SpeechRules::moneyWords(int hundredths) const {
     if (hundredths == 100) return {moneyClip("money_one_unit")};
     if (hundredths < 100) {

@@ -194,7 +194,7 @@ TEST_F(LocalConventions, MoneyIsSaidWithItsUnit) {
         const char* said;
     } table[] = {
         {"en", 100, 40, "one dollar;forty cents"},  {"es", 100, 40, "un euro;cuarenta céntimos"},
-        {"fr", 100, 40, "un euro;quarante centimes"}, {"de", 100, 40, "ein Euro;vierzig Cent"},
+        {"fr", 100, 40, "un euro;quarante centimes"}, {"de", 100, 40, "einen Euro;vierzig Cent"},
         {"pt", 100, 40, "um real;quarenta centavos"}, {"zh", 500, 350, "五 元;三 元 五 角"},
     };
     for (const auto& t : table)
