@@ -41,6 +41,8 @@ TEST_PACKAGES=(
   # SDL_image: the reference the engine's picture reader is checked against, and the bare
   # SDL2 program the lightness report measures beside the game (the game does not use it)
   libsdl2-image-dev
+  # ICU (CLDR's data): the reference each language's decimal sign and money are checked against
+  libicu-dev
   # remaking the assets: vector pictures, packing, MP3 encoding, the voices (flite for
   # English, espeak-ng for the other languages, the Unicode Han readings for Chinese as
   # pinyin, sox for trimming and levelling the clips)

@@ -21,6 +21,11 @@ int g_payingPiece(MoneyRegion region);
 // The smallest step prices of the region move in (the US and Europe 1, China 10 fen).
 int g_priceStep(MoneyRegion region);
 
-// A price written the local way: 47 -> "47¢", "0,47 €", "47p", "¥0.47", "R$ 0,47";
-// 125 -> "$1.25", "1,25 €", "£1.25", "¥1.25", "R$ 1,25".
+// A price written the local way: 47 -> "47¢", "0,47 €", "47p", "R$ 0,47", and in China
+// 50 -> "5角"; 125 -> "$1.25", "1,25 €", "£1.25", "R$ 1,25", and 150 -> "1元5角" (yuan and
+// jiao, as Chinese children write prices and say them).
 std::string g_formatMoney(int cents, MoneyRegion region);
+
+// A price in whole dollars (euros, pounds, yuan, reais), as a shop's tag writes it:
+// "$2", "2 €", "£2", "2元", "R$ 2".
+std::string g_formatWholeMoney(int units, MoneyRegion region);

@@ -39,6 +39,13 @@ bool g_loadLanguageDictionary(const std::string& language) {
     return true;
 }
 
+bool g_layVariantDictionary(const std::string& assetName) {
+    auto variant = eng::loadStringDictionary(assetName);
+    if (!variant) return false;
+    for (auto& [key, text] : *variant) g_stringDictionary[key] = std::move(text);
+    return true;
+}
+
 const std::string* g_findString(const std::string& key) {
     auto it = g_stringDictionary.find(key);
     return it == g_stringDictionary.end() ? nullptr : &it->second;

@@ -20,6 +20,11 @@ std::string g_dictionaryAssetName(const std::string& language);
 // dictionary is logged and leaves English. Returns false only when English itself is missing.
 bool g_loadLanguageDictionary(const std::string& language);
 
+// Lays a regional variant's texts over the loaded dictionary (British English's
+// "strData_en_GB.xml" over the American): only the keys it holds change. A missing or
+// damaged file is logged and changes nothing; returns false then.
+bool g_layVariantDictionary(const std::string& assetName);
+
 // The text stored under `key`, or nullptr when there is none. Says nothing.
 const std::string* g_findString(const std::string& key);
 

@@ -7,6 +7,7 @@
 #include "audio/Audio.h"
 #include "common/CreateInitialised.h"
 #include "common/GameHelpers.h"
+#include "common/LocalConventions.h"
 #include "common/Motion.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -112,13 +113,14 @@ void CrosswordResultDialog::addRows(Node* panel) {
     panel->addChild(time, 1);
     slideIn(time, Vec2(490, 900), 0.2f);
 
-    std::snprintf(text, sizeof text, "%d%% (%d/%d)", int(outcome.earned.accuracy), para.blankCount, para.fillCount);
+    std::snprintf(text, sizeof text, "%s (%d/%d)", g_percentText(int(outcome.earned.accuracy)).c_str(), para.blankCount,
+                  para.fillCount);
     auto accuracyLabel = yellowText(text, 38);
     panel->addChild(accuracyLabel, 1);
     slideIn(accuracyLabel, Vec2(500, 834), 0.4f);
 
     auto digits = [panel](int value, Vec2 at, float delay) {
-        auto label = AtlasLabel::create(std::to_string(value), "num.png", 48, 60, '.');
+        auto label = AtlasLabel::create(std::to_string(value), "num.png", 48, 60, ',');  // the quiz's digit atlas
         label->setScale(0.8f);
         panel->addChild(label, 1);
         slideIn(label, at, delay);

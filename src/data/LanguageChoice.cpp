@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "common/Languages.h"
+#include "common/LocalConventions.h"
 #include "common/MoneyRegion.h"
 #include "common/StringDictionary.h"
 #include "data/UserData.h"
@@ -28,7 +29,9 @@ const std::string& g_currentLanguage() { return g_loaded; }
 
 void g_forgetLanguage() {
     g_loaded = "en";
+    g_setConventionsLanguage(g_loaded);
     g_setMoneyRegion(MoneyRegion::UnitedStates);
+    g_setSpeechCountry("");
     g_setSpeechLanguage(g_loaded);
 }
 
@@ -48,8 +51,12 @@ MoneyRegion g_moneyRegionOf(const std::string& code, const std::vector<std::stri
 
 void g_loadLanguage(const std::string& code) {
     g_loaded = g_isKnownLanguage(code) ? code : "en";
+    g_setConventionsLanguage(g_loaded);
     g_setMoneyRegion(g_moneyRegionOf(g_loaded, g_systemLocales()));
+    g_setSpeechCountry(g_moneyRegion() == MoneyRegion::Britain ? "GB" : "");
     g_loadLanguageDictionary(g_loaded);
+    // British English writes a few words otherwise ("Maths", "Practise") beside its pounds.
+    if (g_moneyRegion() == MoneyRegion::Britain) g_layVariantDictionary("strData_en_GB.xml");
     g_setSpeechLanguage(g_loaded);
     g_readChapterTitles();
 }

@@ -25,7 +25,9 @@ const std::string& g_currentLanguage();
 // English again with its coins and speech rules, as before launch (the dictionary stays).
 void g_forgetLanguage();
 
-// Loads `code`'s dictionary (English beneath it), the chapter titles from it and its voice.
+// Loads `code`'s dictionary (English beneath it; British English's own words over the
+// American where the money is pounds), its ways of writing numbers and times
+// (common/LocalConventions.h), the chapter titles from it and its voice.
 void g_loadLanguage(const std::string& code);
 
 // The child's grown-up chose `code`: stored for the device, then loaded.

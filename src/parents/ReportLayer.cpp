@@ -1,10 +1,12 @@
 #include "parents/ReportLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "base/Clock.h"
 #include "common/CreateInitialised.h"
+#include "common/LocalConventions.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
 #include "common/Sound.h"
@@ -123,8 +125,9 @@ void ReportLayer::drawKinds(float top) {
         if (k.correct > 0)
             addBar(this, barLeft, y - 20, barWidth * static_cast<float>(k.accuracy()), 40, accuracyColour(k.accuracy()), 1);
         char figures[48];
-        std::snprintf(figures, sizeof figures, "%d%%  %.1f s", static_cast<int>(k.accuracy() * 100 + 0.5),
-                      k.averageSeconds);
+        const long tenths = std::lround(k.averageSeconds * 10);
+        std::snprintf(figures, sizeof figures, "%s  %s s", g_percentText(static_cast<int>(k.accuracy() * 100 + 0.5)).c_str(),
+                      g_decimalText(int(tenths / 10), int(tenths % 10)).c_str());
         g_addParentText(this, figures, Vec2(barLeft + barWidth + 12, y), 26, parentcolors::ink, true, 150);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/MoneyRegion.h"
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
@@ -32,14 +33,8 @@ void BuySweetsQuestion::createData() {
 }
 
 namespace {
-// A price in the coin children of the game's language count in ("12 $", "12 €", "R$ 12",
-// "12元"): the dictionary's "word_price" with the number in its "{}".
-std::string priceText(int price) {
-    std::string text = g_getString("word_price");
-    size_t gap = text.find("{}");
-    if (gap == std::string::npos) return std::to_string(price);
-    return text.replace(gap, 2, std::to_string(price));
-}
+// A price in whole units of the money the child counts ("$12", "12 €", "R$ 12", "12元").
+std::string priceText(int price) { return g_formatWholeMoney(price, g_moneyRegion()); }
 }  // namespace
 
 void BuySweetsQuestion::draw() {
@@ -57,13 +52,14 @@ void BuySweetsQuestion::draw() {
     addPrompt(plate, "question_title_money", 50, 500, 290);
 }
 
-// The prices of the two sweets bought, then how many of each: "The cake costs 6 dollars.
-// The cupcake costs 3 dollars. 19 pieces, and 13 pieces: how much do they cost?"
+// The prices of the two sweets bought, in the order of the board, then how many of each:
+// "The cake costs six dollars. The cupcake costs three dollars. 19 pieces, and 13 pieces:
+// how much do they cost?"
 Utterance BuySweetsQuestion::spoken() const {
     Utterance said;
     for (int item : {itemA, itemB}) {
         if (item == itemB && itemA == itemB) break;  // one price, said once
-        said.phrase(formatText("sweet_%d", item + 1)).word("costs").number(prices[item]).word("dollars").pause();
+        said.phrase(formatText("sweet_%d", item + 1)).word("costs").money(100 * prices[item]).pause();
     }
     said.number(countA).word("pieces").pause().word("and").number(countB).word("pieces").pause();
     return said.phrase("question_title_money");

@@ -1,5 +1,6 @@
 #include "questions/SkillClockQuestion.h"
 
+#include "common/LocalConventions.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "questions/SkillOptions.h"
@@ -17,7 +18,7 @@ constexpr float kClockScale = 1.25f;  // the face 425 across on the plate
 int hourPlus(int hour, int by) { return ((hour - 1 + by) % 12 + 12) % 12 + 1; }
 }  // namespace
 
-std::string SkillClockQuestion::timeText(int h, int m) { return formatText("%d:%02d", h, m); }
+std::string SkillClockQuestion::timeText(int h, int m) { return g_clockText(h, m); }
 
 float SkillClockQuestion::hourHandDegrees(int h, int m) { return 30.0f * float(h % 12) + 0.5f * float(m); }
 

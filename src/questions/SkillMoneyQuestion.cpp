@@ -79,12 +79,13 @@ void SkillMoneyQuestion::answerJudged(bool) {
         addPanelLabel(panel, g_formatMoney(spot.value, g_moneyRegion()), 36, spot.x, spot.y - 78);
 }
 
+// As the board shows it: "You pay one euro; it costs forty cents; how much change?"
 Utterance SkillMoneyQuestion::spoken() const {
     if (form == 0) return Utterance().phrase("question_title_skill_coins");
     Utterance said;
-    said.phrase("question_title_skill_pay").pause().phrase("question_title_skill_costs");
-    said.money(price);
-    return said.pause().phrase("question_title_skill_change");
+    said.phrase("question_title_skill_pay").money(coins.front()).pause();
+    said.phrase("question_title_skill_costs").money(price).pause();
+    return said.phrase("question_title_skill_change");
 }
 
 std::string SkillMoneyQuestion::drawnKey() const {

@@ -60,12 +60,12 @@ void SweetBagsQuestion::draw() {
     addPanelLabel(plate, "= ?", 48, 420, 400);
 }
 
-// The shelves as the board shows them: "The top shelf costs 19. The bottom shelf costs 18.
-// How much is one of these sweets?"
+// The shelves as the board shows them, each price with its money: "The top shelf costs
+// nineteen dollars. The bottom shelf costs eighteen dollars. How much is one of these sweets?"
 Utterance SweetBagsQuestion::spoken() const {
     Utterance said;
-    said.phrase("say_top_shelf_costs").number(mixedOnTop ? mixedBagPrice() : plainBagPrice()).pause();
-    said.phrase("say_bottom_shelf_costs").number(mixedOnTop ? plainBagPrice() : mixedBagPrice()).pause();
+    said.phrase("say_top_shelf_costs").money(100 * (mixedOnTop ? mixedBagPrice() : plainBagPrice())).pause();
+    said.phrase("say_bottom_shelf_costs").money(100 * (mixedOnTop ? plainBagPrice() : mixedBagPrice())).pause();
     return said.phrase("say_sweet_price");
 }
 

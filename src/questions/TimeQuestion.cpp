@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/LocalConventions.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
 #include "questions/ShuffledTextOptions.h"
@@ -23,13 +24,13 @@ constexpr int kCandidateOffsets[3][4] = {
 void addClock(eng::Node* panel, float x, float y, int hour, int minute) {
     eng::Sprite* clock = addPanelPicture(panel, "clock.png", x, y);
     eng::Size size = clock->contentSize();
-    eng::Label* time = addPanelLabel(clock, formatText("%d:%.2d", hour, minute), kClockTextSize,
+    eng::Label* time = addPanelLabel(clock, g_clockText(hour, minute), kClockTextSize,
                                      size.width / 2, size.height / 2);
     time->setColor(kClockTextColour);
 }
 }  // namespace
 
-std::string TimeQuestion::durationText(int minutes) { return formatText("%d:%.2d", minutes / 60, minutes % 60); }
+std::string TimeQuestion::durationText(int minutes) { return g_clockText(minutes / 60, minutes % 60); }
 
 // Both times on the clock face a child reads, 1:00 to 12:50, the end later the same
 // morning or afternoon.

@@ -9,6 +9,7 @@
 #include "actions/Action.h"
 #include "audio/Audio.h"
 #include "common/CreateInitialised.h"
+#include "common/LocalConventions.h"
 #include "common/Motion.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -75,7 +76,7 @@ bool QuizResultDialog::init() {
     Node* time = nullptr;
     if (!para.calm) {
         addRow(panel, "txt_sudu.png", "word_time", 1000);
-        time = addNumber(panel, std::to_string(para.timeLeft) + "." + std::to_string(outcome.tenths), 978);
+        time = addNumber(panel, g_decimalText(para.timeLeft, outcome.tenths), 978);
     }
 
     // A calm round's board has one row, the answers right at the first try: the big stars

@@ -8,6 +8,7 @@
 #include "audio/Audio.h"
 #include "base/Log.h"
 #include "common/CreateInitialised.h"
+#include "common/LocalConventions.h"
 #include "common/Sound.h"
 #include "data/Profiles.h"
 #include "data/UserData.h"
@@ -28,6 +29,11 @@ using namespace eng;
 QuizScreen* g_quizScreen = nullptr;
 
 namespace {
+// The atlas cell that draws one character (a digit, '.' or ',').
+Rect digitCell(char c) {
+    return Rect(float((c - kDigitFirstChar) * kDigitCellWidth), 0.f, float(kDigitCellWidth), float(kDigitCellHeight));
+}
+
 constexpr float kCountdownShrinkSeconds = 0.7f;
 constexpr int kCountdownSteps = 3;
 constexpr const char* kClockKey = "updateTime";
@@ -231,9 +237,9 @@ void QuizScreen::updateTime(float) {
                                     kDigitFirstChar);
     clock->setScale(kBarDigitScale);
     clock->setPosition(kBarSecondsX, kBarBaseline);
-    // The decimal point, the atlas's first cell, right after the seconds
+    // The decimal point (or comma) right after the seconds
     auto point = Sprite::createWithFile(kDigitAtlas);
-    point->setTextureRect(Rect(0, 0, float(kDigitCellWidth), float(kDigitCellHeight)));
+    point->setTextureRect(digitCell(g_decimalSeparator()));
     point->setPosition(clock->contentSize().width + kDigitCellWidth / 2.0f, kDigitCellHeight / 2.0f);
     clock->addChild(point);
     addChild(clock, 0, kTimeLabelTag);
@@ -253,10 +259,10 @@ void QuizScreen::runTenths() {
     removeChildByTag(kTenthsAnimationTag);
     if (session.calm()) return;
     auto tenths = Sprite::createWithFile(kDigitAtlas);
-    // The digits 9 down to 0 (atlas cells 11 ... 2), one a tenth of a second, so that they
+    // The digits 9 down to 0, one a tenth of a second, so that they
     // count down with the seconds as tenths do
     std::vector<Rect> cells;
-    for (int i = 11; i >= 2; --i) cells.emplace_back(float(i * kDigitCellWidth), 0.f, float(kDigitCellWidth), float(kDigitCellHeight));
+    for (char digit = '9'; digit >= '0'; --digit) cells.push_back(digitCell(digit));
     tenths->setTextureRect(cells.front());
     tenths->runAction(repeatForever(animateRegions(cells, 0.1f)));
     tenths->setScale(kBarTenthsScale);

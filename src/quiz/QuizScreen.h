@@ -30,7 +30,7 @@ constexpr int kCountdownTag = 1221;
 constexpr const char* kDigitAtlas = "num.png";
 constexpr int kDigitCellWidth = 48;
 constexpr int kDigitCellHeight = 60;
-constexpr char kDigitFirstChar = '.';
+constexpr char kDigitFirstChar = ',';  // cells: ',' '-' '.' '/' '0' ... '9'
 
 // The top bar, left to right: the back button, the clock (an icon, the seconds, a decimal
 // point and the running tenths), the question counter and the mistake marks at x 600-700.

@@ -51,21 +51,23 @@ Words ChineseRules::moneyWords(int hundredths) const {
     Words out;
     if (hundredths >= 100) {
         out = numberWords(hundredths / 100, NumberForm::Masculine);  // 两元
-        out.push_back("dollars");
+        out.push_back("money_units");
     }
     if (hundredths % 100 >= 10) {
         Words jiao = numberWords(hundredths % 100 / 10, NumberForm::Masculine);
         out.insert(out.end(), jiao.begin(), jiao.end());
         out.push_back("jiao");
     }
-    if (out.empty()) out = {"0", "dollars"};
+    if (out.empty()) out = {"0", "money_units"};
     return out;
 }
 
 Words ChineseRules::clockWords(int hours, int minutes) const {
     Words out = numberWords(hours, NumberForm::Masculine);  // 两点
     out.push_back("dian");
-    if (minutes) {
+    if (minutes == 30) {
+        out.push_back("half_hour");  // 三点半
+    } else if (minutes) {
         Words more = numberWords(minutes);
         out.insert(out.end(), more.begin(), more.end());
         out.push_back("fen");

@@ -43,13 +43,23 @@ Words EnglishRules::yearWords(int year) const {
     return out;
 }
 
-// As a teacher says it: "five o'clock", "five fifty", "five oh five".
-Words EnglishRules::clockWords(int hours, int minutes) const {
+// As a teacher says it: "five o'clock", "half past five", "five fifty", "five oh five".
+SpeechRules::Words EnglishRules::clockWords(int hours, int minutes) const {
+    if (minutes == 30) {
+        Words out{"half_hour"};
+        Words hour = numberWords(hours);
+        out.insert(out.end(), hour.begin(), hour.end());
+        return out;
+    }
     Words out = numberWords(hours);
     if (minutes > 0 && minutes < 10) out.push_back("oh");
     Words more = minutes == 0 ? Words{"o_clock"} : numberWords(minutes);
     out.insert(out.end(), more.begin(), more.end());
     return out;
+}
+
+std::string EnglishRules::moneyClip(const std::string& name) const {
+    return g_speechCountry() == "GB" ? name + "_gb" : name;
 }
 
 const std::vector<std::pair<std::string, std::string>>& EnglishRules::shownWords() const {

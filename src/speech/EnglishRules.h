@@ -12,5 +12,6 @@ public:
 protected:
     Words wholeNumber(int n, NumberForm form) const override;
     Words clockWords(int hours, int minutes) const override;
+    std::string moneyClip(const std::string& name) const override;
     const std::vector<std::pair<std::string, std::string>>& shownWords() const override;
 };

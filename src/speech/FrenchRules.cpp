@@ -42,7 +42,9 @@ Words FrenchRules::wholeNumber(int n, NumberForm form) const {
 Words FrenchRules::clockWords(int hours, int minutes) const {
     Words out = numberWords(hours, NumberForm::Feminine);
     out.push_back(hours <= 1 ? "heure" : "heures");
-    if (minutes) {
+    if (minutes == 30) {
+        out.push_back("half_hour");  // "trois heures et demie"
+    } else if (minutes) {
         Words more = numberWords(minutes, NumberForm::Feminine);
         out.insert(out.end(), more.begin(), more.end());
     }

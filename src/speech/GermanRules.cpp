@@ -47,7 +47,15 @@ Words GermanRules::wholeNumber(int n, NumberForm form) const {
     return out;
 }
 
+// "drei Uhr", "drei Uhr zwanzig", and half past three "halb vier" (the half of the hour
+// that is coming; half past twelve "halb eins").
 Words GermanRules::clockWords(int hours, int minutes) const {
+    if (minutes == 30) {
+        Words out{"half_hour"};
+        Words coming = numberWords(hours % 12 + 1);
+        out.insert(out.end(), coming.begin(), coming.end());
+        return out;
+    }
     Words out = numberWords(hours, NumberForm::Masculine);  // "ein Uhr", "einundzwanzig Uhr"
     out.push_back("uhr");
     if (minutes) {

@@ -48,6 +48,8 @@ Words PortugueseRules::clockWords(int hours, int minutes) const {
     Words out = numberWords(hours, NumberForm::Feminine);
     if (minutes == 0) {
         out.push_back(hours == 1 ? "hora" : "horas");
+    } else if (minutes == 30) {
+        out.push_back("half_hour");  // "três e meia"
     } else {
         out.push_back("and");
         Words more = numberWords(minutes);

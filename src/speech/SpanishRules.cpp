@@ -45,6 +45,8 @@ Words SpanishRules::clockWords(int hours, int minutes) const {
     out.insert(out.end(), hour.begin(), hour.end());
     if (minutes == 0) {
         out.push_back("o_clock");
+    } else if (minutes == 30) {
+        out.push_back("half_hour");  // "las tres y media"
     } else {
         out.push_back("and");
         Words more = numberWords(minutes);

@@ -118,14 +118,18 @@ Words SpeechRules::lengthWords(int centimetres) const {
     return out;
 }
 
+// "one euro" is one clip (its number agrees with the unit and with what a price is said
+// after, "you pay" or "it costs": "un euro", "einen Euro", "um real"); "forty cents",
+// "two euros", "two euros fifty".
 Words SpeechRules::moneyWords(int hundredths) const {
+    if (hundredths == 100) return {moneyClip("money_one_unit")};
     if (hundredths < 100) {
         Words out = numberWords(hundredths);
-        out.push_back("money_cents");
+        out.push_back(moneyClip("money_cents"));
         return out;
     }
     Words out = numberWords(hundredths / 100);
-    out.push_back("dollars");
+    out.push_back(moneyClip("money_units"));
     if (hundredths % 100) append(out, numberWords(hundredths % 100));
     return out;
 }
@@ -282,7 +286,12 @@ Words SpeechRules::clips(const Utterance& utterance) const {
 
 namespace {
 const SpeechRules* g_current = nullptr;
-}
+std::string g_country;
+}  // namespace
+
+void g_setSpeechCountry(const std::string& country) { g_country = country; }
+
+const std::string& g_speechCountry() { return g_country; }
 
 const std::vector<std::string>& g_spokenLanguages() {
     static const std::vector<std::string> codes = {"en", "es", "fr", "de", "pt", "zh"};

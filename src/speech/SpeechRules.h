@@ -57,8 +57,11 @@ protected:
     // the hours of a 24-hour time into these first.
     virtual Words clockWords(int hours, int minutes) const = 0;
     virtual Words lengthWords(int centimetres) const;
-    // A price in hundredths: "85 cents", "2 dollars 50".
+    // A price in hundredths: "85 cents", "one dollar", "2 dollars 50".
     virtual Words moneyWords(int hundredths) const;
+    // The clip of a money word ("money_units", "money_cents", "money_one_unit"): each
+    // language's clip says its own money; English says pounds and pence in Britain.
+    virtual std::string moneyClip(const std::string& name) const { return name; }
     // The words a board may write in letters (its dictionary's "remainder", "which one?"),
     // lower case, with the clip that says each.
     virtual const std::vector<std::pair<std::string, std::string>>& shownWords() const = 0;
@@ -80,6 +83,10 @@ const SpeechRules& g_speechRules();
 // The rules of a language by its code; English for a code the game has no voice for.
 const SpeechRules& g_speechRulesFor(const std::string& code);
 void g_setSpeechLanguage(const std::string& code);
+// The country of the language's variant ("GB" for British English), or "": it chooses the
+// money the voice names where a language has more than one.
+void g_setSpeechCountry(const std::string& country);
+const std::string& g_speechCountry();
 // Every language the game speaks, English first.
 const std::vector<std::string>& g_spokenLanguages();
 

@@ -69,7 +69,7 @@ TEST_P(SpeechMatchesBoard, EveryNumberTheBoardShowsIsSaid) {
                 for (const std::string& w : words) where += " " + w;
                 for (const std::string& label : labels) {
                     if (promptsSaid.count(label)) continue;
-                    for (int n : test::numbersAsSaid(label)) {
+                    for (int n : test::numbersAsSaid(label, rules.code())) {
                         auto it = unused.find(n);
                         EXPECT_TRUE(it != unused.end()) << where << "\n  does not say the " << n << " of '" << label << "'";
                         if (it != unused.end()) unused.erase(it);

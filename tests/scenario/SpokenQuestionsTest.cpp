@@ -126,7 +126,7 @@ void SpokenQuestions::expectEveryKindSaysWhatItsBoardShows(int seedsPerVariant) 
                 std::multiset<int> shown;
                 for (const std::string& t : texts) {
                     for (int n : digitsIn(t)) shown.insert(n);
-                    for (int n : test::numbersAsSaid(t)) shown.insert(n);  // "¥2.50": 2 yuan 5 jiao
+                    for (int n : test::numbersAsSaid(t, rules.code())) shown.insert(n);  // "2元5角": 2 yuan 5 jiao
                 }
                 for (int n : saidNumbers) EXPECT_TRUE(shown.count(n)) << where << " says " << n << ", not on the board";
                 for (const std::string& t : texts) {

@@ -131,13 +131,14 @@ std::vector<int> spokenNumbersIn(const SpeechRules& rules, const std::vector<std
 
 namespace {
 bool isPrice(const std::string& text) {
-    for (const char* sign : {"\u20ac", "$", "\u00a2", "\u00a5", "\u00a3"})
+    // (A Chinese price, "2元5角", is its numbers in order, as a board's other labels.)
+    for (const char* sign : {"\u20ac", "$", "\u00a2", "\u00a3"})
         if (text.find(sign) != std::string::npos) return true;
     return false;
 }
 }  // namespace
 
-std::vector<int> numbersAsSaid(const std::string& text) {
+std::vector<int> numbersAsSaid(const std::string& text, const std::string& language) {
     std::vector<int> numbers;
     if (isPrice(text)) {
         size_t digit = text.find_first_of("0123456789");
@@ -147,7 +148,7 @@ std::vector<int> numbersAsSaid(const std::string& text) {
         const int whole = int(std::strtol(at, &end, 10));
         const int part = *end == ',' || *end == '.' ? int(std::strtol(end + 1, nullptr, 10)) : 0;
         if (whole > 0 || part == 0) numbers.push_back(whole);
-        if (part > 0) numbers.push_back(text.find("\u00a5") != std::string::npos ? part / 10 : part);
+        if (part > 0) numbers.push_back(part);
         return numbers;
     }
     for (size_t i = 0; i < text.size();) {
@@ -157,8 +158,14 @@ std::vector<int> numbersAsSaid(const std::string& text) {
         }
         size_t end = i;
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-        bool onTheHour = i > 0 && text[i - 1] == ':' && text.compare(i, end - i, "00") == 0;
-        if (!onTheHour) numbers.push_back(std::atoi(text.c_str() + i));
+        // The minutes of a time: after "5:" or the French "5 h ".
+        const bool minutes = (i > 0 && text[i - 1] == ':') || (i >= 2 && text.compare(i - 2, 2, "h ") == 0);
+        const std::string digits = text.substr(i, end - i);
+        if (minutes && digits == "30" && !numbers.empty()) {
+            if (language == "de") numbers.back() = numbers.back() % 12 + 1;  // "halb vier" is 3:30
+        } else if (!(minutes && digits == "00")) {
+            numbers.push_back(std::atoi(digits.c_str()));
+        }
         i = end;
     }
     return numbers;

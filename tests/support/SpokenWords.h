@@ -19,9 +19,10 @@ std::vector<int> spokenNumbersIn(const SpeechRules& rules, const std::vector<std
 
 // The numbers a board's label writes as a child hears them said, in order: the "00" of a
 // clock time on the hour is its "o'clock", not a number; a price's whole part and part (of
-// a hundred) are said as their coins: none of a part that is zero ("0,85 €" is 85 cents),
-// the jiao of a yuan ("¥2.50" is 2 yuan 5 jiao).
-std::vector<int> numbersAsSaid(const std::string& label);
+// a hundred) are said as their coins: none of a part that is zero ("0,85 €" is 85 cents);
+// a Chinese price is written as it is said ("2元5角" is 2 yuan 5 jiao). A time at half
+// past ("3:30", "3 h 30") is said "half past three", and in German "halb vier".
+std::vector<int> numbersAsSaid(const std::string& label, const std::string& language);
 
 // The clip names of a speech request's text ("what_is eight plus, ..." -> words, with
 // "," for each pause).

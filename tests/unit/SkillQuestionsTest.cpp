@@ -266,7 +266,8 @@ TEST_F(SkillQuestions, PricesAreWrittenTheLocalWay) {
     } cases[] = {{MoneyRegion::UnitedStates, 47, "47\u00a2"}, {MoneyRegion::UnitedStates, 125, "$1.25"},
                  {MoneyRegion::Euro, 47, "0,47 \u20ac"},       {MoneyRegion::Euro, 205, "2,05 \u20ac"},
                  {MoneyRegion::Britain, 5, "5p"},              {MoneyRegion::Britain, 100, "\u00a31.00"},
-                 {MoneyRegion::China, 50, "\u00a50.50"},      {MoneyRegion::Brazil, 47, "R$ 0,47"},
+                 {MoneyRegion::China, 50, "5\u89d2"},  {MoneyRegion::China, 250, "2\u5143" "5\u89d2"},
+                 {MoneyRegion::China, 500, "5\u5143"},      {MoneyRegion::Brazil, 47, "R$ 0,47"},
                  {MoneyRegion::Brazil, 125, "R$ 1,25"}};
     for (const Case& c : cases) EXPECT_EQ(g_formatMoney(c.cents, c.region), c.text);
 }

@@ -224,7 +224,7 @@ TEST(SpeechRules, ClockTimesUnitsAndNames) {
     EXPECT_EQ(rulesOf("es").words(Utterance().clockTime(21, 5)), split("las 9 and 5"));
     EXPECT_EQ(rulesOf("zh").words(Utterance().clockTime(2, 0)), split("2_m dian"));
     EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(17, 5)), split("5 oh 5"));
-    EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(12, 30)), split("12 30"));
+    EXPECT_EQ(rulesOf("en").words(Utterance().clockTime(12, 30)), split("half_hour 12"));
     // Out of range names say nothing rather than something wrong.
     EXPECT_EQ(rulesOf("de").words(Utterance().weekday(8).animal(0).fruit(10)), Words{});
     EXPECT_EQ(rulesOf("fr").clips(Utterance().number(8).pause().phrase("say_right_1")),
@@ -289,8 +289,8 @@ TEST(SpeechRules, EveryClipTheyNameIsInEachLanguagesAssets) {
         for (const std::string& w : english.yearWords(year)) englishNumberPieces.insert(w);
     englishNumberPieces.erase("and");  // also the word between two things
     std::set<std::string> phrases;
-    for (const std::string& name : listedClips("en"))
-        if (!englishNumberPieces.count(name)) phrases.insert(name);
+    for (const std::string& name : listedClips("en"))  // ("..._gb": British English's own)
+        if (!englishNumberPieces.count(name) && !name.ends_with("_gb")) phrases.insert(name);
     for (const std::string& code : g_spokenLanguages()) {
         const SpeechRules& rules = g_speechRulesFor(code);
         std::set<std::string> named = phrases;
@@ -305,7 +305,8 @@ TEST(SpeechRules, EveryClipTheyNameIsInEachLanguagesAssets) {
             for (const std::string& w : rules.expressionWords(shown)) named.insert(w);
         for (int i = 0; i <= 24; ++i)
             for (const std::string& w :
-                 rules.words(Utterance().weekday(i).animal(i).fruit(i).clockTime(i, 0).clockTime(i, i).length(i).missingNumber()))
+                 rules.words(Utterance().weekday(i).animal(i).fruit(i).clockTime(i, 0).clockTime(i, i).clockTime(i, 30)
+                                 .length(i).money(5 * i).money(100 * i + 50).missingNumber()))
                 named.insert(w);
         named.erase(kSpeechPause);
         for (const std::string& w : named) EXPECT_TRUE(hasClip(code, w)) << code << ": " << w;

@@ -280,7 +280,7 @@ TEST_F(TimeMoneyQuestions, BuySugerAddsUpBothPurchasesFromThePriceList) {
             float x = 110 + 120 * (i % 5);
             EXPECT_EQ(pictures[i].frame, formatText("t%d.png", i + 1));
             EXPECT_EQ(pictures[i].at, eng::Vec2(x, 720 - 140 * (i / 5)));
-            EXPECT_EQ(panelTextAt(x, 660 - 140 * (i / 5)), formatText("%d $", prices[i]));
+            EXPECT_EQ(panelTextAt(x, 660 - 140 * (i / 5)), formatText("$%d", prices[i]));
         }
         EXPECT_EQ(pictures[10].frame, formatText("t%d.png", q->itemA + 1));
         EXPECT_EQ(pictures[11].frame, formatText("t%d.png", q->itemB + 1));
@@ -288,11 +288,11 @@ TEST_F(TimeMoneyQuestions, BuySugerAddsUpBothPurchasesFromThePriceList) {
         EXPECT_EQ(panelTextAt(240, 220), std::to_string(q->countB) + unit);
         EXPECT_EQ(panelTextAt(500, 290), g_getString("question_title_money"));
 
-        EXPECT_EQ(rightText(), formatText("%d $", q->answer));
+        EXPECT_EQ(rightText(), formatText("$%d", q->answer));
         std::vector<int> values;
         for (const std::string& text : optionTexts()) {
-            EXPECT_EQ(text.substr(text.size() - 2), " $");
-            values.push_back(std::stoi(text));
+            ASSERT_EQ(text[0], '$');
+            values.push_back(std::stoi(text.substr(1)));
         }
         std::sort(values.begin(), values.end());
         for (int i = 1; i < 4; ++i) EXPECT_EQ(values[i] - values[i - 1], 1);

@@ -98,8 +98,9 @@ MONEY = {
     "gb": [(1, "1p", 80, COPPER, ""), (2, "2p", 94, COPPER, ""), (5, "5p", 76, SILVER, "reeded"),
            (10, "10p", 98, SILVER, "reeded"), (20, "20p", 84, SILVER, "sides:7"), (50, "50p", 108, SILVER, "sides:7"),
            (100, "£1", 96, GOLD, "sides:12 ring:" + SILVER), (200, "£2", 110, SILVER, "ring:" + GOLD)],
-    "cn": [(10, "¥0.1", 84, SILVER, ""), (50, "¥0.5", 92, GOLD, "reeded"), (100, "¥1", 104, SILVER, "reeded"),
-           (500, "¥5", None, "#B48CD9", "")],
+    # Yuan and jiao, as a Chinese child writes them (and the game writes every price)
+    "cn": [(10, "1角", 84, SILVER, ""), (50, "5角", 92, GOLD, "reeded"), (100, "1元", 104, SILVER, "reeded"),
+           (500, "5元", None, "#B48CD9", "")],
     "br": [(5, "5c", 88, COPPER, ""), (10, "10c", 80, GOLD, ""), (25, "25c", 100, GOLD, "reeded"),
            (50, "50c", 92, SILVER, "reeded"), (100, "R$1", 108, SILVER, "ring:" + GOLD)],
 }

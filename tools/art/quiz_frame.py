@@ -158,16 +158,17 @@ def top_bar():
 
 
 def digit_atlas():
-    """Twelve 48 x 60 cells: '.', '/', '0' ... '9', white with a dark rim.
+    """Fourteen 48 x 60 cells: ',', '-', '.', '/', '0' ... '9', white with a dark rim (the
+    decimal comma of the languages that write one, then the signs in character order).
 
     The digits are widened to fill their cells, so that a number made of cells reads as
     one number ("55", not "5 5")."""
-    s = Svg(576, 60)
-    for i, ch in enumerate("./0123456789"):
+    s = Svg(672, 60)
+    for i, ch in enumerate(",-./0123456789"):
         cx = 48 * i + 24
         # Widened, but each figure with its rim stays inside its own cell: a figure that
         # spilled over would show as a sliver beside its neighbour.
-        widen = 1.0 if ch in "./" else 1.16
+        widen = 1.0 if ch in ",-./" else 1.16
         glyph = text(ch, cx, 30, 54, pal.WHITE, outline=DIGIT_OUTLINE, ow=6)
         s.add(group(glyph, transform="translate(%s,0) scale(%s,1) translate(%s,0)" % (f(cx), f(widen), f(-cx))))
     s.write_png(asset("num.png"))

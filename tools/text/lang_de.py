@@ -263,7 +263,6 @@ TEXTS = {
     "question_title_fruits4": "Orangen",
     "question_title_fruits5": "Birnen",
     "question_title_fruits6": "Erdbeeren",
-    "word_price": "{} €",
     "worksheet_name": "Name",
     "worksheet_date": "Datum",
     "worksheet_answers": "Lösungen",

@@ -263,7 +263,6 @@ TEXTS = {
     "question_title_fruits4": "oranges",
     "question_title_fruits5": "poires",
     "question_title_fruits6": "fraises",
-    "word_price": "{} €",
     "worksheet_name": "Prénom",
     "worksheet_date": "Date",
     "worksheet_answers": "Réponses",

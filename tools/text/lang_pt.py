@@ -264,7 +264,6 @@ TEXTS = {
     "question_title_fruits4": "laranjas",
     "question_title_fruits5": "peras",
     "question_title_fruits6": "morangos",
-    "word_price": "R$ {}",
     "worksheet_name": "Nome",
     "worksheet_date": "Data",
     "worksheet_answers": "Respostas",

@@ -262,7 +262,6 @@ TEXTS = {
     "question_title_fruits4": "橙子",
     "question_title_fruits5": "梨",
     "question_title_fruits6": "草莓",
-    "word_price": "{}元",
     "worksheet_name": "姓名",
     "worksheet_date": "日期",
     "worksheet_answers": "答案",

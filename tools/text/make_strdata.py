@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Writes the string dictionary assets/strData.xml (an XML property list of text keys to
 texts) and the key list tools/text/keys.txt from the groups in texts.py, and one dictionary
-per other language, assets/strData_<code>.xml, from tools/text/lang_<code>.py.
+per other language, assets/strData_<code>.xml, from tools/text/lang_<code>.py, and the
+British English texts that differ from the American, assets/strData_en_GB.xml, from
+tools/text/lang_en_GB.py.
 
 A language file may lag behind English while new keys are being added: its dictionary is
 written with the keys it has (the game falls back to English for the rest, and the unit
@@ -37,7 +39,7 @@ EXPECTED_KEYS = (
     + ["question_title_sx%d" % s for s in range(1, 13)]
     + ["question_title_view%d" % v for v in range(1, 4)]
     + ["symbol_approxi", "symbol_div", "symbol_mul", "agreement"]
-    + ["question_title_select", "question_title_longline", "word_price"]
+    + ["question_title_select", "question_title_longline"]
     + [key for key, _ in texts.WORDS]
     + [key for _, pairs in texts.SKILL_TEXTS_B for key, _ in pairs]
     + [key for key, _ in texts.SKILL_PROMPTS]
@@ -201,6 +203,19 @@ def language_pairs(english_pairs, code):
     return [(key, values[key]) for key, _ in english_pairs if key in values], problems
 
 
+def variant_pairs(english_pairs, code):
+    """A regional variant's (key, text) pairs, only the texts it writes otherwise, in the
+    English order; problems for keys English lacks or texts that are the same."""
+    values = __import__("lang_" + code).TEXTS
+    english = dict(english_pairs)
+    problems = ["%s: key %s is not in the English dictionary" % (code, key) for key in values if key not in english]
+    problems += ["%s: key %s is written as in English" % (code, key)
+                 for key in values if english.get(key) == values[key]]
+    return [(key, values[key]) for key, _ in english_pairs if key in values], problems
+
+
+VARIANTS = ("en_GB",)
+
 SHARED_SIGNS = {"question_title_mul", "question_title_div", "symbol_approxi", "question_title_pai",
                 "symbol_div", "symbol_mul"}
 
@@ -225,6 +240,13 @@ def main():
         if missing:
             print("make_strdata: %s lacks %d keys (English is used for them)" % (code, missing))
         languages[code] = language
+    for code in VARIANTS:
+        variant, problems = variant_pairs(pairs, code)
+        if width:
+            problems += ["%s: %s" % (code, p) for p in check_fit(dict(pairs) | dict(variant), width)]
+        if problems:
+            sys.exit("make_strdata: not written:\n  " + "\n  ".join(problems))
+        languages[code] = variant
     os.makedirs(assets, exist_ok=True)
     with open(os.path.join(assets, "strData.xml"), "w", encoding="utf-8") as f:
         f.write(plist(pairs))

@@ -31,10 +31,12 @@ def name_characters():
             if line.strip() and not line.startswith("#"):
                 chars.update(line.strip())
     return chars
+# What the game writes itself in Chinese: prices in yuan, jiao and fen (common/MoneyRegion.cpp).
+WRITTEN_BY_THE_GAME = "\u5143\u89d2\u5206"  # 元角分
 
 
 def used_characters(assets):
-    chars = set(chr(c) for c in range(0x20, 0x7F))
+    chars = set(chr(c) for c in range(0x20, 0x7F)) | set(WRITTEN_BY_THE_GAME)
     for name in DICTIONARIES:
         for node in ElementTree.parse(os.path.join(assets, name)).getroot().iter("string"):
             chars.update(node.text or "")

@@ -2,6 +2,9 @@
 that reads it. make_strdata.py writes assets/strData.xml and tools/text/keys.txt from
 these groups.
 
+The English is American (with dollars and cents); lang_en_GB.py holds the few texts that
+British English writes otherwise (with pounds and pence).
+
 The readers are children of five to eight, so words are short and friendly. Some prompts
 carry leading or trailing spaces on purpose: the question lays a number or a name in the
 gap, and a centred label with trailing spaces shows its words further to the left.
@@ -117,7 +120,7 @@ ANIMALS = ["Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake",
 
 AGREEMENT = """Hello, grown-ups!
 
-Tamu is a maths practice game for children from five to eight. Here is, in plain words, what it does and does not do.
+Tamu is a math practice game for children from five to eight. Here is, in plain words, what it does and does not do.
 
 Your child's data
 The game collects no personal data. It never asks for a name, an e-mail address, a photo or a place, and it sends nothing about your child to us or to anyone else.
@@ -131,8 +134,8 @@ Stars, best scores and puzzle points are kept only on this device. Nothing is st
 Rating buttons
 The rating buttons open the game's page in the app store, where you can give it stars if you like. That page is outside the game, so you may want to help your child there.
 
-Adverts
-The game has no adverts of its own. Some versions of the app may show an advert between rounds; if yours does, it comes from the app that holds the game, and that app's store page explains it.
+Ads
+The game has no ads of its own. Some versions of the app may show an ad between rounds; if yours does, it comes from the app that holds the game, and that app's store page explains it.
 
 Sound
 The music button on the title screen turns all music and sounds on or off.
@@ -145,7 +148,7 @@ WORDS = [
     # title screen
     ("word_start", "Start"),
     ("word_quit", "Quit"),
-    ("word_subtitle", "Maths Fun"),
+    ("word_subtitle", "Math Fun"),
     # the profile picker after the title
     ("word_who_is_playing", "Who is playing?"),
     # grade selection, chapter list and level map
@@ -156,7 +159,7 @@ WORDS = [
     ("word_header_map", "Puzzle Map"),
     ("word_level_unplayable", "Sorry, this puzzle is broken. Try another one!"),
     ("word_best_score", "Best score:"),
-    ("word_practise", "Practise"),
+    ("word_practise", "Practice"),
     # the practice round's intro
     ("word_practice", "Practice"),
     ("word_calm_stars", "calm"),
@@ -408,8 +411,6 @@ GROUPS = [
     ("BuySugerQuestion", [
         ("question_title_ge", " pieces"),
         ("question_title_money", "How much?"),
-        # a price: the number goes in the {}
-        ("word_price", "{} $"),
     ]),
     ("PeriQuestion, AreaQuestion", [
         ("question_title_zhouchang", "Perimeter = ?"),

@@ -176,7 +176,8 @@ def read_clips(code):
     texts = read_dictionary(code)
     if code != "en":
         for name in read_list("en"):
-            if name in ENGLISH_NUMBER_PIECES or is_number_clip(name) or name in clips:
+            # "..._gb": British English's own words (pounds and pence), no other language's.
+            if name in ENGLISH_NUMBER_PIECES or is_number_clip(name) or name in clips or name.endswith("_gb"):
                 continue
             if name not in texts:
                 raise SystemExit(f"make_voice: words_{code}.txt has no clip \"{name}\" and strData_{code}.xml no such key")
