@@ -17,6 +17,8 @@ PLAY_PACKAGES=(
   libsqlite3-dev
   # the printable worksheets (PDF)
   libhpdf-dev
+  # the plural rules of counted texts (CLDR's, through ICU)
+  libicu-dev
   # the host bridge speaks JNI: jni.h and, for its tests, a real JVM (FindJNI looks for
   # default-java)
   openjdk-17-jdk-headless default-jdk-headless

@@ -20,8 +20,14 @@ std::string g_dictionaryAssetName(const std::string& language);
 // dictionary is logged and leaves English. Returns false only when English itself is missing.
 bool g_loadLanguageDictionary(const std::string& language);
 
+// The language of the texts loaded ("en" until g_loadLanguageDictionary loads another).
+const std::string& g_dictionaryLanguage();
+
 // The text stored under `key`, or nullptr when there is none. Says nothing.
 const std::string* g_findString(const std::string& key);
+
+// The language of the texts loaded ("en" until g_loadLanguageDictionary loads another).
+const std::string& g_dictionaryLanguage();
 
 // The text stored under `key`; a missing key gives "" and is logged once by name.
 std::string g_getString(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/CountedText.h"
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
@@ -13,14 +14,14 @@ namespace {
 REGISTER_QUESTION_CLASS_AS("BuySugerQuestion", BuySweetsQuestion);
 
 constexpr int kItems = 10;
+constexpr const char* kCountingWord = "question_title_ge";
 constexpr int kPrices[kItems] = {2, 3, 4, 5, 7, 9, 6, 8, 10, 13};
 
 // Item i is shown as "t%d.png" of i + 1 (picture 0 is left to the sweets questions).
 std::string itemPicture(int item) { return formatText("t%d.png", item + 1); }
 }  // namespace
 
-BuySweetsQuestion::BuySweetsQuestion(Chapter* chapter)
-    : Question(chapter), unitText(g_getString("question_title_ge")) {}
+BuySweetsQuestion::BuySweetsQuestion(Chapter* chapter) : Question(chapter) {}
 
 void BuySweetsQuestion::createData() {
     prices.assign(std::begin(kPrices), std::end(kPrices));
@@ -40,6 +41,10 @@ std::string priceText(int price) {
     if (gap == std::string::npos) return std::to_string(price);
     return text.replace(gap, 2, std::to_string(price));
 }
+
+
+// How many of a sweet are bought, with the counting word that agrees: "1 piece", "19 pieces".
+std::string countText(int count) { return std::to_string(count) + g_countedString(kCountingWord, count); }
 }  // namespace
 
 void BuySweetsQuestion::draw() {
@@ -51,9 +56,9 @@ void BuySweetsQuestion::draw() {
         markTableLabel(addPanelLabel(plate, priceText(prices[i]), 30, x, 660 - 140 * (i / 5)));
     }
     addPanelPicture(plate, itemPicture(itemA), 100, 360);
-    addPanelLabel(plate, formatText("%d%s", countA, unitText.c_str()), 40, 240, 360);
+    addPanelLabel(plate, countText(countA), 40, 255, 360);
     addPanelPicture(plate, itemPicture(itemB), 100, 220);
-    addPanelLabel(plate, formatText("%d%s", countB, unitText.c_str()), 40, 240, 220);
+    addPanelLabel(plate, countText(countB), 40, 255, 220);
     addPrompt(plate, "question_title_money", 50, 500, 290);
 }
 
@@ -65,7 +70,9 @@ Utterance BuySweetsQuestion::spoken() const {
         if (item == itemB && itemA == itemB) break;  // one price, said once
         said.phrase(formatText("sweet_%d", item + 1)).word("costs").number(prices[item]).word("dollars").pause();
     }
-    said.number(countA).word("pieces").pause().word("and").number(countB).word("pieces").pause();
+    const char gender = g_genderMark(g_nounGender(kCountingWord));
+    said.count(countA, gender).phrase(g_countedClip(kCountingWord, countA)).pause().word("and");
+    said.count(countB, gender).phrase(g_countedClip(kCountingWord, countB)).pause();
     return said.phrase("question_title_money");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/CountedText.h"
 #include "common/Random.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
@@ -71,11 +72,11 @@ void SkillShapeQuestion::draw() {
     auto panel = addQuestionPanel(this);
     if (variant == 1) {
         addPrompt(panel.get(), kPartPrompts[parts - 2], 54, 340, 560);
-        addPanelLabel(panel.get(), g_fillInText("skill_equal_parts", {std::to_string(parts)}), 44, 340, 440);
+        addPanelLabel(panel.get(), g_countedText("skill_equal_parts", parts), 44, 340, 440);
         return;
     }
     if (form == 1) {
-        addPanelLabel(panel.get(), g_fillInText("skill_which_has_sides", {std::to_string(answer)}), 50, 340, 520);
+        addPanelLabel(panel.get(), g_countedText("skill_which_has_sides", answer), 50, 340, 520);
         return;
     }
     addPrompt(panel.get(), asksCorners ? "skill_how_many_corners" : "skill_how_many_sides", 50, 340, 740);

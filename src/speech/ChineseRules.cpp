@@ -71,6 +71,12 @@ Words ChineseRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// Two things are 两个, not 二个; 十二个 and 二十二个 keep their 二.
+Words ChineseRules::countWords(int n, char, bool) const {
+    if (n == 2) return {"liang"};
+    return numberWords(n);
+}
+
 const std::vector<std::pair<std::string, std::string>>& ChineseRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {{"\u4f59", "remainder"},  // 余
                                                                            {"\u54ea\u4e00\u4e2a", "which_one"}};  // 哪一个

@@ -11,6 +11,7 @@ public:
 protected:
     Words wholeNumber(int n) const override;
     Words clockWords(int hours, int minutes) const override;
+    Words countWords(int n, char gender, bool object) const override;
     // "¥2.50" is 两元五角 (the prices go in steps of a jiao).
     Words moneyWords(int hundredths) const override;
     const std::vector<std::pair<std::string, std::string>>& shownWords() const override;

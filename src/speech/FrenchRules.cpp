@@ -63,6 +63,11 @@ Words FrenchRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// "une pomme", "vingt et une fraises".
+Words FrenchRules::countWords(int n, char gender, bool) const {
+    return gender == 'f' ? feminine(numberWords(n)) : numberWords(n);
+}
+
 const std::vector<std::pair<std::string, std::string>>& FrenchRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {{"reste", "remainder"},
                                                                            {"lequel", "which_one"}};

@@ -57,6 +57,15 @@ Words GermanRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// A lone "eins" before a noun is its article: "ein Apfel", "einen Apfel" (as an object),
+// "eine Birne", "ein Stück".
+Words GermanRules::countWords(int n, char gender, bool object) const {
+    Words out = numberWords(n);
+    if (out.back() != "eins" || !gender) return out;
+    out.back() = gender == 'f' ? "eine" : gender == 'm' && object ? "einen" : "ein";
+    return out;
+}
+
 const std::vector<std::pair<std::string, std::string>>& GermanRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {{"rest", "remainder"},
                                                                            {"welche", "which_one"}};

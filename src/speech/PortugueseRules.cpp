@@ -64,6 +64,11 @@ Words PortugueseRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// "uma maçã", "duas laranjas", "vinte e duas peras".
+Words PortugueseRules::countWords(int n, char gender, bool) const {
+    return gender == 'f' ? feminine(numberWords(n)) : numberWords(n);
+}
+
 const std::vector<std::pair<std::string, std::string>>& PortugueseRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {
         {"resto", "remainder"}, {"qual é", "which_one"}, {"qual", "which_one"}};

@@ -11,5 +11,6 @@ public:
 protected:
     Words wholeNumber(int n) const override;
     Words clockWords(int hours, int minutes) const override;
+    Words countWords(int n, char gender, bool object) const override;
     const std::vector<std::pair<std::string, std::string>>& shownWords() const override;
 };

@@ -62,6 +62,17 @@ Words SpanishRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// Before a noun the final one agrees: "un plátano", "veintiún plátanos", "una manzana",
+// "veintiuna manzanas".
+Words SpanishRules::countWords(int n, char gender, bool) const {
+    Words out = numberWords(n);
+    if (gender != 'm' && gender != 'f') return out;
+    const bool female = gender == 'f';
+    if (out.back() == "uno") out.back() = female ? "una" : "un";
+    if (out.back() == "veintiuno") out.back() = female ? "veintiuna" : "veintiun";
+    return out;
+}
+
 const std::vector<std::pair<std::string, std::string>>& SpanishRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {
         {"resto", "remainder"}, {"cuál es", "which_one"}, {"cuál", "which_one"}};

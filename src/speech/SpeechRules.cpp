@@ -112,6 +112,8 @@ Words SpeechRules::numberWords(int n) const {
     return out;
 }
 
+Words SpeechRules::countWords(int n, char, bool) const { return numberWords(n); }
+
 Words SpeechRules::lengthWords(int centimetres) const {
     Words out = numberWords(centimetres);
     out.push_back("centimetres");
@@ -251,7 +253,10 @@ Words SpeechRules::words(const Utterance& utterance) const {
             case Kind::Phrase:
             case Kind::Word: single = item.text; break;
             case Kind::Expression: append(out, expressionWords(item.text)); break;
-            case Kind::Number: append(out, numberWords(item.value)); break;
+            case Kind::Number:
+                append(out, item.counted ? countWords(item.value, item.gender, item.object)
+                                                       : numberWords(item.value));
+                break;
             case Kind::Length: append(out, lengthWords(item.value)); break;
             case Kind::Money: append(out, moneyWords(item.value)); break;
             // As a clock face shows it, 1 to 12: never "zero o'clock" or "thirteen o'clock".

@@ -37,6 +37,10 @@ public:
     // 0 ... 999999 in the language's pieces; negative numbers after "minus", larger ones
     // digit by digit.
     Words numberWords(int n) const;
+    // A count before (or standing for) a noun of the gender 'm', 'f' or 'n' (0: none), as
+    // the subject or, with `object`, the object of a verb: the language's agreeing form
+    // ("une", "una", "eine", "einen", "duas", "两"); a bare number where nothing agrees.
+    virtual Words countWords(int n, char gender, bool object) const;
     // An expression as the board shows it ("8 + 13 = ?") as a sentence.
     Words expressionWords(const std::string& shown) const;
 

@@ -6,6 +6,14 @@ Utterance& Utterance::phrase(const std::string& name) { items.push_back({Kind::P
 Utterance& Utterance::word(const std::string& name) { items.push_back({Kind::Word, name}); return *this; }
 Utterance& Utterance::expression(const std::string& shown) { items.push_back({Kind::Expression, shown}); return *this; }
 Utterance& Utterance::number(int n) { items.push_back({Kind::Number, "", n}); return *this; }
+Utterance& Utterance::count(int n, char gender, bool object) {
+    SpeechItem item{Kind::Number, "", n};
+    item.counted = true;
+    item.gender = gender;
+    item.object = object;
+    items.push_back(item);
+    return *this;
+}
 Utterance& Utterance::money(int hundredths) { items.push_back({Kind::Money, "", hundredths}); return *this; }
 Utterance& Utterance::missingNumber() { items.push_back({Kind::Missing}); return *this; }
 Utterance& Utterance::length(int centimetres) { items.push_back({Kind::Length, "", centimetres}); return *this; }

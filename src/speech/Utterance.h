@@ -13,6 +13,12 @@ struct SpeechItem {
     int value = 0;     // Number, Length, ClockTime (hours), Money (hundredths), Weekday 1-7 (Monday first),
                        // Animal 1-12 (Rat first), Fruit 0-9 (the fruit pictures' order)
     int minutes = 0;   // ClockTime
+    // Number: said before (or for) a noun of this gender, 'm', 'f' or 'n' ("une pomme",
+    // "dos manzanas" -> "duas maçãs"); 0 for a bare number. `object`: as the object of a
+    // verb, where the language changes it (German "einen Apfel").
+    bool counted = false;  // a count of things (Utterance::count), not a bare number
+    char gender = 0;
+    bool object = false;
 };
 
 // Said between the two bracketed sides of a comparison that are never equal, in place of
@@ -29,6 +35,9 @@ public:
     // An expression as the board shows it; the rules read its numbers and signs.
     Utterance& expression(const std::string& shown);
     Utterance& number(int n);
+    // A count of things whose noun has the gender 'm', 'f' or 'n' (0: none): the number
+    // agrees with it as the language says it ("une", "ein"/"eine"/"einen", "两").
+    Utterance& count(int n, char gender, bool object = false);
     // A number the board hides behind a "?", said as "something".
     Utterance& missingNumber();
     // Numbers one after another, with a pause between them.

@@ -77,6 +77,14 @@ std::vector<int> spokenNumbersIn(const SpeechRules& rules, const std::vector<std
         };
         for (int n = 0; n <= 99999; ++n) add(n);
         for (int n = 100000; n <= 999999; n += 1000) add(n);
+        // Counts of things say their numbers in the forms that agree with the noun.
+        for (int n = 0; n <= 1000; ++n)
+            for (char gender : {'\0', 'm', 'f', 'n'})
+                for (bool object : {false, true}) {
+                    std::vector<std::string> pieces = rules.countWords(n, gender, object);
+                    table.longest = std::max(table.longest, pieces.size());
+                    table.numbers.emplace(std::move(pieces), n);
+                }
     }
     // The longest run of pieces at `at` that says a number in the table: its length, or 0.
     auto match = [&](size_t at, int& value) -> size_t {
