@@ -37,7 +37,7 @@ std::vector<std::string> splitWords(const std::string& text) {
         inWord = letter;
         parts.back() += char(c);
     }
-    if (!inWord) parts.push_back("");  // every word is followed by a gap
+    if (inWord) parts.push_back("");  // every word is followed by a gap
     return parts;
 }
 
