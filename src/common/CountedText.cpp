@@ -117,7 +117,7 @@ std::string g_joinWords(const std::string& text, const std::string& language) {
     static const std::vector<Contraction> spanish = {{"de", "el", "del"}, {"a", "el", "al"}};
     static const std::vector<Contraction> portuguese = {
         {"de", "o", "do"}, {"de", "a", "da"}, {"de", "os", "dos"}, {"de", "as", "das"},
-        {"em", "o", "no"}, {"em", "a", "na"}, {"em", "os", "nos"}, {"em", "as", "nas"}};
+        {"a", "a", "à"}, {"a", "o", "ao"}, {"a", "as", "às"}, {"a", "os", "aos"}, {"em", "o", "no"}, {"em", "a", "na"}, {"em", "os", "nos"}, {"em", "as", "nas"}};
     static const std::vector<std::string> elided = {"de", "le", "la", "que", "je", "me", "te", "se", "ne"};
     const std::vector<Contraction>* contractions = language == "fr"   ? &french
                                                    : language == "es" ? &spanish

@@ -39,5 +39,5 @@ std::string g_countedText(const std::string& key, long long count);
 // The language's joins of neighbouring words in a finished text: French elision ("de
 // oranges" -> "d'oranges", "le ananas" -> "l'ananas") and contractions ("de les" -> "des",
 // "à le" -> "au"), Spanish "de el" -> "del" and "a el" -> "al", Portuguese "de o" -> "do",
-// "em a" -> "na". Other languages' texts are returned as they are.
+// "em a" -> "na", "a a" -> "à". Other languages' texts are returned as they are.
 std::string g_joinWords(const std::string& text, const std::string& language);

@@ -63,7 +63,7 @@ void BuySweetsQuestion::draw() {
 }
 
 // The prices of the two sweets bought, then how many of each: "The cake costs 6 dollars.
-// The cupcake costs 3 dollars. 19 pieces, and 13 pieces: how much do they cost?"
+// The cupcake costs 3 dollars. You buy 19 pieces and 13 pieces. How much do they cost?"
 Utterance BuySweetsQuestion::spoken() const {
     Utterance said;
     for (int item : {itemA, itemB}) {
@@ -71,7 +71,7 @@ Utterance BuySweetsQuestion::spoken() const {
         said.phrase(formatText("sweet_%d", item + 1)).word("costs").number(prices[item]).word("dollars").pause();
     }
     const char gender = g_genderMark(g_nounGender(kCountingWord));
-    said.count(countA, gender).phrase(g_countedClip(kCountingWord, countA)).pause().word("and");
+    said.phrase("say_you_buy").count(countA, gender).phrase(g_countedClip(kCountingWord, countA)).word("and");
     said.count(countB, gender).phrase(g_countedClip(kCountingWord, countB)).pause();
     return said.phrase("question_title_money");
 }

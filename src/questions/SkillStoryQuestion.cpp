@@ -152,6 +152,7 @@ Utterance SkillStoryQuestion::spoken() const {
             at = place.at + place.length;
         }
         if (g_hasLetters(text.substr(at))) said.phrase(clip + "_" + std::to_string(piece));
+        said.pause();  // between sentences, also where one ends on its number
     }
     return said;
 }

@@ -263,7 +263,11 @@ Words SpeechRules::words(const Utterance& utterance) const {
             case Kind::ClockTime: append(out, clockWords((item.value % 12 + 11) % 12 + 1, item.minutes)); break;
             case Kind::Weekday: single = nameIn(kWeekdays, 7, item.value - 1); break;
             case Kind::Animal: single = nameIn(kAnimals, 12, item.value - 1); break;
-            case Kind::Fruit: single = nameIn(kFruits, 10, item.value); break;
+            case Kind::Fruit:
+                single = nameIn(kFruits, 10, item.value);
+                if (item.object && !asksAfterTheSum()) out.push_back("what_is_worth");
+                if (item.object && asksAfterTheSum()) out.push_back(single), single = "what_is_worth";
+                break;
             case Kind::Pause: single = kSpeechPause; break;
             case Kind::Missing: single = "something"; break;
         }

@@ -24,6 +24,12 @@ Utterance& Utterance::clockTime(int hours, int minutes) {
 Utterance& Utterance::weekday(int day) { items.push_back({Kind::Weekday, "", day}); return *this; }
 Utterance& Utterance::animal(int sign) { items.push_back({Kind::Animal, "", sign}); return *this; }
 Utterance& Utterance::fruit(int index) { items.push_back({Kind::Fruit, "", index}); return *this; }
+Utterance& Utterance::askValueOf(int fruitIndex) {
+    SpeechItem item{Kind::Fruit, "", fruitIndex};
+    item.object = true;  // the fruit is asked after
+    items.push_back(item);
+    return *this;
+}
 Utterance& Utterance::pause() { items.push_back({Kind::Pause}); return *this; }
 
 Utterance& Utterance::numbers(const std::vector<int>& list) {

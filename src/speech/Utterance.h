@@ -15,7 +15,8 @@ struct SpeechItem {
     int minutes = 0;   // ClockTime
     // Number: said before (or for) a noun of this gender, 'm', 'f' or 'n' ("une pomme",
     // "dos manzanas" -> "duas maçãs"); 0 for a bare number. `object`: as the object of a
-    // verb, where the language changes it (German "einen Apfel").
+    // verb, where the language changes it (German "einen Apfel"); Fruit: the fruit whose
+    // worth is asked (Utterance::askValueOf).
     bool counted = false;  // a count of things (Utterance::count), not a bare number
     char gender = 0;
     bool object = false;
@@ -49,6 +50,8 @@ public:
     Utterance& weekday(int day);
     Utterance& animal(int sign);
     Utterance& fruit(int index);
+    // What one fruit of a sum is worth: "what is the strawberry", "草莓等于多少".
+    Utterance& askValueOf(int fruitIndex);
     Utterance& pause();
 
     bool empty() const { return items.empty(); }

@@ -140,6 +140,7 @@ TEST(JoinWords, EachLanguageJoinsItsWords) {
         {"fr", "Combien de éclairs ?", "Combien d'éclairs ?"},
         {"es", "Al final de el día a el mercado", "Al final del día al mercado"},
         {"pt", "Em a tigela de o Sam", "Na tigela do Sam"},
+        {"pt", "é igual a a maçã e a o morango", "é igual à maçã e ao morango"},
         {"de", "de oranges", "de oranges"},  // other languages keep their words
         {"en", "the apple", "the apple"},
     };

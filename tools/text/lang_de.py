@@ -106,7 +106,7 @@ TEXTS = {
     "question_title_multxt": TIMES + " ? = welche?",
     "question_title_clock": "Wie viel Zeit ist vergangen?",
     "question_title_thisday": "Heute ist" + " " * 18,
-    "question_title_dayafter": "Tage später ist?",
+    "question_title_dayafter": "Tage später?",
     "question_title_myyear": "\u2192" + " " * 20,
     "question_title_quyear": "\u2192 ?" + " " * 18,
     "question_title_shunxu": "Tierjahre:",

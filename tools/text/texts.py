@@ -267,19 +267,19 @@ SKILL_FRUITS = {
 
 # The skills' stories, one sentence a text (each counted text by its one number): "{}" is
 # the sentence's number, "{fruit}" the fruit in the form of that number ("1 apple", "5
-# apples"), "{acc}" the number as an object (German "einen Apfel"); SkillStoryQuestion
-# joins the sentences of each story.
+# apples"), "{acc}" the number as the object of the verb (German says "einen Apfel"; every
+# language marks the same places); SkillStoryQuestion joins the sentences of each story.
 SKILL_STORIES = [
     ("question_title_story_in_bowl", {"one": "{} {fruit} is in a bowl.", "other": "{} {fruit} are in a bowl."}),
     ("question_title_story_some_in_bowl", "Some {fruit} are in a bowl."),
-    ("question_title_story_put_in", "You put in {} more."),
-    ("question_title_story_eat", "You eat {}."),
+    ("question_title_story_put_in", "You put in {acc} more."),
+    ("question_title_story_eat", "You eat {acc}."),
     ("question_title_story_put_some", "You put in some more."),
     ("question_title_story_eat_some", "You eat some."),
     ("question_title_story_now_there", {"one": "Now there is {}.", "other": "Now there are {}."}),
     ("question_title_story_left", {"one": "{} is left.", "other": "{} are left."}),
-    ("question_title_story_sam_has", "Sam has {} {fruit}."),
-    ("question_title_story_mia_has", "Mia has {} {fruit}."),
+    ("question_title_story_sam_has", "Sam has {acc} {fruit}."),
+    ("question_title_story_mia_has", "Mia has {acc} {fruit}."),
     ("question_title_story_ask_now", "How many are there now?"),
     ("question_title_story_ask_left", "How many are left?"),
     ("question_title_story_ask_put_in", "How many did you put in?"),

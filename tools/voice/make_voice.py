@@ -147,7 +147,7 @@ def form_suffix(key):
 CONTRACTIONS = {
     "fr": {("de", "le"): "du", ("de", "les"): "des", ("à", "le"): "au", ("à", "les"): "aux"},
     "es": {("de", "el"): "del", ("a", "el"): "al"},
-    "pt": {("de", "o"): "do", ("de", "a"): "da", ("de", "os"): "dos", ("de", "as"): "das",
+    "pt": {("a", "a"): "à", ("a", "o"): "ao", ("a", "as"): "às", ("a", "os"): "aos", ("de", "o"): "do", ("de", "a"): "da", ("de", "os"): "dos", ("de", "as"): "das",
            ("em", "o"): "no", ("em", "a"): "na", ("em", "os"): "nos", ("em", "as"): "nas"},
 }
 FRENCH_ELIDED = ("de", "le", "la", "que", "je", "me", "te", "se", "ne")
@@ -223,7 +223,8 @@ def read_clips(code):
                 if has_letters(piece):  # a lone full stop is no clip
                     clips["%s_%d" % (clip, k)] = piece.strip()
     clips.update(graph_prompts(code, texts))
-    return clips
+    # Every clip joins its words by the language's rules ("le ananas" is said "l'ananas").
+    return {name: join_words(code, text) for name, text in clips.items()}
 
 
 def levels(wav):
