@@ -238,7 +238,7 @@ TEXTS = {
     "question_title_skill_hundred_more": "100 de plus, ça fait ?",
     "question_title_skill_hundred_less": "100 de moins, ça fait ?",
     "question_title_skill_coins": "Combien d'argent y a-t-il ?",
-    "question_title_skill_change": "Combien doit-on te rendre ?",
+    "question_title_skill_change": "On te rend combien ?",
     "question_title_skill_pay": "Tu paies",
     "question_title_skill_costs": "Ça coûte",
     "question_title_skill_ruler": "Quelle est sa longueur ?",
