@@ -3,6 +3,7 @@
 // said in agreement with a noun, and the joins of French, Spanish and Portuguese words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "common/StringDictionary.h"
 #include "questions/SkillGraphQuestion.h"
 #include "questions/SkillPieces.h"
+#include "questions/SkillShapeQuestion.h"
 #include "questions/SkillStoryQuestion.h"
 #include "base/Log.h"
 #include "resources/Assets.h"
@@ -122,6 +124,24 @@ TEST_F(CountedText, StoriesAgreeWithTheirNumbersOnScreenAndSpoken) {
         for (const std::string& word : g_speechRulesFor(c.language).words(q.spoken()))
             if (word.rfind("question_title_", 0) != 0 && word != kSpeechPause) numbers.push_back(word);
         EXPECT_EQ(numbers, c.numbersSaid) << c.language << ": " << c.shown;
+    }
+}
+
+// The shapes' counts agree with their nouns when said: "duas partes", "两个", "两条边".
+TEST_F(CountedText, ShapesSayTheirCountsInAgreement) {
+    struct Case {
+        const char* language;
+        int variant, count;
+        const char* said;
+    } cases[] = {{"pt", 1, 2, "duas"}, {"zh", 1, 2, "liang"}, {"es", 1, 2, "dos"}, {"zh", 0, 2, "liang"}, {"pt", 0, 2, "dois"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(g_loadLanguageDictionary(c.language));
+        SkillShapeQuestion q(nullptr, c.variant);
+        q.form = 1;
+        q.parts = c.count;
+        q.answer = c.count;
+        std::vector<std::string> words = g_speechRulesFor(c.language).words(q.spoken());
+        EXPECT_NE(std::find(words.begin(), words.end(), c.said), words.end()) << c.language << " " << c.variant;
     }
 }
 
