@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/AppDelegate.h"
 #include "backend/web/WebPlatform.h"
@@ -12,10 +13,20 @@
 #include "data/YearOfPlay.h"
 #include "parents/HistoryExportJob.h"
 #include "resources/Assets.h"
+#include "system/PluralRules.h"
 
 // Read-only, for the browser tests: how many answers the playing child has kept.
 extern "C" EMSCRIPTEN_KEEPALIVE int tamuWebAnswerCount() {
     return g_answerHistory().answerCount(g_currentProfile().id);
+}
+
+// Read-only, for the browser tests: the plural category of `count` as the game takes it in
+// the language of index `language` (0-5: en, es, fr, de, pt-BR, zh), through the backend.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tamuWebPluralCategory(int language, int count) {
+    static const char* const kLanguages[] = {"en", "es", "fr", "de", "pt-BR", "zh"};
+    static std::string category;
+    category = eng::pluralCategory(kLanguages[language >= 0 && language < 6 ? language : 0], count);
+    return category.c_str();
 }
 
 // For measuring the parents' report in a browser (tests/web/history_bench.mjs), on a

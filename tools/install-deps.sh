@@ -17,6 +17,10 @@ PLAY_PACKAGES=(
   libsqlite3-dev
   # the printable worksheets (PDF)
   libhpdf-dev
+  # ICU: the plural rules of counted texts (CLDR's); the tests also check the voice's
+  # number words against its spelled-out numbers and each language's decimal sign and
+  # money against its locale data
+  libicu-dev
   # the desktop's own voice, a parents' choice (libspeechd is loaded when it is there)
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng
   # the host bridge speaks JNI: jni.h and, for its tests, a real JVM (FindJNI looks for
@@ -35,14 +39,9 @@ WEB_PACKAGES=(
 TEST_PACKAGES=(
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  # ICU's spelled-out numbers: the reference the words the voice says for numbers are
-  # checked against
-  libicu-dev
   # SDL_image: the reference the engine's picture reader is checked against, and the bare
   # SDL2 program the lightness report measures beside the game (the game does not use it)
   libsdl2-image-dev
-  # ICU (CLDR's data): the reference each language's decimal sign and money are checked against
-  libicu-dev
   # remaking the assets: vector pictures, packing, MP3 encoding, the voices (flite for
   # English, espeak-ng for the other languages, the Unicode Han readings for Chinese as
   # pinyin, sox for trimming and levelling the clips)

@@ -11,6 +11,7 @@
 #include "quiz/QuizScreen.h"
 #include "scene/Director.h"
 #include "speech/SpeechRules.h"
+#include "speech/SpokenText.h"
 
 namespace {
 constexpr long kGallerySeed = 20240601;  // every shot starts from the same draws
@@ -18,14 +19,17 @@ constexpr double kSettleSeconds = 0.5;   // the question has slid in after 0.2 s
 constexpr int kSpeechSeeds = 6;          // the gallery's seed and five after it
 
 // One line of speech.tsv: language, picture name, seed, the words (clip names, "," for a
-// pause), the clip files ("," for a pause).
-void writeSpeechLine(std::ostream& out, const std::string& name, long seed, const Utterance& said) {
+// pause), the clip files ("," for a pause); and of spoken.tsv: language, picture name,
+// seed, what the child hears in words.
+void writeSpeechLine(std::ostream& out, std::ostream& heard, const std::string& name, long seed,
+                     const Utterance& said) {
     const SpeechRules& rules = g_speechRules();
     out << rules.code() << "\t" << name << "\t" << seed << "\t";
     for (const std::string& w : rules.words(said)) out << w << " ";
     out << "\t";
     for (const std::string& clip : rules.clips(said)) out << (clip.empty() ? "," : clip) << " ";
     out << "\n";
+    heard << rules.code() << "\t" << name << "\t" << seed << "\t" << g_spokenText(rules, said) << "\n";
 }
 
 void advance(double seconds) {
@@ -47,7 +51,7 @@ QuizScreen* stagePlayScreen(int grade) {
 
 // What every question kind says in every language, for the gallery's seed and the five
 // after it.
-void writeSpeech(std::ostream& out) {
+void writeSpeech(std::ostream& out, std::ostream& heard) {
     const std::string shown = g_currentLanguage();
     for (const std::string& code : g_spokenLanguages()) {
         g_loadLanguage(code);
@@ -58,7 +62,7 @@ void writeSpeech(std::ostream& out) {
                 for (long seed = kGallerySeed; seed < kGallerySeed + kSpeechSeeds; ++seed) {
                     srand48(seed);
                     if (!screen->previewQuestion(className, argument)) continue;
-                    writeSpeechLine(out, className + "_" + std::to_string(argument), seed,
+                    writeSpeechLine(out, heard, className + "_" + std::to_string(argument), seed,
                                     screen->chapter->questions.front()->spoken());
                 }
         }
@@ -96,8 +100,8 @@ int g_writeGallery(AppDelegate& app, const ShotFunction& shot, const std::string
         }
     }
     // What each question says, beside the pictures.
-    std::ofstream speech(directory + "/speech.tsv");
-    writeSpeech(speech);
+    std::ofstream speech(directory + "/speech.tsv"), heard(directory + "/spoken.tsv");
+    writeSpeech(speech, heard);
     eng::Director::instance().reset();
     std::cerr << "tamu: the gallery holds " << written << " pictures in " << directory << "\n";
     if (written == 0) std::cerr << "tamu: no question classes are registered\n";

@@ -24,9 +24,14 @@ bool g_loadLanguageDictionary(const std::string& language);
 // "strData_en_GB.xml" over the American): only the keys it holds change. A missing or
 // damaged file is logged and changes nothing; returns false then.
 bool g_layVariantDictionary(const std::string& assetName);
+// The language of the texts loaded ("en" until g_loadLanguageDictionary loads another).
+const std::string& g_dictionaryLanguage();
 
 // The text stored under `key`, or nullptr when there is none. Says nothing.
 const std::string* g_findString(const std::string& key);
+
+// The language of the texts loaded ("en" until g_loadLanguageDictionary loads another).
+const std::string& g_dictionaryLanguage();
 
 // The text stored under `key`; a missing key gives "" and is logged once by name.
 std::string g_getString(const std::string& key);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/Clock.h"
+#include "common/CountedText.h"
 #include "common/CreateInitialised.h"
 #include "common/LocalConventions.h"
 #include "common/Navigation.h"
@@ -57,7 +58,7 @@ bool ReportLayer::init() {
     g_addAvatar(this, profile->avatar, Vec2(70, 1085), 90);
     g_addParentText(this, profile->name.empty() ? g_getString("word_parents_no_name") : profile->name,
                     Vec2(130, 1085), 44, parentcolors::ink, true, 560);
-    std::string days = fill(fill(g_getString("word_parents_days"), "{1}", std::to_string(report_.daysPlayed)), "{2}",
+    std::string days = fill(fill(g_countedString("word_parents_days", report_.daysPlayed), "{1}", std::to_string(report_.daysPlayed)), "{2}",
                             std::to_string(kReportDays));
     g_addParentText(this, days, Vec2(30, 1010), 32, parentcolors::ink, true);
 

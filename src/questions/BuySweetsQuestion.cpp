@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "common/MoneyRegion.h"
+#include "common/CountedText.h"
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
@@ -14,14 +15,14 @@ namespace {
 REGISTER_QUESTION_CLASS_AS("BuySugerQuestion", BuySweetsQuestion);
 
 constexpr int kItems = 10;
+constexpr const char* kCountingWord = "question_title_ge";
 constexpr int kPrices[kItems] = {2, 3, 4, 5, 7, 9, 6, 8, 10, 13};
 
 // Item i is shown as "t%d.png" of i + 1 (picture 0 is left to the sweets questions).
 std::string itemPicture(int item) { return formatText("t%d.png", item + 1); }
 }  // namespace
 
-BuySweetsQuestion::BuySweetsQuestion(Chapter* chapter)
-    : Question(chapter), unitText(g_getString("question_title_ge")) {}
+BuySweetsQuestion::BuySweetsQuestion(Chapter* chapter) : Question(chapter) {}
 
 void BuySweetsQuestion::createData() {
     prices.assign(std::begin(kPrices), std::end(kPrices));
@@ -35,6 +36,10 @@ void BuySweetsQuestion::createData() {
 namespace {
 // A price in whole units of the money the child counts ("$12", "12 €", "R$ 12", "12元").
 std::string priceText(int price) { return g_formatWholeMoney(price, g_moneyRegion()); }
+
+
+// How many of a sweet are bought, with the counting word that agrees: "1 piece", "19 pieces".
+std::string countText(int count) { return std::to_string(count) + g_countedString(kCountingWord, count); }
 }  // namespace
 
 void BuySweetsQuestion::draw() {
@@ -46,22 +51,24 @@ void BuySweetsQuestion::draw() {
         markTableLabel(addPanelLabel(plate, priceText(prices[i]), 30, x, 660 - 140 * (i / 5)));
     }
     addPanelPicture(plate, itemPicture(itemA), 100, 360);
-    addPanelLabel(plate, formatText("%d%s", countA, unitText.c_str()), 40, 240, 360);
+    addPanelLabel(plate, countText(countA), 40, 255, 360);
     addPanelPicture(plate, itemPicture(itemB), 100, 220);
-    addPanelLabel(plate, formatText("%d%s", countB, unitText.c_str()), 40, 240, 220);
+    addPanelLabel(plate, countText(countB), 40, 255, 220);
     addPrompt(plate, "question_title_money", 50, 500, 290);
 }
 
 // The prices of the two sweets bought, in the order of the board, then how many of each:
-// "The cake costs six dollars. The cupcake costs three dollars. 19 pieces, and 13 pieces:
-// how much do they cost?"
+// "The cake costs six dollars. The cupcake costs three dollars. You buy 19 pieces and 13
+// pieces. How much do they cost?"
 Utterance BuySweetsQuestion::spoken() const {
     Utterance said;
     for (int item : {itemA, itemB}) {
         if (item == itemB && itemA == itemB) break;  // one price, said once
         said.phrase(formatText("sweet_%d", item + 1)).word("costs").money(100 * prices[item]).pause();
     }
-    said.number(countA).word("pieces").pause().word("and").number(countB).word("pieces").pause();
+    const char gender = g_genderMark(g_nounGender(kCountingWord));
+    said.phrase("say_you_buy").count(countA, gender).phrase(g_countedClip(kCountingWord, countA)).word("and");
+    said.count(countB, gender).phrase(g_countedClip(kCountingWord, countB)).pause();
     return said.phrase("question_title_money");
 }
 

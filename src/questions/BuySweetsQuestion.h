@@ -13,7 +13,6 @@ public:
     Utterance spoken() const override;
     void createOptions() override;
 
-    std::string unitText;     // the counting word after a quantity
     std::vector<int> prices;  // the price of item i is entry i
     int itemA = 0;
     int itemB = 0;  // may be the same item as itemA

@@ -47,7 +47,7 @@ Utterance FruitAlgebraQuestion::spoken() const {
     Utterance u = flipped ? mixed : same;
     const Utterance& second = flipped ? same : mixed;
     u.items.insert(u.items.end(), second.items.begin(), second.items.end());
-    return u.fruit(b).expression("= ?");
+    return u.askValueOf(b);
 }
 
 void FruitAlgebraQuestion::createOptions() { buildStandardOptions(this, valueB); }

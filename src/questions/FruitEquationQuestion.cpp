@@ -51,7 +51,9 @@ Utterance FruitEquationQuestion::spoken() const {
     else
         u.number(leftNumber).expression(sign).fruit(a).expression("=").number(rightNumber).expression(sign).fruit(b);
     // The two fruits never weigh the same and only "<" and ">" are offered.
-    return u.pause().word("ask_bigger_or_smaller").fruit(a).word("bigger_or_smaller").fruit(b);
+    // Of two fruits, whether one is worth more: said so that nothing agrees with the fruit
+    // ("la poire vaut plus ou moins que la fraise").
+    return u.pause().word("ask_bigger_or_smaller").fruit(a).word("worth_more_or_less").fruit(b);
 }
 
 void FruitEquationQuestion::createOptions() { buildLessGreaterOptions(this, answer); }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/Random.h"
+#include "common/CountedText.h"
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
@@ -66,9 +67,19 @@ std::vector<int> SkillGraphQuestion::optionValues() const {
 }
 
 std::string SkillGraphQuestion::promptText() const {
-    if (asked == 0) return g_fillInText("skill_graph_how_many", {pluralText(kinds[first])});
-    return g_fillInText(asked == 1 ? "skill_graph_more" : "skill_graph_together",
-                        {pluralText(kinds[first]), pluralText(kinds[second])});
+    std::string text = asked == 0 ? g_fillInText("skill_graph_how_many", {pluralText(kinds[first])})
+                                  : g_fillInText(asked == 1 ? "skill_graph_more" : "skill_graph_together",
+                                                 {pluralText(kinds[first]), pluralText(kinds[second])});
+    return g_joinWords(text, g_dictionaryLanguage());  // "Combien d'oranges ?"
+}
+
+// The prompt is one clip with its fruit in it, as the voice tool makes them
+// ("skill_graph_more_f0_f4"), so that its words join as they are written.
+std::string SkillGraphQuestion::promptClip() const {
+    std::string clip = asked == 0 ? "skill_graph_how_many" : asked == 1 ? "skill_graph_more" : "skill_graph_together";
+    clip += formatText("_f%d", g_skillFruit(kinds[first]));
+    if (asked != 0) clip += formatText("_f%d", g_skillFruit(kinds[second]));
+    return clip;
 }
 
 void SkillGraphQuestion::draw() {
@@ -101,12 +112,7 @@ void SkillGraphQuestion::draw() {
 }
 
 Utterance SkillGraphQuestion::spoken() const {
-    if (asked == 0) return Utterance().phrase("say_how_many").phrase(pluralKey(kinds[first]));
-    Utterance said;
-    said.phrase(asked == 1 ? "say_how_many_more" : "say_how_many").phrase(pluralKey(kinds[first]));
-    said.word(asked == 1 ? "than" : "and").phrase(pluralKey(kinds[second]));
-    if (asked == 2) said.word("in_all");
-    return said;
+    return Utterance().phrase(promptClip());
 }
 
 void SkillGraphQuestion::createOptions() { buildShuffledNumberOptions(this, optionValues(), answer); }

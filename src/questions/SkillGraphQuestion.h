@@ -34,6 +34,7 @@ public:
     std::string drawnKey() const override;
 
     std::string promptText() const;
+    std::string promptClip() const;
     std::vector<int> optionValues() const;
 
     // Where the board's columns and lines lie, in the board picture's own coordinates

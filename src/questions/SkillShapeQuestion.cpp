@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
+#include "common/CountedText.h"
 #include "common/Random.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
@@ -71,11 +73,11 @@ void SkillShapeQuestion::draw() {
     auto panel = addQuestionPanel(this);
     if (variant == 1) {
         addPrompt(panel.get(), kPartPrompts[parts - 2], 54, 340, 560);
-        addPanelLabel(panel.get(), g_fillInText("skill_equal_parts", {std::to_string(parts)}), 44, 340, 440);
+        addPanelLabel(panel.get(), g_countedText("skill_equal_parts", parts), 44, 340, 440);
         return;
     }
     if (form == 1) {
-        addPanelLabel(panel.get(), g_fillInText("skill_which_has_sides", {std::to_string(answer)}), 50, 340, 520);
+        addPanelLabel(panel.get(), g_countedText("skill_which_has_sides", answer), 50, 340, 520);
         return;
     }
     addPrompt(panel.get(), asksCorners ? "skill_how_many_corners" : "skill_how_many_sides", 50, 340, 740);
@@ -83,8 +85,16 @@ void SkillShapeQuestion::draw() {
 }
 
 Utterance SkillShapeQuestion::spoken() const {
-    if (variant == 1) return Utterance().phrase(kPartPrompts[parts - 2]).number(parts).word("equal_parts");
-    if (form == 1) return Utterance().phrase("say_which_shape_has").number(answer).word("sides");
+    // The numbers agree with the parts and the sides ("duas partes", "两个", "两条边").
+    auto counted = [](int n, const char* key) { return std::make_pair(n, g_genderMark(g_nounGender(key))); };
+    if (variant == 1) {
+        auto [n, gender] = counted(parts, "skill_equal_parts");
+        return Utterance().phrase(kPartPrompts[parts - 2]).count(n, gender).word("equal_parts");
+    }
+    if (form == 1) {
+        auto [n, gender] = counted(answer, "skill_which_has_sides");
+        return Utterance().phrase("say_which_shape_has").count(n, gender).word("sides");
+    }
     return Utterance().phrase(asksCorners ? "skill_how_many_corners" : "skill_how_many_sides");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/CountedText.h"
 #include "common/StringDictionary.h"
 #include "questions/QuestionPanel.h"
 #include "questions/RandomBelow.h"
@@ -20,11 +21,6 @@ constexpr float kFruitSize = 80;  // shown across, whatever size the picture is 
 constexpr float kFruitStep = 92;
 constexpr int kPerRow = 5;
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 }  // namespace
 
 void SkillStoryQuestion::createData() {
@@ -53,38 +49,55 @@ void SkillStoryQuestion::createData() {
     answer = unknown == Unknown::Result ? last : unknown == Unknown::Start ? first : change;
 }
 
-std::string SkillStoryQuestion::storyKey() const {
+std::vector<SkillStoryQuestion::Sentence> SkillStoryQuestion::sentences() const {
+    auto sentence = [](const char* name, int count = -1) {
+        return Sentence{std::string("question_title_story_") + name, count};
+    };
     switch (unknown) {
-        case Unknown::Difference: return "question_title_story_compare";
-        case Unknown::Result: return takeAway ? "question_title_story_take_result" : "question_title_story_add_result";
-        case Unknown::Change: return takeAway ? "question_title_story_take_change" : "question_title_story_add_change";
-        default: return takeAway ? "question_title_story_take_start" : "question_title_story_add_start";
+        case Unknown::Difference: return {sentence("sam_has", first), sentence("mia_has", last), sentence("ask_more")};
+        case Unknown::Result:
+            if (takeAway) return {sentence("in_bowl", first), sentence("eat", change), sentence("ask_left")};
+            return {sentence("in_bowl", first), sentence("put_in", change), sentence("ask_now")};
+        case Unknown::Change:
+            if (takeAway)
+                return {sentence("in_bowl", first), sentence("eat_some"), sentence("left", last), sentence("ask_eaten")};
+            return {sentence("in_bowl", first), sentence("put_some"), sentence("now_there", last), sentence("ask_put_in")};
+        default:
+            if (takeAway)
+                return {sentence("some_in_bowl"), sentence("eat", change), sentence("left", last), sentence("ask_first")};
+            return {sentence("some_in_bowl"), sentence("put_in", change), sentence("now_there", last), sentence("ask_first")};
     }
 }
 
-std::vector<std::string> SkillStoryQuestion::storyLines() const {
-    const std::string* story = g_findString(storyKey());
-    const std::string* name = g_findString(formatText("question_title_fruits%d", fruit));
-    std::string text = story ? *story : "?";
-    text = replaceAll(text, "{a}", std::to_string(first));
-    text = replaceAll(text, "{b}", std::to_string(change));
-    text = replaceAll(text, "{c}", std::to_string(last));
-    text = replaceAll(text, "{fruit}", name ? *name : "fruit");
-    // One sentence a line: each ends at ". ", "? " or a Chinese full stop.
-    static const std::string kFullStop = "\u3002";
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        line += text[i];
-        bool end = (text[i] == '.' || text[i] == '?') && (i + 1 == text.size() || text[i + 1] == ' ');
-        end = end || (line.size() >= kFullStop.size() && line.compare(line.size() - kFullStop.size(), kFullStop.size(), kFullStop) == 0);
-        if (end) {
-            lines.push_back(line);
-            line.clear();
-            if (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-        }
+namespace {
+// A sentence's places: "{}" its number, "{acc}" its number as an object, "{fruit}" the fruit.
+struct Place {
+    size_t at, length;
+    std::string name;
+};
+std::vector<Place> placesIn(const std::string& text) {
+    std::vector<Place> places;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        places.push_back({open, close + 1 - open, text.substr(open + 1, close - open - 1)});
     }
-    if (!line.empty()) lines.push_back(line);
+    return places;
+}
+}  // namespace
+
+std::vector<std::string> SkillStoryQuestion::storyLines() const {
+    const std::string fruitKey = formatText("question_title_fruits%d", fruit);
+    std::vector<std::string> lines;
+    for (const Sentence& s : sentences()) {
+        std::string text = s.count >= 0 ? g_countedString(s.key, s.count) : g_getString(s.key);
+        // Without a number the fruit is many ("Some apples are in a bowl").
+        const std::string fruitName = s.count >= 0 ? g_countedString(fruitKey, s.count) : g_getString(fruitKey);
+        std::vector<Place> places = placesIn(text);
+        for (auto place = places.rbegin(); place != places.rend(); ++place)
+            text.replace(place->at, place->length, place->name == "fruit" ? fruitName : std::to_string(std::max(s.count, 0)));
+        lines.push_back(g_joinWords(text, g_dictionaryLanguage()));
+    }
     return lines;
 }
 
@@ -119,29 +132,27 @@ void SkillStoryQuestion::addFruit(eng::Node* panel, float x, float y, float size
     if (picture->contentSize().width > 0) picture->setScale(size / picture->contentSize().width);
 }
 
-// The story's pieces between its numbers and its fruit are clips of their own, named by
-// the story's key and the piece's place ("..._take_change_0", "..._1", ...).
+// Each sentence is said as its pieces between its places, clips of their own named by the
+// sentence's clip and the piece's place ("..._left_one_0", "..._left_one_1", ...); the
+// number agrees with the fruit's gender.
 Utterance SkillStoryQuestion::spoken() const {
     Utterance said;
-    const std::string key = storyKey();
-    const std::string* story = g_findString(key);
-    if (!story) return said;
-    int piece = 0;
-    for (size_t at = 0;;) {
-        size_t open = story->find('{', at);
-        std::string text = story->substr(at, open == std::string::npos ? std::string::npos : open - at);
-        if (g_hasLetters(text))
-            said.phrase(key + "_" + std::to_string(piece));
-        ++piece;
-        if (open == std::string::npos) break;
-        size_t close = story->find('}', open);
-        if (close == std::string::npos) break;
-        const std::string name = story->substr(open + 1, close - open - 1);
-        if (name == "a") said.number(first);
-        else if (name == "b") said.number(change);
-        else if (name == "c") said.number(last);
-        else said.phrase(formatText("question_title_fruits%d", fruit));
-        at = close + 1;
+    const std::string fruitKey = formatText("question_title_fruits%d", fruit);
+    const char genderMark = g_genderMark(g_nounGender(fruitKey));
+    for (const Sentence& s : sentences()) {
+        const std::string text = s.count >= 0 ? g_countedString(s.key, s.count) : g_getString(s.key);
+        const std::string clip = s.count >= 0 ? g_countedClip(s.key, s.count) : s.key;
+        size_t at = 0;
+        int piece = 0;
+        for (const Place& place : placesIn(text)) {
+            if (g_hasLetters(text.substr(at, place.at - at))) said.phrase(clip + "_" + std::to_string(piece));
+            ++piece;
+            if (place.name == "fruit") said.phrase(s.count >= 0 ? g_countedClip(fruitKey, s.count) : fruitKey);
+            else said.count(std::max(s.count, 0), genderMark, place.name == "acc");
+            at = place.at + place.length;
+        }
+        if (g_hasLetters(text.substr(at))) said.phrase(clip + "_" + std::to_string(piece));
+        said.pause();  // between sentences, also where one ends on its number
     }
     return said;
 }

@@ -34,8 +34,12 @@ public:
     void createOptions() override;
     std::string drawnKey() const override { return g_keyOfNumbers({form, int(unknown), takeAway, fruit, first, change, last}); }
 
-    // The story's text key ("question_title_story_take_change").
-    std::string storyKey() const;
+    // One sentence of the story: its text key and the number it holds (none: -1).
+    struct Sentence {
+        std::string key;
+        int count;
+    };
+    std::vector<Sentence> sentences() const;
     // The story with its numbers and fruit filled in, one sentence a line.
     std::vector<std::string> storyLines() const;
     std::vector<int> wrongNumbers() const;

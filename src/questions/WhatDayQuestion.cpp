@@ -29,8 +29,9 @@ void WhatDayQuestion::draw() {
 }
 
 Utterance WhatDayQuestion::spoken() const {
-    return Utterance().phrase("question_title_thisday").weekday(today).pause().number(daysAfter).phrase(
-        "question_title_dayafter");
+    // "Today is Wednesday. In five days, which day will it be?"
+    return Utterance().phrase("question_title_thisday").weekday(today).pause().phrase("say_days_from_now")
+        .number(daysAfter).phrase("question_title_dayafter");
 }
 
 void WhatDayQuestion::createOptions() { buildCyclicNameOptions(this, answer, 1, kDaysPerWeek, dayName); }

@@ -62,6 +62,8 @@ Words ChineseRules::moneyWords(int hundredths) const {
     return out;
 }
 
+Words ChineseRules::countWords(int n, char, bool) const { return numberWords(n, NumberForm::Masculine); }
+
 Words ChineseRules::clockWords(int hours, int minutes) const {
     Words out = numberWords(hours, NumberForm::Masculine);  // 两点
     out.push_back("dian");
@@ -74,6 +76,8 @@ Words ChineseRules::clockWords(int hours, int minutes) const {
     }
     return out;
 }
+
+// Two things are 两个, not 二个; 十二个 and 二十二个 keep their 二.
 
 const std::vector<std::pair<std::string, std::string>>& ChineseRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {{"\u4f59", "remainder"},  // 余

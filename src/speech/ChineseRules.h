@@ -12,6 +12,8 @@ public:
 
 protected:
     Words wholeNumber(int n, NumberForm form) const override;
+    // A count of things takes a measure word, before which 2 is 两 (两个, 两条边).
+    Words countWords(int n, char gender, bool object) const override;
     Words clockWords(int hours, int minutes) const override;
     // "¥2.50" is 两元五角 (the prices go in steps of a jiao).
     Words moneyWords(int hundredths) const override;

@@ -51,6 +51,8 @@ Words FrenchRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// "une pomme", "vingt et une fraises".
+
 const std::vector<std::pair<std::string, std::string>>& FrenchRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {{"reste", "remainder"},
                                                                            {"lequel", "which_one"}};

@@ -65,6 +65,9 @@ Words GermanRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// A lone "eins" before a noun is its article: "ein Apfel", "einen Apfel" (as an object),
+// "eine Birne", "ein Stück".
+
 const std::vector<std::pair<std::string, std::string>>& GermanRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {{"rest", "remainder"},
                                                                            {"welche", "which_one"}};

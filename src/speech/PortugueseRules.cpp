@@ -58,6 +58,8 @@ Words PortugueseRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// "uma maçã", "duas laranjas", "vinte e duas peras".
+
 const std::vector<std::pair<std::string, std::string>>& PortugueseRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {
         {"resto", "remainder"}, {"qual é", "which_one"}, {"qual", "which_one"}};

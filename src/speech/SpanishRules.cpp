@@ -55,6 +55,9 @@ Words SpanishRules::clockWords(int hours, int minutes) const {
     return out;
 }
 
+// Before a noun the final one agrees: "un plátano", "veintiún plátanos", "una manzana",
+// "veintiuna manzanas".
+
 const std::vector<std::pair<std::string, std::string>>& SpanishRules::shownWords() const {
     static const std::vector<std::pair<std::string, std::string>> words = {
         {"resto", "remainder"}, {"cuál es", "which_one"}, {"cuál", "which_one"}};

@@ -112,6 +112,12 @@ Words SpeechRules::numberWords(int n, NumberForm form) const {
     return out;
 }
 
+Words SpeechRules::countWords(int n, char gender, bool object) const {
+    NumberForm form = g_numberFormOfGender(gender ? std::string(1, gender) : std::string());
+    if (object && form == NumberForm::Masculine) form = NumberForm::MasculineAccusative;  // "einen Apfel"
+    return numberWords(n, form);
+}
+
 Words SpeechRules::lengthWords(int centimetres) const {
     Words out = numberWords(centimetres);
     out.push_back("centimetres");
@@ -256,7 +262,10 @@ Words SpeechRules::words(const Utterance& utterance) const {
             case Kind::Phrase:
             case Kind::Word: single = item.text; break;
             case Kind::Expression: append(out, expressionWords(item.text)); break;
-            case Kind::Number: append(out, numberWords(item.value, item.form)); break;
+            case Kind::Number:
+                append(out, item.counted ? countWords(item.value, item.gender, item.object)
+                                         : numberWords(item.value, item.form));
+                break;
             case Kind::Year: append(out, yearWords(item.value)); break;
             case Kind::Length: append(out, lengthWords(item.value)); break;
             case Kind::Money: append(out, moneyWords(item.value)); break;
@@ -264,7 +273,11 @@ Words SpeechRules::words(const Utterance& utterance) const {
             case Kind::ClockTime: append(out, clockWords((item.value % 12 + 11) % 12 + 1, item.minutes)); break;
             case Kind::Weekday: single = nameIn(kWeekdays, 7, item.value - 1); break;
             case Kind::Animal: single = nameIn(kAnimals, 12, item.value - 1); break;
-            case Kind::Fruit: single = nameIn(kFruits, 10, item.value); break;
+            case Kind::Fruit:
+                single = nameIn(kFruits, 10, item.value);
+                if (item.object && !asksAfterTheSum()) out.push_back("what_is_worth");
+                if (item.object && asksAfterTheSum()) out.push_back(single), single = "what_is_worth";
+                break;
             case Kind::Pause: single = kSpeechPause; break;
             case Kind::Missing: single = "something"; break;
         }

@@ -47,6 +47,10 @@ public:
     // A year as it is said ("twenty twenty"); the number itself where the language says
     // years as numbers.
     virtual Words yearWords(int year) const { return numberWords(year); }
+    // A count before (or standing for) a noun of the gender 'm', 'f' or 'n' (0: none), as
+    // the subject or, with `object`, the object of a verb: the number in the form that
+    // agrees ("une", "una", "eine", "einen", "duas", "两"); a bare number where nothing agrees.
+    virtual Words countWords(int n, char gender, bool object) const;
     // An expression as the board shows it ("8 + 13 = ?") as a sentence.
     Words expressionWords(const std::string& shown) const;
 

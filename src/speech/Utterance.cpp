@@ -18,6 +18,14 @@ Utterance& Utterance::number(int n, NumberForm form) {
     return *this;
 }
 Utterance& Utterance::year(int year) { items.push_back({Kind::Year, "", year}); return *this; }
+Utterance& Utterance::count(int n, char gender, bool object) {
+    SpeechItem item{Kind::Number, "", n};
+    item.counted = true;
+    item.gender = gender;
+    item.object = object;
+    items.push_back(item);
+    return *this;
+}
 Utterance& Utterance::money(int hundredths) { items.push_back({Kind::Money, "", hundredths}); return *this; }
 Utterance& Utterance::missingNumber() { items.push_back({Kind::Missing}); return *this; }
 Utterance& Utterance::length(int centimetres) { items.push_back({Kind::Length, "", centimetres}); return *this; }
@@ -28,6 +36,12 @@ Utterance& Utterance::clockTime(int hours, int minutes) {
 Utterance& Utterance::weekday(int day) { items.push_back({Kind::Weekday, "", day}); return *this; }
 Utterance& Utterance::animal(int sign) { items.push_back({Kind::Animal, "", sign}); return *this; }
 Utterance& Utterance::fruit(int index) { items.push_back({Kind::Fruit, "", index}); return *this; }
+Utterance& Utterance::askValueOf(int fruitIndex) {
+    SpeechItem item{Kind::Fruit, "", fruitIndex};
+    item.object = true;  // the fruit is asked after
+    items.push_back(item);
+    return *this;
+}
 Utterance& Utterance::pause() { items.push_back({Kind::Pause}); return *this; }
 
 Utterance& Utterance::numbers(const std::vector<int>& list) {

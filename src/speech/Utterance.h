@@ -29,6 +29,13 @@ struct SpeechItem {
                        // Animal 1-12 (Rat first), Fruit 0-9 (the fruit pictures' order)
     int minutes = 0;   // ClockTime
     NumberForm form = NumberForm::Alone;  // Number
+    // Number: said before (or for) a noun of this gender, 'm', 'f' or 'n' ("une pomme",
+    // "dos manzanas" -> "duas maçãs"); 0 for a bare number. `object`: as the object of a
+    // verb, where the language changes it (German "einen Apfel"); Fruit: the fruit whose
+    // worth is asked (Utterance::askValueOf).
+    bool counted = false;  // a count of things (Utterance::count), not a bare number
+    char gender = 0;
+    bool object = false;
 };
 
 // Said between the two bracketed sides of a comparison that are never equal, in place of
@@ -49,6 +56,9 @@ public:
     Utterance& number(int n, NumberForm form);
     // A year, as a child hears it said: "twenty twenty", 二零二零 (digit by digit).
     Utterance& year(int year);
+    // A count of things whose noun has the gender 'm', 'f' or 'n' (0: none): the number
+    // agrees with it as the language says it ("une", "ein"/"eine"/"einen", "两").
+    Utterance& count(int n, char gender, bool object = false);
     // A number the board hides behind a "?", said as "something".
     Utterance& missingNumber();
     // Numbers one after another, with a pause between them.
@@ -60,6 +70,8 @@ public:
     Utterance& weekday(int day);
     Utterance& animal(int sign);
     Utterance& fruit(int index);
+    // What one fruit of a sum is worth: "what is the strawberry", "草莓等于多少".
+    Utterance& askValueOf(int fruitIndex);
     Utterance& pause();
 
     bool empty() const { return items.empty(); }

@@ -6,6 +6,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "common/CountedText.h"
 #include "common/CreateInitialised.h"
 #include "common/Navigation.h"
 #include "common/ScreenCommon.h"
@@ -29,12 +30,6 @@ using namespace eng;
 namespace {
 constexpr float kModeY = 960, kSectionY = 820, kChapterY = 690, kPagesY = 560, kKeyY = 440, kSaveY = 310,
                 kStatusY = 170;
-
-std::string filled(const std::string& text, const std::string& with) {
-    std::string out = text;
-    if (size_t at = out.find("{}"); at != std::string::npos) out.replace(at, 2, with);
-    return out;
-}
 
 }  // namespace
 
@@ -70,7 +65,7 @@ bool WorksheetLayer::init() {
     add(down_, "\u2212", Size(100, 90), Vec2(70, kChapterY), kChapterDownTag, [this](MenuItem*) { stepChapter(-1); }, 48);
     add(up_, "+", Size(100, 90), Vec2(650, kChapterY), kChapterUpTag, [this](MenuItem*) { stepChapter(1); }, 48);
     for (int p = 0; p < 2; ++p)
-        add(pagesButtons_[p], filled(g_getString("worksheet_questions"), std::to_string(10 * (p + 1))), Size(320, 90),
+        add(pagesButtons_[p], g_countedText("worksheet_questions", 10 * (p + 1)), Size(320, 90),
             Vec2(190 + 340 * static_cast<float>(p), kPagesY), kFirstPagesTag + p,
             [this, p](MenuItem*) { choosePages(p + 1); });
     add(keyButton_, "", Size(420, 90), Vec2(360, kKeyY), kKeyTag, [this](MenuItem*) { flipKey(); });

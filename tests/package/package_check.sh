@@ -111,6 +111,8 @@ dpkg-deb --field "$deb" Package Version Section Depends Homepage | tee "$OUT/con
 grep -q '^Section: games$' "$OUT/control.txt"
 grep -q '^Depends:.*libsdl2-2.0-0' "$OUT/control.txt" || fail "no library dependencies"
 dpkg-deb --field "$deb" Recommends | grep -q speech-dispatcher || fail "speech-dispatcher (the desktop's own voice) is not recommended"
+# Counted texts take their plural forms from the system's ICU.
+grep -q '^Depends:.*libicu' "$OUT/control.txt" || fail "no dependency on ICU (the plural rules)"
 # The engine decodes its pictures and writes its shots itself.
 if grep -q '^Depends:.*libsdl2-image' "$OUT/control.txt"; then fail "the program links SDL_image"; fi
 # No errors; the warnings kept are listed (with their reasons) in tests/package/lintian-kept.txt.

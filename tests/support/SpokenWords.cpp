@@ -85,7 +85,8 @@ std::vector<int> spokenNumbersIn(const SpeechRules& rules, const std::vector<std
         };
         for (int n = 0; n <= 99999; ++n) add(n);
         for (int n = 100000; n <= 999999; n += 1000) add(n);
-        // The forms before a noun, and the years as they are said (二零二零).
+        // The forms before a noun (counts of things agree with it), and the years as they
+        // are said (二零二零).
         for (int n = 0; n <= 9999; ++n)
             for (NumberForm form : {NumberForm::Masculine, NumberForm::Feminine, NumberForm::MasculineAccusative})
                 table.numbers.emplace(rules.numberWords(n, form), n);

@@ -19,12 +19,15 @@ namespace {
 class CompareSpeech : public test::QuestionBench {
 protected:
     // Each language's words for the question on the bench; fails on a word without a clip.
-    void expectAsksBiggerOrSmaller(const Question& q, const std::string& what) {
+    // `between`: the words between the two sides ("bigger_or_smaller"; for two fruits,
+    // "worth_more_or_less", which no adjective has to agree with).
+    void expectAsksBiggerOrSmaller(const Question& q, const std::string& what,
+                                   const char* between = "bigger_or_smaller") {
         for (const std::string& code : g_spokenLanguages()) {
             const SpeechRules& rules = g_speechRulesFor(code);
             std::vector<std::string> words = rules.words(q.spoken());
             auto has = [&](const char* w) { return std::find(words.begin(), words.end(), w) != words.end(); };
-            EXPECT_TRUE(has("ask_bigger_or_smaller") && has("bigger_or_smaller")) << what << " in " << code;
+            EXPECT_TRUE(has("ask_bigger_or_smaller") && has(between)) << what << " in " << code;
             EXPECT_FALSE(has("bigger_smaller_or_same")) << what << " in " << code << ": '=' is not offered";
             for (const std::string& clip : rules.clips(q.spoken()))  // an empty name is a pause
                 EXPECT_TRUE(clip.empty() || eng::Assets::exists(clip)) << clip;
@@ -40,7 +43,7 @@ TEST_F(CompareSpeech, SumsAndFruitAskBiggerOrSmaller) {
     for (long seed = 1; seed <= 20; ++seed) {
         for (int variant : {0, 1})
             expectAsksBiggerOrSmaller(*show<CompareQuestion>(1, seed, variant), "CompareQuestion");
-        expectAsksBiggerOrSmaller(*show<FruitEquationQuestion>(1, seed), "FruitEquQuestion");
+        expectAsksBiggerOrSmaller(*show<FruitEquationQuestion>(1, seed), "FruitEquQuestion", "worth_more_or_less");
     }
 }
 

@@ -61,6 +61,9 @@ TEST_F(ShippedDictionaries, EveryLanguageHasExactlyTheEnglishKeysAndPlaceholders
         ASSERT_TRUE(translated) << "no dictionary for " << language.code;
         std::set<std::string> missing, extra, badFormat;
         for (const auto& [key, text] : *english) {
+            // A counted text's forms ("KEY#one") are each language's own: its plural
+            // categories are not English's.
+            if (key.find('#') != std::string::npos) continue;
             auto it = translated->find(key);
             if (it == translated->end()) {
                 missing.insert(key);
@@ -70,7 +73,7 @@ TEST_F(ShippedDictionaries, EveryLanguageHasExactlyTheEnglishKeysAndPlaceholders
             if (it != translated->end() && it->second.empty()) missing.insert(key + " (empty)");
         }
         for (const auto& [key, text] : *translated) {
-            if (!english->count(key)) extra.insert(key);
+            if (!english->count(key.substr(0, key.find('#')))) extra.insert(key);
         }
         EXPECT_TRUE(missing.empty()) << language.code << " lacks (add them to tools/text/lang_" << language.code
                                      << ".py):" << joined(missing);

@@ -261,11 +261,9 @@ TEST_F(TimeMoneyQuestions, TheSignListStaysInsideItsBox) {
 
 TEST_F(TimeMoneyQuestions, BuySugerAddsUpBothPurchasesFromThePriceList) {
     const std::vector<int> prices = {2, 3, 4, 5, 7, 9, 6, 8, 10, 13};
-    const std::string unit = g_getString("question_title_ge");
     int lowest = 1000, highest = 0, sameItem = 0;
     for (long seed = 1; seed <= 500; ++seed) {
         auto* q = show<BuySweetsQuestion>(2, seed);
-        EXPECT_EQ(q->unitText, unit);
         EXPECT_EQ(q->prices, prices);
         ASSERT_TRUE(q->itemA >= 0 && q->itemA < 10 && q->itemB >= 0 && q->itemB < 10);
         EXPECT_TRUE(q->countA >= 10 && q->countA <= 19 && q->countB >= 1 && q->countB <= 19);
@@ -284,8 +282,10 @@ TEST_F(TimeMoneyQuestions, BuySugerAddsUpBothPurchasesFromThePriceList) {
         }
         EXPECT_EQ(pictures[10].frame, formatText("t%d.png", q->itemA + 1));
         EXPECT_EQ(pictures[11].frame, formatText("t%d.png", q->itemB + 1));
-        EXPECT_EQ(panelTextAt(240, 360), std::to_string(q->countA) + unit);
-        EXPECT_EQ(panelTextAt(240, 220), std::to_string(q->countB) + unit);
+        // The counting word agrees with its count: "1 piece", "19 pieces".
+        auto counted = [](int n) { return std::to_string(n) + (n == 1 ? " piece" : " pieces"); };
+        EXPECT_EQ(panelTextAt(255, 360), counted(q->countA));
+        EXPECT_EQ(panelTextAt(255, 220), counted(q->countB));
         EXPECT_EQ(panelTextAt(500, 290), g_getString("question_title_money"));
 
         EXPECT_EQ(rightText(), formatText("$%d", q->answer));

@@ -10,10 +10,11 @@
 # input (parents.test.mjs), a 20-question worksheet made and downloaded as a PDF read back
 # with pdftotext and qpdf (worksheet.test.mjs), a German first visit: only its voice is fetched, a chapter
 # is said in German, and the voice is kept offline (voice.test.mjs), and keyboard play: the
-# focus ring, Tab and Enter into a chapter, a digit answering (keys.test.mjs), and the
-# browser's own voice: not offered without voices, and a chapter said by it through
-# speech-dispatcher on a null sink, in the words of its clips (device_voice.test.mjs).
-# Screenshots go to build-web/web-shots/.
+# focus ring, Tab and Enter into a chapter, a digit answering (keys.test.mjs), the browser's
+# own voice: not offered without voices, and a chapter said by it through speech-dispatcher
+# on a null sink, in the words of its clips (device_voice.test.mjs), and the plural
+# categories of counts against the desktop's table (plural.test.mjs). Screenshots go to
+# build-web/web-shots/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
@@ -35,4 +36,5 @@ if [ ! -x "$NATIVE" ]; then
   cmake --build "$ROOT/build" --target tamu
 fi
 TAMU_SITE="$ROOT/build-web/site" TAMU_NATIVE="$NATIVE" node --test --test-reporter=spec --test-concurrency=1 \
-  web.test.mjs wrap.test.mjs fit.test.mjs app.test.mjs play.test.mjs parents.test.mjs worksheet.test.mjs voice.test.mjs keys.test.mjs a11y.test.mjs pad.test.mjs device_voice.test.mjs
+  web.test.mjs wrap.test.mjs fit.test.mjs app.test.mjs play.test.mjs parents.test.mjs worksheet.test.mjs voice.test.mjs keys.test.mjs a11y.test.mjs \
+  pad.test.mjs device_voice.test.mjs plural.test.mjs

@@ -16,6 +16,13 @@ safe). Any failed check stops the script without writing. These are an early war
 the Latin languages; the fit test (tests/scenario/TextFitTest.cpp, and tests/web/fit.test.mjs
 in the browser) measures every screen with the game's own layout in every language.
 
+A text whose words change with a number is a dict of its forms: CLDR plural categories
+("zero", "one", "two", "few", "many", "other"; "other" is required), exact numbers written
+"=0", "=1", and for a noun its "gender" ("m", "f" or "n"). It is written as the key with its
+"other" form, which every reader can show, and one key "KEY#FORM" for each other form
+("question_title_fruits0#one", "question_title_fruits0#gender"); the game picks the form by
+the count (common/CountedText.h).
+
 Usage: make_strdata.py [ASSETS_DIR]
 """
 import os
@@ -62,6 +69,40 @@ PANEL_PROMPTS = {
 PANEL_ROOM = 640
 
 
+PLURAL_CATEGORIES = ("zero", "one", "two", "few", "many", "other")
+GENDERS = ("m", "f", "n")
+
+
+def form_problems(key, forms):
+    """What is wrong with a counted text's dict of forms."""
+    problems = []
+    if "other" not in forms:
+        problems.append("key %s has no \"other\" form" % key)
+    for form, text in forms.items():
+        if form == "gender":
+            if text not in GENDERS:
+                problems.append("key %s has the gender %r (m, f or n)" % (key, text))
+        elif form not in PLURAL_CATEGORIES and not (form.startswith("=") and form[1:].isdigit()):
+            problems.append("key %s has the form %r (a CLDR category or =N)" % (key, form))
+        elif not isinstance(text, str) or not text.strip():
+            problems.append("key %s has an empty %s form" % (key, form))
+    return problems
+
+
+def flatten(pairs):
+    """(key, text) pairs with each counted text as its "other" form under the key and its
+    other forms under "KEY#FORM"; the problems of the dicts."""
+    flat, problems = [], []
+    for key, value in pairs:
+        if not isinstance(value, dict):
+            flat.append((key, value))
+            continue
+        problems += form_problems(key, value)
+        flat.append((key, value.get("other", "")))
+        flat += [("%s#%s" % (key, form), text) for form, text in value.items() if form != "other"]
+    return flat, problems
+
+
 def check_keys(pairs):
     problems = []
     seen = set()
@@ -77,6 +118,8 @@ def check_keys(pairs):
         if key not in seen:
             problems.append("key %s is missing" % key)
     for key in seen - set(EXPECTED_KEYS):
+        if "#" in key and key.split("#")[0] in seen:
+            continue  # a form of a counted text
         problems.append("key %s is not read by the game" % key)
     return problems
 
@@ -125,7 +168,7 @@ def check_fit(values, width):
     need(span(values["question_title_shunxu"], 35, 140)[0] >= 0, "'animal order' prompt leaves the panel")
     need(all(width(a, 36) <= 300 for a in animals), "an animal name is too wide for its button")
 
-    need(240 - width("19" + values["question_title_ge"], 40) / 2 >= 100 + 35 + 4,
+    need(255 - width("19" + values["question_title_ge"], 40) / 2 >= 100 + 35 + 4,
          "counting word runs into the item picture")
     need(span(values["question_title_money"], 50, 500)[1] <= 680, "'how much' prompt leaves the panel")
 
@@ -161,7 +204,7 @@ def key_list():
     lines = ["# Every key of assets/strData.xml, grouped by what reads it.", ""]
     for comment, pairs in texts.GROUPS:
         lines.append("# " + comment)
-        lines += [key for key, _ in pairs]
+        lines += [key for key, _ in pairs]  # a counted text's forms go with its key
         lines.append("")
     return "\n".join(lines)
 
@@ -194,13 +237,23 @@ def language_pairs(english_pairs, code):
     Signs that are the same in every language (x, ÷, ≈, π) are taken from English."""
     module = __import__("lang_" + code)
     values = language_texts(module)
+    flat, problems = flatten(values.items())
+    values = dict(flat)
     english = dict(english_pairs)
-    problems = ["%s: key %s is not in the English dictionary" % (code, key)
-                for key in values if key not in english]
+    problems = ["%s: %s" % (code, p) for p in problems]
+    problems += ["%s: key %s is not in the English dictionary" % (code, key)
+                for key in values if key.split("#")[0] not in english]
     for key, text in english_pairs:
         if key not in values and key in SHARED_SIGNS:
             values[key] = text
-    return [(key, values[key]) for key, _ in english_pairs if key in values], problems
+    # The language's own forms follow each of its keys (it may have fewer forms, or more,
+    # than English).
+    ordered = []
+    for key, _ in english_pairs:
+        if key in values and "#" not in key:
+            ordered.append((key, values[key]))
+            ordered += [(k, v) for k, v in flat if k.startswith(key + "#")]
+    return ordered, problems
 
 
 def variant_pairs(english_pairs, code):
@@ -222,8 +275,8 @@ SHARED_SIGNS = {"question_title_mul", "question_title_div", "symbol_approxi", "q
 
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets")
-    pairs = [pair for _, group in texts.GROUPS for pair in group]
-    problems = check_keys(pairs)
+    pairs, problems = flatten(pair for _, group in texts.GROUPS for pair in group)
+    problems += check_keys(pairs)
     width = load_width()
     if width and not problems:
         problems = check_fit(dict(pairs), width)
@@ -236,7 +289,7 @@ def main():
             problems += ["%s: %s" % (code, p) for p in check_fit(dict(pairs) | dict(language), width)]
         if problems:
             sys.exit("make_strdata: not written:\n  " + "\n  ".join(problems))
-        missing = len(pairs) - len(language)
+        missing = sum("#" not in k for k, _ in pairs) - sum("#" not in k for k, _ in language)
         if missing:
             print("make_strdata: %s lacks %d keys (English is used for them)" % (code, missing))
         languages[code] = language

@@ -237,7 +237,7 @@ WORDS = [
     ("word_parents_delete_again", "Tap again to delete"),
     ("word_parents_delete_warning", "Deleting also forgets every answer of this child."),
     ("word_parents_report_title", "Report"),
-    ("word_parents_days", "Played on {1} of the last {2} days"),
+    ("word_parents_days", {"=0": "Not played in the last {2} days", "other": "Played on {1} of the last {2} days"}),
     ("word_parents_stars", "Stars per chapter"),
     ("word_parents_kinds", "Right answers and time, last 30 days"),
     ("word_parents_no_answers", "No answers in the last 30 days yet."),
@@ -269,19 +269,37 @@ SKILL_PROMPTS = [
 
 
 # The fruit the skills draw (the stories, the graphs, the rows to compare), by the index of
-# the fruit pictures: shapes a child tells apart at a glance.
-SKILL_FRUIT_PLURALS = {0: "apples", 1: "bananas", 4: "oranges", 5: "pears", 6: "strawberries"}
+# the fruit pictures: shapes a child tells apart at a glance. Counted texts (make_strdata.py).
+SKILL_FRUITS = {
+    "question_title_fruits0": {"other": "apples", "one": "apple"},
+    "question_title_fruits1": {"other": "bananas", "one": "banana"},
+    "question_title_fruits4": {"other": "oranges", "one": "orange"},
+    "question_title_fruits5": {"other": "pears", "one": "pear"},
+    "question_title_fruits6": {"other": "strawberries", "one": "strawberry"},
+}
 
-# The skills' stories: {a} the start, {b} the change, {c} the end, {fruit} a fruit's plural.
+# The skills' stories, one sentence a text (each counted text by its one number): "{}" is
+# the sentence's number, "{fruit}" the fruit in the form of that number ("1 apple", "5
+# apples"), "{acc}" the number as the object of the verb (German says "einen Apfel"; every
+# language marks the same places); SkillStoryQuestion joins the sentences of each story.
 SKILL_STORIES = [
-    ("question_title_story_add_result", "{a} {fruit} are in a bowl. You put in {b} more. How many are there now?"),
-    ("question_title_story_take_result", "{a} {fruit} are in a bowl. You eat {b}. How many are left?"),
-    ("question_title_story_add_change", "{a} {fruit} are in a bowl. You put in some more. Now there are {c}. How many did you put in?"),
-    ("question_title_story_take_change", "{a} {fruit} are in a bowl. You eat some. {c} are left. How many did you eat?"),
-    ("question_title_story_add_start", "Some {fruit} are in a bowl. You put in {b} more. Now there are {c}. How many were there at first?"),
-    ("question_title_story_take_start", "Some {fruit} are in a bowl. You eat {b}. {c} are left. How many were there at first?"),
-    ("question_title_story_compare", "Sam has {a} {fruit}. Mia has {c} {fruit}. How many more does Mia have?"),
-] + [("question_title_fruits%d" % i, name) for i, name in SKILL_FRUIT_PLURALS.items()]
+    ("question_title_story_in_bowl", {"one": "{} {fruit} is in a bowl.", "other": "{} {fruit} are in a bowl."}),
+    ("question_title_story_some_in_bowl", "Some {fruit} are in a bowl."),
+    ("question_title_story_put_in", "You put in {acc} more."),
+    ("question_title_story_eat", "You eat {acc}."),
+    ("question_title_story_put_some", "You put in some more."),
+    ("question_title_story_eat_some", "You eat some."),
+    ("question_title_story_now_there", {"one": "Now there is {}.", "other": "Now there are {}."}),
+    ("question_title_story_left", {"one": "{} is left.", "other": "{} are left."}),
+    ("question_title_story_sam_has", "Sam has {acc} {fruit}."),
+    ("question_title_story_mia_has", "Mia has {acc} {fruit}."),
+    ("question_title_story_ask_now", "How many are there now?"),
+    ("question_title_story_ask_left", "How many are left?"),
+    ("question_title_story_ask_put_in", "How many did you put in?"),
+    ("question_title_story_ask_eaten", "How many did you eat?"),
+    ("question_title_story_ask_first", "How many were there at first?"),
+    ("question_title_story_ask_more", "How many more does Mia have?"),
+] + [(key, text) for key, text in SKILL_FRUITS.items()]
 
 
 def _titles():
@@ -322,11 +340,11 @@ SKILL_TEXTS_B = [
     ("SkillShapeQuestion", [
         ("skill_how_many_sides", "How many sides?"),
         ("skill_how_many_corners", "How many corners?"),
-        ("skill_which_has_sides", "Which shape has {} sides?"),
+        ("skill_which_has_sides", {"one": "Which shape has {} side?", "other": "Which shape has {} sides?"}),
         ("skill_which_halves", "Which shows halves?"),
         ("skill_which_thirds", "Which shows thirds?"),
         ("skill_which_quarters", "Which shows quarters?"),
-        ("skill_equal_parts", "{} equal parts"),
+        ("skill_equal_parts", {"one": "{} equal part", "other": "{} equal parts"}),
     ]),
     ("SkillFlatSolidQuestion", [
         ("skill_which_solid", "Which one is solid?"),
@@ -344,7 +362,7 @@ WORKSHEET_TEXTS = [
     ("worksheet_print", "Print a worksheet"),
     ("worksheet_of_chapter", "A chapter"),
     ("worksheet_of_missed", "What was missed"),
-    ("worksheet_questions", "{} questions"),
+    ("worksheet_questions", {"one": "{} question", "other": "{} questions"}),
     ("worksheet_key", "Answer key"),
     ("worksheet_save", "Save as PDF"),
     ("worksheet_nothing_missed", "Nothing missed lately in this section."),
@@ -409,7 +427,7 @@ GROUPS = [
         ("question_title_shunxu", "Animal years:"),
     ] + [("question_title_sx%d" % (i + 1), name) for i, name in enumerate(ANIMALS)]),
     ("BuySugerQuestion", [
-        ("question_title_ge", " pieces"),
+        ("question_title_ge", {"one": " piece", "other": " pieces", "gender": "n"}),
         ("question_title_money", "How much?"),
     ]),
     ("PeriQuestion, AreaQuestion", [

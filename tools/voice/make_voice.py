@@ -171,6 +171,69 @@ def read_dictionary(code):
         return plistlib.load(f)
 
 
+def form_suffix(key):
+    """A counted text's form in a clip's name: "KEY#one" -> "_one", "KEY#=0" -> "_eq0", "KEY" -> ""
+    (the game's g_countedClip names them the same way)."""
+    if "#" not in key:
+        return ""
+    form = key.split("#", 1)[1]
+    return "_" + ("eq" + form[1:] if form.startswith("=") else form)
+
+
+# The joins of neighbouring words that the game's text layer makes (common/CountedText.cpp),
+# for the prompts said whole with a word put in them.
+CONTRACTIONS = {
+    "fr": {("de", "le"): "du", ("de", "les"): "des", ("à", "le"): "au", ("à", "les"): "aux"},
+    "es": {("de", "el"): "del", ("a", "el"): "al"},
+    "pt": {("a", "a"): "à", ("a", "o"): "ao", ("a", "as"): "às", ("a", "os"): "aos", ("de", "o"): "do", ("de", "a"): "da", ("de", "os"): "dos", ("de", "as"): "das",
+           ("em", "o"): "no", ("em", "a"): "na", ("em", "os"): "nos", ("em", "as"): "nas"},
+}
+FRENCH_ELIDED = ("de", "le", "la", "que", "je", "me", "te", "se", "ne")
+
+
+def join_words(code, text):
+    if code not in CONTRACTIONS:
+        return text
+    parts = re.split(r"([^\W\d_][\w-]*)", text)  # gap, word, gap, word, ..., gap
+    out = parts[0]
+    i = 1
+    while i < len(parts) - 1:
+        word, gap = parts[i], parts[i + 1]
+        if gap == " " and i + 2 < len(parts):
+            following = parts[i + 2]
+            pair = CONTRACTIONS[code].get((word.lower(), following.lower()))
+            if pair:
+                parts[i + 2] = pair[0].upper() + pair[1:] if word[0].isupper() else pair
+                i += 2
+                continue
+            if code == "fr" and word.lower() in FRENCH_ELIDED and following[0].lower() in "aeiouàâäéèêëîïôöùûüœ":
+                parts[i + 2] = word[:-1] + "'" + following
+                i += 2
+                continue
+        out += word + gap
+        i += 2
+    return out
+
+
+def graph_prompts(code, texts):
+    """The graphs' prompts said whole, one clip for each fruit (or pair of fruits) they name."""
+    fruits = sorted(int(k[len("question_title_fruits"):]) for k in texts
+                    if re.fullmatch(r"question_title_fruits\d+", k))
+    clips = {}
+    for key in ("skill_graph_how_many", "skill_graph_more", "skill_graph_together"):
+        for first in fruits:
+            for second in fruits if key != "skill_graph_how_many" else [None]:
+                if first == second:
+                    continue
+                names = [texts["question_title_fruits%d" % f] for f in (first, second) if f is not None]
+                text = texts[key]
+                for name in names:
+                    text = text.replace("{}", name, 1)
+                clip = key + "".join("_f%d" % f for f in (first, second) if f is not None)
+                clips[clip] = join_words(code, text)
+    return clips
+
+
 def read_clips(code):
     clips = read_list(code)
     texts = read_dictionary(code)
@@ -183,18 +246,24 @@ def read_clips(code):
                 raise SystemExit(f"make_voice: words_{code}.txt has no clip \"{name}\" and strData_{code}.xml no such key")
             clips[name] = texts[name].strip()
     for key, text in texts.items():
+        base, clip = key.split("#", 1)[0], key.split("#", 1)[0] + form_suffix(key)
+        if key.endswith("#gender"):
+            continue
         if re.fullmatch(r"question_title_\d+_\d+", key):
             times, divide = SIGN_NAMES[code]
             clips[key] = text.replace("×", times).replace("÷", divide)
-        elif re.fullmatch(r"question_title_fruits\d+", key):
-            clips[key] = text
-        elif key.startswith("question_title_story_"):
-            # A story is said as its pieces between the numbers and the fruit: piece k
-            # (counting from 0, empty ones too) is the clip "<key>_<k>" if it has words.
-            for k, piece in enumerate(re.split(r"\{(?:a|b|c|fruit)\}", text)):
+        elif re.fullmatch(r"question_title_fruits\d+", base) or base == "question_title_ge":
+            clips[clip] = text.strip()
+        elif base.startswith("question_title_story_"):
+            # A story's sentence is said as its pieces between its number and its fruit:
+            # piece k (counting from 0, empty ones too) of each of its forms is the clip
+            # "<key>[_<form>]_<k>" if it has words.
+            for k, piece in enumerate(re.split(r"\{[^}]*\}", text)):
                 if has_letters(piece):  # a lone full stop is no clip
-                    clips["%s_%d" % (key, k)] = piece.strip()
-    return clips
+                    clips["%s_%d" % (clip, k)] = piece.strip()
+    clips.update(graph_prompts(code, texts))
+    # Every clip joins its words by the language's rules ("le ananas" is said "l'ananas").
+    return {name: join_words(code, text) for name, text in clips.items()}
 
 
 def levels(wav):

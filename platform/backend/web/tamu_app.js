@@ -30,6 +30,10 @@ var TamuApp = {
     }
     window.addEventListener('popstate', TamuApp.onPopState);
     Module['tamuDump'] = function () { return UTF8ToString(Module['_tamuWebDump']()); };
+    // The plural category the game takes for a count, through the web backend (tests).
+    Module['tamuPluralCategory'] = function (language, count) {
+      return UTF8ToString(Module['_tamuWebPluralCategory'](language, count));
+    };
     // Resolves once the time has passed and the frame is drawn: the steps wait for the
     // pictures being decoded, as a desktop's would (see WebPageHooks.cpp).
     Module['tamuWait'] = function (seconds) {
