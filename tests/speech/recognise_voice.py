@@ -87,9 +87,11 @@ def clip_words(names):
     return out
 
 
-def grammar(path, dictionary):
-    """A grammar of the voice's clips, each said whole: any sequence of pieces and
-    phrases, as the game joins them (a lone "a" or "the" is not a clip)."""
+def grammar(path, dictionary, used):
+    """A grammar of the clips the questions are said with (`used`: their names), each said
+    whole: any sequence of pieces and phrases, as the game joins them (a lone "a" or "the"
+    is not a clip). The menus' own phrases ("Share", "The owl") are not in it: no question
+    says them, and each word more is one more a recogniser may take a number for."""
     known = set()
     with open(dictionary, encoding="utf-8", errors="replace") as f:
         for line in f:
@@ -98,7 +100,10 @@ def grammar(path, dictionary):
     with open(WORDS, encoding="utf-8") as f:
         for line in f:
             if line.strip() and not line.startswith("#"):
-                words = re.findall(r"[a-z']+", line.rstrip("\n").split("\t", 1)[1].lower())
+                name, text = line.rstrip("\n").split("\t", 1)
+                if name not in used:
+                    continue
+                words = re.findall(r"[a-z']+", text.lower())
                 if words and all(w in known for w in words):
                     clips.add(" ".join(words))
     with open(path, "w") as f:
@@ -140,11 +145,14 @@ def main():
                     "--gallery", gallery],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     sample = []
+    used = set()  # every clip the questions say, in any seed
     first_seed = None
     with open(os.path.join(gallery, "speech.tsv"), encoding="utf-8") as f:
         for line in f:
             code, name, seed, words, clips = line.rstrip("\n").split("\t")
             first_seed = first_seed or seed
+            if code == "en":
+                used.update(w for w in words.split() if w != ",")
             if code != "en" or (seed != first_seed and not args.all_seeds):
                 continue
             names = [w for w in words.split() if w != ","]
@@ -167,7 +175,7 @@ def main():
         list(pool.map(lambda s: join_clips(s[1], os.path.join(wavs, s[0] + ".wav"), work), sample))
     dictionary = os.path.join(MODEL, "cmudict-en-us.dict")
     jsgf = os.path.join(work, "voice.jsgf")
-    grammar(jsgf, dictionary)
+    grammar(jsgf, dictionary, used)
     # Four recognisers, each over a quarter of the sample.
     chunks = [sample[i::4] for i in range(4)]
 
