@@ -22,6 +22,7 @@ from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import lang_to_po  # noqa: E402
 import texts  # noqa: E402
 
 # Keys whose number part the game fills in itself, and the ranges it uses.
@@ -166,32 +167,10 @@ def key_list():
 
 LANGUAGES = ("es", "fr", "de", "pt", "zh")
 
-# Keys built from the lists every language file has, in the order of texts.py.
-LISTED = [
-    ("question_title_%d_%d", "GRADE_1_TITLES", 1), ("question_title_%d_%d", "GRADE_2_TITLES", 2),
-    ("question_title_%d_%d", "SKILLS_TITLES", 3),
-    ("question_title_day%d", "WEEKDAYS", None), ("question_title_sx%d", "ANIMALS", None),
-]
-
-
-def language_texts(module):
-    """key -> text of one language module: its TEXTS plus the keys its lists make."""
-    values = dict(module.TEXTS)
-    for pattern, name, grade in LISTED:
-        for i, text in enumerate(getattr(module, name, []), start=1):
-            values[pattern % ((grade, i) if grade else i)] = text
-    for n, word in enumerate(getattr(module, "NUMBER_WORDS", [])):
-        if n >= 2:  # as English: the words from two up
-            values["word_number_%d" % n] = word
-    values["agreement"] = module.AGREEMENT
-    return values
-
-
 def language_pairs(english_pairs, code):
     """The language's (key, text) pairs in the English order; problems for keys English lacks.
     Signs that are the same in every language (x, ÷, ≈, π) are taken from English."""
-    module = __import__("lang_" + code)
-    values = language_texts(module)
+    values = lang_to_po.language_texts(__import__("lang_" + code))
     english = dict(english_pairs)
     problems = ["%s: key %s is not in the English dictionary" % (code, key)
                 for key in values if key not in english]
