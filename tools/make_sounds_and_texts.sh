@@ -8,3 +8,4 @@ tools="$(cd "$(dirname "$0")" && pwd)"
 /usr/bin/python3 "$tools/voice/make_voice.py" --texts  # what each clip says (the captions), from the dictionaries
 /usr/bin/python3 "$tools/text/subset_cjk_font.py" "$tools/../assets"  # after the dictionaries and the clips' texts
 /usr/bin/python3 "$tools/text/print_cjk_font.py" "$tools/../assets"  # after the subset: its printing copy
+/usr/bin/python3 "$tools/text/make_package_texts.py"  # the menu entry and the AppStream data, translated

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Every word of every dictionary the game shows (assets/strData*.xml), spelt as Debian's
+"""Every word of every dictionary the game shows (assets/strData*.xml) and of the menu entry's
+and AppStream data's translations (po/package/<locale>.po), spelt as Debian's
 hunspell dictionary of its language spells it. Words a dictionary lacks but are right are
 listed in spelling_allowed.txt with the reason. Chinese has no hunspell dictionary.
 
@@ -17,6 +18,8 @@ import unittest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ALLOWED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "spelling_allowed.txt")
+sys.path.insert(0, os.path.join(ROOT, "tools", "text"))
+import pofile  # noqa: E402
 
 # The language of each dictionary file (by the code after "strData_") and its hunspell name.
 HUNSPELL = {"en": "en_US", "en_GB": "en_GB", "es": "es_ES", "fr": "fr_FR", "de": "de_DE", "pt": "pt_BR"}
@@ -40,11 +43,13 @@ def allowed_words():
 
 
 def dictionary_files():
-    """(language code, path) of every committed dictionary."""
+    """(language code, path) of every committed dictionary and package translation."""
     out = []
     for path in sorted(glob.glob(os.path.join(ROOT, "assets", "strData*.xml"))):
         name = os.path.basename(path)[len("strData"):-len(".xml")]
         out.append((name[1:] if name else "en", path))
+    for path in sorted(glob.glob(os.path.join(ROOT, "po", "package", "*.po"))):
+        out.append((os.path.basename(path)[:-3].split("_")[0], path))  # pt_BR.po: pt
     return out
 
 
@@ -72,6 +77,8 @@ def unknown_words(words, dictionary):
 
 
 def texts_of(path):
+    if path.endswith(".po"):
+        return [e.msgstr for e in pofile.read(path)[1:] if isinstance(e.msgstr, str)]
     with open(path, "rb") as f:
         return [v for v in plistlib.load(f).values() if isinstance(v, str)]
 
