@@ -9,6 +9,7 @@
 #include "data/UserData.h"
 #include "speech/SpeechRules.h"
 #include "storage/Settings.h"
+#include "system/PageLanguage.h"
 #include "system/SystemLocales.h"
 
 namespace {
@@ -28,6 +29,7 @@ const std::string& g_currentLanguage() { return g_loaded; }
 
 void g_forgetLanguage() {
     g_loaded = "en";
+    eng::setPageLanguage(g_pageLanguageTag(g_loaded));
     g_setMoneyRegion(MoneyRegion::UnitedStates);
     g_setSpeechLanguage(g_loaded);
 }
@@ -46,8 +48,15 @@ MoneyRegion g_moneyRegionOf(const std::string& code, const std::vector<std::stri
     return MoneyRegion::UnitedStates;
 }
 
+std::string g_pageLanguageTag(const std::string& code) {
+    if (code == "pt") return "pt-BR";  // the Brazilian texts and voice
+    if (code == "zh") return "zh-CN";  // Mandarin in simplified characters
+    return g_isKnownLanguage(code) ? code : "en";
+}
+
 void g_loadLanguage(const std::string& code) {
     g_loaded = g_isKnownLanguage(code) ? code : "en";
+    eng::setPageLanguage(g_pageLanguageTag(g_loaded));
     g_setMoneyRegion(g_moneyRegionOf(g_loaded, g_systemLocales()));
     g_loadLanguageDictionary(g_loaded);
     g_setSpeechLanguage(g_loaded);
