@@ -15,7 +15,7 @@ import unittest
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "text"))
-import lang_to_po  # noqa: E402
+import po_catalog  # noqa: E402
 
 TAMU = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(ROOT, "build", "src", "tamu")
 
@@ -29,7 +29,7 @@ class ReviewSheet(unittest.TestCase):
             with open(os.path.join(out, "review_de.html"), encoding="utf-8") as f:
                 page = f.read()
             rows = dict(re.findall(r"<tr id='([^']+)'>(.*?)</tr>", page, re.S))
-            self.assertEqual(sorted(rows), sorted(k for k, _ in lang_to_po.english_pairs()))
+            self.assertEqual(sorted(rows), sorted(k for k, _ in po_catalog.english_pairs()))
             for key, shot in (("question_title_1_1", "chapters_grade1_1.png"), ("question_title_2_27", "chapters_grade2_4.png"),
                               ("word_time", "result.png"), ("word_parents_title", "parents_corner.png"),
                               ("word_gate_title", "gate.png"), ("word_level", "crossword.png"),

@@ -21,7 +21,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import po_catalog  # noqa: E402
 import po_notes  # noqa: E402
-import texts  # noqa: E402
 
 # Keys built from the lists every language file has, in the order of texts.py.
 LISTED = [
@@ -45,10 +44,6 @@ def language_texts(module):
     return values
 
 
-def english_pairs():
-    return [pair for _, group in texts.GROUPS for pair in group]
-
-
 def load_module(path):
     spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
     module = importlib.util.module_from_spec(spec)
@@ -56,23 +51,12 @@ def load_module(path):
     return module
 
 
-def translator_notes():
-    try:
-        sys.path.insert(0, os.path.join(HERE, "..", "art"))
-        import fontmetrics
-        fontmetrics.text_width("x", 10)
-        width = lambda text, size: fontmetrics.text_width(text, size, "bold")  # noqa: E731
-    except (ImportError, OSError, KeyError):
-        width = None
-    return po_notes.notes(width)
-
-
 def convert(lang_dir, po_dir, replace=False, pairs=None, notes=None):
     """Writes po_dir/tamu.pot and a PO file per lang_<code>.py of lang_dir; their codes.
     The English (key, text) pairs and the notes are those of texts.py unless given."""
     os.makedirs(po_dir, exist_ok=True)
-    pairs = pairs if pairs is not None else english_pairs()
-    notes = notes if notes is not None else translator_notes()
+    pairs = pairs if pairs is not None else po_catalog.english_pairs()
+    notes = notes if notes is not None else po_notes.notes()
     po_catalog.write_template(pairs, notes, os.path.join(po_dir, "tamu.pot"))
     english = dict(pairs)
     written = []

@@ -15,6 +15,7 @@ import os
 from dataclasses import dataclass
 
 import pofile
+import texts
 from pofile import PoEntry
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -44,6 +45,11 @@ LANGUAGES = {
     "zh": Language("zh", "zh_CN", "Chinese (simplified)", "nplurals=1; plural=0;", ("other",)),
 }
 ENGLISH = Language("en", "en", "English", "nplurals=2; plural=(n != 1);", ("one", "other"))
+
+
+def english_pairs():
+    """(key, English) of every text of texts.py, in the order of its groups."""
+    return [pair for _, group in texts.GROUPS for pair in group]
 
 
 def po_path(code):

@@ -35,15 +35,20 @@ def _english_width(text, size, width):
     return " The English takes %d." % round(width(text.strip(), size))
 
 
-def notes(width=None):
-    """key -> translator's comments, for every key of texts.py."""
+def notes(width="measure"):
+    """key -> translator's comments, for every key of texts.py; `width(text, size)` measures
+    the English (by default with the Liberation Sans metrics, when they can be read)."""
+    if width == "measure":
+        width = make_strdata.load_width()
     out = {}
     for comment, pairs in texts.GROUPS:
         for key, english in pairs:
             lines = ["Where: " + comment + "."]
             short = key[len("question_title_"):] if key.startswith("question_title_") else None
             if key.startswith("question_title_") and key[len("question_title_"):][:1].isdigit():
-                lines.append(TITLE_NOTE + _english_width(english, 33, width))
+                grade, chapter = key[len("question_title_"):].split("_")
+                section = "Skills" if grade == "3" else "Grade " + grade
+                lines.append("%s, chapter %s. " % (section, chapter) + TITLE_NOTE + _english_width(english, 33, width))
             elif short in make_strdata.PANEL_PROMPTS:
                 size = make_strdata.PANEL_PROMPTS[short]
                 lines.append("One line on the question panel at size %d in a room of %d."

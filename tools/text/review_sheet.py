@@ -26,8 +26,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "driver"))
-import lang_to_po  # noqa: E402
 import po_catalog  # noqa: E402
+import po_notes  # noqa: E402
 import texts  # noqa: E402
 from tamu_driver import DriverError, HeadlessGame, tap_answer, tap_row  # noqa: E402
 
@@ -268,8 +268,8 @@ def main():
     tamu, out = os.path.abspath(args[0]), os.path.abspath(args[1])
     codes = args[2:] or LANGUAGES
     stopped = []
-    english = lang_to_po.english_pairs()
-    notes = lang_to_po.translator_notes()
+    english = po_catalog.english_pairs()
+    notes = po_notes.notes()
     for code in codes:
         screens = Screens(tamu, code, os.path.join(out, code))
         os.makedirs(screens.out, exist_ok=True)

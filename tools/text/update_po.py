@@ -20,8 +20,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import lang_to_po  # noqa: E402
 import po_catalog  # noqa: E402
+import po_notes  # noqa: E402
 import pofile  # noqa: E402
 
 
@@ -48,7 +48,7 @@ def update(po_dir):
     if not shutil.which("msgmerge"):
         sys.exit("update_po: msgmerge is missing (Debian's gettext package)")
     template_path = os.path.join(po_dir, "tamu.pot")
-    po_catalog.write_template(lang_to_po.english_pairs(), lang_to_po.translator_notes(), template_path)
+    po_catalog.write_template(po_catalog.english_pairs(), po_notes.notes(), template_path)
     template = pofile.read(template_path)
     codes = []
     for code in po_catalog.LANGUAGES:
