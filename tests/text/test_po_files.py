@@ -63,6 +63,7 @@ class ConverterFixture(unittest.TestCase, GettextChecks):
     def test_counted_texts_come_back_as_written(self):
         fr, name = po_catalog.read_language("fr", os.path.join(self.out, "fr.po"))
         self.assertEqual(name, "Français")
+        self.assertIn("forms for numbers", pofile.read(os.path.join(self.out, "fr.po"))[0].translator_comments[0])
         self.assertEqual(fr, {
             "fruit_apples": {"one": "pomme", "other": "pommes", "gender": "f"},
             "left": {"one": "il en reste {}", "other": "il en reste {} \u00e0 manger", "=0": "il n'en reste plus"},

@@ -5,7 +5,8 @@ give the same bytes.
 
 A language module has TEXTS (key -> text) and lists that make keys (the chapter titles,
 weekdays, animals, number words), AGREEMENT and NAME (the language's own name, kept in the
-PO header as X-Language-Name). A text is a string or a counted text (a dict of plural
+PO header as X-Language-Name); the module's docstring, how the language speaks to the child
+and to the grown-ups, becomes the translators' comment of the header. A text is a string or a counted text (a dict of plural
 categories, "=N" and "gender"; see po_catalog.py for how it maps to PO entries).
 
 Usage: lang_to_po.py [--lang-dir DIR] [--po-dir DIR] [--replace]
@@ -69,8 +70,9 @@ def convert(lang_dir, po_dir, replace=False, pairs=None, notes=None):
         unknown = [key for key in values if key not in english]
         if unknown:
             sys.exit("lang_to_po: %s has keys English does not: %s" % (code, ", ".join(unknown)))
+        guide = " ".join((module.__doc__ or "").split())  # the file's note on how it speaks
         po_catalog.write_language(code, pairs, values, getattr(module, "NAME", code), notes,
-                                  os.path.join(po_dir, "%s.po" % code))
+                                  os.path.join(po_dir, "%s.po" % code), [guide] if guide else [])
         written.append(code)
         if replace:
             os.remove(path)

@@ -56,7 +56,7 @@ def po_path(code):
     return os.path.join(PO_DIR, code + ".po")
 
 
-def header(language, name=None):
+def header(language, name=None, guide=None):
     fields = [
         ("Project-Id-Version", "Tamu"),
         ("Report-Msgid-Bugs-To", "The Tamu developers"),
@@ -74,6 +74,7 @@ def header(language, name=None):
     entry = pofile.header_entry(fields)
     entry.comments = ["The texts of Tamu, a maths practice game for children of five to eight.",
                       "The context of each entry is the text's key; notes say where it shows."]
+    entry.translator_comments = guide or []
     return entry
 
 
@@ -178,10 +179,12 @@ def read_language(code, path=None):
     return translations_from(entries[1:], language), fields.get("X-Language-Name", code)
 
 
-def write_language(code, english_pairs, translations, name, notes, path=None):
+def write_language(code, english_pairs, translations, name, notes, path=None, guide=None):
+    """Writes po/<code>.po; `guide`: the lines of the translators' own comment of the header
+    (how the language speaks to the child and to the grown-ups)."""
     language = LANGUAGES[code]
     pofile.write(path or po_path(code),
-                 [header(language, name)] + entries_for(english_pairs, translations, language, notes))
+                 [header(language, name, guide)] + entries_for(english_pairs, translations, language, notes))
 
 
 def write_template(english_pairs, notes, path=TEMPLATE):

@@ -16,6 +16,7 @@ class PoEntry:
     msgctxt: str = None
     msgid_plural: str = None
     comments: list = field(default_factory=list)   # "#." lines, without the "#. "
+    translator_comments: list = field(default_factory=list)  # "# " lines, the translators' own
     flags: list = field(default_factory=list)      # "#," flags, e.g. "fuzzy"
     obsolete: bool = False
 
@@ -71,7 +72,8 @@ def _field(keyword, text):
 
 
 def format_entry(entry):
-    lines = ["#. " + c if c else "#." for c in entry.comments]
+    lines = ["# " + c if c else "#" for c in entry.translator_comments]
+    lines += ["#. " + c if c else "#." for c in entry.comments]
     if entry.flags:
         lines.append("#, " + ", ".join(entry.flags))
     body = []
@@ -122,7 +124,7 @@ def loads(text, name="<po>"):
     """Every entry of a PO file's text, the header first; raises PoError naming the line."""
     entries = []
     entry, keyword = None, None
-    comments, flags = [], []
+    comments, flags, own = [], [], []
 
     def finish():
         nonlocal entry
@@ -149,7 +151,9 @@ def loads(text, name="<po>"):
                 comments.append(line[2:].strip())
             elif line.startswith("#,"):
                 flags += [f.strip() for f in line[2:].split(",") if f.strip()]
-            continue  # other comments (#: references, # translator notes) are not kept
+            elif line == "#" or line.startswith("# "):
+                own.append(line[2:])
+            continue  # other comments (#: references, #| previous texts) are not kept
         if line.startswith('"'):
             if keyword is None:
                 raise PoError("%s: a string continues no keyword" % where)
@@ -158,8 +162,9 @@ def loads(text, name="<po>"):
         word, _, rest = line.partition(" ")
         if word == "msgctxt" or (word == "msgid" and keyword not in ("msgctxt",)):
             finish()
-            entry = PoEntry(msgid="", comments=comments, flags=flags, obsolete=obsolete)
-            comments, flags = [], []
+            entry = PoEntry(msgid="", comments=comments, flags=flags, obsolete=obsolete,
+                            translator_comments=own)
+            comments, flags, own = [], [], []
         elif entry is None:
             raise PoError("%s: %s before any msgid" % (where, word))
         if word == "msgctxt":
