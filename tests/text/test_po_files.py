@@ -141,7 +141,6 @@ class BrokenFiles(unittest.TestCase):
                 po_catalog.read_language("fr", path)
 
 
-@unittest.skipUnless(glob.glob(os.path.join(po_catalog.PO_DIR, "*.po")), "no PO files yet")
 class TheGamesFiles(unittest.TestCase, GettextChecks):
     """The committed translators' files: gettext accepts them and they are up to date."""
 

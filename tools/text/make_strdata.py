@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Writes the string dictionary assets/strData.xml (an XML property list of text keys to
 texts) and the key list tools/text/keys.txt from the groups in texts.py, and one dictionary
-per other language, assets/strData_<code>.xml, from tools/text/lang_<code>.py.
+per other language, assets/strData_<code>.xml, from the translators' file po/<code>.po
+(po_catalog.py reads it; tools/text/update_po.py brings it up to date with texts.py).
 
-A language file may lag behind English while new keys are being added: its dictionary is
-written with the keys it has (the game falls back to English for the rest, and the unit
-tests name the missing keys). A key it has that English does not is an error.
+A PO file may lag behind English while new keys are being added or changed: its dictionary
+is written with the entries translated (an empty or fuzzy one is left out, the game falls
+back to English for the rest, and the unit tests name the missing keys). A key it has that
+English does not is an error.
 
 Before writing it checks that every key the game reads is there exactly once with a
 non-empty text, and, when the Liberation Sans metrics reader of tools/art is available,
@@ -22,7 +24,8 @@ from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import lang_to_po  # noqa: E402
+import po_catalog  # noqa: E402
+import pofile  # noqa: E402
 import texts  # noqa: E402
 
 # Keys whose number part the game fills in itself, and the ranges it uses.
@@ -170,7 +173,10 @@ LANGUAGES = ("es", "fr", "de", "pt", "zh")
 def language_pairs(english_pairs, code):
     """The language's (key, text) pairs in the English order; problems for keys English lacks.
     Signs that are the same in every language (x, ÷, ≈, π) are taken from English."""
-    values = lang_to_po.language_texts(__import__("lang_" + code))
+    try:
+        values, _ = po_catalog.read_language(code)
+    except (OSError, pofile.PoError) as error:
+        return [], ["%s: cannot read its PO file: %s" % (code, error)]
     english = dict(english_pairs)
     problems = ["%s: key %s is not in the English dictionary" % (code, key)
                 for key in values if key not in english]
