@@ -62,6 +62,8 @@ TEST_PACKAGES=(
   poppler-utils qpdf
   # the Debian package and the desktop files' checks
   lintian desktop-file-utils appstream
+  # the translators' files (msgfmt, msgcat, msgmerge) and the spelling of every language
+  gettext hunspell hunspell-en-us hunspell-en-gb hunspell-es hunspell-fr hunspell-de-de hunspell-pt-br
 )
 
 PACKAGES=("${PLAY_PACKAGES[@]}")

@@ -10,6 +10,7 @@
 #include "data/UserData.h"
 #include "speech/SpeechRules.h"
 #include "storage/Settings.h"
+#include "system/PageLanguage.h"
 #include "system/SystemLocales.h"
 
 namespace {
@@ -30,6 +31,7 @@ const std::string& g_currentLanguage() { return g_loaded; }
 void g_forgetLanguage() {
     g_loaded = "en";
     g_setConventionsLanguage(g_loaded);
+    eng::setPageLanguage(g_pageLanguageTag(g_loaded));
     g_setMoneyRegion(MoneyRegion::UnitedStates);
     g_setSpeechCountry("");
     g_setSpeechLanguage(g_loaded);
@@ -49,9 +51,16 @@ MoneyRegion g_moneyRegionOf(const std::string& code, const std::vector<std::stri
     return MoneyRegion::UnitedStates;
 }
 
+std::string g_pageLanguageTag(const std::string& code) {
+    if (code == "pt") return "pt-BR";  // the Brazilian texts and voice
+    if (code == "zh") return "zh-CN";  // Mandarin in simplified characters
+    return g_isKnownLanguage(code) ? code : "en";
+}
+
 void g_loadLanguage(const std::string& code) {
     g_loaded = g_isKnownLanguage(code) ? code : "en";
     g_setConventionsLanguage(g_loaded);
+    eng::setPageLanguage(g_pageLanguageTag(g_loaded));
     g_setMoneyRegion(g_moneyRegionOf(g_loaded, g_systemLocales()));
     g_setSpeechCountry(g_moneyRegion() == MoneyRegion::Britain ? "GB" : "");
     g_loadLanguageDictionary(g_loaded);

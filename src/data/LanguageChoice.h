@@ -25,6 +25,10 @@ const std::string& g_currentLanguage();
 // English again with its coins and speech rules, as before launch (the dictionary stays).
 void g_forgetLanguage();
 
+// The BCP 47 tag of a language of the game, as the page's lang attribute carries it ("fr",
+// "pt-BR", "zh-CN"); an unknown code is English's.
+std::string g_pageLanguageTag(const std::string& code);
+
 // Loads `code`'s dictionary (English beneath it; British English's own words over the
 // American where the money is pounds), its ways of writing numbers and times
 // (common/LocalConventions.h), the chapter titles from it and its voice.

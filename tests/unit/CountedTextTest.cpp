@@ -95,9 +95,9 @@ TEST_F(CountedText, StoriesAgreeWithTheirNumbersOnScreenAndSpoken) {
         const char* shown;  // the lines, joined by "|"
         std::vector<std::string> numbersSaid;
     } cases[] = {
-        {"en", U::Result, false, 0, 1, 1, 2, "1 apple is in a bowl.|You put in 1 more.|How many are there now?", {"1", "1"}},
+        {"en", U::Result, false, 0, 1, 1, 2, "1 apple is in a bowl.|You put in 1 more apple.|How many are there now?", {"1", "1"}},
         {"en", U::Change, true, 6, 3, 2, 1, "3 strawberries are in a bowl.|You eat some.|1 is left.|How many did you eat?", {"3", "1"}},
-        {"fr", U::Result, true, 4, 1, 1, 0, "Il y a 1 orange dans un bol.|Tu en manges 1.|Combien en reste-t-il ?", {"1_f", "1_f"}},
+        {"fr", U::Result, true, 4, 1, 1, 0, "Il y a 1 orange dans un bol.|Tu manges 1 orange.|Combien en reste-t-il ?", {"1_f", "1_f"}},
         {"fr", U::Difference, false, 0, 21, 0, 21, "Sam a 21 pommes.|Mia a 21 pommes.|Combien Mia en a-t-elle de plus ?", {"21_f", "21_f"}},
         {"de", U::Difference, false, 0, 1, 1, 2, "Sam hat 1 Apfel.|Mia hat 2 Äpfel.|Wie viele hat Mia mehr als Sam?", {"1_acc", "2"}},
         {"de", U::Result, false, 5, 1, 1, 2, "In der Schale liegt 1 Birne.|Du legst 1 Birne dazu.|Wie viele sind es jetzt?", {"1_f", "1_f"}},

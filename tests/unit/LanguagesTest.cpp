@@ -75,8 +75,8 @@ TEST_F(ShippedDictionaries, EveryLanguageHasExactlyTheEnglishKeysAndPlaceholders
         for (const auto& [key, text] : *translated) {
             if (!english->count(key.substr(0, key.find('#')))) extra.insert(key);
         }
-        EXPECT_TRUE(missing.empty()) << language.code << " lacks (add them to tools/text/lang_" << language.code
-                                     << ".py):" << joined(missing);
+        EXPECT_TRUE(missing.empty()) << language.code << " lacks (translate them in po/" << language.code
+                                     << ".po):" << joined(missing);
         EXPECT_TRUE(extra.empty()) << language.code << " has keys English does not:" << joined(extra);
         EXPECT_TRUE(badFormat.empty()) << language.code << " formats differently from English:" << joined(badFormat);
     }

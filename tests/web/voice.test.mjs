@@ -45,6 +45,7 @@ test('a German first visit fetches only the German voice, and a chapter is said 
   await page.waitForFunction(() => window.tamuReady === true, null, { timeout: TIMEOUT });
   await germanVoiceIn();
   assert.deepEqual([...new Set(voiceRequests)], ['voice-de.pack']);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'de', 'the page says it is in German');
   await tap(360, 630, 'SelectPassLayer');
   await tap(530, 950, 'ListLayer');
   await tap(200, 1070, 'GameLayer');

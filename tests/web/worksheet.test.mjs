@@ -174,10 +174,13 @@ test('a parent makes a 20-question worksheet with its key in the browser and dow
   await page.keyboard.press('Escape');
   await wait(1);
   assert.equal(await screen(), 'ParentsCornerLayer');
+  const pageLanguage = () => page.evaluate(() => document.documentElement.lang);
+  assert.equal(await pageLanguage(), 'en');
   for (let i = 0; i < 6 && !(await scene()).some((n) => n.tag === 3401 && labelOf(n) === '中文'); i++) {
     await tapTag(3401);
     await wait(0.5);
   }
+  assert.equal(await pageLanguage(), 'zh-CN', "the page's lang follows the game's language");
   await tapTag(3101);
   await wait(1);
   await tapTag(3601);

@@ -11,5 +11,7 @@ AGREEMENT = (texts.AGREEMENT.replace("a math practice game", "a maths practice g
 TEXTS = {
     "word_subtitle": "Maths Fun",
     "word_practise": "Practise",
+    "word_skill_practising": "Practising",
+    "word_parents_skills_rule": "Mastered: {1} of the last {2} questions right at the first try. Tap a skill to practise it.",
     "agreement": AGREEMENT,
 }

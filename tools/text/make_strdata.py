@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Writes the string dictionary assets/strData.xml (an XML property list of text keys to
 texts) and the key list tools/text/keys.txt from the groups in texts.py, and one dictionary
-per other language, assets/strData_<code>.xml, from tools/text/lang_<code>.py, and the
-British English texts that differ from the American, assets/strData_en_GB.xml, from
+per other language, assets/strData_<code>.xml, from the translators' file po/<code>.po
+(po_catalog.py reads it; tools/text/update_po.py brings it up to date with texts.py), and
+the British English texts that differ from the American, assets/strData_en_GB.xml, from
 tools/text/lang_en_GB.py.
 
-A language file may lag behind English while new keys are being added: its dictionary is
-written with the keys it has (the game falls back to English for the rest, and the unit
-tests name the missing keys). A key it has that English does not is an error.
+A PO file may lag behind English while new keys are being added or changed: its dictionary
+is written with the entries translated (an empty or fuzzy one is left out, the game falls
+back to English for the rest, and the unit tests name the missing keys). A key it has that
+English does not is an error.
 
 Before writing it checks that every key the game reads is there exactly once with a
 non-empty text, and, when the Liberation Sans metrics reader of tools/art is available,
@@ -31,6 +33,8 @@ from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import po_catalog  # noqa: E402
+import pofile  # noqa: E402
 import texts  # noqa: E402
 
 # Keys whose number part the game fills in itself, and the ranges it uses.
@@ -211,33 +215,14 @@ def key_list():
 
 LANGUAGES = ("es", "fr", "de", "pt", "zh")
 
-# Keys built from the lists every language file has, in the order of texts.py.
-LISTED = [
-    ("question_title_%d_%d", "GRADE_1_TITLES", 1), ("question_title_%d_%d", "GRADE_2_TITLES", 2),
-    ("question_title_%d_%d", "SKILLS_TITLES", 3),
-    ("question_title_day%d", "WEEKDAYS", None), ("question_title_sx%d", "ANIMALS", None),
-]
-
-
-def language_texts(module):
-    """key -> text of one language module: its TEXTS plus the keys its lists make."""
-    values = dict(module.TEXTS)
-    for pattern, name, grade in LISTED:
-        for i, text in enumerate(getattr(module, name, []), start=1):
-            values[pattern % ((grade, i) if grade else i)] = text
-    for n, word in enumerate(getattr(module, "NUMBER_WORDS", [])):
-        if n >= 2:  # as English: the words from two up
-            values["word_number_%d" % n] = word
-    values["agreement"] = module.AGREEMENT
-    return values
-
-
 def language_pairs(english_pairs, code):
     """The language's (key, text) pairs in the English order; problems for keys English lacks.
     Signs that are the same in every language (x, ÷, ≈, π) are taken from English."""
-    module = __import__("lang_" + code)
-    values = language_texts(module)
-    flat, problems = flatten(values.items())
+    try:
+        read, _ = po_catalog.read_language(code)
+    except (OSError, pofile.PoError) as error:
+        return [], ["%s: cannot read its PO file: %s" % (code, error)]
+    flat, problems = flatten(read.items())
     values = dict(flat)
     english = dict(english_pairs)
     problems = ["%s: %s" % (code, p) for p in problems]

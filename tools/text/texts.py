@@ -243,9 +243,9 @@ WORDS = [
     ("word_parents_no_answers", "No answers in the last 30 days yet."),
     ("word_parents_missed", "Missed most often"),
     ("word_parents_skills_title", "What my child can do"),
-    ("word_parents_skills_rule", "Mastered: {1} of the last {2} questions right at the first try. Tap a skill to practise it."),
+    ("word_parents_skills_rule", "Mastered: {1} of the last {2} questions right at the first try. Tap a skill to practice it."),
     ("word_skill_mastered", "Mastered"),
-    ("word_skill_practising", "Practising"),
+    ("word_skill_practising", "Practicing"),
     ("word_skill_not_started", "Not started"),
     ("word_skill_england_year", "England: Year {}"),
 ] + [("word_number_%d" % n, name) for n, name in enumerate(NUMBER_WORDS) if n >= 2]
@@ -285,8 +285,8 @@ SKILL_FRUITS = {
 SKILL_STORIES = [
     ("question_title_story_in_bowl", {"one": "{} {fruit} is in a bowl.", "other": "{} {fruit} are in a bowl."}),
     ("question_title_story_some_in_bowl", "Some {fruit} are in a bowl."),
-    ("question_title_story_put_in", "You put in {acc} more."),
-    ("question_title_story_eat", "You eat {acc}."),
+    ("question_title_story_put_in", "You put in {acc} more {fruit}."),
+    ("question_title_story_eat", "You eat {acc} {fruit}."),
     ("question_title_story_put_some", "You put in some more."),
     ("question_title_story_eat_some", "You eat some."),
     ("question_title_story_now_there", {"one": "Now there is {}.", "other": "Now there are {}."}),

@@ -1,10 +1,11 @@
 // The desktop's answers to what the system is asked: its locale variables, no wish for
-// less motion (the game's own setting is the only one), and no asset
-// packs (everything is installed with the program).
+// less motion (the game's own setting is the only one), no asset packs (everything is
+// installed with the program) and no page whose language to set.
 #include <cstdlib>
 
 #include "system/AssetPacks.h"
 #include "system/MotionPreference.h"
+#include "system/PageLanguage.h"
 #include "system/SystemLocales.h"
 
 namespace eng {
@@ -27,5 +28,7 @@ bool systemPrefersLessMotion() { return false; }
 
 bool assetPacksArriveLater() { return false; }
 void fetchAssetPack(const std::string&, const std::string&) {}
+
+void setPageLanguage(const std::string&) {}
 
 }  // namespace eng

@@ -1,10 +1,11 @@
 // The browser's answers to what the system is asked: the page's languages, its wish for
-// less motion, and asset packs
-// fetched and unpacked by the page's script (TamuWeb.voice in tamu_web.js).
+// less motion, asset packs fetched and unpacked by the page's script (TamuWeb.voice in
+// tamu_web.js), and the page's lang attribute following the game's language.
 #include <emscripten.h>
 
 #include "system/AssetPacks.h"
 #include "system/MotionPreference.h"
+#include "system/PageLanguage.h"
 #include "system/SystemLocales.h"
 
 namespace {
@@ -18,6 +19,9 @@ EM_JS(void, tamu_fetch_voice, (const char* url, const char* folder), {
 });
 EM_JS(int, tamu_prefers_less_motion, (), {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+EM_JS(void, tamu_set_page_language, (const char* tag), {
+    document.documentElement.lang = UTF8ToString(tag);
 });
 // clang-format on
 }  // namespace
@@ -39,5 +43,7 @@ bool assetPacksArriveLater() { return true; }
 void fetchAssetPack(const std::string& packUrl, const std::string& folder) {
     tamu_fetch_voice(packUrl.c_str(), folder.c_str());
 }
+
+void setPageLanguage(const std::string& tag) { tamu_set_page_language(tag.c_str()); }
 
 }  // namespace eng
