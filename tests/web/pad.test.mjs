@@ -10,6 +10,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from './static_server.mjs';
 import { TIMEOUT, launchBrowser, parseDump, site } from './browser.mjs';
+import { accessibilityTree as readTree, nameOf, pressByName } from './screen_reader.mjs';
 
 const SEED = 1767312000;
 // Skills open to chapter 27, timed play, the chapters in their present order.
@@ -43,30 +44,10 @@ async function wait(seconds) {
 
 const scene = async () => parseDump(await page.evaluate(() => Module.tamuDump()));
 const screen = () => page.evaluate(() => Module.tamuSceneClass());
-const nameOf = (n) => n.name?.value ?? '';
+const accessibilityTree = () => readTree(cdp);
+const press = (name) => pressByName(cdp, page, name, wait);
 
-async function accessibilityTree() {
-  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
-  const textOf = (n) => (n.role?.value === 'StaticText' ? n.name?.value ?? '' : '') +
-    (n.childIds || []).map((id) => byId.get(id)).filter(Boolean).map(textOf).join('');
-  const shown = nodes.filter((n) => !n.ignored);
-  return {
-    buttons: (parent) => shown.filter((n) => n.role?.value === 'button' && (!parent || n.parentId === parent.nodeId)),
-    byRole: (role) => shown.filter((n) => n.role?.value === role),
-    textOf,
-  };
-}
 
-async function press(name) {
-  const tree = await accessibilityTree();
-  const button = tree.buttons().find((b) => nameOf(b) === name);
-  assert.ok(button, `no button "${name}" in the tree (${tree.buttons().map(nameOf)})`);
-  await cdp.send('DOM.getDocument');
-  await cdp.send('DOM.focus', { backendNodeId: button.backendDOMNodeId });
-  await page.keyboard.press('Enter');
-  await wait(0.1);
-}
 
 // Every node of the dump (parseDump lists them all, each also under its parent).
 const flat = (nodes) => nodes;
