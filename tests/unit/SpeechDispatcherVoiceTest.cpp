@@ -38,18 +38,21 @@ eng::DeviceVoiceAnswer answerOnceListed(eng::SpeechDispatcherVoice& voice, const
 TEST(SpeechDispatcherVoice, WithoutTheLibraryThereIsNoVoiceAndTheClipsSpeak) {
     auto voice = std::make_unique<eng::SpeechDispatcherVoice>("libspeechd-not-installed.so.2");
     const auto asked = Clock::now();
-    EXPECT_EQ(voice->voiceFor("en-US"), eng::DeviceVoiceAnswer::Listing) << "the first answer never waits";
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - asked).count(), 0.05);
+    // The first answer never waits for the library: "still listing", or already "none"
+    // when the worker thread found no library before the question.
+    const eng::DeviceVoiceAnswer first = voice->voiceFor("en-US");
+    EXPECT_NE(first, eng::DeviceVoiceAnswer::Speaks);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - asked).count(), 0.05) << "the first answer never waits";
     EXPECT_EQ(answerOnceListed(*voice, "en-US"), eng::DeviceVoiceAnswer::None);
 
     eng::Audio& audio = eng::Audio::instance();
     audio.setDeviceVoice(std::move(voice));
     audio.clearRequests();
     const eng::DeviceWords words{"three", "en-US", 0.9, 0.5};
-    audio.speak({"voice/en/three.mp3"}, "three", false, &words);
+    audio.speak({"voice/en/3.mp3"}, "three", false, &words);
     ASSERT_EQ(audio.requests().size(), 1u);
     EXPECT_EQ(audio.requests()[0].deviceText, "") << "said with the clip";
-    EXPECT_EQ(audio.requests()[0].clips, std::vector<std::string>{"voice/en/three.mp3"});
+    EXPECT_EQ(audio.requests()[0].clips, std::vector<std::string>{"voice/en/3.mp3"});
     audio.setDeviceVoice(nullptr);
 }
 
