@@ -36,7 +36,7 @@ public:
     // The language's code, as in the dictionaries' names ("en", "es", "pt", "zh").
     const std::string& code() const { return code_; }
     Words words(const Utterance& utterance) const;
-    // The clip's asset name ("voice/en/seven.mp3").
+    // The clip's asset name ("voice/en/7.mp3").
     std::string clipFile(const std::string& word) const { return "voice/" + code_ + "/" + word + ".mp3"; }
     // The clip files of an utterance, with an empty name for each pause (eng::Audio::speak).
     Words clips(const Utterance& utterance) const;
