@@ -73,3 +73,9 @@ const std::vector<std::pair<std::string, std::string>>& GermanRules::shownWords(
                                                                            {"welche", "which_one"}};
     return words;
 }
+
+// "ist gleich" takes the dative: "... ist gleich dem Apfel plus eins", "der Orange".
+void GermanRules::joinClips(Words& words) const {
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i] == "equals" && isFruitClip(words[i + 1])) words[i + 1] += "_dat";
+}

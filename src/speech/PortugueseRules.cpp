@@ -65,3 +65,12 @@ const std::vector<std::pair<std::string, std::string>>& PortugueseRules::shownWo
         {"resto", "remainder"}, {"qual é", "which_one"}, {"qual", "which_one"}};
     return words;
 }
+
+// "é igual a" joins the article of a fruit after it: "é igual à maçã", "ao abacaxi".
+void PortugueseRules::joinClips(Words& words) const {
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i] == "equals" && isFruitClip(words[i + 1])) {
+            words[i] = "equals_joined";  // "é igual"
+            words[i + 1] += "_to";       // "à maçã", "ao abacaxi", "às uvas"
+        }
+}

@@ -12,4 +12,5 @@ protected:
     Words wholeNumber(int n, NumberForm form) const override;
     Words clockWords(int hours, int minutes) const override;
     const std::vector<std::pair<std::string, std::string>>& shownWords() const override;
+    void joinClips(Words& words) const override;
 };

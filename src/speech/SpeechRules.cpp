@@ -1,5 +1,7 @@
 #include "speech/SpeechRules.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 #include "base/Log.h"
@@ -288,7 +290,12 @@ Words SpeechRules::words(const Utterance& utterance) const {
     for (const std::string& w : out)
         if (w != kSpeechPause || (!spaced.empty() && spaced.back() != kSpeechPause)) spaced.push_back(w);
     while (!spaced.empty() && spaced.back() == kSpeechPause) spaced.pop_back();
+    joinClips(spaced);
     return spaced;
+}
+
+bool SpeechRules::isFruitClip(const std::string& clip) {
+    return std::find(std::begin(kFruits), std::end(kFruits), clip) != std::end(kFruits);
 }
 
 Words SpeechRules::clips(const Utterance& utterance) const {

@@ -75,6 +75,12 @@ protected:
     // (written for speech only, where the sides are never equal): is the left one bigger
     // or smaller; "( a ) = ( b )": are they the same.
     virtual Words comparison(const Words& left, const Words& right, Asks asks) const;
+    // Joins a clip to the one after it where the language says the two as one: German
+    // "ist gleich" takes the dative ("dem Apfel"), Portuguese "a" joins the article ("à
+    // maçã"). The words of a whole utterance, changed in place.
+    virtual void joinClips(Words&) const {}
+    // Whether a clip is a fruit's name with its article ("apple": "der Apfel", "a maçã").
+    static bool isFruitClip(const std::string& clip);
 
 private:
     Words sayTokens(const std::vector<SpeechToken>& tokens, size_t from, size_t to) const;

@@ -201,6 +201,18 @@ TEST(SpeechRules, EveryLanguageSaysTheWordsItsBoardsWrite) {
     eng::Assets::setRoot(previousRoot);
 }
 
+// A fruit after "equals" is said as the language joins it: German's dative ("ist gleich dem
+// Apfel"), Portuguese "a" with the article ("é igual ao abacaxi"); before a number nothing
+// changes.
+TEST(SpeechRules, AFruitAfterEqualsIsJoinedAsTheLanguageSaysIt) {
+    const Utterance sum = Utterance().fruit(9).word("plus").number(11).word("equals").fruit(0).word("plus").number(1);
+    EXPECT_EQ(rulesOf("de").words(sum), split("pineapple plus 11 equals apple_dat plus 1"));
+    EXPECT_EQ(rulesOf("pt").words(sum), split("pineapple plus 11 equals_joined apple_to plus 1"));
+    EXPECT_EQ(rulesOf("fr").words(sum), split("pineapple plus 11 equals apple plus 1"));
+    const Utterance toNumber = Utterance().fruit(0).word("plus").fruit(5).word("equals").number(13);
+    EXPECT_EQ(rulesOf("pt").words(toNumber), split("apple plus pear equals 13"));
+}
+
 TEST(SpeechRules, ClockTimesUnitsAndNames) {
     const struct {
         const char* code;
